@@ -27,6 +27,10 @@ public:
     std::string StreamName;
     uint64_t Offset = 0;
     std::string Field;
+    // For a field cut short: the bytes it needs and the bytes that were left (both 0 for
+    // an impossible value).
+    uint64_t Needed = 0;
+    uint64_t Left = 0;
 };
 
 // A field that cannot be written in the file's layout (a string over 65535 bytes).
@@ -99,6 +103,9 @@ private:
     mutable std::fstream File;
     TMode OpenMode;
     uint64_t FileSize = 0;
+    uint64_t Pos = 0;
+    // The file buffer is shared by reading and writing and needs a seek between the two.
+    bool LastWasWrite = false;
 };
 
 // Field readers. Each names its field ("TUnit.ForceFactor") so that a failure says which

@@ -1,0 +1,85 @@
+// Violated detailing conditions (edge and end distances, spacings, fit, weld throats) of a
+// connection, shown by the geometry-message window and printed in the report's warnings.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Relations of a condition "Value1 relation Value2".
+enum TRelation : uint8_t
+{
+    relGreater = 1,
+    relGreaterEqual = 2,
+    relLess = 3,
+    relLessEqual = 4,
+};
+
+// The text id (string libraries) and picture id (geometry-message picture library) of a message.
+struct TMessageIds
+{
+    uint16_t TextId = 0;
+    uint16_t PictureId = 0;
+    bool operator==(const TMessageIds&) const = default;
+};
+
+// Ids of message MsgNo (from 1) of Category; 0/0 for message 0, a number past the category's
+// run and a category above 38.
+TMessageIds MessageIds(uint8_t Category, uint16_t MsgNo);
+// How many messages Category has ids for.
+uint16_t MessageCount(uint8_t Category);
+
+class TError
+{
+public:
+    uint8_t Category = 0;
+    uint8_t Kind = 0; // 1 bolts, 2 welds, 3 dimensions
+    double Value1 = 0;
+    std::string Name1;
+    double Value2 = 0;
+    std::string Name2;
+    uint8_t Quantity = 0; // TQuantity of both values
+    uint16_t TextId = 0;
+    uint16_t PictureId = 0;
+    uint8_t Relation = 0; // TRelation
+    std::string Name2Html;
+    std::string Name1Html;
+
+    // "a=0.40[cm]  <  amin=0.50[cm]": plain names, values in the chosen units, and the
+    // relation in the subscript label's mark-up ("@ł" and "@Ł" for >= and <=).
+    // Throws std::logic_error when the global Units is not set.
+    std::string GetScreenText() const;
+    // The same sentence in the report's mark-up.
+    std::string GetReportText() const;
+};
+
+// Everything AddMessage needs, filled with designated initialisers so that two arguments of
+// the same type cannot be swapped unnoticed:
+//   Messages.AddMessage({.MsgNo = 5, .Relation = relLess, .Value1 = e1, .Value2 = e1min, ...});
+struct TMessageArgs
+{
+    uint16_t MsgNo = 0;
+    uint8_t Relation = 0;
+    double Value1 = 0;
+    double Value2 = 0;
+    uint8_t Category = 0;
+    uint8_t Kind = 0;
+    uint8_t Quantity = 0;
+    std::string Name1 = {};
+    std::string Name2 = {};
+    std::string Name1Html = {};
+    std::string Name2Html = {};
+};
+
+class TGeometryMessages
+{
+public:
+    // In order of addition.
+    std::vector<std::unique_ptr<TError>> List;
+
+    // Adds a message when "Value1 relation Value2" holds and returns whether it did; a
+    // relation outside 1-4 never holds.
+    bool AddMessage(const TMessageArgs& Args);
+    void ClearMessages() { List.clear(); }
+};

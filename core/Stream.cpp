@@ -356,52 +356,48 @@ void WriteString(TStream& Stream, const std::string& Value, const char* Field)
 // ---------------------------------------------------------------------------------------
 // Archive helpers
 
-void ArchiveByte(uint8_t Mode, TStream& Stream, uint8_t& Value, const char* Field)
+namespace {
+
+// Mode 0 reads, Mode 1 writes, any other Mode moves no byte.
+template <typename T, typename TReader, typename TWriter>
+void ArchiveField(uint8_t Mode, TStream& Stream, T& Value, const char* Field, TReader Reader, TWriter Writer)
 {
     if (Mode == 0)
-        Value = ReadByte(Stream, Field);
+        Value = Reader(Stream, Field);
     else if (Mode == 1)
-        WriteByte(Stream, Value);
+        Writer(Stream, Value);
+}
+
+} // namespace
+
+void ArchiveByte(uint8_t Mode, TStream& Stream, uint8_t& Value, const char* Field)
+{
+    ArchiveField(Mode, Stream, Value, Field, ReadByte, WriteByte);
 }
 
 void ArchiveBool(uint8_t Mode, TStream& Stream, bool& Value, const char* Field)
 {
-    if (Mode == 0)
-        Value = ReadBool(Stream, Field);
-    else if (Mode == 1)
-        WriteBool(Stream, Value);
+    ArchiveField(Mode, Stream, Value, Field, ReadBool, WriteBool);
 }
 
 void ArchiveTwoValued(uint8_t Mode, TStream& Stream, uint8_t& Value, const char* Field)
 {
-    if (Mode == 0)
-        Value = ReadTwoValued(Stream, Field);
-    else if (Mode == 1)
-        WriteByte(Stream, Value);
+    ArchiveField(Mode, Stream, Value, Field, ReadTwoValued, WriteByte);
 }
 
 void ArchiveWord(uint8_t Mode, TStream& Stream, uint16_t& Value, const char* Field)
 {
-    if (Mode == 0)
-        Value = ReadWord(Stream, Field);
-    else if (Mode == 1)
-        WriteWord(Stream, Value);
+    ArchiveField(Mode, Stream, Value, Field, ReadWord, WriteWord);
 }
 
 void ArchiveInt(uint8_t Mode, TStream& Stream, int32_t& Value, const char* Field)
 {
-    if (Mode == 0)
-        Value = ReadInt(Stream, Field);
-    else if (Mode == 1)
-        WriteInt(Stream, Value);
+    ArchiveField(Mode, Stream, Value, Field, ReadInt, WriteInt);
 }
 
 void ArchiveDouble(uint8_t Mode, TStream& Stream, double& Value, const char* Field)
 {
-    if (Mode == 0)
-        Value = ReadDouble(Stream, Field);
-    else if (Mode == 1)
-        WriteDouble(Stream, Value);
+    ArchiveField(Mode, Stream, Value, Field, ReadDouble, WriteDouble);
 }
 
 void ArchiveString(uint8_t Mode, TStream& Stream, std::string& Value, const char* Field)

@@ -1,0 +1,124 @@
+#include "Connection.h"
+
+#include <algorithm>
+
+#include "Global.h"
+#include "Numbers.h"
+#include "Unit.h"
+
+TConnection::TConnection(std::unique_ptr<TLoads> ALoads)
+    : Loads(std::move(ALoads)), Messages(std::make_unique<TGeometryMessages>())
+{
+}
+
+void TConnection::ReadCategory(TStream& Stream)
+{
+    const uint64_t Offset = Stream.Position();
+    const uint8_t Value = ReadByte(Stream, "TConnection.Category");
+    if (Value > MaxCategory)
+        throw StreamReadError(Stream.Name(), Offset, "TConnection.Category",
+                              "category " + std::to_string(Value) + " is not one of 0 to 5");
+    Category = Value;
+}
+
+void TConnection::Archive(uint8_t Mode, TStream& Stream)
+{
+    if (Mode == 0)
+        ReadCategory(Stream);
+    else
+        ArchiveByte(Mode, Stream, Category, "TConnection.Category");
+    ArchiveByte(Mode, Stream, SupportPosition, "TConnection.SupportPosition");
+    // Files before version 21 have no imported node.
+    if (Mode != 0 || FileVersion > 20)
+        ArchiveInt(Mode, Stream, NodeNumber, "TConnection.NodeNumber");
+    Loads->Archive(Mode, Stream);
+}
+
+void TConnection::WriteTo(TStream& Stream)
+{
+    WriteByte(Stream, Category);
+    WriteByte(Stream, SupportPosition);
+    WriteInt(Stream, NodeNumber);
+    Loads->WriteTo(Stream);
+}
+
+void TConnection::ReadFrom(TStream& Stream)
+{
+    ReadCategory(Stream);
+    SupportPosition = ReadByte(Stream, "TConnection.SupportPosition");
+    NodeNumber = ReadInt(Stream, "TConnection.NodeNumber");
+    Loads->ReadFrom(Stream);
+}
+
+void TConnection::CheckGeometry()
+{
+    Messages->ClearMessages();
+}
+
+std::vector<TSteelMaterial*> TConnection::Materials()
+{
+    return {};
+}
+
+void TConnection::ReapplyGammaK()
+{
+    for (TSteelMaterial* Material : Materials())
+        if (Material)
+            Material->ReapplyGammaK();
+}
+
+std::string TConnection::CategoryText() const
+{
+    const std::string Letter = Category <= MaxCategory ? std::string(1, char('A' + Category)) : "?";
+    return Format("%s:  %s", LoadNoteString(11), Letter);
+}
+
+void TConnection::CheckWeldThroat(const TWeldThroatArgs& Args)
+{
+    // Without units the texts are left empty; the checks themselves still run.
+    auto Plain = [](double V) { return Units ? Units->FormatWithUnit(qLength, V) : std::string(); };
+    auto Html = [](double V) { return Units ? Units->FormatWithUnitHtml(qLength, V) : std::string(); };
+
+    constexpr double MinLimit = 10; // mm
+    // 0.2·t and 0.7·t written as divisions by 10 so that a throat typed as the printed limit
+    // (2.4 for 12 mm) is not refused by the last bit of 0.2 * 12 = 2.4000000000000004.
+    const double MinValue = 2 * std::max(Args.TA, Args.TB) / 10;
+    const double AMin = std::min(MinValue, MinLimit);
+    const char* MinPattern = "min(0.2*max(%s; %s); %s) = min(0.2*max(%s; %s); %s) = min(%s; %s)";
+    auto MinText = [&](auto Fmt) {
+        return Format(MinPattern, Args.NameA, Args.NameB, Fmt(MinLimit), Fmt(Args.TA), Fmt(Args.TB), Fmt(MinLimit),
+                      Fmt(MinValue), Fmt(MinLimit));
+    };
+    Messages->AddMessage({.MsgNo = Args.MsgNoMin,
+                          .Relation = relLess,
+                          .Value1 = Args.Throat,
+                          .Value2 = AMin,
+                          .Category = Args.Category,
+                          .Kind = 2,
+                          .Quantity = qLength,
+                          .Name1 = Args.ThroatName,
+                          .Name2 = MinText(Plain),
+                          .Name1Html = Args.ThroatName,
+                          .Name2Html = MinText(Html)});
+
+    // The upper limit is the smaller of 0.7·t_min and 16 mm.
+    constexpr double MaxLimit = 16; // mm
+    const double MaxValue = 7 * std::min(Args.TA, Args.TB) / 10;
+    const double AMax = std::min(MaxValue, MaxLimit);
+    const char* MaxPattern = "min(0.7*min(%s; %s); %s) = min(0.7*min(%s; %s); %s) = min(%s; %s)";
+    auto MaxText = [&](auto Fmt) {
+        return Format(MaxPattern, Args.NameA, Args.NameB, Fmt(MaxLimit), Fmt(Args.TA), Fmt(Args.TB), Fmt(MaxLimit),
+                      Fmt(MaxValue), Fmt(MaxLimit));
+    };
+    Messages->AddMessage({.MsgNo = Args.MsgNoMax,
+                          .Relation = relGreater,
+                          .Value1 = Args.Throat,
+                          .Value2 = AMax,
+                          .Category = Args.Category,
+                          .Kind = 2,
+                          .Quantity = qLength,
+                          .Name1 = Args.ThroatName,
+                          .Name2 = MaxText(Plain),
+                          .Name1Html = Args.ThroatName,
+                          .Name2Html = MaxText(Html)});
+}

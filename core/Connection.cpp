@@ -79,46 +79,30 @@ void TConnection::CheckWeldThroat(const TWeldThroatArgs& Args)
     auto Plain = [](double V) { return Units ? Units->FormatWithUnit(qLength, V) : std::string(); };
     auto Html = [](double V) { return Units ? Units->FormatWithUnitHtml(qLength, V) : std::string(); };
 
-    constexpr double MinLimit = 10; // mm
+    // One limit: Value = min(Factor·t, Cap), raised when the throat stands in Relation to it.
+    auto Check = [&](uint16_t MsgNo, uint8_t Relation, double Value, double Cap, const char* Pattern) {
+        auto Text = [&](auto Fmt) {
+            return Format(Pattern, Args.NameA, Args.NameB, Fmt(Cap), Fmt(Args.TA), Fmt(Args.TB), Fmt(Cap),
+                          Fmt(Value), Fmt(Cap));
+        };
+        Messages->AddMessage({.MsgNo = MsgNo,
+                              .Relation = Relation,
+                              .Value1 = Args.Throat,
+                              .Value2 = std::min(Value, Cap),
+                              .Category = Args.Category,
+                              .Kind = 2,
+                              .Quantity = qLength,
+                              .Name1 = Args.ThroatName,
+                              .Name2 = Text(Plain),
+                              .Name1Html = Args.ThroatName,
+                              .Name2Html = Text(Html)});
+    };
+
     // 0.2·t and 0.7·t written as divisions by 10 so that a throat typed as the printed limit
     // (2.4 for 12 mm) is not refused by the last bit of 0.2 * 12 = 2.4000000000000004.
-    const double MinValue = 2 * std::max(Args.TA, Args.TB) / 10;
-    const double AMin = std::min(MinValue, MinLimit);
-    const char* MinPattern = "min(0.2*max(%s; %s); %s) = min(0.2*max(%s; %s); %s) = min(%s; %s)";
-    auto MinText = [&](auto Fmt) {
-        return Format(MinPattern, Args.NameA, Args.NameB, Fmt(MinLimit), Fmt(Args.TA), Fmt(Args.TB), Fmt(MinLimit),
-                      Fmt(MinValue), Fmt(MinLimit));
-    };
-    Messages->AddMessage({.MsgNo = Args.MsgNoMin,
-                          .Relation = relLess,
-                          .Value1 = Args.Throat,
-                          .Value2 = AMin,
-                          .Category = Args.Category,
-                          .Kind = 2,
-                          .Quantity = qLength,
-                          .Name1 = Args.ThroatName,
-                          .Name2 = MinText(Plain),
-                          .Name1Html = Args.ThroatName,
-                          .Name2Html = MinText(Html)});
-
+    Check(Args.MsgNoMin, relLess, 2 * std::max(Args.TA, Args.TB) / 10, 10,
+          "min(0.2*max(%s; %s); %s) = min(0.2*max(%s; %s); %s) = min(%s; %s)");
     // The upper limit is the smaller of 0.7·t_min and 16 mm.
-    constexpr double MaxLimit = 16; // mm
-    const double MaxValue = 7 * std::min(Args.TA, Args.TB) / 10;
-    const double AMax = std::min(MaxValue, MaxLimit);
-    const char* MaxPattern = "min(0.7*min(%s; %s); %s) = min(0.7*min(%s; %s); %s) = min(%s; %s)";
-    auto MaxText = [&](auto Fmt) {
-        return Format(MaxPattern, Args.NameA, Args.NameB, Fmt(MaxLimit), Fmt(Args.TA), Fmt(Args.TB), Fmt(MaxLimit),
-                      Fmt(MaxValue), Fmt(MaxLimit));
-    };
-    Messages->AddMessage({.MsgNo = Args.MsgNoMax,
-                          .Relation = relGreater,
-                          .Value1 = Args.Throat,
-                          .Value2 = AMax,
-                          .Category = Args.Category,
-                          .Kind = 2,
-                          .Quantity = qLength,
-                          .Name1 = Args.ThroatName,
-                          .Name2 = MaxText(Plain),
-                          .Name1Html = Args.ThroatName,
-                          .Name2Html = MaxText(Html)});
+    Check(Args.MsgNoMax, relGreater, 7 * std::min(Args.TA, Args.TB) / 10, 16,
+          "min(0.7*min(%s; %s); %s) = min(0.7*min(%s; %s); %s) = min(%s; %s)");
 }

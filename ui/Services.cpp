@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QTimer>
 #include <QtGlobal>
 
@@ -55,6 +56,11 @@ bool Services::OpenHelp(QWidget* Window, const QString& File, int Command, int C
 bool Services::OpenUrl(const QUrl& Url)
 {
     return QDesktopServices::openUrl(Url);
+}
+
+bool Services::StartDetached(const QString& Program, const QStringList& Arguments)
+{
+    return QProcess::startDetached(Program, Arguments);
 }
 
 void Services::Warning(const QString& Text)

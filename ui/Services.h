@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
 #include <exception>
@@ -34,6 +35,9 @@ public:
     virtual bool OpenHelp(QWidget* Window, const QString& File, int Command, int Context);
     // Hands an already checked URL to the desktop.
     virtual bool OpenUrl(const QUrl& Url);
+    // Starts Program with Arguments as a detached process, never through a shell; false when
+    // it cannot be started.
+    virtual bool StartDetached(const QString& Program, const QStringList& Arguments);
     // One warning line for the developer's log (a missing picture, say).
     virtual void Warning(const QString& Text);
 };

@@ -73,14 +73,32 @@ std::string TConnection::CategoryText() const
     return Format("%s:  %s", LoadNoteString(11), Letter);
 }
 
+// The caps of the two throat limits (mm).
+constexpr double ThroatMinCap = 10;
+constexpr double ThroatMaxCap = 16;
+
+TWeldThroatLimits WeldThroatTerms(double TA, double TB)
+{
+    // 0.2·t and 0.7·t written as divisions by 10 so that a throat typed as the printed limit
+    // (2.4 for 12 mm) is not refused by the last bit of 0.2 * 12 = 2.4000000000000004.
+    return {2 * std::max(TA, TB) / 10, 7 * std::min(TA, TB) / 10};
+}
+
+TWeldThroatLimits WeldThroatLimits(double TA, double TB)
+{
+    const TWeldThroatLimits Terms = WeldThroatTerms(TA, TB);
+    return {std::min(Terms.aMin, ThroatMinCap), std::min(Terms.aMax, ThroatMaxCap)};
+}
+
 void TConnection::CheckWeldThroat(const TWeldThroatArgs& Args)
 {
     // Without units the texts are left empty; the checks themselves still run.
     auto Plain = [](double V) { return Units ? Units->FormatWithUnit(qLength, V) : std::string(); };
     auto Html = [](double V) { return Units ? Units->FormatWithUnitHtml(qLength, V) : std::string(); };
 
-    // One limit: Value = min(Factor·t, Cap), raised when the throat stands in Relation to it.
-    auto Check = [&](uint16_t MsgNo, uint8_t Relation, double Value, double Cap, const char* Pattern) {
+    // One limit: Limit = min(Value, Cap), raised when the throat stands in Relation to it.
+    auto Check = [&](uint16_t MsgNo, uint8_t Relation, double Value, double Cap, double Limit,
+                     const char* Pattern) {
         auto Text = [&](auto Fmt) {
             return Format(Pattern, Args.NameA, Args.NameB, Fmt(Cap), Fmt(Args.TA), Fmt(Args.TB), Fmt(Cap),
                           Fmt(Value), Fmt(Cap));
@@ -88,7 +106,7 @@ void TConnection::CheckWeldThroat(const TWeldThroatArgs& Args)
         Messages->AddMessage({.MsgNo = MsgNo,
                               .Relation = Relation,
                               .Value1 = Args.Throat,
-                              .Value2 = std::min(Value, Cap),
+                              .Value2 = Limit,
                               .Category = Args.Category,
                               .Kind = 2,
                               .Quantity = qLength,
@@ -98,11 +116,11 @@ void TConnection::CheckWeldThroat(const TWeldThroatArgs& Args)
                               .Name2Html = Text(Html)});
     };
 
-    // 0.2·t and 0.7·t written as divisions by 10 so that a throat typed as the printed limit
-    // (2.4 for 12 mm) is not refused by the last bit of 0.2 * 12 = 2.4000000000000004.
-    Check(Args.MsgNoMin, relLess, 2 * std::max(Args.TA, Args.TB) / 10, 10,
+    const TWeldThroatLimits Terms = WeldThroatTerms(Args.TA, Args.TB);
+    const TWeldThroatLimits Limits = WeldThroatLimits(Args.TA, Args.TB);
+    Check(Args.MsgNoMin, relLess, Terms.aMin, ThroatMinCap, Limits.aMin,
           "min(0.2*max(%s; %s); %s) = min(0.2*max(%s; %s); %s) = min(%s; %s)");
     // The upper limit is the smaller of 0.7·t_min and 16 mm.
-    Check(Args.MsgNoMax, relGreater, 7 * std::min(Args.TA, Args.TB) / 10, 16,
+    Check(Args.MsgNoMax, relGreater, Terms.aMax, ThroatMaxCap, Limits.aMax,
           "min(0.7*min(%s; %s); %s) = min(0.7*min(%s; %s); %s) = min(%s; %s)");
 }

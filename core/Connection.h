@@ -27,6 +27,18 @@ struct TWeldThroatArgs
     std::string NameB = {};
 };
 
+// The bounds of a fillet-weld throat joining parts of thicknesses TA and TB (mm):
+// aMin = min(0.2·max(TA, TB), 10), aMax = min(0.7·min(TA, TB), 16). The throat check and the
+// input hints both take them from here, so the two never disagree.
+struct TWeldThroatLimits
+{
+    double aMin = 0;
+    double aMax = 0;
+};
+// The uncapped terms 0.2·max(TA, TB) and 0.7·min(TA, TB), in the same arithmetic.
+TWeldThroatLimits WeldThroatTerms(double TA, double TB);
+TWeldThroatLimits WeldThroatLimits(double TA, double TB);
+
 // Highest connection category (0-5 print as A-F).
 constexpr uint8_t MaxCategory = 5;
 

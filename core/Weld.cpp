@@ -78,7 +78,9 @@ double TFilletWeld::WeldArea() const
 
 double TFilletWeld::WeldInertiaY() const
 {
-    if (IsSingle)
+    // The same predicate as the area and the checks: a narrow "group" is one weld line, and a
+    // line has no group inertia (1 keeps a division by it finite).
+    if (!IsGroup())
         return 1;
     const double A = Throat;
     const double B = FlangeWidth;
@@ -92,6 +94,8 @@ double TFilletWeld::WeldInertiaY() const
 
 double TFilletWeld::WeldInertiaZ() const
 {
+    if (!IsGroup())
+        return 1;
     const double A = Throat;
     const double B = FlangeWidth;
     const double L = Length;
@@ -137,7 +141,8 @@ double TFilletWeld::BendingStress(double M) const
 
 double TFilletWeld::NormalStress(double N, double M) const
 {
-    return BendingStress(M) + AxialStress(N);
+    // Both parts reach the most stressed fibre, whatever their signs.
+    return BendingStress(std::fabs(M)) + AxialStress(std::fabs(N));
 }
 
 double TFilletWeld::TorsionStress(double M, double R) const
@@ -149,10 +154,12 @@ double TFilletWeld::ResultantStress(double Vx, double Vz, double M, double Rx, d
 {
     const double Area = WeldArea();
     const double Inertia = TorsionInertia();
-    const double X = Divided(Vx, Area, "TFilletWeld.ResultantStress") +
-                     Divided(M * Rz, Inertia, "TFilletWeld.ResultantStress");
-    const double Z = Divided(Vz, Area, "TFilletWeld.ResultantStress") +
-                     Divided(M * Rx, Inertia, "TFilletWeld.ResultantStress");
+    // On magnitudes: the group has a corner point for every sign combination, so the terms
+    // never cancel at the most stressed point.
+    const double X = Divided(std::fabs(Vx), Area, "TFilletWeld.ResultantStress") +
+                     Divided(std::fabs(M * Rz), Inertia, "TFilletWeld.ResultantStress");
+    const double Z = Divided(std::fabs(Vz), Area, "TFilletWeld.ResultantStress") +
+                     Divided(std::fabs(M * Rx), Inertia, "TFilletWeld.ResultantStress");
     return std::sqrt(X * X + Z * Z);
 }
 

@@ -47,19 +47,20 @@ public:
     // A fresh object of the same class with its defaults.
     virtual std::unique_ptr<TFilletWeld> Create() const;
 
-    // A weld group: not single and b > 40. Everything else is one weld line.
+    // A weld group: not single and b > 40. Everything else is one weld line. The one predicate
+    // of the area, the centroid, the inertias and the element checks.
     bool IsGroup() const { return !IsSingle && FlangeWidth > 40; }
 
     // Group: 2*b*a, plus l*a with the web weld. Single line: l*a.
     double WeldArea() const override;
     double WeldCentroidY() const override { return 0; }
     double WeldCentroidZ() const override { return 0; }
-    // 1 when IsSingle; otherwise 2*(a^3*b/12 + ((l+a)/2)^2*b*a), plus l^3*a/12 with the web
-    // weld. The b > 40 rule of a group is not applied here.
+    // 1 for one weld line (!IsGroup); for a group 2*(a^3*b/12 + ((l+a)/2)^2*b*a), plus
+    // l^3*a/12 with the web weld.
     double WeldInertiaY() const override;
-    // With c = (b^2*a, plus a*l*(b + a/2) with the web weld) / WeldArea and g = c - b/2:
-    // 2*(b^3*a/12 + g^2*a*b), plus a^3*l/12 + (a/2 + b - c)^2*a*l with the web weld. Neither
-    // IsSingle nor b is looked at.
+    // 1 for one weld line (!IsGroup); for a group, with c = (b^2*a, plus a*l*(b + a/2) with the
+    // web weld) / WeldArea and g = c - b/2: 2*(b^3*a/12 + g^2*a*b), plus
+    // a^3*l/12 + (a/2 + b - c)^2*a*l with the web weld.
     double WeldInertiaZ() const override;
     double TorsionInertia() const { return WeldInertiaY() + WeldInertiaZ(); }
 
@@ -73,9 +74,11 @@ public:
     // M / (a*l^2/6), the single-line modulus, for a group as well: the reports print that
     // modulus for groups too.
     double BendingStress(double M) const;
+    // |M|/(a*l^2/6) + |N|/WeldArea: the two parts add at the most stressed fibre.
     double NormalStress(double N, double M) const;
     double TorsionStress(double M, double R) const;
-    // sqrt((Vx/A + M*Rz/I0)^2 + (Vz/A + M*Rx/I0)^2), I0 = TorsionInertia.
+    // sqrt((|Vx|/A + |M*Rz|/I0)^2 + (|Vz|/A + |M*Rx|/I0)^2), I0 = TorsionInertia: on
+    // magnitudes, the stress at the most loaded corner of the group.
     double ResultantStress(double Vx, double Vz, double M, double Rx, double Rz) const;
 
     // The weld's layout, then FlangeWidth (Double), IsSingle (read when FileVersion > 17,

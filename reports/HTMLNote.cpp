@@ -242,11 +242,6 @@ std::string EncodeIso88592(std::string_view Text)
     return Bytes;
 }
 
-bool IsPassedRatio(double Ratio)
-{
-    return std::isfinite(Ratio) && Ratio >= 0.0 && Ratio < 1.0;
-}
-
 std::string RatioText(double Ratio)
 {
     if (std::isnan(Ratio)) return LoadNoteString(9001);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "AnchorNote.h"
+#include "RatioMarks.h"
 
 // The report folder or a file in it could not be created or written; the text names it.
 class ReportWriteError : public std::runtime_error
@@ -40,8 +41,7 @@ std::string EscapeHtml(std::string_view Text);
 // a decimal entity "&#N;", an invalid UTF-8 byte as "&#65533;".
 std::string EncodeIso88592(std::string_view Text);
 
-// A ratio passes only when it is finite, not negative and below 1.
-bool IsPassedRatio(double Ratio);
+// IsPassedRatio, the one pass rule of the program and the report, lives in RatioMarks.h.
 
 // The ratio as the report prints it: the value in the ratio's decimals; "&infin;" for an
 // infinite ratio; report string 9001 ("not computed") for NaN.

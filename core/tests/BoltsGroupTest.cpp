@@ -322,6 +322,57 @@ TEST(BoltsGroupGroups, MaxBoltForceTakesRealHalvesAndMagnitudes)
         EXPECT_NEAR(Group.MaxBoltForce(C.Fx, C.Fz, C.M), C.Expected, 1e-4);
     }
     EXPECT_DOUBLE_EQ(Group.ForcePerBolt(80000), 10000);
+
+    // 2 x 2 at 100, N = V = 100 kN, M = -10 kNm, in both codes: 25 kN per bolt from each force
+    // and 1e7 * 50 / (8 * 50^2) = 25 kN from the moment, so sqrt(50^2 + 50^2) = 70.71 kN.
+    // Signed terms would cancel to 0 on the corner where they meet.
+    const TBoltsGroupPN90 SquarePN = M20Group<TBoltsGroupPN90>(2, 2, 100, 100);
+    const TBoltsGroupEC3 SquareEN = M20Group<TBoltsGroupEC3>(2, 2, 100, 100);
+    for (const double Sign : {1.0, -1.0})
+    {
+        EXPECT_NEAR(SquarePN.MaxBoltForce(1e5, 1e5, Sign * -1e7), 70710.678, 1e-3) << Sign;
+        EXPECT_NEAR(SquareEN.MaxBoltForce(1e5, 1e5, Sign * -1e7), 70710.678, 1e-3) << Sign;
+        EXPECT_NEAR(SquareEN.MaxBoltForce(-1e5, Sign * 1e5, 1e7), 70710.678, 1e-3) << Sign;
+    }
+}
+
+TEST(BoltsGroupBearing, NoEdgeInADirectionGivesTheUnlimitedFactors)
+{
+    // An empty distance list reads as +infinity: no edge, so only the caps and the spacings
+    // limit the factors (PN-90 alpha 2.5; EN k1 2.5 and alpha_b min(fub/fu, 1)).
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    struct TCase
+    {
+        const char* Name;
+        uint16_t Rows, Cols;
+        double Alpha, AlphaX, AlphaZ; // PN-90, d 20, spacings 60 and 50
+        double AlphaB, AlphaBX, K1, K1X; // EN, d0 22, p1 60 and p2 50, fu 360, 8.8 (fub 800)
+    };
+    const TCase Cases[] = {
+        {"single bolt", 1, 1, 2.5, 2.5, 2.5, 1, 1, 2.5, 2.5},
+        // PN: 50/20 - 0.75 = 1.75 and 60/20 - 0.75 = 2.25; EN: 60/66 - 0.25 = 0.6591,
+        // 50/66 - 0.25 = 0.5076, 1.4*50/22 - 1.7 = 1.4818, 1.4*60/22 - 1.7 = 2.1182.
+        {"2 x 2", 2, 2, 1.75, 1.75, 2.25, 60.0 / 66 - 0.25, 50.0 / 66 - 0.25, 1.4 * 50 / 22 - 1.7,
+         1.4 * 60 / 22 - 1.7},
+    };
+    for (const TCase& C : Cases)
+    {
+        SCOPED_TRACE(C.Name);
+        const TBoltsGroupPN90 PN = M20Group<TBoltsGroupPN90>(C.Rows, C.Cols, 60, 50);
+        EXPECT_DOUBLE_EQ(PN.BearingFactor(Inf), C.Alpha);
+        EXPECT_DOUBLE_EQ(PN.BearingFactorX(Inf), C.AlphaX);
+        EXPECT_DOUBLE_EQ(PN.BearingFactorZ(Inf), C.AlphaZ);
+        EXPECT_TRUE(std::isfinite(PN.BearingResistance(PN.BearingFactor(Inf), 215, 10)));
+
+        TBoltsGroupEC3 EN = M20Group<TBoltsGroupEC3>(C.Rows, C.Cols, 60, 50);
+        EN.Bolt->SetBoltClass(15);
+        EXPECT_NEAR(EN.BearingAlphaB(Inf, 360), C.AlphaB, 1e-12);
+        EXPECT_NEAR(EN.BearingAlphaBX(Inf, 360), C.AlphaBX, 1e-12);
+        EXPECT_NEAR(EN.BearingK1(Inf), C.K1, 1e-12);
+        EXPECT_NEAR(EN.BearingK1X(Inf), C.K1X, 1e-12);
+        const double Fb = EN.BearingResistance(EN.BearingK1(Inf), EN.BearingAlphaB(Inf, 360), 360, 10, 1.25);
+        EXPECT_TRUE(std::isfinite(Fb) && Fb > 0) << Fb;
+    }
 }
 
 TEST(BoltsGroupGroups, ZeroRowsOrColumnsAreRefused)

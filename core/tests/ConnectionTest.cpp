@@ -238,6 +238,35 @@ TEST_F(Connection, WeldThroatLimitsAreMinOfFormulaAndCap)
     }
 }
 
+TEST_F(Connection, WeldThroatLimitsFunctionGivesTheBoundsTheCheckUses)
+{
+    struct TCase
+    {
+        double TA, TB, aMin, aMax;
+    };
+    // (8, 12): 0.2*12 = 2.4, 0.7*8 = 5.6. (30, 30): 6 and min(21, 16). (60, 60): min(12, 10), 16.
+    // (7, 12): 0.7*7 must be exactly the typed 4.9, the order of TA and TB does not matter.
+    const TCase Cases[] = {{8, 12, 2.4, 5.6}, {12, 8, 2.4, 5.6}, {30, 30, 6, 16}, {60, 60, 10, 16}, {7, 12, 2.4, 4.9}};
+    for (const TCase& T : Cases)
+    {
+        SCOPED_TRACE(testing::Message() << T.TA << " " << T.TB);
+        const TWeldThroatLimits L = WeldThroatLimits(T.TA, T.TB);
+        EXPECT_EQ(L.aMin, T.aMin);
+        EXPECT_EQ(L.aMax, T.aMax);
+        // A throat exactly at either bound passes the check; just outside is reported.
+        for (double Throat : {L.aMin, L.aMax})
+        {
+            TTestConnection C;
+            C.CheckWeldThroat({.MsgNoMin = 1, .MsgNoMax = 2, .Throat = Throat, .TA = T.TA, .TB = T.TB});
+            EXPECT_TRUE(C.Messages->List.empty()) << Throat;
+        }
+        TTestConnection C;
+        C.CheckWeldThroat({.MsgNoMin = 1, .MsgNoMax = 2, .Throat = L.aMax * 1.001, .TA = T.TA, .TB = T.TB});
+        ASSERT_EQ(C.Messages->List.size(), 1u);
+        EXPECT_EQ(C.Messages->List[0]->Value2, L.aMax);
+    }
+}
+
 TEST_F(Connection, WeldThroatTextsShowTheFormulaInUnits)
 {
     Units = std::make_unique<TUnit>();

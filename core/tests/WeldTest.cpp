@@ -62,13 +62,11 @@ TEST(Weld, GeometryOfSingleLinesAndGroups)
     };
     // a = 5, l = 100 throughout.
     const Case Cases[] = {
-        // l*a = 500; the centroid of a single line is b/2; Iz ignores IsSingle:
-        // c = (100^2*5 + 5*100*102.5)/500 = 202.5, g = 152.5,
-        // Iz = 2*(100^3*5/12 + 152.5^2*500) + 5^3*100/12 + 100^2*500 = 29 090 625.
-        {"new single line", true, 100, true, 500, 50, 1, 29090625},
-        // b = 40 is no group yet; Iy takes the group formula all the same:
-        // 2*(5^3*40/12 + 52.5^2*200); c = 40^2*5/500 = 16, g = -4: 2*(40^3*5/12 + 16*5*40).
-        {"b 40 is a single line", false, 40, false, 500, 20, 1103333.3333333, 59733.3333333},
+        // l*a = 500; the centroid of a single line is b/2; a line has no group inertias (1, 1).
+        {"new single line", true, 100, true, 500, 50, 1, 1},
+        // b = 40 is no group yet, for the inertias as for the area (the group formulas would
+        // give Iy 1 103 333.33 and Iz 59 733.33 over an area of one line).
+        {"b 40 is a single line", false, 40, false, 500, 20, 1, 1},
         // 2*40.01*5 + 100*5.
         {"b 40.01 with web weld", false, 40.01, true, 900.1, Skip, Skip, Skip},
         // 2*100*5; centroid 100^2*5/1000 = 50; Iy 2*(5^3*100/12 + 52.5^2*500);
@@ -101,16 +99,22 @@ TEST(Weld, GeometryOfSingleLinesAndGroups)
         }
     }
 
-    // b = 40 with the web weld: still a single line for the area, but Iy is the group's:
-    // 1 103 333.33 + 100^3*5/12 = 1 520 000.
+    // b = 40 with the web weld: a single line for the area and the inertias alike (the group
+    // formula would give Iy = 1 520 000 against the area of one line).
     TFilletWeldPN90 NotGroup = Group(40, 5, 100, true);
     EXPECT_NEAR(NotGroup.WeldArea(), 500, 1e-12);
-    EXPECT_NEAR(NotGroup.WeldInertiaY(), 1520000, 1e-6);
+    EXPECT_EQ(NotGroup.WeldInertiaY(), 1);
+    EXPECT_EQ(NotGroup.WeldInertiaZ(), 1);
+    EXPECT_EQ(NotGroup.TorsionInertia(), 2);
+    // Just above the limit the group formulas apply to both inertias.
+    TFilletWeldPN90 JustGroup = Group(40.01, 5, 100, true);
+    EXPECT_GT(JustGroup.WeldInertiaY(), 1e6);
+    EXPECT_GT(JustGroup.WeldInertiaZ(), 1e4);
     TFilletWeldPN90 Web = Group(100, 5, 100, true);
     EXPECT_NEAR(Web.TorsionInertia(), 4928125, 1e-6);
     // The web weld's own offset X moves the centroid: (50000 + 500*(2.5 + 10))/1500.
     EXPECT_NEAR(Web.WeldGroupCentroid(10), 37.5, 1e-12);
-    EXPECT_NEAR(TFilletWeldsEC3().TorsionInertia(), 29090626, 1e-6);
+    EXPECT_EQ(TFilletWeldsEC3().TorsionInertia(), 2); // a new weld is one line
 }
 
 TEST(Weld, StressesOfAGroupWithWebWeld)
@@ -121,7 +125,10 @@ TEST(Weld, StressesOfAGroupWithWebWeld)
     EXPECT_NEAR(W.ShearStress(-1500), -1, 1e-12);
     // A group takes M/(a*l^2/6), not M*(l/2)/Iy (which would give 15.75 here).
     EXPECT_NEAR(W.BendingStress(1e6), 120, 1e-9);
-    EXPECT_NEAR(W.NormalStress(1500, 1e6), 121, 1e-9);
+    // |M|/W + |N|/A: a compression and a sagging moment load the same fibre as their opposites.
+    for (const double N : {1500.0, -1500.0})
+        for (const double M : {1e6, -1e6})
+            EXPECT_NEAR(W.NormalStress(N, M), 121, 1e-9) << N << " " << M;
     EXPECT_NEAR(W.TorsionStress(4928125, 7), 7, 1e-12);
 
     struct Case
@@ -132,7 +139,10 @@ TEST(Weld, StressesOfAGroupWithWebWeld)
         {4500, 6000, 0, 30, 40, 5},          // M = 0: sqrt(3^2 + 4^2)
         {0, 0, 4928125, 3, 4, 5},            // sqrt(4^2 + 3^2)
         {1500, 1500, 4928125, 2, 3, 5},      // sqrt((1 + 3)^2 + (1 + 2)^2)
-        {-4500, 0, 4928125, 0, 3, 0},        // the torsion cancels the shear
+        // Signs never cancel: some corner of the group sees both parts in one direction.
+        {-4500, 0, 4928125, 0, 3, 6},        // sqrt((3 + 3)^2)
+        {-1500, 1500, -4928125, 2, 3, 5},    // the third case with flipped signs
+        {1500, -1500, 4928125, -2, -3, 5},
     };
     for (const Case& C : Cases)
         EXPECT_NEAR(W.ResultantStress(C.Vx, C.Vz, C.M, C.Rx, C.Rz), C.Expected, 1e-12)
@@ -154,9 +164,10 @@ TEST(Weld, ZeroThroatOrLengthThrowsInsteadOfPassing)
         EXPECT_THROW(W->BendingStress(1), std::domain_error);
         EXPECT_THROW(W->NormalStress(1, 1), std::domain_error);
         EXPECT_THROW(W->ResultantStress(0, 0, 0, 0, 0), std::domain_error);
-        EXPECT_THROW(W->TorsionStress(1, 1), std::domain_error);
-        EXPECT_THROW(W->WeldInertiaZ(), std::domain_error);
     }
+    // A single line has no group inertia to be zero; a group of zero throat has.
+    EXPECT_THROW(ZeroGroup.TorsionStress(1, 1), std::domain_error);
+    EXPECT_THROW(ZeroGroup.WeldInertiaZ(), std::domain_error);
     EXPECT_THROW(ZeroGroup.WeldGroupCentroid(0), std::domain_error);
     EXPECT_DOUBLE_EQ(Single.WeldGroupCentroid(0), 50); // a single line needs no area for it
     try

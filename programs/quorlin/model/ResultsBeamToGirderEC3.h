@@ -1,0 +1,61 @@
+// The EN 1993-1-8 results of the beam-to-girder/column connection: the records of the base in
+// their EN 1993-1-8 classes, six records of its own that the calculation creates and clears
+// but does not fill, and the Wendoral section object's results (not owned).
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "Results.h"
+
+class TResultsSectionEC3;
+
+class TResultsBeamToGirderEC3 : public TResultsBeamToGirderColumn
+{
+public:
+    // SectionResults: the results object of the connection's Wendoral section object, which
+    // outlives this record; may be null.
+    explicit TResultsBeamToGirderEC3(TResultsSectionEC3* SectionResults);
+    ~TResultsBeamToGirderEC3() override;
+
+    // Inherited Clear, then the five net sections and the notched end of its own.
+    void Clear() override;
+
+    // The base records in their EN 1993-1-8 classes (these hide the base-typed accessors).
+    TResultsBoltsBendingEC3& SupportBoltsResults() const { return *BendingBolts[0]; }
+    TResultsBoltsBendingEC3& BeamBoltsResults() const { return *BendingBolts[1]; }
+    TResultsBoltsBendingEC3& UpperCoverBoltsResults() const { return *BendingBolts[2]; }
+    TResultsBoltsBendingEC3& LowerCoverBoltsResults() const { return *BendingBolts[3]; }
+    TResultsBoltsEC3& SpareBoltsResults1() const { return *SpareBolts[0]; }
+    TResultsBoltsEC3& SpareBoltsResults2() const { return *SpareBolts[1]; }
+    TResultsBoltsEC3& SpareBoltsResults3() const { return *SpareBolts[2]; }
+    TResultsBoltsEC3& SpareBoltsResults4() const { return *SpareBolts[3]; }
+    TResultsProfileOnBlockTearingEC3& WebBlockTearingResults() const { return *BlockTearing[0]; }
+    TResultsProfileOnBlockTearingEC3& BeamBlockTearingResults() const { return *BlockTearing[1]; }
+    TResultsWeldsFilletEC3& SupportWeldResults() const { return *Welds[0]; }
+    TResultsWeldsFilletEC3& BeamWeldResults() const { return *Welds[1]; }
+    TResultsWeldsFilletEC3& SpareWeldResults1() const { return *Welds[2]; }
+    TResultsWeldsFilletEC3& SpareWeldResults2() const { return *Welds[3]; }
+    TResultsWeldsFilletEC3& SpareWeldResults3() const { return *Welds[4]; }
+    TResultsWeldsFilletEC3& SpareWeldResults4() const { return *Welds[5]; }
+    TResultsWeldsFilletEC3& UpperCoverSupportWeldResults() const { return *Welds[6]; }
+    TResultsWeldsFilletEC3& LowerCoverSupportWeldResults() const { return *Welds[7]; }
+    TResultsWeldsFilletEC3& UpperCoverBeamWeldResults() const { return *Welds[8]; }
+    TResultsWeldsFilletEC3& LowerCoverBeamWeldResults() const { return *Welds[9]; }
+    TResultsTensionProfileWithHolesEC3& UpperCoverNetResults() const { return *CoverNets[0]; }
+    TResultsTensionProfileWithHolesEC3& LowerCoverNetResults() const { return *CoverNets[1]; }
+
+    // Its own records: created, cleared and freed; nothing fills or prints them.
+    std::array<std::unique_ptr<TResultsProfileWithHolesEC3>, 5> NetResults;
+    std::unique_ptr<TResultsProfileWithCutsEC3> NotchedEndResults;
+    TResultsSectionEC3* SectionResults = nullptr; // Wendoral's, not owned
+
+private:
+    static TRecords MakeRecords();
+
+    std::array<TResultsBoltsBendingEC3*, 4> BendingBolts{}; // support, beam, upper and lower cover
+    std::array<TResultsBoltsEC3*, 4> SpareBolts{};
+    std::array<TResultsProfileOnBlockTearingEC3*, 2> BlockTearing{};
+    std::array<TResultsWeldsFilletEC3*, 10> Welds{};
+    std::array<TResultsTensionProfileWithHolesEC3*, 2> CoverNets{};
+};

@@ -1,0 +1,63 @@
+// Shared helpers of the connection-model tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "BeamToGirderColumn.h"
+#include "GlobalsFixture.h"
+#include "Stream.h"
+#include "Unit.h"
+
+using TBytes = std::vector<uint8_t>;
+
+// A (group, number) of a geometry message.
+using TMessageKey = std::pair<int, int>;
+
+// A message keeps only its ids; its number is found back from the id table.
+inline int MessageNumber(const TError& E)
+{
+    for (uint16_t No = 1; No <= MessageCount(E.Category); ++No)
+        if (MessageIds(E.Category, No) == TMessageIds{E.TextId, E.PictureId})
+            return No;
+    return 0;
+}
+
+inline std::vector<TMessageKey> MessageKeys(const TConnection& C)
+{
+    std::vector<TMessageKey> Keys;
+    for (const auto& E : C.Messages->List)
+        Keys.emplace_back(E->Category, MessageNumber(*E));
+    return Keys;
+}
+
+inline TBytes Archived(TConnection& C)
+{
+    TMemoryStream Stream;
+    C.Archive(1, Stream);
+    return Stream.Bytes();
+}
+
+// Size of the TConnection part at the head of the project stream: where the model's own
+// fields begin.
+inline uint64_t OwnPartOffset(TBeamToGirderColumn& C)
+{
+    TMemoryStream Stream;
+    C.TConnection::Archive(1, Stream);
+    return Stream.Size();
+}
+
+// Units present (mm, two decimals) so that the message names carry values.
+class TModelFixture : public TGlobalsFixture
+{
+protected:
+    void SetUp() override
+    {
+        TGlobalsFixture::SetUp();
+        Units = std::make_unique<TUnit>();
+    }
+};

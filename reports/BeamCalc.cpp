@@ -1,0 +1,3 @@
+#include "BeamCalc.h"
+
+TBeamCalc::~TBeamCalc() = default;

@@ -1,0 +1,89 @@
+// The base of every program's calculation report. It owns the HTML writer, names the report's
+// sections as virtual operations in a fixed order, and writes the tables that several programs
+// print alike: project information, a member, a cross-section, a plate, a bolt group and the
+// lines of the design forces.
+//
+// A program derives its report class, overrides the sections (each override of WriteData,
+// WriteWarnings, WriteLoads and WriteResults first calls the one here, which writes the
+// section's heading) and the main window calls them in this order: WriteProjectInfo,
+// WriteHeader, WriteDrawing, WriteData, WriteWarnings, WriteLoads, WriteResults, SaveNote.
+//
+// User text (project information, the logo's name, section, grade and bolt names) is escaped;
+// report strings and formula literals carry HTML on purpose and pass as they are. A picture
+// id of 0 leaves its cell empty.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "HTMLNote.h"
+
+class TBoltsGroup;
+class TPlate;
+class TProfile;
+class TSteelMaterial;
+
+class TConnectionNote
+{
+public:
+    // Stores the three flags; Note is created with the picture library "VedoBmp" and so
+    // writes the document head at once.
+    TConnectionNote(bool AShortData, bool AShortWarnings, bool AShortResults);
+    virtual ~TConnectionNote();
+    TConnectionNote(const TConnectionNote&) = delete;
+    TConnectionNote& operator=(const TConnectionNote&) = delete;
+
+    // The section operations, in the order of their slots.
+
+    // The force lines from values (N, mm): each block is left out when its name is empty,
+    // the eccentricity block when EccTextId is 0.
+    virtual void WriteForces(const std::string& NName, const std::string& VName, double N, double V, double M,
+                             double e0, const std::string& MName, uint16_t EccTextId);
+    // The same four blocks from ready-made formula texts; the eccentricity from its value.
+    virtual void WriteForceLines(const std::string& NLine, const std::string& VLine, const std::string& MLine,
+                                 double e0, uint16_t EccTextId);
+    // The program's title block (AddTitleTable).
+    virtual void WriteHeader() = 0;
+    // The program's drawing picture (AddImage).
+    virtual void WriteDrawing() = 0;
+    virtual void WriteData();
+    virtual void WriteWarnings();
+    virtual void WriteLoads();
+    virtual void WriteResults();
+    // The bolt's class, strengths and sizes and the group's rows, columns and distances; with
+    // ShortData only the class and the diameter.
+    virtual void WriteBoltData(const TBoltsGroup& Group);
+
+    // Empties the lines and writes the head again, so the same object can write the report
+    // once more (the anchors stay; the bytes come out the same).
+    void RestartDocument();
+    // Saves the page as "Note.html" in the report folder.
+    void SaveNote();
+
+    void WriteProjectInfo();
+    // FindCatalogueName may resolve and store the section's name, hence the non-const profile.
+    void WriteElementTable(const std::string& Title, TProfile& Profile);
+    void WriteElementTableRes(uint16_t TitleId, TProfile& Profile);
+    // Suffix tells the members apart in the formulas ("b" beam, "c" column): every symbol
+    // carries it as its subscript.
+    void WriteSectionTable(const std::string& Title, const std::string& Suffix, TProfile& Profile);
+    void WriteSectionTableRes(uint16_t TitleId, const std::string& Suffix, TProfile& Profile);
+    // Picture 387 is the stiffener with its corner cut c: the plate must then be a TStiff,
+    // else std::invalid_argument and nothing is appended.
+    void WritePlateTable(uint16_t TitleId, const TPlate& Plate, const std::string& Suffix, uint16_t PictureId);
+
+    // The dimensioned cross-section picture of a series; 0 (no picture) from series 73 on.
+    static uint16_t DimensionedSectionBitmapId(uint8_t Series);
+    // The small section icon of a series; 0 for the series that have none (7, 20, 36, 37,
+    // 51, 52 and above 72).
+    static uint16_t SectionIconBitmapId(uint8_t Series);
+
+    THTMLNote Note;
+    bool ShortData = false;
+    bool ShortWarnings = false;
+    bool ShortResults = false;
+
+private:
+    // The material label row and the grade row with the strengths of either code.
+    void AddMaterialRows(TSteelMaterial& Material);
+};

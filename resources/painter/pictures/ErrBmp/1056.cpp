@@ -1,0 +1,7 @@
+// Column flange: fin plate too close to the lower beam flange.
+#include "Sketch.h"
+
+VEDO_PICTURE("ErrBmp/1056", 200, 150)
+{
+    errbmp::DrawFit(Painter, Size, errbmp::TFit::BottomGap, false, false);
+}

@@ -1,0 +1,7 @@
+// Column flange: throat of the angle-to-beam-web weld too large.
+#include "Sketch.h"
+
+VEDO_PICTURE("ErrBmp/1117", 200, 150)
+{
+    errbmp::DrawWeld(Painter, Size, errbmp::TWeldSketch::FilletTooLarge, "twb", "tfa");
+}

@@ -1,0 +1,7 @@
+// Column flange, fin plate: row spacing a.
+#include "Sketch.h"
+
+VEDO_PICTURE("ErrBmp/1119", 200, 150)
+{
+    errbmp::DrawBoltedElement(Painter, Size, {errbmp::TElement::Plate, errbmp::TDim::A});
+}

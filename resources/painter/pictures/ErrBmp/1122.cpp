@@ -1,0 +1,7 @@
+// Column flange, fin plate: column spacing a3.
+#include "Sketch.h"
+
+VEDO_PICTURE("ErrBmp/1122", 200, 150)
+{
+    errbmp::DrawBoltedElement(Painter, Size, {errbmp::TElement::Plate, errbmp::TDim::A3});
+}

@@ -1,0 +1,7 @@
+// Column flange: butt weld of the fin plate thinner than the plate.
+#include "Sketch.h"
+
+VEDO_PICTURE("ErrBmp/1128", 200, 150)
+{
+    errbmp::DrawWeld(Painter, Size, errbmp::TWeldSketch::ButtTooSmall, "tfc", "tp");
+}

@@ -1,0 +1,7 @@
+// Girder web: web angles too close to the lower beam flange.
+#include "Sketch.h"
+
+VEDO_PICTURE("ErrBmp/805", 200, 150)
+{
+    errbmp::DrawFit(Painter, Size, errbmp::TFit::BottomGap, true, false);
+}

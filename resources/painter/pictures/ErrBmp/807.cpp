@@ -1,0 +1,7 @@
+// Girder web: fin plate too close to the upper beam flange.
+#include "Sketch.h"
+
+VEDO_PICTURE("ErrBmp/807", 200, 150)
+{
+    errbmp::DrawFit(Painter, Size, errbmp::TFit::TopGap, false, false);
+}

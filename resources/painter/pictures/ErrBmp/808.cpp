@@ -1,0 +1,7 @@
+// Girder web: fin plate too close to the lower beam flange.
+#include "Sketch.h"
+
+VEDO_PICTURE("ErrBmp/808", 200, 150)
+{
+    errbmp::DrawFit(Painter, Size, errbmp::TFit::BottomGap, false, false);
+}

@@ -1,0 +1,7 @@
+// Girder web, angle leg on the girder: end distance a1 of the first row.
+#include "Sketch.h"
+
+VEDO_PICTURE("ErrBmp/851", 200, 150)
+{
+    errbmp::DrawBoltedElement(Painter, Size, {errbmp::TElement::SupportLeg, errbmp::TDim::A1});
+}

@@ -1,0 +1,7 @@
+// Girder web, angle leg on the girder: edge distance a2 of the first column.
+#include "Sketch.h"
+
+VEDO_PICTURE("ErrBmp/854", 200, 150)
+{
+    errbmp::DrawBoltedElement(Painter, Size, {errbmp::TElement::SupportLeg, errbmp::TDim::A2});
+}

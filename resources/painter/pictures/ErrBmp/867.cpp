@@ -1,0 +1,7 @@
+// Girder web, fin plate: end distance a1 of the first row.
+#include "Sketch.h"
+
+VEDO_PICTURE("ErrBmp/867", 200, 150)
+{
+    errbmp::DrawBoltedElement(Painter, Size, {errbmp::TElement::Plate, errbmp::TDim::A1});
+}

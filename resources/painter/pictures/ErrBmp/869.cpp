@@ -1,0 +1,7 @@
+// Girder web, fin plate: end distance of the last row.
+#include "Sketch.h"
+
+VEDO_PICTURE("ErrBmp/869", 200, 150)
+{
+    errbmp::DrawBoltedElement(Painter, Size, {errbmp::TElement::Plate, errbmp::TDim::A12});
+}

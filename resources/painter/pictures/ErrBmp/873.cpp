@@ -1,0 +1,7 @@
+// Girder web: throat of the fillet welds of the fin plate too small.
+#include "Sketch.h"
+
+VEDO_PICTURE("ErrBmp/873", 200, 150)
+{
+    errbmp::DrawWeld(Painter, Size, errbmp::TWeldSketch::FilletTooSmall, "twg", "tp");
+}

@@ -1,0 +1,7 @@
+// Girder web: butt weld of the fin plate thicker than the plate.
+#include "Sketch.h"
+
+VEDO_PICTURE("ErrBmp/876", 200, 150)
+{
+    errbmp::DrawWeld(Painter, Size, errbmp::TWeldSketch::ButtTooLarge, "twg", "tp");
+}

@@ -1,0 +1,7 @@
+// The member-table icon of the HEB sections.
+#include "SectionSketch.h"
+
+VEDO_PICTURE("VedoBmp/481", 40, 40)
+{
+    sketch::DrawIcon(Painter, Size, {sketch::TKind::I, 300, 300, 11, 19, 27});
+}

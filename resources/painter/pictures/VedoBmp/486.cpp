@@ -1,0 +1,7 @@
+// The member-table icon of the HEM sections.
+#include "SectionSketch.h"
+
+VEDO_PICTURE("VedoBmp/486", 40, 40)
+{
+    sketch::DrawIcon(Painter, Size, {sketch::TKind::I, 340, 310, 21, 39, 27});
+}

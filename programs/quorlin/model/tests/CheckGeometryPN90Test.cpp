@@ -78,7 +78,7 @@ TMsgs RunAll(const TCase& T)
     return Listed(C);
 }
 
-// The whole check (base and PN-90 rules), as the fixtures list them. Defaults: IPE270
+// The whole check (base and PN-90 rules) on the reference fixtures. Defaults: IPE270
 // support and beam (h 270, b 135, tw 6.6, tf 10.2, R 15), L80x80x10 angles of length 130 at
 // d_a 70, gap 20, bolts d 10 with w 2, k 1, a1 = a2 = 35.
 TEST_F(CheckGeometryPN90, WholeCheckListsTheMessagesInOrder)

@@ -13,34 +13,11 @@
 #include "Archive.h"
 #include "Bolt.h"
 #include "Stream.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
-
-std::vector<uint8_t> Hex(const std::string& Text)
-{
-    std::vector<uint8_t> Bytes;
-    std::istringstream In(Text);
-    std::string Item;
-    while (In >> Item)
-        Bytes.push_back(static_cast<uint8_t>(std::stoul(Item, nullptr, 16)));
-    return Bytes;
-}
-
-std::vector<uint8_t> Saved(TBolt& Bolt)
-{
-    TMemoryStream Stream;
-    Bolt.Archive(1, Stream);
-    return Stream.Bytes();
-}
-
-std::vector<uint8_t> Transferred(TBolt& Bolt)
-{
-    TMemoryStream Stream;
-    Bolt.WriteTo(Stream);
-    return Stream.Bytes();
-}
 
 std::unique_ptr<TBolt> MakeBolt(bool En)
 {

@@ -15,32 +15,9 @@
 #include "Bolt.h"
 #include "BoltsGroup.h"
 #include "Stream.h"
+#include "ArchiveBytes.h"
 
 namespace {
-
-std::vector<uint8_t> Hex(const std::string& Text)
-{
-    std::vector<uint8_t> Bytes;
-    std::istringstream In(Text);
-    std::string Item;
-    while (In >> Item)
-        Bytes.push_back(static_cast<uint8_t>(std::stoul(Item, nullptr, 16)));
-    return Bytes;
-}
-
-std::vector<uint8_t> Saved(TBoltsGroup& Group)
-{
-    TMemoryStream Stream;
-    Group.Archive(1, Stream);
-    return Stream.Bytes();
-}
-
-std::vector<uint8_t> Transferred(TBoltsGroup& Group)
-{
-    TMemoryStream Stream;
-    Group.WriteTo(Stream);
-    return Stream.Bytes();
-}
 
 std::unique_ptr<TBoltsGroup> MakeGroup(bool En)
 {

@@ -17,6 +17,9 @@ const std::vector<TUserTableSchema>& UserTableSchemas()
         {"UserBolts",
          "CREATE TABLE IF NOT EXISTS UserBolts (d REAL NOT NULL, AreaS REAL NOT NULL, Re REAL NOT NULL, "
          "Rm REAL NOT NULL, Name TEXT NOT NULL UNIQUE)"},
+        {"UserProfiles",
+         "CREATE TABLE IF NOT EXISTS UserProfiles (ID INTEGER PRIMARY KEY, H REAL, Tw REAL, B REAL, Tf REAL, "
+         "Name TEXT NOT NULL, TypeSection INTEGER NOT NULL)"},
     };
     return Schemas;
 }

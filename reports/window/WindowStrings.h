@@ -14,18 +14,18 @@ QString DialogText(uint16_t Id, const QStringList& Args = {});
 // The strings this port adds to the report windows.
 enum : uint16_t
 {
-    sReportUnreadable = 60030,  // the report %s cannot be read
-    sPdfUnreadable = 60031,     // the PDF %s cannot be opened: %s
-    sPdfNotFound = 60032,
-    sPdfInvalid = 60033,
-    sPdfPassword = 60034,
-    sPdfSecurity = 60035,
-    sNoSoffice = 60036,
-    sExportCancelled = 60037,
-    sExportTimedOut = 60038,    // after %s s
-    sExportNoPdf = 60039,       // no valid %s
-    sExportRunning = 60040,
-    sStaleUndeletable = 60041,  // %s cannot be deleted
+    sReportUnreadable = 60100,  // the report %s cannot be read
+    sPdfUnreadable = 60101,     // the PDF %s cannot be opened: %s
+    sPdfNotFound = 60102,
+    sPdfInvalid = 60103,
+    sPdfPassword = 60104,
+    sPdfSecurity = 60105,
+    sNoSoffice = 60106,
+    sExportCancelled = 60107,
+    sExportTimedOut = 60108,    // after %s s
+    sExportNoPdf = 60109,       // no valid %s
+    sExportRunning = 60110,
+    sStaleUndeletable = 60111,  // %s cannot be deleted
 };
 
 } // namespace reportwindow

@@ -648,12 +648,6 @@ void TBeamToGirderColumnPN90::CheckGeometry()
     CheckGeometryPN90Rules(*this);
 }
 
-void TBeamToGirderColumnPN90::Calculate()
-{
-    Results->Clear();
-    throw std::logic_error("PN-90/B-03200 calculation not built");
-}
-
 // ---- TBeamToGirderColumnEC3 ------------------------------------------------------------------
 
 TBeamToGirderColumnEC3::TBeamToGirderColumnEC3() : TBeamToGirderColumnEC3(InitWendoralObj()) {}

@@ -193,6 +193,24 @@ private:
     void CheckNotchRules();
 };
 
+// One field of the connection that the PN-90 calculation cannot work with.
+struct TCalculationInputProblem
+{
+    std::string Field;  // "Beam.Height", "PlateBolts.Rows", "Loads.Vd", ...
+    double Value = 0;   // what it holds
+    std::string Reason; // why it cannot be calculated
+
+    bool operator==(const TCalculationInputProblem&) const = default;
+};
+
+// Raised by Calculate before any check runs; carries every offending field.
+class TCalculationInputError : public std::runtime_error
+{
+public:
+    explicit TCalculationInputError(std::vector<TCalculationInputProblem> AProblems);
+    std::vector<TCalculationInputProblem> Problems;
+};
+
 // The PN-90/B-03200 class: sections IPE270, parts in the PN-90 classes.
 class TBeamToGirderColumnPN90 : public TBeamToGirderColumn
 {
@@ -208,12 +226,36 @@ public:
 
     // The base rules, then the PN-90 detailing rules (CheckGeometryPN90Rules).
     void CheckGeometry() override;
-    // The PN-90 calculation is not part of this library yet: clears the results and throws
-    // std::logic_error, so that nothing reads an empty record as a pass.
+    // Validates the input (CalculationInputProblems), then checks the web connection, the
+    // cover plates, the beam web at its bolts, the notched end and the column web, filling
+    // Results and its ratio list. Refused input clears the results and throws
+    // TCalculationInputError; the connection itself is never changed.
     void Calculate() override;
+    // Every field of the elements the chosen code uses that makes a check meaningless; empty
+    // when the connection can be calculated.
+    std::vector<TCalculationInputProblem> CalculationInputProblems() const;
+
+    // Area and elastic modulus (extreme fibre) of the beam end cut by TopCut and BottomCut.
+    void NotchedSectionProperties(const TProfile& ABeam, double& A, double TopCut, double BottomCut,
+                                  double& W) const;
+    // The notched end under N, V and M; true when |N| is above 1e-14.
+    bool CheckNotchedEnd(const TProfile& ABeam, TResultsProfileWithCutsPN90& R, double N, double V, double M,
+                         double TopCut, double BottomCut) const;
+    // Plastic modulus of three stacked rectangles (top plate, web, bottom plate).
+    double PlasticModulus(double TopWidth, double TopThickness, double BottomWidth, double BottomThickness,
+                          double WebHeight, double WebThickness) const;
+    // The column web (the support section) under a flange force P.
+    void CheckColumnWeb(TResultsProfileWebPN90& R, double P, double PlateThickness, double WeldThroat) const;
     void ExtraStep1() override { TBeamToGirderColumn::ExtraStep1(); }
     void ExtraStep2() override { TBeamToGirderColumn::ExtraStep2(); }
     void ExtraStep3() override { TBeamToGirderColumn::ExtraStep3(); }
+
+private:
+    // The two stages of Calculate, run one after the other with nothing between them: the
+    // preparation and the web connection (CalculatePN90.cpp), then the cover plates, the beam
+    // web, the notched end and the column web (CalculatePN90Covers.cpp).
+    void CalculateWebConnection();
+    void CalculateCoversAndEnd();
 };
 
 // HOOK: the PN-90 detailing rules of the girder (group 7), the column flange (group 10) and

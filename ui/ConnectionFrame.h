@@ -1,0 +1,51 @@
+// TConnectionFrame: the root of a program's input frames. It edits the whole connection and
+// hands the design code, the connection category and the language to its element frames.
+#pragma once
+
+#include <cstdint>
+
+#include "VedoFrame.h"
+
+class QComboBox;
+class QLabel;
+class TConnection;
+
+namespace ui {
+
+class TConnectionFrame : public TVedoFrame
+{
+    Q_OBJECT
+public:
+    explicit TConnectionFrame(QWidget* Parent = nullptr);
+
+    // Not owned; a frame bound to none must not be shown.
+    TConnection* Connection = nullptr;
+    uint8_t Code = 0; // 0 PN-90/B-03200, 1 EN 1993-1-8
+    // 255 at start, so the first SetCategory always applies.
+    uint8_t CategoryCache = 255;
+
+    // Stores a changed category, writes it into the connection and hands it to the element
+    // frames that are children of this frame.
+    virtual void SetCategory(uint8_t Category);
+    // Stores a changed code and hands it to the child element frames.
+    virtual void SetCode(uint8_t ACode);
+    // Binds the connection; descendants bind their element frames to its parts.
+    virtual void SetConnection(TConnection* AConnection);
+    // The category list shows the connection's category (3-5 as A-C), that category is
+    // applied, and the child element frames show their bolt groups.
+    virtual void ShowConnection();
+
+    void ApplyLanguage(int NewLanguage) override;
+    void SetSkinStyle(int Style) override;
+
+    // The list's handler: SetCategory with the selected item.
+    void CategoryComboBoxChange();
+
+    QLabel* CategoryLabel = nullptr;
+    QComboBox* CategoryComboBox = nullptr;
+    // Shown only by the programs that import the forces of a node of a structural model.
+    QLabel* NodeLabel = nullptr;
+    QLabel* NodeNumberStaticText = nullptr;
+};
+
+} // namespace ui

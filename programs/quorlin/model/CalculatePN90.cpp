@@ -552,7 +552,12 @@ void TBeamToGirderColumnPN90::CalculateWebConnection()
             SW.sigma_eq = std::sqrt(SW.sigma_perp * SW.sigma_perp +
                                     3 * (SW.tau_perp * SW.tau_perp + SW.tau_par * SW.tau_par));
             SW.RatioEq = TBeamCalc::UtilisationRatio(SW.sigma_eq, fdW);
-            R.AddRatio(GoverningOf({SW.Ratio, SW.RatioEq}));
+            // The report prints |sigma_perp| <= fd for this weld too: store that ratio so the
+            // row shows what was computed, and count it with the rest.
+            SW.RatioPerp = TBeamCalc::UtilisationRatio(SW.sigma_perp, fdW);
+            if (SW.Method == TWeldCheckMethod::Group)
+                SW.Method = TWeldCheckMethod::GroupWithNormal;
+            R.AddRatio(GoverningOf({SW.Ratio, SW.RatioEq, SW.RatioPerp}));
         }
 
         // --- beam legs ---

@@ -370,7 +370,7 @@ TEST_F(QuorlinCalculatePN90, WeldedSupportLegsEnterTheList)
     C->Calculate();
     const auto& SW = C->Results->SupportWeldResults();
     EXPECT_GT(C->Results->MaxRatio(), 1);
-    EXPECT_DOUBLE_EQ(C->Results->Ratios.front(), std::max(SW.Ratio, SW.RatioEq));
+    EXPECT_DOUBLE_EQ(C->Results->Ratios.front(), std::max({SW.Ratio, SW.RatioEq, SW.RatioPerp}));
     EXPECT_NEAR(SW.M_0, 150000 * C->SupportWeldsEccentricity, 1e-6);
 
     // An S235 angle on a stronger column: the equivalent stress is measured against 215.
@@ -383,6 +383,12 @@ TEST_F(QuorlinCalculatePN90, WeldedSupportLegsEnterTheList)
     D->Calculate();
     const auto& DW = D->Results->SupportWeldResults();
     EXPECT_NEAR(DW.RatioEq, DW.sigma_eq / 215, 1e-12);
+    // The report prints |sigma_perp| <= fd for this weld: its ratio is stored and counted.
+    EXPECT_GT(DW.RatioPerp, 0);
+    EXPECT_NEAR(DW.RatioPerp, std::abs(DW.sigma_perp) / 215, 1e-12);
+    if (D->AngleSupportWeld->IsGroup()) {
+        EXPECT_EQ(DW.Method, TWeldCheckMethod::GroupWithNormal);
+    }
 }
 
 TEST_F(QuorlinCalculatePN90, BearingThicknessAndDistancesOfTheSupportLegs)
@@ -533,7 +539,7 @@ TEST_F(QuorlinCalculatePN90, RatioListInTextOrder)
         {"angles welded", 1, 0, [](TBeamToGirderColumnPN90& X) { X.AngleSupportWelded = X.AngleBeamWelded = true; },
          [&](const TR& R) {
              const auto& S = R.SupportWeldResults();
-             return std::vector<double>{std::max(S.Ratio, S.RatioEq), R.BeamWeldResults().Ratio};
+             return std::vector<double>{std::max({S.Ratio, S.RatioEq, S.RatioPerp}), R.BeamWeldResults().Ratio};
          }},
         {"plate with covers", 10, 0, {}, [&](const TR& R) {
              auto V = Cat({R.BeamBoltsResults().Ratio, R.BeamNetResults().MaxRatio(), R.BeamBlockTearingResults().Ratio,

@@ -466,8 +466,12 @@ TEST_F(SectionBrowserTest, ShippedCatalogueFilesMatchTheSeries)
             Named.insert(File.filename().string());
         }
     }
+    // Every series file belongs to a series; folders below (the typical connections' beam
+    // lists in "IW") are no series files.
     for (const auto& File : std::filesystem::directory_iterator(ExeDir / "Dane"))
-        EXPECT_TRUE(Named.count(File.path().filename().string())) << File.path();
+        if (File.is_regular_file()) {
+            EXPECT_TRUE(Named.count(File.path().filename().string())) << File.path();
+        }
     EXPECT_TRUE(Named.count("[.txt"));
     EXPECT_TRUE(Named.count("1-2IPE.txt"));
 }

@@ -719,6 +719,7 @@ void TBeamToGirderColumnEC3::Archive(uint8_t Mode, TStream& Stream)
 void TBeamToGirderColumnEC3::CheckGeometry()
 {
     TBeamToGirderColumn::CheckGeometry();
+    CheckGeometryEC3Rules(*this);
 }
 
 void TBeamToGirderColumnEC3::UpdateGeometry()
@@ -733,8 +734,4 @@ void TBeamToGirderColumnEC3::UpdateGeometry()
     Wendoral->SetSectionR(Beam->RootRadius);
 }
 
-void TBeamToGirderColumnEC3::Calculate()
-{
-    Results->Clear();
-    throw std::logic_error("EN 1993-1-8 calculation not built");
-}
+// TBeamToGirderColumnEC3::Calculate: CalculateEC3.cpp.

@@ -292,14 +292,19 @@ public:
     // The base layout, then the five factors. Reading refuses a factor that is cut short,
     // not finite or not positive.
     void Archive(uint8_t Mode, TStream& Stream) override;
-    // The base rules only, for now.
+    // The base rules, then the EN 1993-1-8 bolt spacings (CheckGeometryEC3Rules).
     void CheckGeometry() override;
     // The base geometry, then the factors and the beam's h, b, tf, tw, R to Wendoral (whose
     // Calculate is never called).
     void UpdateGeometry() override;
-    // Not built yet: clears the results and throws std::logic_error.
+    // Checks the connection by EN 1993-1-8 (CalculateEC3.cpp); input that cannot be calculated is refused first.
     void Calculate() override;
     void ExtraStep1() override { TBeamToGirderColumn::ExtraStep1(); }
     void ExtraStep2() override { TBeamToGirderColumn::ExtraStep2(); }
     void ExtraStep3() override { TBeamToGirderColumn::ExtraStep3(); }
 };
+
+// HOOK: the EN 1993-1-8 bolt spacings of the girder (group 8), the column flange (group 11)
+// and the column web (group 14), defined in CheckGeometryEC3.cpp. Called by
+// TBeamToGirderColumnEC3::CheckGeometry after the base rules; it only adds.
+void CheckGeometryEC3Rules(TBeamToGirderColumnEC3& Connection);

@@ -251,17 +251,3 @@ TEST(QuorlinTruthTables, EdgeDistancesOfTheBeamSideBolts)
         EXPECT_NEAR(C.ElementEdgeDistance(), Case.ElementEdge, 1e-12);
     }
 }
-
-TEST(QuorlinTruthTables, CalculationStubsThrow)
-{
-    TBeamToGirderColumnEC3 EC3;
-    try
-    {
-        EC3.Calculate();
-        FAIL() << "no exception";
-    }
-    catch (const std::logic_error& E)
-    {
-        EXPECT_STREQ(E.what(), "EN 1993-1-8 calculation not built");
-    }
-}

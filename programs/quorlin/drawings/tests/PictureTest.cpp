@@ -1,0 +1,38 @@
+#include <QImage>
+#include <filesystem>
+
+#include "DrawingProbe.h"
+#include "Global.h"
+
+using namespace quorlin;
+using namespace quorlin::test;
+
+namespace {
+
+class QuorlinPicture : public TDrawingFixture
+{
+};
+
+// The report picture of the worked joint: 670 x 400, background in the corners (margins
+// keep the drawing off the edge). No golden image: fonts differ between machines.
+TEST_F(QuorlinPicture, SavesTheSheetAsReportBitmap)
+{
+    const auto Folder = std::filesystem::temp_directory_path() / "quorlin_picture_test";
+    std::filesystem::remove_all(Folder);
+    std::filesystem::create_directories(Folder);
+    NotesDir = Folder;
+    C->Support->Name = "IPE270";
+    C->Beam->Name = "IPE270";
+    DrawConnection(*S, *C);
+    const auto Path = S->SaveBitmap("Quorlin");
+    EXPECT_EQ(Path, Folder / "QuorlinDraw.bmp");
+    QImage Image(QString::fromStdString(Path.string()));
+    ASSERT_FALSE(Image.isNull());
+    EXPECT_EQ(Image.width(), 670);
+    EXPECT_EQ(Image.height(), 400);
+    for (auto [X, Y] : {std::pair{0, 0}, std::pair{669, 0}, std::pair{0, 399}, std::pair{669, 399}})
+        EXPECT_EQ(Image.pixelColor(X, Y), QColor(255, 255, 255)) << X << "," << Y;
+    std::filesystem::remove_all(Folder);
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+// Helpers shared by Quorlin's input frames.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class QLabel;
+class QWidget;
+class TProfile;
+
+namespace ui {
+class TBoltsWeldsFrame;
+class TNumEdit;
+} // namespace ui
+
+namespace quorlin {
+
+struct TJointPictures;
+
+// The joint switches of the model are Booleans; the bolts frame writes a byte 0 or 1, which
+// is a Boolean's own representation.
+uint8_t* JointSwitch(bool& Switch);
+
+// A positive-only edit of a length or thickness that names its field when it refuses a value.
+ui::TNumEdit* MakePositiveEdit(QWidget* Parent, const QString& FieldName, const QString& Text);
+
+// Shows picture Id of the bitmap library in Image and stores it in Shown.
+void ShowPicture(QLabel* Image, uint16_t Id, uint16_t& Shown);
+
+// Gives a bolts frame its three pictures (PN-90 bolts, EN bolts, welds).
+void SetJointPictures(ui::TBoltsWeldsFrame& Frame, const TJointPictures& Pictures);
+
+// The hint of a section button: the string 42 + name, its dimensions, the grade and its
+// strengths, one per line; the web thickness only when WithWeb.
+QString SectionHint(TProfile& Section, bool WithWeb);
+
+} // namespace quorlin

@@ -879,12 +879,7 @@ void TJointEditProfileForm::SelectRow(int Row)
 
 qint64 TJointEditProfileForm::SelectedId() const
 {
-    if (!FGridAvailable)
-        return -1;
-    const QModelIndexList Rows = ProfilesDBGrid->selectionModel()->selectedRows();
-    if (Rows.isEmpty())
-        return -1;
-    return Model->record(Rows.first().row()).value("ID").toLongLong();
+    return FGridAvailable ? SelectedRowKey(*ProfilesDBGrid, *Model, "ID") : -1;
 }
 
 void TJointEditProfileForm::ProfilesDBGridCellClick()

@@ -240,12 +240,7 @@ void TUserBoltForm::SelectRow(int Row)
 
 qint64 TUserBoltForm::SelectedRowId() const
 {
-    if (!FGridAvailable)
-        return -1;
-    const QModelIndexList Rows = DBGrid->selectionModel()->selectedRows();
-    if (Rows.isEmpty())
-        return -1;
-    return Model->record(Rows.first().row()).value("rowid").toLongLong();
+    return FGridAvailable ? SelectedRowKey(*DBGrid, *Model, "rowid") : -1;
 }
 
 void TUserBoltForm::SelectRowId(qint64 RowId)

@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QItemSelectionModel>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <atomic>
@@ -123,6 +127,17 @@ UserDatabase::~UserDatabase()
 QSqlDatabase UserDatabase::Database() const
 {
     return QSqlDatabase::database(FConnectionName, false);
+}
+
+qint64 SelectedRowKey(const QTableView& Grid, const QSqlQueryModel& Model, const char* Column)
+{
+    const QItemSelectionModel* Selection = Grid.selectionModel();
+    if (!Selection)
+        return -1;
+    const QModelIndexList Rows = Selection->selectedRows();
+    if (Rows.isEmpty())
+        return -1;
+    return Model.record(Rows.first().row()).value(Column).toLongLong();
 }
 
 } // namespace ui

@@ -10,6 +10,9 @@
 #include <QStringList>
 #include <vector>
 
+class QTableView;
+class QSqlQueryModel;
+
 namespace ui {
 
 // The file name of the user database.
@@ -60,5 +63,9 @@ private:
     QString Error;
     bool Open = false;
 };
+
+// The integer in Column of the row selected in Grid, a view over Model; -1 when no row is
+// selected. The user tables' grids key their rows this way (never by a typed name).
+qint64 SelectedRowKey(const QTableView& Grid, const QSqlQueryModel& Model, const char* Column);
 
 } // namespace ui

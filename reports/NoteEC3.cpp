@@ -356,14 +356,10 @@ void TNoteEC3::WriteMomentBoltsCheck(uint8_t Category, const TBoltsGroupEC3& Gro
     const double XMax = (Group.Cols - 1) / 2.0 * Group.ColumnSpacing;
     const double Sigma = Group.SumSquaresX() + Group.SumSquaresZ();
 
-    const bool HasX = IsPresent(Results.Fx_Ed);
-    if (HasX)
-    {
-        WriteDirectionForces(Note,
-                             {"X", 69, "F{N,Ed} = N{0}/n{b}", "F{N,Ed}", N, Results.F_N_Ed,
-                              "F{Mx,Ed} = (M{0}*z{max})/@S[x{i}{^2}+z{i}{^2}]", "F{Mx,Ed}", ZMax, Results.F_Mx_Ed,
-                              "F{x,Ed} = ", Results.Fx_Ed},
-                             n, M, Sigma, true, &TNote::F);
+    // The resistance of one direction and its check; category C adds the preload and the slip
+    // resistance, and takes F_s,Rd in place of F_v,Rd.
+    auto WriteDirectionResistance = [&](const char* FormulaC, const char* Formula, double Fb1, double Fb2, double Rd,
+                                        const char* CheckText, double Ed, double Ratio) {
         if (C)
         {
             Note.AddBreak();
@@ -373,15 +369,26 @@ void TNoteEC3::WriteMomentBoltsCheck(uint8_t Category, const TBoltsGroupEC3& Gro
         Note.AddBreak();
         Note.AddTextRes(74);
         if (C)
-            Note.AddFormula(Format("%s = min[%s; %s; %s] = %s", "F{x,Rd} = min[F{b,Rd1x}, F{b,Rd2x}, F{s,Rd}]",
-                                   F(qForce, Results.Fb_Rd1x), F(qForce, Results.Fb_Rd2x), F(qForce, Results.Fs_Rd),
-                                   F(qForce, Results.Fx_Rd)));
+            Note.AddFormula(Format("%s = min[%s; %s; %s] = %s", FormulaC, F(qForce, Fb1), F(qForce, Fb2),
+                                   F(qForce, Results.Fs_Rd), F(qForce, Rd)));
         else
-            Note.AddFormula(Format("%s = min[%s; %s; %s] = %s", "F{x,Rd} = min[F{v,Rd}; F{b,Rd1x}; F{b,Rd2x}]",
-                                   F(qForce, Results.Fv_Rd), F(qForce, Results.Fb_Rd1x), F(qForce, Results.Fb_Rd2x),
-                                   F(qForce, Results.Fx_Rd)));
+            Note.AddFormula(Format("%s = min[%s; %s; %s] = %s", Formula, F(qForce, Results.Fv_Rd), F(qForce, Fb1),
+                                   F(qForce, Fb2), F(qForce, Rd)));
         Note.AddBreak();
-        Note.AddCheck("|F{x,Ed}| @Ł F{x,Rd}", qForce, Results.Fx_Ed, Results.Fx_Rd, Results.RatioX, true, false);
+        Note.AddCheck(CheckText, qForce, Ed, Rd, Ratio, true, false);
+    };
+
+    const bool HasX = IsPresent(Results.Fx_Ed);
+    if (HasX)
+    {
+        WriteDirectionForces(Note,
+                             {"X", 69, "F{N,Ed} = N{0}/n{b}", "F{N,Ed}", N, Results.F_N_Ed,
+                              "F{Mx,Ed} = (M{0}*z{max})/@S[x{i}{^2}+z{i}{^2}]", "F{Mx,Ed}", ZMax, Results.F_Mx_Ed,
+                              "F{x,Ed} = ", Results.Fx_Ed},
+                             n, M, Sigma, true, &TNote::F);
+        WriteDirectionResistance("F{x,Rd} = min[F{b,Rd1x}, F{b,Rd2x}, F{s,Rd}]",
+                                 "F{x,Rd} = min[F{v,Rd}; F{b,Rd1x}; F{b,Rd2x}]", Results.Fb_Rd1x, Results.Fb_Rd2x,
+                                 Results.Fx_Rd, "|F{x,Ed}| @Ł F{x,Rd}", Results.Fx_Ed, Results.RatioX);
     }
 
     if (IsPresent(Results.Fz_Ed))
@@ -396,24 +403,9 @@ void TNoteEC3::WriteMomentBoltsCheck(uint8_t Category, const TBoltsGroupEC3& Gro
                               "F{Mz,Ed} = (M{0}*x{max})/@S[x{i}{^2}+z{i}{^2}]", "F{Mz,Ed}", XMax, Results.F_Mz_Ed,
                               "F{z,Ed} = ", Results.Fz_Ed},
                              n, M, Sigma, true, &TNote::F);
-        if (C)
-        {
-            Note.AddBreak();
-            WritePreload(Group, Results);
-            WriteSlipResistance(Group, Results, GammaM3, false);
-        }
-        Note.AddBreak();
-        Note.AddTextRes(74);
-        if (C)
-            Note.AddFormula(Format("%s = min[%s; %s; %s] = %s", "F{z,Rd} = min[F{b,Rd1z}; F{b,Rd2z}; F{s,Rd}]",
-                                   F(qForce, Results.Fb_Rd1z), F(qForce, Results.Fb_Rd2z), F(qForce, Results.Fs_Rd),
-                                   F(qForce, Results.Fz_Rd)));
-        else
-            Note.AddFormula(Format("%s = min[%s; %s; %s] = %s", "F{z,Rd} = min[F{v,Rd}; F{b,Rd1z}; F{b,Rd2z}]",
-                                   F(qForce, Results.Fv_Rd), F(qForce, Results.Fb_Rd1z), F(qForce, Results.Fb_Rd2z),
-                                   F(qForce, Results.Fz_Rd)));
-        Note.AddBreak();
-        Note.AddCheck("|F{z,Ed}| @Ł F{z,Rd}", qForce, Results.Fz_Ed, Results.Fz_Rd, Results.RatioZ, true, false);
+        WriteDirectionResistance("F{z,Rd} = min[F{b,Rd1z}; F{b,Rd2z}; F{s,Rd}]",
+                                 "F{z,Rd} = min[F{v,Rd}; F{b,Rd1z}; F{b,Rd2z}]", Results.Fb_Rd1z, Results.Fb_Rd2z,
+                                 Results.Fz_Rd, "|F{z,Ed}| @Ł F{z,Rd}", Results.Fz_Ed, Results.RatioZ);
     }
 
     // Bolt shear is checked on the resultant force per bolt, which the connection counts in

@@ -456,8 +456,7 @@ void THTMLNote::AddTitleTable(const std::string& ProgramName, uint16_t TitleId, 
                               double MaxRatio, const std::string& CodeName)
 {
     const std::string Picture = ImageTag("VedoBmp", PictureId);
-    // Exactly 1.0 shows the failed picture here, as the report always did.
-    const std::string Verdict = ImageTag(LibraryName, !(MaxRatio < 1.0) ? 644 : 643);
+    const std::string Verdict = ImageTag(LibraryName, IsPassedRatio(MaxRatio) ? 643 : 644);
     Add("<table border=\"1\" width=\"100%\">");
     Add("<tr>");
     Add("<td width=\"15%\" align=center>" + Picture + "</td>");

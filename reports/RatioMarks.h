@@ -12,10 +12,11 @@
 // TResults::MaxRatio turns it into a failure.
 inline constexpr double kNotComputed = std::numeric_limits<double>::quiet_NaN();
 
-// A ratio passes only when it is finite, not negative and below 1.
+// A ratio passes only when it is finite, not negative and at most 1: a resistance used exactly
+// to the full still satisfies the check.
 inline bool IsPassedRatio(double Ratio)
 {
-    return std::isfinite(Ratio) && Ratio >= 0.0 && Ratio < 1.0;
+    return std::isfinite(Ratio) && Ratio >= 0.0 && Ratio <= 1.0;
 }
 
 // The governing (largest) of a record's ratios. std::max would drop a NaN or keep it depending on

@@ -56,7 +56,8 @@ TEST_F(HTMLNoteTest, CheckStatusPicksColourPictureAndRatioText)
         {0.5, "#00ff40", "388", "0.50"},
         {0.999, "#00ff40", "388", "1.00"}, // passes although it prints as 1.00
         {0.0, "#00ff40", "388", "0.00"},
-        {1.0, "#ff3e3e", "389", "1.00"},
+        {1.0, "#00ff40", "388", "1.00"},
+        {1.004, "#ff3e3e", "389", "1.00"}, // fails although it prints as 1.00
         {1.2, "#ff3e3e", "389", "1.20"},
         {NaN, "#ff3e3e", "389", "not computed"},
         {Inf, "#ff3e3e", "389", "&infin;"},
@@ -148,7 +149,7 @@ TEST_F(HTMLNoteTest, CheckRowStatusesAndTheirColours)
     EXPECT_EQ(Note.Lines.size(), Before);
 }
 
-TEST_F(HTMLNoteTest, TitleTableFailsFromARatioOfOne)
+TEST_F(HTMLNoteTest, TitleTableFailsAboveARatioOfOne)
 {
     const struct
     {
@@ -156,7 +157,7 @@ TEST_F(HTMLNoteTest, TitleTableFailsFromARatioOfOne)
         const char* Picture;
         const char* Text;
     } Cases[] = {
-        {1.0, "644", "1.00"}, // exactly 1.0 shows the failed picture
+        {1.0, "643", "1.00"}, {1.004, "644", "1.00"}, // exactly 1.0 passes, as in the checks
         {0.999, "643", "1.00"}, {0.5, "643", "0.50"}, {NaN, "644", "not computed"}, {Inf, "644", "&infin;"},
     };
     for (const auto& Case : Cases) {

@@ -46,12 +46,12 @@ TEST(ResultsMarks, NotComputedNeverPassesAndMaxRatioFailsOnIt)
     }
 
     // The pass rule is the same function for the records and the report writer, and it matches
-    // the main window: MaxRatio of a list that passes is below 1.
+    // the main window: MaxRatio of a list that passes is at most 1.
     bool (*FromReport)(double) = &IsPassedRatio;
     EXPECT_EQ(FromReport, static_cast<bool (*)(double)>(&IsPassedRatio));
-    for (const double R : {0.0, 0.5, 0.999})
+    for (const double R : {0.0, 0.5, 0.999, 1.0})
         EXPECT_TRUE(IsPassedRatio(R)) << R;
-    for (const double R : {1.0, 1.5, -0.1, NaN, Inf, -Inf, kNotComputed})
+    for (const double R : {1.0000001, 1.5, -0.1, NaN, Inf, -Inf, kNotComputed})
         EXPECT_FALSE(IsPassedRatio(R)) << R;
 }
 

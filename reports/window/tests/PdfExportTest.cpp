@@ -239,3 +239,18 @@ TEST_F(PdfExport, CancelAndTimeLimitEndOnlyTheCommandsGroup)
 }
 
 } // namespace
+
+// The licence the help menu opens is set at build time from the text in the source tree: it
+// must load in the PDF window and carry that text, Polish letters included.
+TEST_F(PdfWindow, TheShippedLicenceLoadsWithItsText)
+{
+    const QString Licence = QCoreApplication::applicationDirPath() + QStringLiteral("/License.pdf");
+    TPDFForm Form;
+    ASSERT_TRUE(Form.LoadPdf(Licence)) << Licence.toStdString();
+    ASSERT_GE(Form.Document->pageCount(), 1);
+    const QString Text = Form.Document->getAllText(0).text();
+    EXPECT_TRUE(Text.contains(QStringLiteral("umowa licencyjna"))) << Text.left(200).toStdString();
+    EXPECT_TRUE(Text.contains(QStringLiteral("odpowiadają"))) << Text.left(400).toStdString();
+    EXPECT_TRUE(Text.contains(QStringLiteral("EN 1993-1-8")));
+    EXPECT_TRUE(Fake.Boxes.empty());
+}

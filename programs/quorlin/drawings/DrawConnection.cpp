@@ -324,16 +324,4 @@ ui::draw2d::SheetComposer ConnectionComposer(const TBeamToGirderColumn& Connecti
     return [&Connection](Sheet& Form) { DrawConnection(Form, Connection); };
 }
 
-// ---- Views still to come -------------------------------------------------
-// Weak stand-ins for the views that are not in this folder yet; a view file that defines
-// one replaces it (the library is linked whole, see CMakeLists.txt). Remove each stand-in
-// when its view lands.
-#define QUORLIN_PENDING_VIEW(Name)                                                                           \
-    __attribute__((weak)) void Name(Sheet&, const TBeamToGirderColumn&, double, double) {}
-QUORLIN_PENDING_VIEW(DrawWebFrontView)
-QUORLIN_PENDING_VIEW(FillWebFrontView)
-QUORLIN_PENDING_VIEW(DrawWebSideView)
-QUORLIN_PENDING_VIEW(FillWebSideView)
-#undef QUORLIN_PENDING_VIEW
-
 } // namespace quorlin

@@ -1,195 +1,18 @@
 // The front elevation of a beam on a column flange: the column as a vertical band, the beam
 // stub from the right, the connecting element in place and as a detached detail that
 // carries its bolts, welds, labels and dimensions, and the cover plates on the flanges.
-#include <algorithm>
-
-#include "DrawConnection.h"
+#include "ElevationParts.h"
 
 namespace quorlin {
 
 namespace {
 
-struct TFront
-{
-    double X0, Y0, hc, tfc, hb, tfb, s, V, xc, xf, yb, yt, yu, xs, L, G, xe, xd, ya, yp;
-    double tu = 0, tl = 0;
-
-    TFront(const TBeamToGirderColumn& C, double AX0, double AY0) : X0(AX0), Y0(AY0)
-    {
-        hc = C.Support->Height;
-        tfc = C.Support->FlangeThickness;
-        hb = C.Beam->Height;
-        tfb = C.Beam->FlangeThickness;
-        s = C.Gap;
-        V = BandHeight(C);
-        xc = X0 + 0.5 * hc;
-        xf = X0 + hc;
-        if (HasCoverPlates(C)) {
-            tu = C.UpperCoverPlate->Thickness;
-            tl = C.LowerCoverPlate->Thickness;
-        }
-        yb = Y0 + 50 + 0.5 * hb + tl;
-        yt = yb + 0.5 * hb;
-        yu = yb - 0.5 * hb;
-        xs = xf + s;
-        L = ElementProjection(C);
-        G = StubLength(C);
-        xe = xs + G;
-        xd = xe + 50;
-        ya = yt - C.AngleOffset;
-        yp = yt - C.PlateOffset;
-    }
-};
-
-// The three beam-side weld strips of an element L long and H high whose top is at Top, in
-// place and on the detail.
-void BeamSideWelds(const TPass& Pass, const TFront& F, double L, double H, double Top, double a)
-{
-    const TColor W = WeldsColor();
-    Pass.Rect(F.xs, F.xf + L, Top, Top + a, W);
-    Pass.Rect(F.xs, F.xf + L, Top - H - a, Top - H, W);
-    Pass.Rect(F.xf + L, F.xf + L + a, Top - H, Top, W);
-    Pass.Rect(F.xd + F.s, F.xd + L, Top, Top + a, W);
-    Pass.Rect(F.xd + F.s, F.xd + L, Top - H - a, Top - H, W);
-    Pass.Rect(F.xd + L, F.xd + L + a, Top - H, Top, W);
-}
-
-// The beam-side bolt group seen end-on, in place and on the detail, with its label and
-// chains; the element is L long with its top at Top.
-void BeamSideBolts(Sheet& Form, const TFront& F, const TBoltsGroup& G, double L, double Top, double Bottom,
-                   double LabelY, double ChainY)
-{
-    const int Rows = G.Rows, Cols = G.Cols;
-    for (double Left : {F.xf, F.xd})
-        for (int i = 0; i < Rows; ++i)
-            for (int j = 0; j < Cols; ++j)
-                AddBoltEnd(Form, G, Left + L - G.EdgeDistance - j * G.ColumnSpacing,
-                           Top - (G.EndDistance + i * G.RowSpacing));
-    const double LabelX = F.xd + L - G.EdgeDistance;
-    Form.AddLeaderWithText(1, BoltLabel(*G.Bolt), LabelX, Top - G.EndDistance, LabelX, LabelY);
-    AddVerticalChain(Form, F.xd + L + 37.5, RowChain(Top, G, Bottom));
-    AddHorizontalChain(Form, ChainY, ColChainFromRight(F.xd + L, G, F.xd));
-}
-
-void Angles(const TPass& Pass, const TBeamToGirderColumn& C, const TFront& F)
-{
-    Sheet& Form = Pass.Form;
-    const double ta = C.Angle->FlangeThickness, la = C.AngleLength, L = F.L;
-    // The support-side bolts and the leg's thickness line need no arm position.
-    if (!Pass.Fill && !C.AngleSupportWelded && HasBolts(C.AngleSupportBolts.get())) {
-        const TBoltsGroup& G = *C.AngleSupportBolts;
-        for (int i = 0; i < G.Rows; ++i)
-            AddSideBolt(Form, G, 0, F.xf + ta, F.ya - (G.EndDistance + i * G.RowSpacing), F.tfc + ta);
-    }
-    if (HasAngleLayout(C)) {
-        Pass.Rect(F.xf, F.xf + L, F.ya - la, F.ya, PlatesColor());
-        if (!Pass.Fill)
-            Form.AddLeaderWithText(1, C.Angle->FindCatalogueName(), F.xf + 0.9 * L, F.ya - 0.9 * la,
-                                   F.xf + 0.9 * L, F.yu - 37.5);
-        Pass.Rect(F.xd, F.xd + L, F.ya - la, F.ya, PlatesColor());
-        Pass.Line(F.xd + ta, F.ya, F.xd + ta, F.ya - la);
-        if (!Pass.Fill && C.AngleArm == 1) Form.AddDimension(F.xd, F.yt, F.xd, F.ya);
-        if (!C.AngleBeamWelded) {
-            if (!Pass.Fill && HasBolts(C.AngleBeamBolts.get()))
-                BeamSideBolts(Form, F, *C.AngleBeamBolts, L, F.ya, F.ya - la, F.yt - 0.5 * C.AngleOffset,
-                              F.ya - la - 25);
-        } else if (C.AngleBeamWeld) {
-            const double a = C.AngleBeamWeld->Throat;
-            BeamSideWelds(Pass, F, L, la, F.ya, a);
-            if (!Pass.Fill) Form.AddLeaderFillet(1, F.xd + 0.5 * L, F.ya + 0.5 * a, a);
-        }
-    }
-    Pass.Line(F.xf + ta, F.ya - la, F.xf + ta, F.ya);
-}
-
-TPath PlateOutline(double X, double lp, double yp, double hp)
-{
-    TPath P;
-    P.Add(X, yp);
-    P.Add(X + lp, yp);
-    P.Add(X + lp, yp - hp);
-    P.Add(X, yp - hp);
-    P.Add(X, yp);
-    return P;
-}
-
-void FinPlate(const TPass& Pass, const TBeamToGirderColumn& C, const TFront& F)
-{
-    Sheet& Form = Pass.Form;
-    const double lp = C.Plate->Length, hp = C.Plate->Height, yp = F.yp;
-    const double aw = C.PlateSupportWeld ? C.PlateSupportWeld->Throat : 0;
-    Pass.Shape(PlateOutline(F.xf, lp, yp, hp), PlatesColor());
-    Pass.Rect(F.xf, F.xf + aw, yp - hp, yp, WeldsColor());
-    Pass.Shape(PlateOutline(F.xd, lp, yp, hp), PlatesColor());
-    Pass.Rect(F.xd, F.xd + aw, yp - hp, yp, WeldsColor());
-    if (!Pass.Fill) {
-        const uint8_t Kind = C.PlateSupportWeld ? C.PlateSupportWeld->Kind : 0xFF;
-        if (Kind == 0)
-            Form.AddLeaderFillet(0, F.xd + 0.5 * aw, yp - 0.25 * hp, aw);
-        else if (Kind == 1)
-            Form.AddLeaderButt(0, F.xd + 0.5 * aw, yp - 0.25 * hp, aw);
-        Form.AddDimension(F.xd, yp - hp - 67.5, F.xd + lp, yp - hp - 67.5);
-        Form.AddDimension(F.xd + lp + 75, yp, F.xd + lp + 75, yp - hp);
-    }
-    if (!C.PlateWelded) {
-        if (!Pass.Fill && HasBolts(C.PlateBolts.get()))
-            BeamSideBolts(Form, F, *C.PlateBolts, lp, yp, yp - hp, F.yt - 0.5 * C.PlateOffset,
-                          yp - hp - 37.5);
-    } else if (C.PlateBeamWeld) {
-        const double a = C.PlateBeamWeld->Throat;
-        BeamSideWelds(Pass, F, lp, hp, yp, a);
-        if (!Pass.Fill) Form.AddLeaderFillet(1, F.xd + 0.5 * lp, yp + 0.5 * a, a);
-    }
-}
-
-void CoverPlates(const TPass& Pass, const TBeamToGirderColumn& C, const TFront& F)
-{
-    Sheet& Form = Pass.Form;
-    const bool Stiffened = C.Support->Family == 0 && C.WebReinforcement == 1;
-    const double lu = C.UpperCoverPlate->Length, ll = C.LowerCoverPlate->Length;
-    const double tfb = F.tfb;
-
-    TPath Upper;
-    Upper.Add(F.xf, F.yt);
-    Upper.Add(F.xf, F.yt + F.tu);
-    Upper.Add(F.xf + lu, F.yt + F.tu);
-    Upper.Add(F.xf + lu, F.yt);
-    Upper.Add(F.xf, F.yt);
-    Pass.Shape(Upper, PlatesColor());
-    if (Stiffened && C.UpperWebStiffener && C.UpperWebStiffenerPlate) {
-        const double h = C.UpperWebStiffenerPlate->Height, t = C.UpperWebStiffenerPlate->Thickness;
-        const double m = F.yt + 0.5 * F.tu;
-        Pass.Rect(F.X0 + F.tfc, F.X0 + F.tfc + h, m - 0.5 * t, m + 0.5 * t, PlatesColor());
-    }
-    if (!Pass.Fill && !C.UpperCoverWelded && HasBolts(C.UpperCoverBolts.get())) {
-        const TBoltsGroup& G = *C.UpperCoverBolts;
-        for (int i = 0; i < G.Rows; ++i)
-            AddSideBolt(Form, G, 1, F.xf + lu - G.EndDistance - i * G.RowSpacing, F.yt + F.tu, F.tu + tfb);
-    }
-
-    TPath Lower;
-    Lower.Add(F.xf, F.yu);
-    Lower.Add(F.xf, F.yu - F.tl);
-    Lower.Add(F.xf + ll, F.yu - F.tl);
-    Lower.Add(F.xf + ll, F.yu);
-    Lower.Add(F.xf, F.yu);
-    Pass.Shape(Lower, PlatesColor());
-    if (Stiffened && C.LowerWebStiffener && C.LowerWebStiffenerPlate) {
-        const double h = C.LowerWebStiffenerPlate->Height, t = C.LowerWebStiffenerPlate->Thickness;
-        const double m = F.yu - 0.5 * F.tl;
-        Pass.Rect(F.X0 + F.tfc, F.X0 + F.tfc + h, m - 0.5 * t, m + 0.5 * t, PlatesColor());
-    }
-    if (!Pass.Fill && !C.LowerCoverWelded && HasBolts(C.LowerCoverBolts.get())) {
-        const TBoltsGroup& G = *C.LowerCoverBolts;
-        for (int i = 0; i < G.Rows; ++i)
-            AddSideBolt(Form, G, 2, F.xf + ll - G.EndDistance - i * G.RowSpacing, F.yu - F.tl, F.tl + tfb);
-    }
-}
+using elevation::TFront;
 
 // Both passes: the fill pass adds the same contours as polygons and nothing else.
 void FrontView(const TPass& Pass, const TBeamToGirderColumn& C, double X0, double Y0)
 {
-    const TFront F(C, X0, Y0);
+    const TFront F(C, X0, Y0, false);
     Sheet& Form = Pass.Form;
 
     TPath Band;
@@ -209,25 +32,12 @@ void FrontView(const TPass& Pass, const TBeamToGirderColumn& C, double X0, doubl
     Pass.Line(F.xf - F.tfc, Y0, F.xf - F.tfc, Y0 + F.V, WallStyle);
     if (!Pass.Fill) Form.AddRectText(BorderColor(), PartMarkFill, X0 + 2 * F.tfc, Y0 + F.V - 10, "1");
 
-    TPath Stub;
-    Stub.Add(F.xs, F.yt);
-    Stub.Add(F.xe, F.yt);
-    AddSideBreak(Stub, F.xe, F.yb);
-    Stub.Add(F.xe, F.yu);
-    Stub.Add(F.xs, F.yu);
-    Stub.Add(F.xs, F.yt);
-    Pass.Shape(Stub, MemberColor());
+    Pass.Shape(elevation::BeamStub(F), MemberColor());
+    elevation::BeamFlangeLines(Pass, C, F);
+    elevation::BeamMark(Pass, F);
 
-    Pass.Line(F.xs, F.yt - F.tfb, F.xe, F.yt - F.tfb);
-    if (C.Beam->Family != 3) // a T section has no bottom flange
-        Pass.Line(F.xs, F.yu + F.tfb, F.xe, F.yu + F.tfb);
-    if (!Pass.Fill) Form.AddRectText(BorderColor(), PartMarkFill, F.xe - 30, F.yt - F.tfb - 10, "2");
-
-    if (IsAngleType(C) && C.Angle)
-        Angles(Pass, C, F);
-    else if (IsPlateType(C) && C.Plate)
-        FinPlate(Pass, C, F);
-    if (HasCoverPlates(C)) CoverPlates(Pass, C, F);
+    elevation::FrontElement(Pass, C, F);
+    elevation::FrontCoverPlates(Pass, C, F);
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BeamToGirderColumn.h"
@@ -53,6 +56,139 @@ inline bool AllFinite(const Sheet& S)
         for (double V : {E->GetMinX(), E->GetMaxX(), E->GetMinY(), E->GetMaxY()})
             if (!std::isfinite(V)) return false;
     return true;
+}
+
+// One element of a sheet reduced to what a view test checks: its kind and two points (the
+// end points of a line, dimension or text leader, the corners of a contour's extents, the
+// anchor of a text or weld leader twice, a bolt end's centre twice, a side bolt's bearing
+// point and (Grip, Orientation)). The fill of a bolt end is left out: it repeats its outline.
+struct TRow
+{
+    std::string Kind;
+    double X1, Y1, X2, Y2;
+    std::string Text = {};
+};
+
+inline std::vector<TRow> Describe(const Sheet& S)
+{
+    std::vector<TRow> Rows;
+    for (const auto& Item : S.Elements()) {
+        const TDrawElement* E = Item.get();
+        if (auto* P = dynamic_cast<const TDrawPoints*>(E)) {
+            if (IsHexagon(*P)) {
+                if (Is<TDrawPolyline>(E)) Rows.push_back({"end", Centre(*P).X, Centre(*P).Y, Centre(*P).X, Centre(*P).Y});
+                continue;
+            }
+            Rows.push_back({Is<TDrawPolygon>(E) ? "polygon" : "polyline", P->GetMinX(), P->GetMinY(), P->GetMaxX(),
+                            P->GetMaxY()});
+        } else if (auto* L = dynamic_cast<const TDrawLine*>(E))
+            Rows.push_back({L->Style == 0 ? "line" : "dashed", L->X1, L->Y1, L->X2, L->Y2});
+        else if (auto* D = dynamic_cast<const TDrawDimension*>(E))
+            Rows.push_back({"dim", D->X1, D->Y1, D->X2, D->Y2});
+        else if (auto* T = dynamic_cast<const TDrawLeaderWithText*>(E))
+            Rows.push_back({"label", T->X0, T->Y0, T->X1, T->Y1, T->Text});
+        else if (auto* F = dynamic_cast<const TDrawLeaderFillet*>(E))
+            Rows.push_back({"fillet", F->X, F->Y, F->Throat(), double(F->Side)});
+        else if (auto* B = dynamic_cast<const TDrawLeaderButt*>(E))
+            Rows.push_back({"butt", B->X, B->Y, B->GetValue(), double(B->Side)});
+        else if (auto* R = dynamic_cast<const TDrawRectText*>(E))
+            Rows.push_back({"mark", R->X, R->Y, R->X, R->Y, R->Text});
+        else if (auto* X = dynamic_cast<const TDrawText*>(E))
+            Rows.push_back({"text", X->X, X->Y, X->X, X->Y, X->Text});
+        else if (auto* Bolt = dynamic_cast<const TDrawBolt*>(E))
+            Rows.push_back({"bolt", Bolt->X, Bolt->Y, Bolt->Grip, double(Bolt->Orientation)});
+        else
+            Rows.push_back({"other", E->GetMinX(), E->GetMinY(), E->GetMaxX(), E->GetMaxY()});
+    }
+    return Rows;
+}
+
+// Compares a described sheet with the expected rows (texts only where one is expected).
+inline void ExpectRows(const std::vector<TRow>& Got, const std::vector<TRow>& Expected)
+{
+    ASSERT_EQ(Got.size(), Expected.size());
+    for (size_t i = 0; i < Got.size(); ++i) {
+        const TRow &G = Got[i], &E = Expected[i];
+        EXPECT_EQ(G.Kind, E.Kind) << "element " << i;
+        EXPECT_NEAR(G.X1, E.X1, 1e-9) << "element " << i << " " << E.Kind;
+        EXPECT_NEAR(G.Y1, E.Y1, 1e-9) << "element " << i << " " << E.Kind;
+        EXPECT_NEAR(G.X2, E.X2, 1e-9) << "element " << i << " " << E.Kind;
+        EXPECT_NEAR(G.Y2, E.Y2, 1e-9) << "element " << i << " " << E.Kind;
+        if (!E.Text.empty()) {
+            EXPECT_EQ(G.Text, E.Text) << "element " << i;
+        }
+    }
+}
+
+// The outline pass's closed contours other than bolt hexagons.
+inline std::vector<const TDrawPoints*> Contours(const Sheet& S)
+{
+    std::vector<const TDrawPoints*> Found;
+    for (auto* P : ElementsOf<TDrawPolyline>(S))
+        if (Is<TDrawPolyline>(P) && !IsHexagon(*P)) Found.push_back(P);
+    return Found;
+}
+
+// The fill polygons of a sheet, bolt-end fills left out.
+inline std::vector<const TDrawPoints*> Fills(const Sheet& S)
+{
+    std::vector<const TDrawPoints*> Found;
+    for (auto* P : ElementsOf<TDrawPolygon>(S))
+        if (!IsHexagon(*P)) Found.push_back(P);
+    return Found;
+}
+
+// A fill polygon repeats its outline's points; a section helper's outline adds the closing
+// point that its filled twin leaves out.
+inline bool SamePoints(const TDrawPoints& Fill, const TDrawPoints& Outline)
+{
+    if (Fill.Xs == Outline.Xs && Fill.Ys == Outline.Ys) return true;
+    return Outline.Xs.size() == Fill.Xs.size() + 1 &&
+           std::equal(Fill.Xs.begin(), Fill.Xs.end(), Outline.Xs.begin()) &&
+           std::equal(Fill.Ys.begin(), Fill.Ys.end(), Outline.Ys.begin()) && Outline.Xs.back() == Fill.Xs.front() &&
+           Outline.Ys.back() == Fill.Ys.front();
+}
+
+// The fill polygons equal, in order, the outline's closed contours.
+inline void ExpectFillMatchesOutline(const std::vector<const TDrawPoints*>& Filled,
+                                     const std::vector<const TDrawPoints*>& Closed)
+{
+    ASSERT_EQ(Filled.size(), Closed.size());
+    for (size_t i = 0; i < Filled.size(); ++i)
+        EXPECT_TRUE(SamePoints(*Filled[i], *Closed[i])) << "contour " << i;
+}
+
+// Consecutive dimensions on one line (same x for vertical ones, same y for horizontal ones)
+// form a chain: its members must tile one interval, without gap or overlap. Returns the
+// chains' spans (length, number of members), in order.
+inline std::vector<std::pair<double, size_t>> Chains(const Sheet& S)
+{
+    struct TSpan
+    {
+        bool Vertical;
+        double At, A, B;
+    };
+    std::vector<TSpan> Spans;
+    for (auto* D : ElementsOf<TDrawDimension>(S)) {
+        const bool V = D->X1 == D->X2;
+        Spans.push_back({V, V ? D->X1 : D->Y1, V ? std::min(D->Y1, D->Y2) : std::min(D->X1, D->X2),
+                         V ? std::max(D->Y1, D->Y2) : std::max(D->X1, D->X2)});
+    }
+    std::vector<std::pair<double, size_t>> Result;
+    for (size_t i = 0; i < Spans.size();) {
+        size_t j = i + 1;
+        while (j < Spans.size() && Spans[j].Vertical == Spans[i].Vertical && Spans[j].At == Spans[i].At) ++j;
+        double Lo = Spans[i].A, Hi = Spans[i].B, Sum = 0;
+        for (size_t k = i; k < j; ++k) {
+            Lo = std::min(Lo, Spans[k].A);
+            Hi = std::max(Hi, Spans[k].B);
+            Sum += Spans[k].B - Spans[k].A;
+        }
+        EXPECT_NEAR(Sum, Hi - Lo, 1e-6) << "chain from dimension " << i << " does not tile its span";
+        Result.emplace_back(Hi - Lo, j - i);
+        i = j;
+    }
+    return Result;
 }
 
 // PN-90 defaults with IPE270 column and beam, fin plate 80 x 130 x 10 on a column flange.

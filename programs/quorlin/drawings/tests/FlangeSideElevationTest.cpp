@@ -74,22 +74,9 @@ TEST_F(FlangeSideElevation, FillMatchesOutline)
                 Sheet Fill(670, 400), Outline(670, 400);
                 FillSideView(Fill, *C, 700, 50);
                 DrawSideView(Outline, *C, 700, 50);
-                std::vector<const TDrawPoints*> Closed;
-                for (const auto& E : Outline.Elements())
-                    if (auto* P = dynamic_cast<const TDrawPolyline*>(E.get());
-                        P && Is<TDrawPolyline>(P) && !IsHexagon(*P))
-                        Closed.push_back(P);
-                std::vector<const TDrawPoints*> Filled;
-                for (const auto& E : Fill.Elements()) {
-                    auto* P = dynamic_cast<const TDrawPoints*>(E.get());
-                    ASSERT_NE(P, nullptr);
-                    Filled.push_back(P);
-                }
-                ASSERT_EQ(Filled.size(), Closed.size()) << int(T) << Welded << Single;
-                for (size_t i = 0; i < Filled.size(); ++i) {
-                    EXPECT_EQ(Filled[i]->GetMinX(), Closed[i]->GetMinX()) << int(T) << Welded << Single << i;
-                    EXPECT_EQ(Filled[i]->GetMaxY(), Closed[i]->GetMaxY()) << int(T) << Welded << Single << i;
-                }
+                SCOPED_TRACE(testing::Message() << int(T) << Welded << Single);
+                EXPECT_EQ(Fills(Fill).size(), Fill.Elements().size());
+                ExpectFillMatchesOutline(Fills(Fill), Contours(Outline));
                 EXPECT_TRUE(AllFinite(Outline));
             }
 }

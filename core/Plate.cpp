@@ -72,6 +72,21 @@ void TPlate::ReadFrom(TStream& Stream)
 
 // --- TStiff -----------------------------------------------------------------------------
 
+namespace {
+
+void StoreChanged(double& Field, double Value)
+{
+    if (Field != Value)
+        Field = Value;
+}
+
+} // namespace
+
+void TStiff::SetSnip1(double Value) { StoreChanged(Snip1, Value); }
+void TStiff::SetSnip2(double Value) { StoreChanged(Snip2, Value); }
+void TStiff::SetSnip3(double Value) { StoreChanged(Snip3, Value); }
+void TStiff::SetSnip4(double Value) { StoreChanged(Snip4, Value); }
+
 void TStiff::ArchiveSnips(uint8_t Mode, TStream& Stream)
 {
     ArchiveDouble(Mode, Stream, Snip1, "TStiff.Snip1");

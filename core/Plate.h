@@ -48,6 +48,12 @@ public:
     double Snip3 = 0;
     double Snip4 = 25;
 
+    // Each stores Value only when it differs from the stored one (exact comparison).
+    void SetSnip1(double Value);
+    void SetSnip2(double Value);
+    void SetSnip3(double Value);
+    void SetSnip4(double Value);
+
     // The plate's layout, then Snip1..Snip4.
     void Archive(uint8_t Mode, TStream& Stream) override;
     void WriteTo(TStream& Stream) override;

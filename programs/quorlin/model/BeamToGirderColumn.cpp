@@ -237,6 +237,8 @@ void TBeamToGirderColumn::WriteTo(TStream& Stream)
     WriteBool(Stream, LowerWebStiffener);
     WriteByte(Stream, WebReinforcement);
     WriteBool(Stream, OnlyExternalWelds);
+    // Not in the project file, but a code change must not turn a channel girder round.
+    WriteByte(Stream, ChannelPosition);
     VisitParts(*this, [&](TArchive& Part, bool) { Part.WriteTo(Stream); });
 }
 
@@ -269,6 +271,7 @@ void TBeamToGirderColumn::ReadFrom(TStream& Stream)
     LowerWebStiffener = ReadBool(Stream, "TBeamToGirderColumn.LowerWebStiffener");
     WebReinforcement = ReadTwoValued(Stream, "TBeamToGirderColumn.WebReinforcement");
     OnlyExternalWelds = ReadBool(Stream, "TBeamToGirderColumn.OnlyExternalWelds");
+    ChannelPosition = ReadTwoValued(Stream, "TBeamToGirderColumn.ChannelPosition");
     VisitParts(*this, [&](TArchive& Part, bool) { Part.ReadFrom(Stream); });
 }
 

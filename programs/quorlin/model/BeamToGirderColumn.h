@@ -142,7 +142,8 @@ public:
     // touches no own field but is passed to the parts.
     void Archive(uint8_t Mode, TStream& Stream) override;
     // The transfer layout of a design-code change: the same fields without gates, AngleArm
-    // after SinglePlate, each part by its own transfer layout.
+    // after SinglePlate, ChannelPosition after the switches, each part by its own transfer
+    // layout.
     void WriteTo(TStream& Stream) override;
     void ReadFrom(TStream& Stream) override;
 

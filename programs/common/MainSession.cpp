@@ -1,0 +1,712 @@
+#include "MainSession.h"
+
+#include <clocale>
+#include <cmath>
+#include <unistd.h>
+
+#include "Archive.h"
+#include "Connection.h"
+#include "ConnectionNote.h"
+#include "DrawColors.h"
+#include "Global.h"
+#include "Loads.h"
+#include "NotePreferences.h"
+#include "Numbers.h"
+#include "Profile.h"
+#include "RatioMarks.h"
+#include "SteelMaterial.h"
+#include "Unit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The dialog strings of the session's own messages.
+constexpr uint16_t dsElementFinPlate = 58;
+constexpr uint16_t dsElementAngles = 59;
+constexpr uint16_t dsElementStiffener = 60;
+constexpr uint16_t dsCannotRead = 9202;     // file, reason
+constexpr uint16_t dsNotAProject = 9203;    // file, what is wrong
+constexpr uint16_t dsNewerVersion = 9204;   // file, its version, the newest version read
+constexpr uint16_t dsCarriedOver = 9205;    // file
+constexpr uint16_t dsCannotSave = 9207;     // file, reason
+constexpr uint16_t dsNotesFolder = 9208;    // folder, reason
+
+constexpr uint16_t OldestVersion = 1;
+
+// Connection offset in a project file: the version word, the units, the report preferences
+// and the 2D colours come first.
+uint64_t ConnectionOffset(uint16_t Version) { return 2 + 100 + 10 + (Version <= 16 ? 33 : 37); }
+
+std::string ArgText(const TFormatArg& Arg)
+{
+    if (const auto* Text = std::get_if<std::string>(&Arg))
+        return *Text;
+    if (const auto* Integer = std::get_if<int64_t>(&Arg))
+        return std::to_string(*Integer);
+    return FloatToStr(std::get<double>(Arg));
+}
+
+// A message from a dialog string; without the string (no module, a bad pattern) its id and
+// the arguments still say what happened.
+std::string Compose(const std::string& Pattern, uint16_t Id, const std::vector<TFormatArg>& Args)
+{
+    if (!Pattern.empty()) {
+        try {
+            return FormatArgs(Pattern, Args);
+        } catch (const std::invalid_argument&) {
+        }
+    }
+    std::string Text = "[" + std::to_string(Id) + "]";
+    for (const TFormatArg& Arg : Args)
+        Text += " " + ArgText(Arg);
+    return Text;
+}
+
+std::string Sanitised(std::string Name)
+{
+    for (char& C : Name)
+        if (C == '/' || C == '\0')
+            C = '-';
+    return Name;
+}
+
+std::string MemberName(TProfile* Profile)
+{
+    if (!Profile)
+        return {};
+    try {
+        const std::string Found = Profile->FindCatalogueName();
+        return Found.empty() ? Profile->Name : Found;
+    } catch (const std::exception&) {
+        return Profile->Name; // the catalogue could not be read
+    }
+}
+
+} // namespace
+
+std::pair<uint16_t, uint16_t> DefaultLoadPictures(uint8_t Code, uint8_t Kind)
+{
+    const bool Web = Kind == 4;
+    if (Code == CodePN90)
+        return Web ? std::pair<uint16_t, uint16_t>{579, 580} : std::pair<uint16_t, uint16_t>{575, 576};
+    return Web ? std::pair<uint16_t, uint16_t>{581, 582} : std::pair<uint16_t, uint16_t>{577, 578};
+}
+
+TMainSession::TMainSession(TProgramProfile Profile, TSessionPorts APorts, TSessionOptions AOptions)
+    : ProgramProfile(std::move(Profile)), Ports(APorts), Options(std::move(AOptions))
+{
+    if (!Options.DialogLibrary)
+        Options.DialogLibrary = &OwnDialogLibrary;
+    if (Options.ProgramFolder.empty())
+        Options.ProgramFolder = ExeDir.empty() ? ProgramFolder() : ExeDir;
+    if (Options.SettingsFile.empty())
+        Options.SettingsFile = DefaultSettingsFile(Options.ProgramFolder);
+    if (Options.NotesFolder.empty())
+        Options.NotesFolder = DefaultNotesDir();
+    if (!Options.LoadModule) {
+        const fs::path Folder = Options.ProgramFolder;
+        Options.LoadModule = [Folder](const std::string& BaseName) { return LoadResourceLibrary(BaseName, Folder); };
+    }
+}
+
+TMainSession::~TMainSession()
+{
+    if (Started)
+        ShutDown();
+}
+
+std::string TMainSession::DialogString(uint16_t Id) const
+{
+    const std::unique_ptr<TResourceLibrary>& Library = *Options.DialogLibrary;
+    if (!Library)
+        return {};
+    return Library->String(Id).value_or(std::string());
+}
+
+std::string TMainSession::CodeName(uint8_t Code) { return Code == CodePN90 ? "PN-90/B-03200" : "EN 1993-1-8:2006"; }
+
+std::string TMainSession::Caption() const
+{
+    std::string Text = DialogString(ProgramProfile.CaptionStringId) + "  ";
+    if (!FileName.empty())
+        Text += "\"" + FileName.filename().string() + "\"  ";
+    return Text + CodeName(ActiveCode);
+}
+
+void TMainSession::UpdateCaption()
+{
+    if (Ports.Frame)
+        Ports.Frame->SetCaption(Caption());
+}
+
+TUnit& TMainSession::UnitsObject() const { return *Units; }
+TNotePreferences& TMainSession::Preferences() const { return *NotePreferences; }
+TDrawColors& TMainSession::Colors() const { return *DrawColors; }
+TDrawColors3D& TMainSession::Colors3D() const { return *DrawColors3D; }
+
+// ---- Start-up and shut-down -------------------------------------------------------------
+
+void TMainSession::LoadModules(uint8_t WorkLanguage, uint8_t NoteLanguage)
+{
+    const char* WorkSuffix = WorkLanguage == 1 ? "EN" : "PL";
+    const char* NoteSuffix = NoteLanguage == 1 ? "EN" : "PL";
+    *Options.DialogLibrary = Options.LoadModule(std::string("VedoDlg") + WorkSuffix);
+    WorkStringsLib = Options.LoadModule(std::string("VedoStr") + WorkSuffix);
+    NoteStringsLib = Options.LoadModule(std::string("VedoStr") + NoteSuffix);
+}
+
+std::unique_ptr<TConnection> TMainSession::NewConnection(uint8_t Code) const
+{
+    const TConnectionFactory& Factory = ProgramProfile.Codes.at(Code).NewConnection;
+    std::unique_ptr<TConnection> Connection = Factory ? Factory() : nullptr;
+    if (!Connection)
+        throw std::logic_error("the program has no connection class for " + CodeName(Code));
+    if (ProgramProfile.ApplyStartState)
+        ProgramProfile.ApplyStartState(*Connection);
+    else if (!ProgramProfile.AcceptedKinds.empty())
+        Connection->SupportPosition = *ProgramProfile.AcceptedKinds.begin();
+    return Connection;
+}
+
+int TMainSession::StartUp(const std::vector<std::string>& Arguments)
+{
+    Skin = 0;
+    Work = 0;
+    // Every number the program formats or parses uses a point.
+    std::setlocale(LC_NUMERIC, "C");
+
+    ExeDir = Options.ProgramFolder;
+    NotesDir = Options.NotesFolder / ""; // with its trailing separator
+    std::error_code Ignored;
+    fs::create_directories(NotesDir, Ignored); // a folder that cannot be made is reported when a report is written
+
+    CurrentVersion = 22;
+    FileVersion = 22;
+
+    DrawColors = std::make_unique<TDrawColors>();
+    DrawColors3D = std::make_unique<TDrawColors3D>();
+    NotePreferences = std::make_unique<TNotePreferences>(NotesDir);
+
+    const TSettings Settings = ReadSettings(Options.SettingsFile, *DrawColors3D, [this](const std::string& Text) {
+        if (Ports.Messages)
+            Ports.Messages->Warning(Text);
+    });
+    NotePreferences->IsProjectInfo = Settings.IsProjectInfo;
+    NotePreferences->IsDraw = Settings.IsDraw;
+    NotePreferences->IsData = Settings.IsData;
+    NotePreferences->IsWarnings = Settings.IsWarnings;
+    NotePreferences->IsLoads = Settings.IsLoads;
+    NotePreferences->IsResults = Settings.IsResults;
+    NotePreferences->DataType = Settings.DataType;
+    NotePreferences->WarningsType = Settings.WarningsType;
+    NotePreferences->ResultsType = Settings.ResultsType;
+    Skin = Settings.SkinStyle;
+
+    // Every module first: without one the program cannot show a single proper text.
+    try {
+        LoadModules(Settings.Work, Settings.Note);
+        NotePreferences->Language = Settings.Note;
+        BitmapLib = Options.LoadModule("VedoBmp");
+        ErrorBitmapLib = Options.LoadModule("ErrBmp");
+    } catch (const std::exception& Error) {
+        if (Ports.Messages)
+            Ports.Messages->Error("Nie można wczytać modułu zasobów z folderu " + Options.ProgramFolder.string() +
+                                  ".\nCannot load a resource module from the folder " +
+                                  Options.ProgramFolder.string() + ".\n\n" + Error.what());
+        return 1;
+    }
+
+    ActiveCode = Settings.Code;
+    try {
+        ActiveConnection = NewConnection(ActiveCode);
+    } catch (const std::exception& Error) {
+        if (Ports.Messages)
+            Ports.Messages->Error(Error.what());
+        return 1;
+    }
+
+    Units = std::make_unique<TUnit>();
+    Units->SetAreaUnit(1);
+    Units->SetInertiaUnit(1);
+    Units->SetSectionUnit(1);
+    Started = true;
+
+    // A failed command-line open leaves the fresh connection and no current file, so the
+    // window is complete and Save asks for a name.
+    bool Opened = false;
+    if (Arguments.size() == 1) {
+        std::error_code Code;
+        fs::path File = fs::absolute(Arguments.front(), Code);
+        if (Code)
+            File = Arguments.front();
+        Opened = OpenFile(File, false);
+    }
+    if (!Opened && Ports.Frame) {
+        Ports.Frame->SetConnection(*ActiveConnection);
+        Ports.Frame->ShowConnection();
+    }
+    if (Ports.Frame) {
+        Ports.Frame->SetSkinStyle(Skin);
+        Ports.Frame->SetCode(ActiveCode);
+    }
+    Work = Settings.Work;
+    UpdateCaption();
+    return 0;
+}
+
+void TMainSession::ShutDown()
+{
+    if (Started) {
+        Started = false;
+        TSettings Settings;
+        Settings.Work = Work;
+        Settings.Note = NotePreferences->Language;
+        Settings.Code = ActiveCode;
+        Settings.IsProjectInfo = NotePreferences->IsProjectInfo;
+        Settings.IsDraw = NotePreferences->IsDraw;
+        Settings.IsData = NotePreferences->IsData;
+        Settings.IsWarnings = NotePreferences->IsWarnings;
+        Settings.IsLoads = NotePreferences->IsLoads;
+        Settings.IsResults = NotePreferences->IsResults;
+        Settings.DataType = NotePreferences->DataType;
+        Settings.WarningsType = NotePreferences->WarningsType;
+        Settings.ResultsType = NotePreferences->ResultsType;
+        Settings.SkinStyle = Skin;
+        try {
+            WriteSettings(Options.SettingsFile, Settings, *DrawColors3D);
+        } catch (const std::exception& Error) {
+            if (Ports.Messages)
+                Ports.Messages->Warning(Error.what());
+        }
+    }
+    Units.reset();
+    NotePreferences.reset();
+    DrawColors.reset();
+    DrawColors3D.reset();
+    ActiveConnection.reset();
+    Options.DialogLibrary->reset();
+    BitmapLib.reset();
+    NoteStringsLib.reset();
+    ErrorBitmapLib.reset();
+    WorkStringsLib.reset();
+}
+
+void TMainSession::SetWorkLanguage(uint8_t Language)
+{
+    if (Language > 1)
+        return;
+    const char* Suffix = Language == 1 ? "EN" : "PL";
+    // Both modules are loaded before either is exchanged, so a failure changes nothing.
+    std::unique_ptr<TResourceLibrary> Dialog = Options.LoadModule(std::string("VedoDlg") + Suffix);
+    std::unique_ptr<TResourceLibrary> Strings = Options.LoadModule(std::string("VedoStr") + Suffix);
+    *Options.DialogLibrary = std::move(Dialog);
+    WorkStringsLib = std::move(Strings);
+    Work = Language;
+    UpdateCaption();
+}
+
+void TMainSession::SetSkinStyle(uint8_t Style)
+{
+    if (Style > 3)
+        return;
+    Skin = Style;
+    if (Ports.Frame)
+        Ports.Frame->SetSkinStyle(Skin);
+}
+
+void TMainSession::SetNoteLanguage(uint8_t Language)
+{
+    if (Language > 1)
+        return;
+    NoteStringsLib = Options.LoadModule(Language == 1 ? "VedoStrEN" : "VedoStrPL");
+    NotePreferences->Language = Language;
+}
+
+// ---- Project files ------------------------------------------------------------------------
+
+std::optional<std::string> TMainSession::CheckProject(const TLoadedProject& Project, const fs::path& File) const
+{
+    const std::string Name = File.string();
+    if (Project.Version < OldestVersion)
+        return Compose(DialogString(dsNotAProject), dsNotAProject,
+                       {Name, "version " + std::to_string(Project.Version) + " at offset 0"});
+    if (Project.Version > CurrentVersion)
+        return Compose(DialogString(dsNewerVersion), dsNewerVersion,
+                       {Name, int64_t(Project.Version), int64_t(CurrentVersion)});
+    const TConnection& Connection = *Project.Connection;
+    const uint64_t At = ConnectionOffset(Project.Version);
+    if (!ProgramProfile.AcceptedKinds.count(Connection.SupportPosition)) {
+        const auto Other = ProgramProfile.KindMessages.find(Connection.SupportPosition);
+        if (Other != ProgramProfile.KindMessages.end())
+            return Compose(DialogString(Other->second), Other->second, {Name});
+        return Compose(DialogString(dsNotAProject), dsNotAProject,
+                       {Name, "SupportPosition " + std::to_string(Connection.SupportPosition) + " at offset " +
+                                  std::to_string(At + 1) + " is not a support of this program"});
+    }
+    if (Connection.Category > 2)
+        return Compose(DialogString(dsNotAProject), dsNotAProject,
+                       {Name, "Category " + std::to_string(Connection.Category) + " at offset " + std::to_string(At) +
+                                  " is not 0, 1 or 2"});
+    if (ProgramProfile.ElementType)
+        if (const std::optional<uint8_t> Type = ProgramProfile.ElementType(Connection);
+            Type && !ProgramProfile.AcceptedTypes.count(*Type))
+            return Compose(DialogString(dsNotAProject), dsNotAProject,
+                           {Name, "the connecting element " + std::to_string(*Type) + " is not one of this program"});
+    if (Project.NotePreferences->Language > 1)
+        return Compose(DialogString(dsNotAProject), dsNotAProject,
+                       {Name, "report language " + std::to_string(Project.NotePreferences->Language)});
+    return std::nullopt;
+}
+
+bool TMainSession::OpenCommand()
+{
+    if (!Ports.Prompts)
+        return false;
+    const std::optional<fs::path> File = Ports.Prompts->AskOpenFile();
+    if (!File)
+        return false;
+    return OpenFile(*File, true);
+}
+
+bool TMainSession::OpenFile(const fs::path& File, bool RunUpdateGeometry)
+{
+    auto Fail = [this](const std::string& Text) {
+        if (Ports.Messages)
+            Ports.Messages->Error(Text);
+        return false;
+    };
+    // Whatever happens below, a later read sees the current version again.
+    TFileVersionScope Scope;
+    TLoadedProject Project;
+    try {
+        Project = LoadProject(File, ProgramProfile.Codes.at(ActiveCode).NewConnection,
+                              ProgramProfile.Codes.at(1 - ActiveCode).NewConnection);
+    } catch (const ProjectFileError& Error) {
+        if (Error.Version > CurrentVersion)
+            return Fail(Compose(DialogString(dsNewerVersion), dsNewerVersion,
+                                {File.string(), int64_t(Error.Version), int64_t(CurrentVersion)}));
+        // The reasons without the file name, which the message names itself.
+        std::string Reason = Error.what();
+        if (Reason.rfind(File.string() + ": ", 0) == 0)
+            Reason.erase(0, File.string().size() + 2);
+        if (Error.Version < OldestVersion)
+            Reason = "file version " + std::to_string(Error.Version) + " at offset 0; " + Reason;
+        return Fail(Compose(DialogString(dsNotAProject), dsNotAProject, {File.string(), Reason}));
+    } catch (const std::exception& Error) {
+        return Fail(Compose(DialogString(dsCannotRead), dsCannotRead, {File.string(), std::string(Error.what())}));
+    }
+    if (const std::optional<std::string> Problem = CheckProject(Project, File))
+        return Fail(*Problem);
+
+    // Everything that can fail before anything is exchanged: the report language's module
+    // and the derived geometry of the menu open.
+    std::unique_ptr<TResourceLibrary> NoteModule;
+    try {
+        NoteModule = Options.LoadModule(Project.NotePreferences->Language == 1 ? "VedoStrEN" : "VedoStrPL");
+        if (RunUpdateGeometry)
+            Project.Connection->UpdateGeometry();
+    } catch (const std::exception& Error) {
+        return Fail(Compose(DialogString(dsCannotRead), dsCannotRead, {File.string(), std::string(Error.what())}));
+    }
+
+    Project.NotePreferences->NotesDir = NotePreferences->NotesDir;
+    Units = std::move(Project.Unit);
+    NotePreferences = std::move(Project.NotePreferences);
+    DrawColors = std::move(Project.DrawColors);
+    NoteStringsLib = std::move(NoteModule);
+    // The frame lets go of the old object before it is freed.
+    std::unique_ptr<TConnection> Old = std::move(ActiveConnection);
+    ActiveConnection = std::move(Project.Connection);
+    FileName = File;
+    if (Ports.Frame) {
+        Ports.Frame->SetConnection(*ActiveConnection);
+        Ports.Frame->ShowConnection();
+    }
+    Old.reset();
+    UpdateCaption();
+    if (Project.CarriedOver && Ports.Messages)
+        Ports.Messages->Notice(Compose(DialogString(dsCarriedOver), dsCarriedOver, {File.filename().string()}));
+    return true;
+}
+
+bool TMainSession::WriteProjectTo(const fs::path& File)
+{
+    try {
+        const size_t Lossy = SaveProject(File, *Units, *NotePreferences, *DrawColors, *ActiveConnection,
+                                         Options.ProjectWriter);
+        if (Lossy > 0 && Ports.Messages)
+            Ports.Messages->Warning(std::to_string(Lossy) + " characters have no Windows-1250 form and were saved as '?' in " +
+                                    File.string());
+        return true;
+    } catch (const std::exception& Error) {
+        if (Ports.Messages)
+            Ports.Messages->Error(
+                Compose(DialogString(dsCannotSave), dsCannotSave, {File.string(), std::string(Error.what())}));
+        return false;
+    }
+}
+
+bool TMainSession::Save()
+{
+    if (Ports.Frame)
+        Ports.Frame->CommitEdit();
+    if (!FileName.empty())
+        return WriteProjectTo(FileName);
+    return SaveWithDialog();
+}
+
+bool TMainSession::SaveAs()
+{
+    if (Ports.Frame)
+        Ports.Frame->CommitEdit();
+    return SaveWithDialog();
+}
+
+bool TMainSession::SaveWithDialog()
+{
+    const std::optional<fs::path> File = Ports.Prompts ? Ports.Prompts->AskSaveFile(DefaultFileName()) : std::nullopt;
+    if (!File) {
+        // A cancelled save dialog forgets the current file: the next Save asks again.
+        FileName.clear();
+        UpdateCaption();
+        return false;
+    }
+    if (!WriteProjectTo(*File))
+        return false;
+    FileName = *File;
+    UpdateCaption();
+    return true;
+}
+
+std::string TMainSession::DefaultFileName()
+{
+    std::string Element;
+    const std::optional<uint8_t> Type =
+        ProgramProfile.ElementType ? ProgramProfile.ElementType(*ActiveConnection) : std::nullopt;
+    if (Type) {
+        switch (*Type) {
+        case 0: Element = DialogString(dsElementFinPlate); break;
+        case 1: Element = DialogString(dsElementAngles); break;
+        case 2: Element = DialogString(dsElementStiffener); break;
+        case 10: Element = "Do blachy i nakładek"; break;     // Polish in every language
+        case 11: Element = "Do kątowników i nakładek"; break;
+        default: break;
+        }
+    }
+    std::pair<TProfile*, TProfile*> Members{nullptr, nullptr};
+    if (ProgramProfile.Members)
+        Members = ProgramProfile.Members(*ActiveConnection);
+    return Sanitised(MemberName(Members.first) + "+" + MemberName(Members.second) + "_" + Element);
+}
+
+// ---- The design code ------------------------------------------------------------------------
+
+TPartialFactors TMainSession::CurrentFactors() const
+{
+    TPartialFactors Factors;
+    if (ProgramProfile.ReadFactors)
+        if (const std::optional<TPartialFactors> Own = ProgramProfile.ReadFactors(*ActiveConnection))
+            Factors = *Own;
+    Factors.GammaK = GammaK;
+    return Factors;
+}
+
+bool TMainSession::SwitchCode(uint8_t NewCode)
+{
+    if (NewCode > CodeEC3)
+        return false;
+    if (NewCode == ActiveCode)
+        return true;
+    std::unique_ptr<TConnection> New;
+    try {
+        New = TransferConnection(*ActiveConnection, ProgramProfile.Codes.at(NewCode).NewConnection);
+    } catch (const std::exception& Error) {
+        if (Ports.Messages)
+            Ports.Messages->Error(CodeName(ActiveCode) + " -> " + CodeName(NewCode) + ": " + Error.what());
+        return false;
+    }
+    std::unique_ptr<TConnection> Old = std::move(ActiveConnection);
+    ActiveConnection = std::move(New);
+    ActiveCode = NewCode;
+    if (Ports.Frame) {
+        Ports.Frame->SetConnection(*ActiveConnection);
+        Ports.Frame->ShowConnection();
+        Ports.Frame->SetCode(ActiveCode);
+    }
+    Old.reset();
+    UpdateCaption();
+    return true;
+}
+
+bool TMainSession::ApplyCodeDialog(uint8_t PageCode, const TPartialFactors& Factors)
+{
+    if (!SwitchCode(PageCode))
+        return false;
+    if (ActiveCode == CodePN90) {
+        GammaK = Factors.GammaK;
+        ActiveConnection->ReapplyGammaK(); // the grades already made divide by the new factor
+    } else if (ProgramProfile.WriteFactors) {
+        ProgramProfile.WriteFactors(*ActiveConnection, Factors);
+    }
+    return true;
+}
+
+// ---- Calculation ------------------------------------------------------------------------
+
+bool TMainSession::PrepareNotesFolder()
+{
+    std::error_code Code;
+    fs::create_directories(NotesDir, Code);
+    std::string Reason;
+    if (Code)
+        Reason = Code.message();
+    else if (!fs::is_directory(NotesDir))
+        Reason = "not a folder";
+    else if (::access(NotesDir.c_str(), W_OK | X_OK) != 0)
+        Reason = "not writable";
+    if (Reason.empty())
+        return true;
+    if (Ports.Messages)
+        Ports.Messages->Error(Compose(DialogString(dsNotesFolder), dsNotesFolder, {NotesDir.string(), Reason}));
+    return false;
+}
+
+void TMainSession::WriteReport(TConnectionNote& Note, bool ResultsAlways)
+{
+    if (!PrepareNotesFolder())
+        return;
+    const fs::path NoteFile = NotesDir / "Note.html";
+    try {
+        if (ResultsAlways)
+            Note.RestartDocument();
+        if (NotePreferences->IsProjectInfo)
+            Note.WriteProjectInfo();
+        Note.WriteHeader();
+        if (NotePreferences->IsDraw) {
+            if (Ports.Drawing)
+                Ports.Drawing->SaveDrawing(*ActiveConnection, NotesDir / ProgramProfile.DrawingFileName);
+            Note.WriteDrawing();
+        }
+        if (NotePreferences->IsData)
+            Note.WriteData();
+        if (NotePreferences->IsWarnings)
+            Note.WriteWarnings();
+        if (NotePreferences->IsLoads)
+            Note.WriteLoads();
+        if (NotePreferences->IsResults || ResultsAlways)
+            Note.WriteResults();
+        Note.SaveNote();
+    } catch (const std::exception& Error) {
+        // An older report must not pass for this one.
+        std::error_code Ignored;
+        fs::remove(NoteFile, Ignored);
+        if (Ports.Messages)
+            Ports.Messages->Error(Error.what());
+        return;
+    }
+    if (Ports.Viewer)
+        Ports.Viewer->ShowReport(NoteFile);
+}
+
+void TMainSession::Calculate()
+{
+    if (!Ports.Prompts)
+        return;
+    TConnection& Connection = *ActiveConnection;
+    auto* BeamLoads = dynamic_cast<TBeamLoads*>(Connection.Loads.get());
+    TLoadsRequest Request;
+    Request.Loads.Nd = Connection.Loads->Nd;
+    Request.Loads.Nk = Connection.Loads->Nk;
+    if (BeamLoads) {
+        Request.Loads.Vd = BeamLoads->Vd;
+        Request.Loads.Md = BeamLoads->Md;
+        Request.Loads.Vk = BeamLoads->Vk;
+        Request.Loads.Mk = BeamLoads->Mk;
+    }
+    Request.Category = Connection.Category;
+    const auto [Design, Characteristic] = ProgramProfile.LoadPictures
+                                              ? ProgramProfile.LoadPictures(ActiveCode, Connection.SupportPosition)
+                                              : DefaultLoadPictures(ActiveCode, Connection.SupportPosition);
+    Request.DesignPictureId = Design;
+    Request.CharacteristicPictureId = Characteristic;
+    Request.Subscript = ActiveCode == CodePN90 ? "d" : "Ed";
+
+    const std::optional<TLoadValues> Loads = Ports.Prompts->AskLoads(Request);
+    if (!Loads)
+        return;
+    Connection.Loads->Nd = Loads->Nd;
+    if (BeamLoads) {
+        BeamLoads->Vd = Loads->Vd;
+        BeamLoads->Md = Loads->Md;
+    }
+    Connection.Loads->Nk = Loads->Nk;
+    if (BeamLoads) {
+        BeamLoads->Vk = Loads->Vk;
+        BeamLoads->Mk = Loads->Mk;
+    }
+
+    auto Fail = [this](const std::string& Text) {
+        if (Ports.Messages)
+            Ports.Messages->Error(Text);
+    };
+    if (ProgramProfile.ValidateForCalculation) {
+        const std::vector<std::string> Problems = ProgramProfile.ValidateForCalculation(Connection);
+        if (!Problems.empty()) {
+            std::string Text;
+            for (const std::string& Problem : Problems)
+                Text += (Text.empty() ? "" : "\n") + Problem;
+            Fail(Text);
+            return;
+        }
+    }
+
+    std::unique_ptr<TConnectionNote> Note;
+    try {
+        Connection.UpdateGeometry();
+        Connection.CheckGeometry();
+        Connection.Calculate();
+    } catch (const std::exception& Error) {
+        // The confirmed loads stay; results of a calculation that broke off do not.
+        if (ProgramProfile.ClearResults)
+            ProgramProfile.ClearResults(Connection);
+        Fail(Error.what());
+        return;
+    }
+    // The report object writes into the folder from its start.
+    if (!PrepareNotesFolder())
+        return;
+    try {
+        const TReportFactory& Factory = ProgramProfile.Codes.at(ActiveCode).NewReport;
+        if (!Factory)
+            throw std::logic_error("the program has no report for " + CodeName(ActiveCode));
+        Note = Factory(Connection, TReportVariants{NotePreferences->DataType == 1, NotePreferences->WarningsType == 1,
+                                                   NotePreferences->ResultsType == 1});
+        if (!Note)
+            throw std::logic_error("the program made no report for " + CodeName(ActiveCode));
+    } catch (const std::exception& Error) {
+        Fail(Error.what());
+        return;
+    }
+
+    const double Ratio = ProgramProfile.MaxRatio ? ProgramProfile.MaxRatio(Connection) : kNotComputed;
+    if (IsPassedRatio(Ratio))
+        WriteReport(*Note, false);
+    else
+        Ports.Prompts->ShowStatus(Ratio, [this, &Note] { WriteReport(*Note, true); });
+}
+
+void TMainSession::GeometryCommand()
+{
+    // The messages must describe the geometry as it is now, not as the last calculation left it.
+    try {
+        ActiveConnection->UpdateGeometry();
+        ActiveConnection->CheckGeometry();
+    } catch (const std::exception& Error) {
+        if (Ports.Messages)
+            Ports.Messages->Error(Error.what());
+        return;
+    }
+    if (Ports.Prompts)
+        Ports.Prompts->ShowGeometryMessages(*ActiveConnection->Messages);
+}

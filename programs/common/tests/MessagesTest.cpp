@@ -1,0 +1,40 @@
+// The session's own dialog strings exist in both languages and take the arguments the
+// session gives them (a pattern that does not fit would fall back to the bare id).
+#include <gtest/gtest.h>
+
+#include "Numbers.h"
+#include "ResourceLibrary.h"
+
+namespace {
+
+TEST(SessionMessages, EveryPatternTakesItsArguments)
+{
+    struct TCase
+    {
+        uint16_t Id;
+        std::vector<TFormatArg> Args;
+    };
+    const TCase Cases[] = {
+        {9201, {}},
+        {9202, {std::string("/p.qrn"), std::string("no such file")}},
+        {9203, {std::string("/p.qrn"), std::string("cut")}},
+        {9204, {std::string("/p.qrn"), int64_t(23), int64_t(22)}},
+        {9205, {std::string("p.qrn")}},
+        {9206, {std::string("/p.qrn")}},
+        {9207, {std::string("/p.qrn"), std::string("disk full")}},
+        {9208, {std::string("/notes/"), std::string("not writable")}},
+    };
+    // The tests run in the binary folder, beside the modules.
+    for (const char* Name : {"VedoDlgPL", "VedoDlgEN"}) {
+        const std::unique_ptr<TResourceLibrary> Library = LoadResourceLibrary(Name, ".");
+        for (const TCase& Case : Cases) {
+            SCOPED_TRACE(std::string(Name) + " " + std::to_string(Case.Id));
+            const std::optional<std::string> Pattern = Library->String(Case.Id);
+            ASSERT_TRUE(Pattern.has_value());
+            EXPECT_LE(Pattern->size(), 200u);
+            EXPECT_NO_THROW(FormatArgs(*Pattern, Case.Args));
+        }
+    }
+}
+
+} // namespace

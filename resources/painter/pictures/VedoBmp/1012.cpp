@@ -1,0 +1,7 @@
+// Support joint of one angle of a channel beam on an I girder: bolts, EN 1993-1-8 marks.
+#include "JointSketch.h"
+
+VEDO_PICTURE("VedoBmp/1012", 140, 110)
+{
+    joint::Draw(Painter, Size, {joint::TSupport::Girder, joint::TBeam::Channel, joint::TElement::OneAngle, joint::TView::BoltsEC3, joint::TJoint::Support, joint::TWeld::Fillet});
+}

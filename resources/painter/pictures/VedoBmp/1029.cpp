@@ -1,0 +1,7 @@
+// Support joint of two angles of a channel beam on an I girder: welds.
+#include "JointSketch.h"
+
+VEDO_PICTURE("VedoBmp/1029", 140, 110)
+{
+    joint::Draw(Painter, Size, {joint::TSupport::Girder, joint::TBeam::Channel, joint::TElement::TwoAngles, joint::TView::Welds, joint::TJoint::Support, joint::TWeld::Fillet});
+}

@@ -1,0 +1,8 @@
+// The joint of the fin plate to beam web on a channel girder, web outside with a T beam: bolts.
+#include "GirderJointSketch.h"
+
+VEDO_PICTURE("VedoBmp/1047", 160, 140)
+{
+    using namespace girdersketch;
+    DrawJoint(Painter, Size, TGirder::ChannelOut, TBeam::T, TElement::Plate, TShow::Bolts, TCode::PN90);
+}

@@ -1,0 +1,8 @@
+// The joint of the fin plate to beam web on a channel girder, web inside with an I/H or channel beam: welds.
+#include "GirderJointSketch.h"
+
+VEDO_PICTURE("VedoBmp/1052", 160, 140)
+{
+    using namespace girdersketch;
+    DrawJoint(Painter, Size, TGirder::ChannelIn, TBeam::I, TElement::Plate, TShow::Welds, TCode::PN90);
+}

@@ -1,0 +1,7 @@
+// Beam joint of the fin plate of a T beam on a column web: bolts, EN 1993-1-8 marks.
+#include "JointSketch.h"
+
+VEDO_PICTURE("VedoBmp/1095", 140, 110)
+{
+    joint::Draw(Painter, Size, {joint::TSupport::ColumnWeb, joint::TBeam::T, joint::TElement::FinPlate, joint::TView::BoltsEC3, joint::TJoint::Beam, joint::TWeld::Fillet});
+}

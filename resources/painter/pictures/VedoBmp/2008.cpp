@@ -1,0 +1,7 @@
+// Weld of the double fin plate to a column flange: fillet on the outer faces only.
+#include "JointSketch.h"
+
+VEDO_PICTURE("VedoBmp/2008", 140, 110)
+{
+    joint::Draw(Painter, Size, {joint::TSupport::ColumnFlange, joint::TBeam::I, joint::TElement::DoublePlate, joint::TView::Welds, joint::TJoint::Support, joint::TWeld::FilletExternal});
+}

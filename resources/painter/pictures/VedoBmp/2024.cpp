@@ -1,0 +1,7 @@
+// Weld of the fin plate to a round tube: fillet.
+#include "JointSketch.h"
+
+VEDO_PICTURE("VedoBmp/2024", 140, 110)
+{
+    joint::Draw(Painter, Size, {joint::TSupport::RoundTube, joint::TBeam::I, joint::TElement::FinPlate, joint::TView::Welds, joint::TJoint::Support, joint::TWeld::Fillet});
+}

@@ -1,0 +1,7 @@
+// Beam joint of the fin plate of a T beam on a rectangular tube: bolts, PN-90 marks.
+#include "JointSketch.h"
+
+VEDO_PICTURE("VedoBmp/2040", 140, 110)
+{
+    joint::Draw(Painter, Size, {joint::TSupport::RectTube, joint::TBeam::T, joint::TElement::FinPlate, joint::TView::BoltsPN90, joint::TJoint::Beam, joint::TWeld::Fillet});
+}

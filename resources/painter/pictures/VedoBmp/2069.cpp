@@ -1,0 +1,7 @@
+// Weld of the double fin plate to an I girder: butt.
+#include "JointSketch.h"
+
+VEDO_PICTURE("VedoBmp/2069", 140, 110)
+{
+    joint::Draw(Painter, Size, {joint::TSupport::Girder, joint::TBeam::I, joint::TElement::DoublePlate, joint::TView::Welds, joint::TJoint::Support, joint::TWeld::Butt});
+}

@@ -1,0 +1,8 @@
+// The joint of the web angles to beam web on an I/H girder with an I/H or channel beam: bolts, EN dimensions.
+#include "GirderJointSketch.h"
+
+VEDO_PICTURE("VedoBmp/275", 160, 140)
+{
+    using namespace girdersketch;
+    DrawJoint(Painter, Size, TGirder::I, TBeam::I, TElement::AnglesToBeam, TShow::Bolts, TCode::EC3);
+}

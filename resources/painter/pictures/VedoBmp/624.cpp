@@ -1,0 +1,8 @@
+// The report's loads picture, PN-90/B-03200, beam on the column web: characteristic forces.
+#include "Painter.h"
+#include "LoadsSketch.h"
+
+VEDO_PICTURE("VedoBmp/624", 220, 88)
+{
+    loadsketch::DrawLoads(Painter, Size, true, false);
+}

@@ -1,0 +1,15 @@
+// Dimensions of the lower cover plate: its length l and thickness t.
+#include "JointSketch.h"
+
+VEDO_PICTURE("VedoBmp/710", 100, 80)
+{
+    sketch::Background(Painter, Size);
+    const double Y = Size.height() - 30.0;
+    const QRectF Plate(12, Y, Size.width() - 30, 6);
+    joint::Box(Painter, QRectF(12, Y - 10, Size.width() - 20, 10), joint::BeamFill, 0.6);
+    joint::Box(Painter, Plate, joint::ElementFill, 1);
+    sketch::Dimension(Painter, QPointF(Plate.left(), Y + 14), QPointF(Plate.right(), Y + 14), "l",
+                      QPointF(Plate.center().x(), Y + 28));
+    sketch::Dimension(Painter, QPointF(Plate.right() + 8, Plate.top()), QPointF(Plate.right() + 8, Plate.bottom()), "t",
+                      QPointF(Plate.right() + 10, Plate.top() - 3));
+}

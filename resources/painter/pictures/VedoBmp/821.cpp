@@ -1,0 +1,7 @@
+// Typical code "IW 24 24": L200x100x10, 4 x 2 bolts M24 4.6 (geometry as in the catalogue).
+#include "TypicalSketch.h"
+
+VEDO_PICTURE("VedoBmp/821", 240, 120)
+{
+    typical::DrawCode(Painter, Size, {340, 4, 2, 45, 70, 50, 80, 50, 200, 100, 24, false});
+}

@@ -1,0 +1,7 @@
+// Typical code "IW 20 12": L90x90x9, 2 x 1 bolts M20 4.6 (geometry as in the catalogue).
+#include "TypicalSketch.h"
+
+VEDO_PICTURE("VedoBmp/825", 240, 120)
+{
+    typical::DrawCode(Painter, Size, {160, 2, 1, 40, 0, 45, 70, 45, 90, 90, 20, false});
+}

@@ -1,0 +1,8 @@
+// An I/H or channel beam against a channel girder, web outside: its level r and the gap s.
+#include "GirderJointSketch.h"
+
+VEDO_PICTURE("VedoBmp/971", 96, 72)
+{
+    using namespace girdersketch;
+    DrawBeamOnGirder(Painter, Size, TGirder::ChannelOut, TBeam::I, false);
+}

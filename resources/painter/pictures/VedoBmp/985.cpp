@@ -1,0 +1,7 @@
+// Support joint of two angles of a channel beam on a channel girder, flanges towards the beam: bolts, PN-90 marks.
+#include "JointSketch.h"
+
+VEDO_PICTURE("VedoBmp/985", 140, 110)
+{
+    joint::Draw(Painter, Size, {joint::TSupport::ChannelGirderIn, joint::TBeam::Channel, joint::TElement::TwoAngles, joint::TView::BoltsPN90, joint::TJoint::Support, joint::TWeld::Fillet});
+}

@@ -1,0 +1,7 @@
+// Support joint of one angle of a T beam on an I girder: bolts, PN-90 marks.
+#include "JointSketch.h"
+
+VEDO_PICTURE("VedoBmp/989", 140, 110)
+{
+    joint::Draw(Painter, Size, {joint::TSupport::Girder, joint::TBeam::T, joint::TElement::OneAngle, joint::TView::BoltsPN90, joint::TJoint::Support, joint::TWeld::Fillet});
+}

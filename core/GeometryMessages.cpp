@@ -85,9 +85,11 @@ constexpr TIdRun IdRuns[] = {
     {9, 8, 750, 1051},
     {9, 5, 758, 1109},
     {10, 32, 801, 1101},
-    // Runs on to message 32: the EN bolt checks of the beam-to-column connection raise 29
-    // and 32, and the rule 800 + n, 1200 + n holds for them as for the rest.
-    {11, 32, 801, 1201},
+    {11, 28, 801, 1201},
+    // Nothing raises 29 to 31. Message 32, the EN fin-plate bolts against the beam end, has a
+    // text of its own instead of 832 of the run the other column categories share.
+    {11, 3, 0, 0, 0, 0},
+    {11, 1, 9181, 1232},
     // The texts of category 9's first two messages, no pictures.
     {12, 2, 750, 0, 1, 0},
     {13, 9, 801, 1401},

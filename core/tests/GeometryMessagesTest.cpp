@@ -47,8 +47,9 @@ TEST(MessageIds, RunEdges)
         {33, 2, 551, 3171},
         {4, 2, 0, 0},         // no ids at all
         {11, 28, 828, 1228},  // the listed pairs of category 11 ...
-        {11, 29, 829, 1229},  // ... continued by 800 + n, 1200 + n
-        {11, 32, 832, 1232},
+        {11, 29, 0, 0},       // ... 29 to 31 unused ...
+        {11, 31, 0, 0},
+        {11, 32, 9181, 1232}, // ... and the fin plate at the beam end
         {11, 33, 0, 0},       // past the run
         {7, 45, 0, 0},
         {38, 8, 1759, 3078},
@@ -66,7 +67,7 @@ TEST(MessageIds, RunEdges)
 
 TEST(MessageIds, EveryCategoryHasItsNumberOfMessages)
 {
-    // Messages per category 0..38; category 11 holds 32 (28 listed and 29-32 by its rule).
+    // Messages per category 0..38; category 11 holds 32 (28 listed, 29-31 unused, 32).
     const uint16_t Expected[] = {4,  55, 35, 20, 3,  3,  13, 44, 44, 13, 32, 32, 2,  9,  20, 20, 20, 20, 22, 17,
                                  17, 18, 21, 2,  30, 9,  8,  8,  2,  6,  4,  2,  2,  2,  1,  3,  2,  8,  8};
     static_assert(std::size(Expected) == 39);

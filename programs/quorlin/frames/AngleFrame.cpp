@@ -102,6 +102,7 @@ TToAnglesFrame::TToAnglesFrame(QWidget* Parent) : TElementConnectionFrame(Parent
             [this] { ui::Guarded(this, [this] { AngleProfileBitBtnClick(); }); });
     AngleLengthNumEdit->OnExit = [this] { AngleLengthNumEditExit(); };
     DistDAngleNumEdit->OnChange = [this] { DistDAngleNumEditChange(); };
+    RefuseZeroOnExit(*this);
 }
 
 void TToAnglesFrame::SetConnection(TBeamToGirderColumn* AConnection)

@@ -22,6 +22,7 @@
 #include "CoverPlatesFrame.h"
 #include "DialogStrings.h"
 #include "FinPlateFrame.h"
+#include "FrameCommon.h"
 #include "Global.h"
 #include "NumEdit.h"
 #include "Plate.h"
@@ -29,6 +30,7 @@
 #include "SectionBrowserForm.h"
 #include "Services.h"
 #include "SteelMaterial.h"
+#include "TypConnAnglesForm.h"
 #include "Unit.h"
 
 namespace quorlin {
@@ -140,7 +142,9 @@ bool TSectionButton::event(QEvent* Event)
     return QPushButton::event(Event);
 }
 
-TBeamToColumnFrame::TBeamToColumnFrame(QWidget* Parent) : TConnectionFrame(Parent)
+TBeamToColumnFrame::TBeamToColumnFrame(QWidget* Parent)
+    : TConnectionFrame(Parent), TypicalDatabasePath(TTypConnAnglesForm::DefaultDatabasePath()),
+      TypicalBeamFolder(TTypConnAnglesForm::DefaultBeamFolder())
 {
     setObjectName("BeamToColumnFrame");
     // The base lays out only its category controls; this frame places everything itself.
@@ -225,9 +229,7 @@ TBeamToColumnFrame::TBeamToColumnFrame(QWidget* Parent) : TConnectionFrame(Paren
     Label1->setGeometry(100, 62, 30, 20);
     SpaceNumEdit = new ui::TNumEdit(BeamGroupBox);
     SpaceNumEdit->setGeometry(130, 60, 70, 24);
-    SpaceNumEdit->NumType = ui::ntRealMoreThanZero;
-    SpaceNumEdit->SetPositiveOnly(true);
-    SpaceNumEdit->SetFieldName(QStringLiteral("s"));
+    MarkPositive(*SpaceNumEdit, QStringLiteral("s"));
     SpaceNumEdit->setText(QStringLiteral("20"));
     connect(SpaceNumEdit, &QLineEdit::textChanged, this, [this] { SpaceNumEditChange(); });
 
@@ -239,6 +241,8 @@ TBeamToColumnFrame::TBeamToColumnFrame(QWidget* Parent) : TConnectionFrame(Paren
     Bold.setBold(true);
     VireBitBtn->setFont(Bold);
     connect(VireBitBtn, &QPushButton::clicked, this, [this] { VireBitBtnClick(); });
+    // Only this frame's own gap edit: the element frames mark and guard their own fields.
+    RefuseZeroOnExit(*BeamGroupBox);
 }
 
 TBeamToColumnFrame::~TBeamToColumnFrame() = default;
@@ -678,8 +682,19 @@ void TBeamToColumnFrame::ApplyCentring()
 
 void TBeamToColumnFrame::VireBitBtnClick()
 {
-    // The catalogue of typical angle connections is not part of this frame yet; the button
-    // opens nothing until its dialog exists.
+    if (!Connection)
+        return;
+    // The catalogue only shows typical connections for the beam: nothing is copied back.
+    ui::Guarded(this, [this] {
+        auto Form = TTypConnAnglesForm::Open(this, TypicalDatabasePath, TypicalBeamFolder);
+        if (!Form)
+            return;
+        Form->ApplyLanguage(Language);
+        Form->SetSkinStyle(SkinStyle);
+        TProfile& Beam = *Connection->Beam;
+        Form->SelectBeamProfile(Beam.Series, QString::fromStdString(Beam.FindCatalogueName()));
+        ui::CurrentServices().Exec(*Form);
+    });
 }
 
 } // namespace quorlin

@@ -80,6 +80,9 @@ public:
     uint8_t ColumnFamily = 0;
     // The picture the dimension image shows.
     uint16_t DimPictureId = 0;
+    // Where the "IW" button finds the typical connections (the program folder's by default).
+    QString TypicalDatabasePath;
+    QString TypicalBeamFolder;
 
     void SetConnection(TConnection* AConnection) override;
     void ShowConnection() override;

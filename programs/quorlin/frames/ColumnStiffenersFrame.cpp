@@ -61,6 +61,7 @@ TColumnWebStiffFrame::TColumnWebStiffFrame(QWidget* Parent) : TVedoFrame(Parent)
     tsuNumEdit->OnExit = [this] { tsuNumEditExit(); };
     tsdNumEdit->OnExit = [this] { tsdNumEditExit(); };
     StiffenersMaterialFrame->ChangeNotification = [this] { CopyGradeToLower(); };
+    RefuseZeroOnExit(*this);
 }
 
 void TColumnWebStiffFrame::SetConnection(TBeamToGirderColumn* AConnection)

@@ -67,6 +67,7 @@ TBracketFrame::TBracketFrame(QWidget* Parent) : TElementConnectionFrame(Parent)
             ui::Guarded(this, [this] { ButtRadioButtonClick(); });
     });
     acpNumEdit->OnExit = [this] { acpNumEditExit(); };
+    RefuseZeroOnExit(*this);
 }
 
 TPlate* TBracketFrame::CoverPlate() const

@@ -1,5 +1,7 @@
 #include "FinPlateFrame.h"
 
+#include <stdexcept>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -86,6 +88,7 @@ TToPlateFrame::TToPlateFrame(QWidget* Parent) : TElementConnectionFrame(Parent)
     });
     WeldsColumnPlateNumEdit->OnChange = [this] { WeldsColumnPlateNumEditChange(); };
     DistDPlateNumEdit->OnChange = [this] { DistDPlateNumEditChange(); };
+    RefuseZeroOnExit(*this);
 }
 
 void TToPlateFrame::SetConnection(TBeamToGirderColumn* AConnection)
@@ -196,16 +199,26 @@ void TToPlateFrame::OnlyExternalWeldsCheckBoxClick()
     UpdateWeldPicture();
 }
 
+// While the user types, a text that does not read yet ("0" on the way to "0.5") leaves the
+// model at its last valid value without a message: leaving the field reports it.
 void TToPlateFrame::WeldsColumnPlateNumEditChange()
 {
-    if (Connection)
+    if (!Connection)
+        return;
+    try {
         Connection->PlateSupportWeld->Throat = WeldsColumnPlateNumEdit->GetValue();
+    } catch (const std::invalid_argument&) {
+    }
 }
 
 void TToPlateFrame::DistDPlateNumEditChange()
 {
-    if (Connection)
+    if (!Connection)
+        return;
+    try {
         Connection->PlateOffset = DistDPlateNumEdit->GetValue();
+    } catch (const std::invalid_argument&) {
+    }
 }
 
 void TToPlateFrame::CentralCheckBoxClick()

@@ -2,12 +2,15 @@
 
 #include <QLabel>
 #include <QStringList>
+#include <QVariant>
+#include <stdexcept>
 
 #include "BoltsWeldsFrame.h"
 #include "DialogStrings.h"
 #include "FramePictures.h"
 #include "Global.h"
 #include "NumEdit.h"
+#include "Numbers.h"
 #include "Profile.h"
 #include "SteelMaterial.h"
 #include "Unit.h"
@@ -21,14 +24,55 @@ uint8_t* JointSwitch(bool& Switch)
     return reinterpret_cast<uint8_t*>(&Switch);
 }
 
+namespace {
+
+constexpr const char* PositiveField = "VedoPositiveField";
+
+} // namespace
+
 ui::TNumEdit* MakePositiveEdit(QWidget* Parent, const QString& FieldName, const QString& Text)
 {
     auto* Edit = new ui::TNumEdit(Parent);
-    Edit->NumType = ui::ntRealMoreThanZero;
-    Edit->SetPositiveOnly(true);
-    Edit->SetFieldName(FieldName);
+    MarkPositive(*Edit, FieldName);
     Edit->setText(Text);
     return Edit;
+}
+
+void MarkPositive(ui::TNumEdit& Edit, const QString& FieldName)
+{
+    Edit.NumType = ui::ntRealMoreThanZero;
+    Edit.SetPositiveOnly(true);
+    Edit.SetFieldName(FieldName);
+    Edit.setProperty(PositiveField, FieldName);
+}
+
+QString ZeroRefusalText(const QString& FieldName)
+{
+    QString Text = ui::LoadDialogString(60170);
+    if (Text.isEmpty())
+        Text = QStringLiteral("%s");
+    return Text.replace(QStringLiteral("%s"), FieldName);
+}
+
+void RefuseZeroOnExit(QWidget& Frame)
+{
+    for (ui::TNumEdit* Edit : Frame.findChildren<ui::TNumEdit*>()) {
+        const QVariant Field = Edit->property(PositiveField);
+        if (!Field.isValid())
+            continue;
+        Edit->OnExit = [Edit, Name = Field.toString(), Own = Edit->OnExit] {
+            // A text that is no number at all gets the edit's own message afterwards.
+            double Value = 1;
+            try {
+                Value = ParseDouble(Edit->text().toStdString());
+            } catch (const std::invalid_argument&) {
+            }
+            if (!(Value > 0))
+                throw std::invalid_argument(ZeroRefusalText(Name).toStdString());
+            if (Own)
+                Own();
+        };
+    }
 }
 
 void ShowPicture(QLabel* Image, uint16_t Id, uint16_t& Shown)

@@ -24,6 +24,18 @@ uint8_t* JointSwitch(bool& Switch);
 // A positive-only edit of a length or thickness that names its field when it refuses a value.
 ui::TNumEdit* MakePositiveEdit(QWidget* Parent, const QString& FieldName, const QString& Text);
 
+// The frames' own message for a positive field left at 0 or less (dialog string 60170 with
+// the field's name).
+QString ZeroRefusalText(const QString& FieldName);
+
+// Makes every positive edit of Frame made by MakePositiveEdit (or marked with MarkPositive)
+// refuse 0 when it is left, before its own exit handler runs: one message naming the field,
+// the text stays for correction and the model keeps its value. Run it once, after the frame
+// has set the edits' handlers.
+void RefuseZeroOnExit(QWidget& Frame);
+// Marks an edit made elsewhere as one of these positive fields.
+void MarkPositive(ui::TNumEdit& Edit, const QString& FieldName);
+
 // Shows picture Id of the bitmap library in Image and stores it in Shown.
 void ShowPicture(QLabel* Image, uint16_t Id, uint16_t& Shown);
 

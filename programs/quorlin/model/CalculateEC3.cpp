@@ -64,25 +64,6 @@ TBlockTearingBlock Block(const TBoltsGroup& G, double TensionLength, double Shea
 
 double WeldGoverning(const TResultsWeldsFillet& W) { return GoverningOf({W.Ratio, W.RatioPerp, W.RatioEq}); }
 
-// The record's list of skipped checks and its support-leg tearing record, where the record
-// has them; otherwise the ratio list alone shows the skipped check and the tearing result is
-// kept by the run.
-template <class TRecord> void NoteUnchecked(TRecord& R, uint16_t Id)
-{
-    if constexpr (requires { R.Unchecked.push_back(Id); })
-        R.Unchecked.push_back(Id);
-}
-template <class TRecord>
-TResultsProfileOnBlockTearingEC3& SupportTearingRecord(TRecord& R, TResultsProfileOnBlockTearingEC3& Fallback)
-{
-    if constexpr (requires { static_cast<TResultsProfileOnBlockTearingEC3&>(R.SupportBlockTearingResults); })
-        return R.SupportBlockTearingResults;
-    else if constexpr (requires { static_cast<TResultsProfileOnBlockTearingEC3&>(R.SupportBlockTearingResults()); })
-        return R.SupportBlockTearingResults();
-    else
-        return Fallback;
-}
-
 // --- validation -----------------------------------------------------------------------------------
 
 class TProblems
@@ -255,7 +236,6 @@ private:
     TConnectionValues& CV;
     const TBeamCalcEC3& Calc;
     double C1 = 0, C2 = 0; // notch depths at the top and the bottom
-    TResultsProfileOnBlockTearingEC3 SupportTearing; // when the record has no place for it
 
     bool VPositive() const { return CV.V > kVEps; }
 
@@ -263,7 +243,7 @@ private:
     void Unchecked(uint16_t Id)
     {
         R.AddRatio(kInf);
-        NoteUnchecked(R, Id);
+        R.Unchecked.push_back(Id);
     }
 
     void Start()
@@ -299,17 +279,18 @@ private:
         C2 = C.Notch->GetBottomCut();
     }
 
-    // The bolt check with the full-pin rule and its ratios.
+    // The bolt check with the full-pin rule and its ratios; the support legs of angles add the
+    // service pair themselves, after their design interaction.
     void MomentBolts(uint8_t Planes, double NSer, double VSer, double N, double V, double FtSer, double Ft,
                      double fu1, double fu2, double t1, double t2, double E1a, double E1b, double E2a, double E2b,
-                     const TBoltsGroup& G, TResultsBoltsBendingEC3& Rec)
+                     const TBoltsGroup& G, TResultsBoltsBendingEC3& Rec, bool WithService = true)
     {
         const bool Pin = G.IsFullPinned;
         Calc.CheckMomentBolts(C.Category, Planes, NSer, VSer, Pin ? 0.0 : Rec.M_0_ser, N, V, Pin ? 0.0 : Rec.M_0,
                               FtSer, Ft, fu1, fu2, t1, t2, E1a, E1b, E2a, E2b, C.GammaM2, C.GammaM3, C.GammaM3ser,
                               Ec3Group(G), Rec);
         R.AddRatio(Rec.GoverningRatio());
-        if (C.Category == 1)
+        if (WithService && C.Category == 1)
             R.AddRatio(Rec.GoverningRatioSer());
     }
 
@@ -557,20 +538,24 @@ private:
         // A column flange carries the bolts in its flange, a web in its web.
         const double t1 = Kind == spColumnFlange ? S.FlangeThickness : S.WebThickness;
         MomentBolts(1, 0, std::abs(k * CV.V_ser), 0, std::abs(k * CV.V), SB.Ft_Ed_ser, SB.Ft_Ed, Fu(S), Fu(An), t1,
-                    An.WebThickness, E1, SB.MinE1Element2(), E2, SB.MinE2Element2(), G, SB);
+                    An.WebThickness, E1, SB.MinE1Element2(), E2, SB.MinE2Element2(), G, SB, false);
         if (SB.Ft_Ed > kVEps)
         {
             SB.RatioVT = Bolt.ShearTensionRatio(SB.F_Ed, SB.Ft_Ed, C.GammaM2);
             R.AddRatio(SB.RatioVT);
         }
-        if (C.Category == 1 && SB.Ft_Ed_ser > kVEps)
+        if (C.Category == 1)
         {
-            SB.RatioVTSer = Bolt.ShearTensionRatio(SB.F_Ed_ser, SB.Ft_Ed_ser, C.GammaM2);
-            R.AddRatio(SB.RatioVTSer);
+            R.AddRatio(SB.GoverningRatioSer());
+            if (SB.Ft_Ed_ser > kVEps)
+            {
+                SB.RatioVTSer = Bolt.ShearTensionRatio(SB.F_Ed_ser, SB.Ft_Ed_ser, C.GammaM2);
+                R.AddRatio(SB.RatioVTSer);
+            }
         }
         // The support legs tear like the beam-side legs do, with the share of one angle.
         const double Lv = VPositive() ? RowsSpan(G) + G.EndDistance : C.AngleLength - G.EndDistance;
-        Tearing(G, SupportTearingRecord(R, SupportTearing), k * CV.V, Leg - (ColsSpan(G) + G.EdgeDistance), Lv,
+        Tearing(G, R.SupportBlockTearingResults(), k * CV.V, Leg - (ColsSpan(G) + G.EdgeDistance), Lv,
                 An.WebThickness, Fy(An), Fu(An));
     }
 

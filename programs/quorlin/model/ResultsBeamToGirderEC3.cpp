@@ -29,7 +29,8 @@ TResultsBeamToGirderColumn::TRecords TResultsBeamToGirderEC3::MakeRecords()
 TResultsBeamToGirderEC3::TResultsBeamToGirderEC3(TResultsSectionEC3* ASectionResults)
     : TResultsBeamToGirderColumn(MakeRecords()),
       NotchedEndResults(std::make_unique<TResultsProfileWithCutsEC3>()),
-      SectionResults(ASectionResults)
+      SectionResults(ASectionResults),
+      SupportBlockTearing(std::make_unique<TResultsProfileOnBlockTearingEC3>())
 {
     for (auto& Net : NetResults)
         Net = std::make_unique<TResultsProfileWithHolesEC3>();
@@ -67,4 +68,6 @@ void TResultsBeamToGirderEC3::Clear()
         Net->ClearValues();
     }
     NotchedEndResults->ClearValues();
+    SupportBlockTearing->Clear();
+    Unchecked.clear();
 }

@@ -1,10 +1,13 @@
 // The EN 1993-1-8 results of the beam-to-girder/column connection: the records of the base in
 // their EN 1993-1-8 classes, six records of its own that the calculation creates and clears
-// but does not fill, and the Wendoral section object's results (not owned).
+// but does not fill, the tearing of the support legs of bolted angles, the list of checks the
+// chosen options left out, and the Wendoral section object's results (not owned).
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Results.h"
 
@@ -18,7 +21,8 @@ public:
     explicit TResultsBeamToGirderEC3(TResultsSectionEC3* SectionResults);
     ~TResultsBeamToGirderEC3() override;
 
-    // Inherited Clear, then the five net sections and the notched end of its own.
+    // Inherited Clear, the five net sections and the notched end of its own, then the support-leg
+    // tearing and the list of left-out checks.
     void Clear() override;
 
     // The base records in their EN 1993-1-8 classes (these hide the base-typed accessors).
@@ -44,6 +48,13 @@ public:
     TResultsWeldsFilletEC3& LowerCoverBeamWeldResults() const { return *Welds[9]; }
     TResultsTensionProfileWithHolesEC3& UpperCoverNetResults() const { return *CoverNets[0]; }
     TResultsTensionProfileWithHolesEC3& LowerCoverNetResults() const { return *CoverNets[1]; }
+    // Block tearing of the support legs of bolted web angles (the beam legs use BeamBlockTearingResults).
+    TResultsProfileOnBlockTearingEC3& SupportBlockTearingResults() const { return *SupportBlockTearing; }
+
+    // The report-string ids of the checks the chosen options left out, in the order met; each
+    // one also put +infinity into Ratios. 9182 plate support weld, 9183 cover-plate support
+    // weld, 9184 bolt category, 9185 nothing checked at all.
+    std::vector<uint16_t> Unchecked;
 
     // Its own records: created, cleared and freed; nothing fills or prints them.
     std::array<std::unique_ptr<TResultsProfileWithHolesEC3>, 5> NetResults;
@@ -52,6 +63,8 @@ public:
 
 private:
     static TRecords MakeRecords();
+
+    std::unique_ptr<TResultsProfileOnBlockTearingEC3> SupportBlockTearing;
 
     std::array<TResultsBoltsBendingEC3*, 4> BendingBolts{}; // support, beam, upper and lower cover
     std::array<TResultsBoltsEC3*, 4> SpareBolts{};

@@ -268,4 +268,43 @@ TEST_F(MainFrame, SectionHintListsDimensionsAndStrengths)
     EXPECT_TRUE(Lines[8].startsWith("Rm= "));
 }
 
+// Every positive field of the frames refuses 0 when it is left, with one message of ours
+// naming the field; the text stays for correction and the model keeps its last valid value.
+TEST_F(MainFrame, PositiveFieldsRefuseZeroAndKeepTheModel)
+{
+    ui::DialogLibrary = Module("VedoDlgPL");
+    ASSERT_TRUE(ui::DialogLibrary);
+    C->ConnectionType = 10;
+    F->SetConnection(C.get());
+    F->ShowConnection();
+    struct TCase
+    {
+        ui::TNumEdit* Edit;
+        const char* Field;
+        const double* Model;
+    };
+    const TCase Cases[] = {
+        {F->SpaceNumEdit, "s", &C->Gap},
+        {F->ToAnglesFrame->AngleLengthNumEdit, "l_a", &C->AngleLength},
+        {F->ToPlateFrame->DistDPlateNumEdit, "d_p", &C->PlateOffset},
+        {F->ToPlateFrame->WeldsColumnPlateNumEdit, "a", &C->PlateSupportWeld->Throat},
+        {F->ColumnWebStiffFrame->tsuNumEdit, "t_su", &C->UpperWebStiffenerPlate->Thickness},
+        {F->BracketUpFrame->acpNumEdit, "a", nullptr},
+    };
+    for (const TCase& Case : Cases) {
+        const double Before = Case.Model ? *Case.Model : 0;
+        Fake.Boxes.clear();
+        Case.Edit->setText("0");
+        EXPECT_FALSE(Case.Edit->Commit()) << Case.Field;
+        QApplication::processEvents();
+        ASSERT_EQ(Fake.Boxes.size(), 1u) << Case.Field;
+        EXPECT_EQ(Fake.Boxes[0].Text, QString("Wpisz liczbę większą od zera. Pole: ") + Case.Field);
+        EXPECT_EQ(Case.Edit->text(), "0") << Case.Field;
+        if (Case.Model) {
+            EXPECT_DOUBLE_EQ(*Case.Model, Before) << Case.Field;
+        }
+    }
+    EXPECT_DOUBLE_EQ(C->Gap, 20);
+}
+
 } // namespace

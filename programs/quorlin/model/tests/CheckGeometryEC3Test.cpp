@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Global.h"
 #include "ModelFixture.h"
+#include "ResourceLibrary.h"
 
 namespace {
 
@@ -302,7 +304,8 @@ TEST_F(CheckGeometryEC3, ColumnWebMarkupName)
     EXPECT_EQ(E->Name2Html.rfind("t{fa}+1.2*d0=", 0), 0u) << E->Name2Html;
 }
 
-// Message 32 of the column flange has ids of its own beyond the thirty-row run.
+// Message 32 of the column flange has a text of its own (not 832 of the shared run) and
+// picture 1232; both tables hold the text and the library the picture.
 TEST_F(CheckGeometryEC3, FinPlateMessage32HasIds)
 {
     TBeamToGirderColumnEC3 C;
@@ -313,9 +316,21 @@ TEST_F(CheckGeometryEC3, FinPlateMessage32HasIds)
     ASSERT_EQ(C.Messages->List.size(), 1u);
     const TError& E = *C.Messages->List.front();
     EXPECT_EQ(E.Category, 11);
+    EXPECT_EQ(E.TextId, 9181);
     EXPECT_EQ(E.PictureId, 1232);
-    EXPECT_NE(E.TextId, 0);
     EXPECT_DOUBLE_EQ(E.Value1, 25.0); // 80 - 20 - 35
+    EXPECT_DOUBLE_EQ(E.Value2, 26.4); // 1.2*22
+    const std::pair<const char*, const char*> Texts[] = {
+        {"VedoStrPL.dll", "Odległość śrub blachy od końca belki jest za mała"},
+        {"VedoStrEN.dll", "Distance of the fin-plate bolts from the beam end is too small"}};
+    for (const auto& [Library, Expected] : Texts)
+    {
+        SCOPED_TRACE(Library);
+        const auto Text = LoadResourceLibrary(Library, ProgramFolder())->String(E.TextId);
+        ASSERT_TRUE(Text);
+        EXPECT_EQ(*Text, Expected);
+    }
+    EXPECT_TRUE(LoadResourceLibrary("ErrBmp.dll", ProgramFolder())->Picture(E.PictureId));
 }
 
 // A second run starts from an empty list.

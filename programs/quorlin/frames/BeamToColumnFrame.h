@@ -3,11 +3,14 @@
 // stiffeners, and hosts the element frames on one stacked place.
 #pragma once
 
+#include <array>
+
 #include <QPushButton>
 #include <cstdint>
 #include <vector>
 
 #include "ConnectionFrame.h"
+#include "ElementConnectionFrame.h"
 
 class QComboBox;
 class QGroupBox;
@@ -87,6 +90,10 @@ public:
     void SetConnection(TConnection* AConnection) override;
     void ShowConnection() override;
     void ApplyLanguage(int NewLanguage) override;
+    // The element frames sit in the frame stack, out of the base frame's reach: these pass a
+    // changed code or category on to each of them.
+    void SetCode(uint8_t ACode) override;
+    void SetCategory(uint8_t Category) override;
 
     void SetSupportSide(uint8_t Side);
     void SetConnectionType(uint8_t Type);
@@ -140,6 +147,7 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    std::array<ui::TElementConnectionFrame*, 4> ElementFrames() const;
     void RebuildElementList();
     void SelectByType();
     void ApplyWebStiffenerRule();

@@ -196,6 +196,26 @@ TEST_F(MainFrame, TypeElevenOnTheWebAfterOpen)
     EXPECT_EQ(C->SupportPosition, 4);
 }
 
+// The element frames live in a stacked page, not among the frame's direct children: a code or
+// category change must still reach every one of them (and their bolt frames), else the EN
+// fields and pictures of the bolts never show.
+TEST_F(MainFrame, CodeAndCategoryReachEveryElementFrame)
+{
+    F->SetConnection(C.get());
+    F->ShowConnection();
+    F->SetCode(1);
+    F->SetCategory(2);
+    for (ui::TElementConnectionFrame* Frame :
+         {static_cast<ui::TElementConnectionFrame*>(F->ToPlateFrame), static_cast<ui::TElementConnectionFrame*>(F->ToAnglesFrame),
+          static_cast<ui::TElementConnectionFrame*>(F->BracketUpFrame),
+          static_cast<ui::TElementConnectionFrame*>(F->BracketDownFrame)}) {
+        SCOPED_TRACE(Frame->metaObject()->className());
+        EXPECT_EQ(Frame->Code, 1);
+        EXPECT_EQ(Frame->Category, 2);
+    }
+    EXPECT_EQ(C->Category, 2);
+}
+
 TEST_F(MainFrame, LetterDLeavesTheSelection)
 {
     C->ConnectionType = 1;

@@ -1,0 +1,61 @@
+// What the three Strevan views share: the Quorlin sheet's helpers, the element kind, the
+// girder's raise for a deep beam and the beam-web face of the girder.
+#pragma once
+
+#include "DrawConnection.h"
+#include "StrevanDraw.h"
+
+namespace strevan {
+
+using quorlin::AddBoltEnd;
+using quorlin::AddHorizontalChain;
+using quorlin::AddSideBolt;
+using quorlin::AddVerticalChain;
+using quorlin::BoltLabel;
+using quorlin::BorderColor;
+using quorlin::HasBolts;
+using quorlin::MainColor;
+using quorlin::MemberColor;
+using quorlin::PartMarkFill;
+using quorlin::PlatesColor;
+using quorlin::Rectangle;
+using quorlin::TPass;
+using quorlin::TPath;
+using quorlin::TSpans;
+using quorlin::WeldsColor;
+using ui::draw2d::TColor;
+
+// How far the girder rises so that the beam's bottom never lies below the origin.
+inline double GirderRaise(const TBeamToGirderColumn& C)
+{
+    const double hc = C.Support->Height, hb = C.Beam->Height, lv = C.BeamLevel;
+    return hc - lv - hb < 0 ? lv + hb - hc : 0;
+}
+
+inline bool IsChannelGirder(const TBeamToGirderColumn& C, uint8_t Position)
+{
+    return C.Support->Family == 1 && C.ChannelPosition == Position;
+}
+
+// From the girder section's left edge to its web face on the beam side: half the flange
+// and web of an I, the web of a channel whose web is away from the beam (position 0), the
+// whole flange of one whose web faces it (position 1). Nothing is known for any other
+// girder: the beam end then lies at the section's edge, and Known is false.
+inline double GirderWebFace(const TBeamToGirderColumn& C, bool& Known)
+{
+    const TProfile& G = *C.Support;
+    Known = true;
+    if (G.Family == 0) return 0.5 * (G.FlangeWidth + G.WebThickness);
+    if (IsChannelGirder(C, 0)) return G.WebThickness;
+    if (IsChannelGirder(C, 1)) return G.FlangeWidth;
+    Known = false;
+    return 0;
+}
+
+// The tapered-flange I series.
+inline bool IsTapered(const TProfile& P)
+{
+    return P.Series == 0 || P.Series == 1;
+}
+
+} // namespace strevan

@@ -1,0 +1,281 @@
+// The side view along the beam: the girder web face-on as a band with break marks at both
+// ends, the beam cut in front of the joint in the band's middle with its notches, and the
+// connecting element end-on beside the beam web. Web angles are drawn once more right of
+// the band, where their support-side bolts are labelled and dimensioned.
+#include "GirderParts.h"
+#include "MirroredSections.h"
+
+namespace strevan {
+
+namespace {
+
+struct TSide
+{
+    double X, Yp, hc, tfc, hb, bb, tfb, twb, rb, r1b, c1, c2, W, ym, xa, ytg, ytop, ybot;
+
+    TSide(const TBeamToGirderColumn& C, double AX, double Y) : X(AX)
+    {
+        const TProfile& B = *C.Beam;
+        hc = C.Support->Height, tfc = C.Support->FlangeThickness;
+        hb = B.Height, bb = B.FlangeWidth, tfb = B.FlangeThickness, twb = B.WebThickness;
+        rb = B.RootRadius, r1b = B.ToeRadius;
+        // A notch of no length cuts nothing, whatever its depths.
+        const bool Cut = C.Notch->GetCutLength() > 1e-11;
+        c1 = Cut ? C.Notch->GetTopCut() : 0;
+        c2 = Cut ? C.Notch->GetBottomCut() : 0;
+        Yp = Y + GirderRaise(C);
+        W = SideBandWidth(C);
+        ym = Yp + 0.5 * hc;
+        xa = X + 0.5 * W;
+        ytg = Yp + hc;
+        ytop = ytg - C.BeamLevel;
+        ybot = ytop - hb;
+    }
+};
+
+TPath Band(const TSide& S)
+{
+    const double X = S.X, W = S.W, ym = S.ym;
+    TPath P;
+    P.Add(X, S.Yp);
+    P.Add(X, ym - 5);
+    P.Add(X + 5, ym - 5);
+    P.Add(X - 5, ym + 5);
+    P.Add(X, ym + 5);
+    P.Add(X, S.ytg);
+    P.Add(X + W, S.ytg);
+    P.Add(X + W, ym + 5);
+    P.Add(X + W + 5, ym + 5);
+    P.Add(X + W - 5, ym - 5);
+    P.Add(X + W, ym - 5);
+    P.Add(X + W, S.Yp);
+    P.Add(X, S.Yp);
+    return P;
+}
+
+TPath WebAlone(const TSide& S)
+{
+    const double l = S.xa - 0.5 * S.twb, r = S.xa + 0.5 * S.twb, b = S.ybot + S.c2, t = S.ytop - S.c1;
+    TPath P;
+    P.Add(l, b);
+    P.Add(l, t);
+    P.Add(r, t);
+    P.Add(r, b);
+    P.Add(l, b);
+    return P;
+}
+
+// The beam in section, by its shape and how much of each flange the notch leaves.
+void BeamSection(const TPass& Pass, const TBeamToGirderColumn& C, const TSide& S)
+{
+    Sheet& F = Pass.Form;
+    const bool Fill = Pass.Fill;
+    const TColor Col = Fill ? MemberColor() : BorderColor();
+    const double x = S.xa - 0.5 * S.bb, y = S.ybot + S.c2, h = S.hb - S.c1 - S.c2;
+    const bool TopLeft = S.c1 < S.tfb, BottomLeft = S.c2 < S.tfb;
+    const auto T = [&] {
+        if (Fill)
+            F.FillTSection(Col, x, y, h, S.bb, S.tfb - S.c1, S.twb, S.rb, S.r1b);
+        else
+            F.DrawTSection(Col, x, y, h, S.bb, S.tfb - S.c1, S.twb, S.rb, S.r1b);
+    };
+    switch (C.Beam->Family) {
+    case 0:
+        if (TopLeft && BottomLeft) {
+            if (IsTapered(*C.Beam)) {
+                if (Fill)
+                    F.FillITaperedV(Col, x, y, h, S.bb, S.tfb - S.c1, S.tfb - S.c2, S.twb, S.rb, S.r1b);
+                else
+                    F.DrawITaperedV(Col, x, y, h, S.bb, S.tfb - S.c1, S.tfb - S.c2, S.twb, S.rb, S.r1b);
+            } else if (Fill)
+                F.FillISectionV(Col, x, y, h, S.bb, S.tfb - S.c1, S.tfb - S.c2, S.twb, S.rb);
+            else
+                F.DrawISectionV(Col, x, y, h, S.bb, S.tfb - S.c1, S.tfb - S.c2, S.twb, S.rb);
+        } else if (TopLeft)
+            T();
+        else if (BottomLeft) {
+            // The top flange is gone: the T stands on the bottom flange.
+            if (Fill)
+                ui::draw2d::FillTSectionFlipped(F, Col, x, y, h, S.bb, S.tfb - S.c2, S.twb, S.rb, S.r1b);
+            else
+                ui::draw2d::DrawTSectionFlipped(F, Col, x, y, h, S.bb, S.tfb - S.c2, S.twb, S.rb, S.r1b);
+        } else
+            Pass.Shape(WebAlone(S), MemberColor());
+        break;
+    case 1: {
+        // Whole, notched or not, its web centred on the beam axis.
+        const double xc = S.xa - S.bb + 0.5 * S.twb;
+        if (Fill)
+            F.FillChannelSection(Col, xc, S.ybot, S.hb, S.bb, S.tfb, S.twb, S.rb, S.r1b);
+        else
+            F.DrawChannelSection(Col, xc, S.ybot, S.hb, S.bb, S.tfb, S.twb, S.rb, S.r1b);
+        break;
+    }
+    case 3:
+        if (TopLeft)
+            T();
+        else
+            Pass.Shape(WebAlone(S), MemberColor());
+        break;
+    default:
+        break;
+    }
+}
+
+// The rectangle of an angle's or plate's leg seen end-on: top-left, top-right,
+// bottom-right, bottom-left, back.
+TPath Leg(double x1, double x2, double yb, double yt)
+{
+    TPath P;
+    P.Add(x1, yt);
+    P.Add(x2, yt);
+    P.Add(x2, yb);
+    P.Add(x1, yb);
+    P.Add(x1, yt);
+    return P;
+}
+
+void Angles(const TPass& Pass, const TBeamToGirderColumn& C, const TSide& S)
+{
+    Sheet& F = Pass.Form;
+    const double tA = C.Angle->FlangeThickness, g = C.SupportLeg(), hw = 0.5 * S.twb;
+    const double yt = S.ytop - C.AngleOffset, yb = yt - C.AngleLength;
+    const double xd = S.X + S.W + 100 + g;
+    const TBoltsGroup* Support = C.AngleSupportWelded ? nullptr : C.AngleSupportBolts.get();
+    const double aS = C.AngleSupportWeld ? C.AngleSupportWeld->Throat : 0;
+    const bool Welded = C.AngleSupportWelded && C.AngleSupportWeld;
+    if (GirderElement(C) == TGirderElement::Angles) {
+        // Left angle, in place and detached.
+        for (double x : {S.xa, xd}) {
+            Pass.Shape(Leg(x - hw - g, x - hw, yb, yt), PlatesColor());
+            Pass.Line(x - hw - tA, yt, x - hw - tA, yb);
+        }
+        if (!Pass.Fill && HasBolts(Support)) {
+            const TBoltsGroup& G = *Support;
+            const int Rows = G.Rows, Cols = G.Cols;
+            for (int i = 0; i < Rows; ++i)
+                for (int j = 0; j < Cols; ++j) {
+                    const double dx = -hw - g + G.EdgeDistance + j * G.ColumnSpacing;
+                    const double y = yt - (G.EndDistance + i * G.RowSpacing);
+                    AddBoltEnd(F, G, S.xa + dx, y);
+                    AddBoltEnd(F, G, xd + dx, y);
+                }
+            const double LabelX = xd - hw - g + G.EdgeDistance;
+            F.AddLeaderWithText(1, BoltLabel(*G.Bolt), LabelX, yt - (G.EndDistance + (Rows - 1) * G.RowSpacing),
+                                LabelX, yb - 37.5);
+            AddVerticalChain(F, xd - hw - g - 25, quorlin::RowChain(yt, G, yb));
+            AddHorizontalChain(F, yt + 25, quorlin::ColChainFromLeft(xd - hw - g, G, xd - hw));
+        } else if (Welded) {
+            for (double x : {S.xa, xd}) {
+                Pass.Rect(x - hw - g, x - hw, yt, yt + aS, WeldsColor());
+                Pass.Rect(x - hw - g, x - hw, yb - aS, yb, WeldsColor());
+                Pass.Rect(x - hw - g - aS, x - hw - g, yb, yt, WeldsColor());
+            }
+            if (!Pass.Fill) F.AddLeaderFillet(0, xd - hw - 0.25 * g, yt + 0.5 * aS, aS);
+        }
+        if (!C.SingleAngle) {
+            for (double x : {S.xa, xd}) {
+                Pass.Shape(Leg(x + hw, x + hw + g, yb, yt), PlatesColor());
+                Pass.Line(x + hw + tA, yt, x + hw + tA, yb);
+            }
+            if (!Pass.Fill && HasBolts(Support)) {
+                const TBoltsGroup& G = *Support;
+                const int Rows = G.Rows, Cols = G.Cols;
+                for (int i = 0; i < Rows; ++i)
+                    for (int j = 0; j < Cols; ++j) {
+                        const double dx = hw + g - G.EdgeDistance - j * G.ColumnSpacing;
+                        const double y = yt - (G.EndDistance + i * G.RowSpacing);
+                        AddBoltEnd(F, G, S.xa + dx, y);
+                        AddBoltEnd(F, G, xd + dx, y);
+                    }
+                AddVerticalChain(F, xd + hw + g + 37.5, quorlin::RowChain(yt, G, yb));
+                AddHorizontalChain(F, yt + 25, quorlin::ColChainFromRight(xd + hw + g, G, xd + hw));
+            } else if (Welded) {
+                for (double x : {S.xa, xd}) {
+                    Pass.Rect(x + hw, x + hw + g, yt, yt + aS, WeldsColor());
+                    Pass.Rect(x + hw, x + hw + g, yb - aS, yb, WeldsColor());
+                    Pass.Rect(x + hw + g, x + hw + g + aS, yb, yt, WeldsColor());
+                }
+                if (!Pass.Fill) F.AddLeaderFillet(1, xd + hw + 0.25 * g, yt + 0.5 * aS, aS);
+            }
+        }
+    }
+    // The beam-side bolts, one per row (the columns lie behind each other), for any arm.
+    if (!Pass.Fill && !C.AngleBeamWelded && HasBolts(C.AngleBeamBolts.get())) {
+        const TBoltsGroup& G = *C.AngleBeamBolts;
+        const int Rows = G.Rows;
+        const double x = C.SingleAngle ? S.xa + hw : S.xa + hw + tA;
+        const double Grip = C.SingleAngle ? S.twb + tA : 2 * tA + S.twb;
+        for (int i = 0; i < Rows; ++i)
+            AddSideBolt(F, G, 0, x, yt - (G.EndDistance + i * G.RowSpacing), Grip);
+    }
+}
+
+void FinPlates(const TPass& Pass, const TBeamToGirderColumn& C, const TSide& S)
+{
+    const double tP = C.Plate->Thickness, hP = C.Plate->Height, hw = 0.5 * S.twb;
+    const double ytP = S.ytop - C.PlateOffset;
+    Pass.Rect(S.xa - hw - tP, S.xa - hw, ytP - hP, ytP, PlatesColor());
+    if (!C.SinglePlate) Pass.Rect(S.xa + hw, S.xa + hw + tP, ytP - hP, ytP, PlatesColor());
+    if (!Pass.Fill && !C.PlateWelded && HasBolts(C.PlateBolts.get())) {
+        const TBoltsGroup& G = *C.PlateBolts;
+        const int Rows = G.Rows;
+        const double x = C.SinglePlate ? S.xa + hw : S.xa + hw + tP;
+        const double Grip = C.SinglePlate ? S.twb + tP : 2 * tP + S.twb;
+        for (int i = 0; i < Rows; ++i)
+            AddSideBolt(Pass.Form, G, 0, x, ytP - (G.EndDistance + i * G.RowSpacing), Grip);
+    }
+}
+
+void Stiffener(const TPass& Pass, const TBeamToGirderColumn& C, const TSide& S)
+{
+    const double tS = C.Stiffener->Thickness, hS = C.Stiffener->Height, hw = 0.5 * S.twb;
+    const double Top = S.ytg - S.tfc;
+    Pass.Rect(S.xa - hw - tS, S.xa - hw, Top - hS, Top, PlatesColor());
+    if (!Pass.Fill && !C.StiffenerWelded && HasBolts(C.StiffenerBolts.get())) {
+        const TBoltsGroup& G = *C.StiffenerBolts;
+        const int Rows = G.Rows;
+        // Rows are measured from the beam's notched top edge.
+        for (int i = 0; i < Rows; ++i)
+            AddSideBolt(Pass.Form, G, 0, S.xa + hw, S.ytop - S.c1 - (G.EndDistance + i * G.RowSpacing), S.twb + tS);
+    }
+}
+
+void SideView(bool Fill, Sheet& Form, const TBeamToGirderColumn& C, double X, double Y)
+{
+    const TPass Pass{Form, Fill};
+    const TSide S(C, X, Y);
+    Pass.Shape(Band(S), MainColor());
+    // The flanges lie behind the web only for a channel whose web faces the beam.
+    const uint8_t Style = IsChannelGirder(C, 1) ? 1 : 0;
+    Pass.Line(X, S.Yp + S.tfc, X + S.W, S.Yp + S.tfc, Style);
+    Pass.Line(X, S.ytg - S.tfc, X + S.W, S.ytg - S.tfc, Style);
+    BeamSection(Pass, C, S);
+    switch (C.ConnectionType) {
+    case 0:
+        if (C.Plate) FinPlates(Pass, C, S);
+        break;
+    case 1:
+        if (C.Angle) Angles(Pass, C, S);
+        break;
+    case 2:
+        if (C.Stiffener) Stiffener(Pass, C, S);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void DrawGirderSideView(Sheet& Form, const TBeamToGirderColumn& C, double X, double Y)
+{
+    SideView(false, Form, C, X, Y);
+}
+
+void FillGirderSideView(Sheet& Form, const TBeamToGirderColumn& C, double X, double Y)
+{
+    SideView(true, Form, C, X, Y);
+}
+
+} // namespace strevan

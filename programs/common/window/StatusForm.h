@@ -1,0 +1,51 @@
+// TStatusForm: what the calculate command shows instead of the report when some check is
+// exceeded (or could not be computed). Its headline says the connection is not correct, a
+// line gives the largest ratio, and its Note button still writes and shows the whole report,
+// as often as it is pressed.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace ui {
+
+class TASLink;
+
+class TStatusForm : public QDialog
+{
+    Q_OBJECT
+public:
+    // The help page of the dialog.
+    static constexpr int HelpContext = 101;
+
+    explicit TStatusForm(QWidget* Parent = nullptr);
+
+    // WriteReport writes the report (document begun again, every switched-on section and the
+    // results, "Note.html" saved) and shows it; the dialog keeps it for its Note button, and
+    // the report window it opens belongs to this dialog. MaxRatio is the largest ratio.
+    void SetStatus(std::function<void()> WriteReport, double MaxRatio);
+
+    // The text of the ratio line: "<string 127> = <ratio in the units' ratio decimals>", the
+    // text of string 9201 instead of a ratio that is not a finite number.
+    static QString RatioText(double MaxRatio);
+
+    QLabel* WrongConnectionLabel = nullptr;
+    QLabel* RatioLabel = nullptr;
+    QLabel* StatusImage = nullptr;
+    QPushButton* NoteBitBtn = nullptr;
+    QPushButton* CloseBitBtn = nullptr;
+    QPushButton* HelpBitBtn = nullptr;
+    TASLink* ASLink1 = nullptr;
+
+    // Writes and shows the report; the dialog stays open.
+    void NoteBitBtnClick();
+    void HelpBitBtnClick();
+
+private:
+    std::function<void()> FWriteReport;
+};
+
+} // namespace ui

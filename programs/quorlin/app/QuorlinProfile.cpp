@@ -1,0 +1,117 @@
+#include "QuorlinProfile.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "BeamToColumnFrame.h"
+#include "BeamToGirderColumn.h"
+#include "BeamToGirderColumnNoteEC3.h"
+#include "BeamToGirderColumnNotePN90.h"
+#include "DrawConnection.h"
+#include "Numbers.h"
+
+namespace quorlin {
+
+namespace {
+
+TBeamToGirderColumn& Joint(TConnection& Connection)
+{
+    auto* Joint = dynamic_cast<TBeamToGirderColumn*>(&Connection);
+    if (!Joint)
+        throw std::logic_error("Quorlin works only on beam-to-column connections");
+    return *Joint;
+}
+
+const TBeamToGirderColumn& Joint(const TConnection& Connection)
+{
+    return Joint(const_cast<TConnection&>(Connection));
+}
+
+} // namespace
+
+TProgramProfile QuorlinProfile()
+{
+    TProgramProfile Profile;
+    Profile.Name = "Quorlin";
+    Profile.VersionText = " v. 0.9.9.28";
+    Profile.CaptionStringId = 4;
+    Profile.Suffix = "qrn";
+    Profile.FilterStringId = 144;
+    Profile.FilterTail = " Quorlin (*.qrn)";
+    Profile.AcceptedKinds = {spColumnFlange, spColumnWeb};
+    Profile.AcceptedTypes = {0, 1, 10, 11};
+    Profile.DrawingFileName = "QuorlinDraw.bmp";
+
+    Profile.Codes[CodePN90].NewConnection = [] { return std::make_unique<TBeamToGirderColumnPN90>(); };
+    Profile.Codes[CodePN90].NewReport = [](TConnection& Connection, const TReportVariants& V) -> std::unique_ptr<TConnectionNote> {
+        auto* PN90 = dynamic_cast<TBeamToGirderColumnPN90*>(&Connection);
+        if (!PN90)
+            throw std::logic_error("a PN-90/B-03200 report needs a PN-90/B-03200 connection");
+        return std::make_unique<TStrevanColumnNotePN90>(*PN90, V.ShortData, V.ShortWarnings, V.ShortResults);
+    };
+    Profile.Codes[CodeEC3].NewConnection = [] { return std::make_unique<TBeamToGirderColumnEC3>(); };
+    Profile.Codes[CodeEC3].NewReport = [](TConnection& Connection, const TReportVariants& V) -> std::unique_ptr<TConnectionNote> {
+        return std::make_unique<TStrevanColumnNoteEC3>(Joint(Connection), V.ShortData, V.ShortWarnings, V.ShortResults);
+    };
+
+    // A new joint sits on the column flange; the beam of this program is never notched.
+    Profile.ApplyStartState = [](TConnection& Connection) {
+        TBeamToGirderColumn& J = Joint(Connection);
+        J.SupportPosition = spColumnFlange;
+        J.Notch->TopDepth = 0;
+        J.Notch->BottomDepth = 0;
+        J.Notch->CutLength = 0;
+    };
+    Profile.ElementType = [](const TConnection& Connection) -> std::optional<uint8_t> {
+        return Joint(Connection).ConnectionType;
+    };
+    Profile.Members = [](TConnection& Connection) -> std::pair<TProfile*, TProfile*> {
+        TBeamToGirderColumn& J = Joint(Connection);
+        return {J.Support.get(), J.Beam.get()};
+    };
+    Profile.ReadFactors = [](const TConnection& Connection) -> std::optional<TPartialFactors> {
+        const auto* EC3 = dynamic_cast<const TBeamToGirderColumnEC3*>(&Connection);
+        if (!EC3)
+            return std::nullopt;
+        TPartialFactors F;
+        F.GammaM0 = EC3->GammaM0;
+        F.GammaM1 = EC3->GammaM1;
+        F.GammaM2 = EC3->GammaM2;
+        F.GammaM3 = EC3->GammaM3;
+        F.GammaM3ser = EC3->GammaM3ser;
+        return F;
+    };
+    Profile.WriteFactors = [](TConnection& Connection, const TPartialFactors& F) {
+        auto* EC3 = dynamic_cast<TBeamToGirderColumnEC3*>(&Connection);
+        if (!EC3)
+            return;
+        EC3->GammaM0 = F.GammaM0;
+        EC3->GammaM1 = F.GammaM1;
+        EC3->GammaM2 = F.GammaM2;
+        EC3->GammaM3 = F.GammaM3;
+        EC3->GammaM3ser = F.GammaM3ser;
+    };
+    Profile.ValidateForCalculation = [](const TConnection& Connection) {
+        std::vector<std::string> Texts;
+        if (const auto* PN90 = dynamic_cast<const TBeamToGirderColumnPN90*>(&Connection))
+            for (const TCalculationInputProblem& Problem : PN90->CalculationInputProblems())
+                Texts.push_back(Problem.Field + " = " + FloatToStr(Problem.Value) + ": " + Problem.Reason);
+        return Texts;
+    };
+    Profile.MaxRatio = [](const TConnection& Connection) { return Joint(Connection).BaseResults().MaxRatio(); };
+    Profile.ClearResults = [](TConnection& Connection) { Joint(Connection).BaseResults().Clear(); };
+    Profile.LoadPictures = DefaultLoadPictures;
+    return Profile;
+}
+
+ui::TWindowParts QuorlinWindowParts()
+{
+    ui::TWindowParts Parts;
+    Parts.NewFrame = [](QWidget* Parent) -> ui::TConnectionFrame* { return new TBeamToColumnFrame(Parent); };
+    Parts.DrawConnection = [](ui::draw2d::TViewForm& View, TConnection& Connection) {
+        DrawConnection(View, Joint(Connection));
+    };
+    return Parts;
+}
+
+} // namespace quorlin

@@ -1,0 +1,392 @@
+// Quorlin end to end: the real main window with its session, frame, dialogs and report, under
+// the offscreen platform with a temporary home, settings file and report folder. Every modal
+// dialog runs through the recording services, whose script plays the user.
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QComboBox>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "BeamToGirderColumn.h"
+#include "ConnectionFrame.h"
+#include "DialogStrings.h"
+#include "GlobalsFixture.h"
+#include "LoadsForm.h"
+#include "MainForm.h"
+#include "NumEdit.h"
+#include "PrefPages.h"
+#include "PreferencesForm.h"
+#include "QuorlinProfile.h"
+#include "StatusForm.h"
+#include "HtmlResultsForm.h"
+#include "UiFixture.h"
+
+namespace fs = std::filesystem;
+using uitest::TUiFixture;
+using ui::LoadDialogString;
+using ui::LoadDialogStringUtf8;
+
+namespace {
+
+std::string Bytes(const fs::path& File)
+{
+    std::ifstream In(File, std::ios::binary);
+    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+}
+
+// The 23 keys of the settings file, in the order they are written.
+const std::vector<std::string> SettingsKeys = {
+    "Work", "Note", "Code", "IsProjectInfo", "IsDraw", "IsData", "IsWarnings", "IsLoads", "IsResults",
+    "DataType", "WarningsType", "ResultsType", "ProfilesColor", "PlatesColor", "BoltsColor", "WeldsColor",
+    "ProfilesBorderColor", "PlatesBorderColor", "BoltsBorderColor", "WeldsBorderColor", "BackgroundColor",
+    "BordersColor", "SkinStyle"};
+
+class TQuorlinEndToEnd : public TUiFixture
+{
+protected:
+    void SetUp() override
+    {
+        TUiFixture::SetUp();
+        TGlobalsFixture::ResetGlobals();
+        ASSERT_TRUE(Temp.isValid());
+        Root = fs::path(Temp.path().toStdString());
+        for (const char* Folder : {"home", "config", "data", "cache", "runtime"})
+            fs::create_directories(Root / Folder);
+        fs::permissions(Root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+        Saved = {qgetenv("HOME"), qgetenv("XDG_CONFIG_HOME"), qgetenv("XDG_DATA_HOME"), qgetenv("XDG_CACHE_HOME"),
+                 qgetenv("XDG_RUNTIME_DIR")};
+        qputenv("HOME", (Root / "home").c_str());
+        qputenv("XDG_CONFIG_HOME", (Root / "config").c_str());
+        qputenv("XDG_DATA_HOME", (Root / "data").c_str());
+        qputenv("XDG_CACHE_HOME", (Root / "cache").c_str());
+        qputenv("XDG_RUNTIME_DIR", (Root / "runtime").c_str());
+        Options.ProgramFolder = ProgramFolder();
+        Options.SettingsFile = Root / "Vedo.ini";
+        Options.NotesFolder = Root / "notes";
+        Fake.ExecScript = [this](QDialog& Dialog) { return Play(Dialog); };
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        const char* Names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
+        for (size_t I = 0; I < Saved.size(); ++I)
+            qputenv(Names[I], Saved[I]);
+        TGlobalsFixture::ResetGlobals();
+        TUiFixture::TearDown();
+    }
+
+    void Start(const std::vector<std::string>& Arguments)
+    {
+        Form = std::make_unique<ui::TMainForm>(quorlin::QuorlinProfile(), quorlin::QuorlinWindowParts(), Options);
+        ASSERT_EQ(Form->StartUp(Arguments), 0);
+        Form->show();
+    }
+
+    // The user at every modal dialog.
+    int Play(QDialog& Dialog)
+    {
+        QApplication::setActiveWindow(&Dialog);
+        if (auto* Loads = qobject_cast<ui::TBeamLoadsForm*>(&Dialog))
+        {
+            ++LoadsShown;
+            for (auto [Field, Text] : {std::pair{Loads->NdNumEdit, TypedNd}, std::pair{Loads->VdNumEdit, TypedVd}})
+            {
+                Field->setFocus();
+                Field->selectAll();
+                QTest::keyClicks(Field, Text);
+            }
+            QTest::keyClick(Loads->VdNumEdit, Qt::Key_Return);
+            return Dialog.result();
+        }
+        if (auto* Status = qobject_cast<ui::TStatusForm*>(&Dialog))
+        {
+            ++StatusShown;
+            Status->NoteBitBtn->click();
+            return int(QDialog::Rejected);
+        }
+        if (auto* Results = qobject_cast<reportwindow::THtmlResultsForm*>(&Dialog))
+        {
+            ReportShown += Results->NoteLoaded() ? 1 : 0;
+            ReportFromStatus += qobject_cast<ui::TStatusForm*>(Results->parentWidget()) ? 1 : 0;
+            return int(QDialog::Accepted);
+        }
+        if (auto* Files = qobject_cast<QFileDialog*>(&Dialog))
+        {
+            FileDialogs << Files->objectName();
+            if (NextFile.empty())
+                return int(QDialog::Rejected);
+            Files->setDirectory(QString::fromStdString(NextFile.parent_path().string()));
+            // The name field as the user types it.
+            auto* Name = Files->findChild<QLineEdit*>("fileNameEdit");
+            if (!Name)
+                return int(QDialog::Rejected);
+            Name->setText(QString::fromStdString(NextFile.filename().string()));
+            NextFile.clear();
+            static_cast<QDialog*>(Files)->accept(); // QFileDialog's own accept
+            return Dialog.result();
+        }
+        return int(QDialog::Rejected);
+    }
+
+    TBeamToGirderColumn& Joint() { return dynamic_cast<TBeamToGirderColumn&>(Form->Session().Connection()); }
+
+    QString BoxTexts() const
+    {
+        QString All;
+        for (const auto& Box : Fake.Boxes)
+            All += Box.Text + "\n";
+        return All;
+    }
+
+    QTemporaryDir Temp;
+    fs::path Root;
+    std::vector<QByteArray> Saved;
+    TSessionOptions Options;
+    std::unique_ptr<ui::TMainForm> Form;
+    const char* TypedNd = "10";
+    const char* TypedVd = "60";
+    int LoadsShown = 0;
+    int StatusShown = 0;
+    int ReportShown = 0;
+    int ReportFromStatus = 0;
+    QStringList FileDialogs;
+    fs::path NextFile;
+};
+
+} // namespace
+
+TEST_F(TQuorlinEndToEnd, CalculateReportSaveOpenSaveAndQuit)
+{
+    // Starts under EN 1993-1-8 with every report section on.
+    std::ofstream(Root / "Vedo.ini") << "[Calculate]\nCode=1\n";
+    Start({});
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
+    EXPECT_EQ(Form->Session().Code(), CodeEC3);
+    EXPECT_EQ(Form->VersionStaticText->text(), " v. 0.9.9.28");
+    EXPECT_TRUE(Form->windowTitle().endsWith("  EN 1993-1-8:2006")) << Form->windowTitle().toStdString();
+
+    // Small forces pass: the report shows at once.
+    TypedNd = "1";
+    TypedVd = "5";
+    Form->CalculateBitBtn->click();
+    ASSERT_EQ(LoadsShown, 1);
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
+    auto& Joint = dynamic_cast<TBeamToGirderColumn&>(Form->Session().Connection());
+    EXPECT_LE(Form->Session().Profile().MaxRatio(Joint), 1.0);
+    EXPECT_EQ(StatusShown, 0);
+    EXPECT_EQ(ReportShown, 1);
+    EXPECT_EQ(ReportFromStatus, 0);
+
+    // Large forces fail: the status dialog, whose report button still writes and shows it.
+    TypedNd = "10";
+    TypedVd = "60";
+    Form->CalculateBitBtn->click();
+    ASSERT_EQ(LoadsShown, 2);
+    const auto& Loads = dynamic_cast<const TBeamLoads&>(*Joint.Loads);
+    EXPECT_EQ(Loads.Nd, 10000.0); // 10 kN typed
+    EXPECT_EQ(Loads.Vd, 60000.0); // 60 kN typed
+    EXPECT_GT(Form->Session().Profile().MaxRatio(Joint), 1.0);
+    EXPECT_EQ(StatusShown, 1);
+    EXPECT_EQ(ReportShown, 2);
+    EXPECT_EQ(ReportFromStatus, 1);
+
+    const fs::path Notes = Root / "notes";
+    const std::string Raw = Bytes(Notes / "Note.html");
+    ASSERT_FALSE(Raw.empty());
+    const QString Note = QStringDecoder("ISO-8859-2").decode(QByteArray::fromStdString(Raw));
+    const QString Title = "Quorlin v. 0.9.9.28";
+    const QString Picture = "./QuorlinDraw.bmp";
+    qsizetype At = Note.indexOf(Title);
+    EXPECT_GE(At, 0);
+    for (const QString& Next : {Picture, QString::fromStdString(LoadNoteString(25)),
+                                QString::fromStdString(LoadNoteString(27)), QString::fromStdString(LoadNoteString(28))})
+    {
+        ASSERT_FALSE(Next.isEmpty());
+        const qsizetype Found = Note.indexOf(Next, At + 1);
+        EXPECT_GT(Found, At) << Next.toStdString();
+        At = std::max(At, Found);
+    }
+    const QImage Drawing(QString::fromStdString((Notes / "QuorlinDraw.bmp").string()), "BMP");
+    EXPECT_EQ(Drawing.size(), QSize(670, 400));
+    EXPECT_EQ(Bytes(Notes / "QuorlinDraw.bmp").substr(0, 2), "BM");
+
+    // Save (no current file: the dialog proposes a name), Open, Save again.
+    const fs::path Project = Root / "joint.qrn";
+    NextFile = Project;
+    Form->SaveItem->trigger();
+    ASSERT_TRUE(fs::exists(Project)) << BoxTexts().toStdString();
+    const std::string First = Bytes(Project);
+    EXPECT_EQ(Form->windowTitle().toStdString(),
+              LoadDialogStringUtf8(4) + "  \"joint.qrn\"  EN 1993-1-8:2006");
+    NextFile = Project;
+    Form->OpenItem->trigger();
+    Form->SaveItem->trigger(); // to the current file, without a dialog
+    EXPECT_EQ(FileDialogs, QStringList({"SaveDialog", "OpenDialog"}));
+    EXPECT_EQ(Bytes(Project), First);
+    EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
+
+    // Quitting: the question first; Yes writes the 23 keys.
+    Fake.Answer = true;
+    EXPECT_TRUE(Form->AskToQuit());
+    ASSERT_EQ(Fake.Questions.size(), 1u);
+    EXPECT_EQ(Fake.Questions[0].Caption, "Quorlin");
+    EXPECT_EQ(Fake.Questions[0].Text, LoadDialogString(148));
+    Form->ShutDown();
+    std::ifstream Ini(Root / "Vedo.ini");
+    std::vector<std::string> Keys;
+    for (std::string Line; std::getline(Ini, Line);)
+        if (const auto Eq = Line.find('='); Eq != std::string::npos)
+            Keys.push_back(Line.substr(0, Eq));
+    // The file held [Calculate] before, so that section keeps its place; each key once.
+    std::sort(Keys.begin(), Keys.end());
+    std::vector<std::string> Expected = SettingsKeys;
+    std::sort(Expected.begin(), Expected.end());
+    EXPECT_EQ(Keys, Expected);
+}
+
+TEST_F(TQuorlinEndToEnd, SampleOpensAndResavesByteForByte)
+{
+    const fs::path Sample = fs::path(QUORLIN_SAMPLES_DIR) / fs::path(quorlin::SampleFileName).filename();
+    ASSERT_TRUE(fs::exists(Sample));
+    const fs::path Copy = Root / Sample.filename();
+    fs::copy_file(Sample, Copy);
+    // The sample is an EN 1993-1-8 project: under that code it opens without a conversion.
+    std::ofstream(Root / "Vedo.ini") << "[Calculate]\nCode=1\n";
+    Start({Copy.string()});
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
+    auto& Joint = dynamic_cast<TBeamToGirderColumn&>(Form->Session().Connection());
+    EXPECT_EQ(Joint.SupportPosition, spColumnFlange);
+    EXPECT_EQ(Joint.ConnectionType, 0); // a fin plate
+    EXPECT_EQ(Form->Session().DefaultFileName(), "HEB200+IPE270_" + LoadDialogStringUtf8(58));
+    EXPECT_NE(dynamic_cast<TBeamToGirderColumnEC3*>(&Joint), nullptr);
+    EXPECT_EQ(Form->Session().CurrentFile(), Copy);
+    Form->SaveItem->trigger();
+    EXPECT_TRUE(FileDialogs.isEmpty());
+    EXPECT_EQ(Bytes(Copy), Bytes(Sample));
+}
+
+TEST_F(TQuorlinEndToEnd, CloseAsksAndNoKeepsTheWindow)
+{
+    Start({});
+    struct TCase
+    {
+        const char* Name;
+        std::function<void(ui::TMainForm&)> Act;
+    };
+    const TCase Cases[] = {
+        {"window close", [](ui::TMainForm& F) { F.close(); }},
+        {"close button", [](ui::TMainForm& F) { F.CancelBitBtn->click(); }},
+        {"Esc", [](ui::TMainForm& F) {
+             QApplication::setActiveWindow(&F);
+             QTest::keyClick(&F, Qt::Key_Escape);
+         }},
+        {"File/Exit", [](ui::TMainForm& F) { F.ExitItem->trigger(); }},
+    };
+    Fake.Answer = false;
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        Fake.Questions.clear();
+        Case.Act(*Form);
+        EXPECT_EQ(Fake.Questions.size(), 1u);
+        EXPECT_TRUE(Form->isVisible());
+        EXPECT_FALSE(Form->Quitting());
+    }
+    EXPECT_EQ(Form->ExitItem->shortcut(), QKeySequence("Alt+X"));
+    Fake.Answer = true;
+    Form->close();
+    EXPECT_TRUE(Form->Quitting());
+    EXPECT_FALSE(Form->isVisible());
+}
+
+TEST_F(TQuorlinEndToEnd, CodeDialogSwitchesAndGeometryListsTheMessages)
+{
+    Start({});
+    ASSERT_EQ(Form->Session().Code(), CodePN90);
+    TConnection* Before = &Form->Session().Connection();
+
+    // The code page: EN 1993-1-8 with its own gamma M2, then OK.
+    int CodeDialogs = 0;
+    Fake.ExecScript = [&](QDialog& Dialog) {
+        auto* Preferences = qobject_cast<ui::TPreferencesForm*>(&Dialog);
+        if (!Preferences)
+            return Play(Dialog);
+        ++CodeDialogs;
+        ui::TCodeFrame& Page = *Preferences->CodeFrame;
+        EXPECT_EQ(Page.Code, CodePN90);
+        EXPECT_EQ(Page.Gammak, 1.25);
+        Page.CodeComboBox->setCurrentIndex(1);
+        Page.CodeComboBoxChange(); // a change from code runs no handler
+        Page.GammaM2 = 1.3;
+        return int(QDialog::Accepted);
+    };
+    Form->CodeItem->trigger();
+    ASSERT_EQ(CodeDialogs, 1);
+    EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
+    EXPECT_EQ(Form->Session().Code(), CodeEC3);
+    auto* EC3 = dynamic_cast<TBeamToGirderColumnEC3*>(&Form->Session().Connection());
+    ASSERT_NE(EC3, nullptr);
+    EXPECT_NE(static_cast<TConnection*>(EC3), Before);
+    EXPECT_EQ(EC3->GammaM2, 1.3);
+    EXPECT_EQ(Form->Frame()->Code, CodeEC3); // the frame follows
+    EXPECT_TRUE(Form->windowTitle().endsWith("  EN 1993-1-8:2006")) << Form->windowTitle().toStdString();
+
+    // The geometry command lists what the check found, one row a message.
+    int Rows = -1;
+    Fake.ExecScript = [&](QDialog& Dialog) {
+        if (Dialog.objectName() == "GeometryMessagesDialog")
+            if (auto* List = Dialog.findChild<QListWidget*>("MessagesList"))
+                Rows = List->count();
+        return int(QDialog::Rejected);
+    };
+    Joint().Gap = 0.5; // far below any fit rule: at least one message
+    Form->GeometryBitBtn->click();
+    EXPECT_EQ(Rows, static_cast<int>(Joint().Messages->List.size()));
+    EXPECT_GT(Rows, 0);
+}
+
+TEST_F(TQuorlinEndToEnd, MissingModuleStopsTheStart)
+{
+    // A program folder without the resource modules.
+    Options.ProgramFolder = Root / "empty";
+    fs::create_directories(Options.ProgramFolder);
+    Form = std::make_unique<ui::TMainForm>(quorlin::QuorlinProfile(), quorlin::QuorlinWindowParts(), Options);
+    EXPECT_EQ(Form->StartUp({}), 1);
+    ASSERT_EQ(Fake.Boxes.size(), 1u);
+    EXPECT_TRUE(Fake.Boxes[0].Text.contains(QString::fromStdString(Options.ProgramFolder.string())))
+        << Fake.Boxes[0].Text.toStdString();
+    Form->ShutDown(); // nothing was started: no settings file is written
+    EXPECT_FALSE(fs::exists(Root / "Vedo.ini"));
+}
+
+// Writes the shipped sample with the program's own save: an EN 1993-1-8 fin plate joining the
+// default beam to the flange of an HEB200 column, with the default loads. Delete the old
+// sample first (the save dialog would ask before replacing it), then run by hand
+//   quorlin_app_tests --gtest_also_run_disabled_tests --gtest_filter=*WriteSample*
+TEST_F(TQuorlinEndToEnd, DISABLED_WriteSample)
+{
+    std::ofstream(Root / "Vedo.ini") << "[Calculate]\nCode=1\n";
+    Start({});
+    auto& Joint = dynamic_cast<TBeamToGirderColumn&>(Form->Session().Connection());
+    Joint.ConnectionType = 0;
+    Joint.Support->SetSeries(8); // the HEB catalogue
+    ASSERT_TRUE(Joint.Support->SetByCatalogueName("HEB200"));
+    Joint.UpdateGeometry();
+    Form->Frame()->ShowConnection();
+    const fs::path Sample = fs::path(QUORLIN_SAMPLES_DIR) / fs::path(quorlin::SampleFileName).filename();
+    NextFile = Sample;
+    Form->SaveAsItem->trigger();
+    EXPECT_TRUE(fs::exists(Sample));
+    EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
+}

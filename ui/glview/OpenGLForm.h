@@ -146,6 +146,14 @@ public:
     size_t ElementCount() const { return Elements.size(); }
     // Throws std::out_of_range past the end.
     draw3d::TDrawElement* GetElement(size_t Index) const;
+    // Takes over an element made outside the adders (the members that live beside their own
+    // adders) and returns it.
+    template <class T> T* AppendElement(std::unique_ptr<T> Element)
+    {
+        T* Raw = Element.get();
+        Elements.push_back(std::move(Element));
+        return Raw;
+    }
 
     // One frame in the model-view matrix in force, for an area of W x H logical pixels: the
     // origin to the middle, the triad near the lower left corner (turned and spun with the

@@ -382,15 +382,16 @@ void TNoteEC3::WriteWeldGroupCheck(const TResultsWeldsFilletEC3& Results, double
                   Results.RatioSigmaZ, false, false);
     Note.AddBreak();
     Note.AddTextRes(210);
-    Note.AddFormula(Format("%s=%s/@Ö2+(%s+%s)/@Ö2 = %s", "@s{@^}=@s/@Ö2+(@t{Fx}+@t{Mx})/@Ö2",
-                           F(qStress, Results.sigma), F(qStress, Results.tau_N), F(qStress, Results.tau_Mx),
-                           F(qStress, Results.sigma_perp)));
+    // The components are taken on their magnitudes, at the corner where they add.
+    Note.AddFormula(Format("%s=%s/@Ö2+(%s+%s)/@Ö2 = %s", "@s{@^}=@s/@Ö2+(|@t{Fx}|+|@t{Mx}|)/@Ö2",
+                           F(qStress, Results.sigma), F(qStress, std::fabs(Results.tau_N)),
+                           F(qStress, std::fabs(Results.tau_Mx)), F(qStress, Results.sigma_perp)));
     Note.AddTextRes(210);
     Note.AddFormula(Format("%s=%s = %s", "@t{@^}=@s{@^}", F(qStress, Results.sigma_perp),
                            F(qStress, Results.tau_perp)));
     Note.AddTextRes(210);
-    Note.AddFormula(Format("%s=%s+%s = %s", "@t{II}=@t{Fz}+@t{Mz}", F(qStress, Results.tau_V),
-                           F(qStress, Results.tau_Mz), F(qStress, Results.tau_par)));
+    Note.AddFormula(Format("%s=%s+%s = %s", "@t{II}=|@t{Fz}|+|@t{Mz}|", F(qStress, std::fabs(Results.tau_V)),
+                           F(qStress, std::fabs(Results.tau_Mz)), F(qStress, Results.tau_par)));
     Note.AddBreak();
     Note.AddCheck(GroupEquivalentText, qStress, Results.sigma_eq, EquivalentLimit(Results, GammaM2), Results.RatioEq,
                   false, false);

@@ -459,9 +459,9 @@ void TNotePN90::WriteWeldGroupCheck(const TResultsWeldsFilletPN90& Results, doub
         WriteWeldGroupStressCheck(Results, N, V, fd);
         return;
     }
-    // The normal force is printed below as a normal stress, so the group's shear part is
-    // printed with a zero normal force.
-    WriteWeldGroupStressCheck(Results, 0, V, fd);
+    // The normal force is printed below as a normal stress; its shear line appears only when
+    // the group's shear part took it as well (tau_N), and then with the force that gave it.
+    WriteWeldGroupStressCheck(Results, N, V, fd);
     Note.AddText("Naprężenie od siły podłużnej");
     Formula(Note, "@s{N} = N{0}/A{s}", "%s = %s/%s = %s", Force(N), Area(Results.A_s), Stress(Results.sigma_N));
     Note.AddTextRes(180);
@@ -476,13 +476,14 @@ void TNotePN90::WriteWeldGroupCheck(const TResultsWeldsFilletPN90& Results, doub
     Note.AddBreak();
     Note.AddCheck("@s{z} @Ł f{d}", qStress, Results.sigma_z, fd, Results.RatioSigmaZ, false, false);
     Note.AddTextRes(210);
-    Formula(Note, "@s{@^}=@s/@Ö2+(@t{Fx}+@t{Mx})/@Ö2", "%s=%s/@Ö2+(%s+%s)/@Ö2 = %s", Stress(Results.sigma),
-            Stress(Results.tau_N), Stress(Results.tau_Mx), Stress(Results.sigma_perp));
+    // The components on their magnitudes, at the corner where they add.
+    Formula(Note, "@s{@^}=@s/@Ö2+(|@t{Fx}|+|@t{Mx}|)/@Ö2", "%s=%s/@Ö2+(%s+%s)/@Ö2 = %s", Stress(Results.sigma),
+            Stress(std::fabs(Results.tau_N)), Stress(std::fabs(Results.tau_Mx)), Stress(Results.sigma_perp));
     Note.AddTextRes(210);
     Formula(Note, "@t{@^}=@s{@^}", "%s=%s = %s", Stress(Results.tau_perp), Stress(Results.sigma_perp));
     Note.AddTextRes(210);
-    Formula(Note, "@t{II}=@t{Fz}+@t{Mz}", "%s=%s+%s = %s", Stress(Results.tau_V), Stress(Results.tau_Mz),
-            Stress(Results.tau_par));
+    Formula(Note, "@t{II}=|@t{Fz}|+|@t{Mz}|", "%s=%s+%s = %s", Stress(std::fabs(Results.tau_V)),
+            Stress(std::fabs(Results.tau_Mz)), Stress(Results.tau_par));
     Note.AddTextRes(86);
     Note.AddFormula(Format("%s = %s", "@c", Number(Results.Chi)));
     Note.AddBreak();

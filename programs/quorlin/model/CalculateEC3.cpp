@@ -570,22 +570,40 @@ private:
         const double fu = FuOf(An, S);
         const double BetaW = BetaOf(An, S);
         Calc.CheckFilletWeldsDirectional(W, SR, 0, k * CV.V, SR.M_0, fu, BetaW, C.GammaM2);
-        // The axial share and the bending stresses completed on the weld line.
-        const double Nw = k * Nd;
         const double G2 = C.GammaM2;
         const double Bw = SR.Beta_w > 0 ? SR.Beta_w : BetaW;
+        const double ShearLimit = fu / (std::sqrt(3.0) * Bw * G2);
+        // A leg too narrow for a group is one weld line: its in-plane stress is the shear alone
+        // (the line's bending joins the normal stress below), so that the stresses that follow
+        // keep V whichever branch the check took.
+        if (SR.Method != TWeldCheckMethod::Group)
+        {
+            SR.tau_N = SR.tau_Mx = SR.tau_Mz = 0;
+            SR.tau_V = W.ShearStress(k * CV.V);
+            SR.tau = std::abs(SR.tau_V);
+            SR.Ratio = SR.tau / ShearLimit;
+        }
+        // The axial share and the bending stresses completed on the weld group, all taken at the
+        // corner where their magnitudes add (an uplift must not relieve the normal stress).
+        const double Nw = k * Nd;
+        SR.W_s = W.Throat * W.Length * W.Length / 6;
         SR.sigma_N = W.AxialStress(Nw);
         SR.sigma_M = W.BendingStress(SR.M_0);
         SR.sigma = W.NormalStress(Nw, SR.M_0);
-        SR.sigma_z = std::sqrt(SR.tau_Mx * SR.tau_Mx + SR.tau_V * SR.tau_V + SR.sigma * SR.sigma);
-        SR.RatioSigmaZ = SR.sigma_z / (fu / (std::sqrt(3.0) * Bw * G2));
-        SR.sigma_perp = std::numbers::sqrt2 / 2 * SR.sigma + std::numbers::sqrt2 / 2 * (SR.tau_N + SR.tau_Mx);
+        // The resultant in-plane shear tau (with its torsion part along the weld, tau_Mz) and
+        // the normal stress, at right angles to each other.
+        SR.sigma_z = std::hypot(SR.tau, SR.sigma);
+        SR.RatioSigmaZ = SR.sigma_z / ShearLimit;
+        SR.sigma_perp = std::numbers::sqrt2 / 2 * SR.sigma +
+                        std::numbers::sqrt2 / 2 * (std::abs(SR.tau_N) + std::abs(SR.tau_Mx));
         SR.tau_perp = SR.sigma_perp;
-        SR.tau_par = SR.tau_V + SR.tau_Mz;
+        SR.tau_par = std::abs(SR.tau_V) + std::abs(SR.tau_Mz);
         SR.RatioPerp = std::abs(SR.sigma_perp) / (0.9 * fu / G2);
         SR.sigma_eq = std::sqrt(SR.sigma_perp * SR.sigma_perp +
                                 3 * (SR.tau_perp * SR.tau_perp + SR.tau_par * SR.tau_par));
         SR.RatioEq = SR.sigma_eq / (fu / (Bw * G2));
+        // The report prints the normal-stress checks whose ratios count here.
+        SR.Method = TWeldCheckMethod::GroupWithNormal;
         R.AddRatio(GoverningOf({SR.Ratio, SR.RatioSigmaZ, SR.RatioPerp, SR.RatioEq}));
     }
 

@@ -540,18 +540,32 @@ void TBeamToGirderColumnPN90::CalculateWebConnection()
             SW.e = SupportWeldsEccentricity;
             SW.M_0 = f * V * SW.e;
             Calc.CheckFilletWeldsDirectional(W, SW, f * N, f * V, SW.M_0, fdW);
+            // A leg too narrow for a group is one weld line: keep its shear for the stresses
+            // below, which read the group's components.
+            if (SW.Method != TWeldCheckMethod::Group)
+            {
+                SW.tau_N = SW.tau_Mx = SW.tau_Mz = 0;
+                SW.tau_V = W.ShearStress(f * V);
+                SW.tau = std::fabs(SW.tau_V);
+                SW.Ratio = TBeamCalc::UtilisationRatio(SW.tau, SW.Alpha_perp * fdW);
+            }
+            SW.W_s = W.Throat * W.Length * W.Length / 6;
             SW.sigma_N = W.AxialStress(f * N);
             SW.sigma_M = W.BendingStress(SW.M_0);
             SW.sigma = W.NormalStress(f * N, SW.M_0);
             SW.sigma_z = std::sqrt(SW.tau_Mx * SW.tau_Mx + SW.tau_V * SW.tau_V + SW.sigma * SW.sigma);
             SW.RatioSigmaZ = TBeamCalc::UtilisationRatio(SW.sigma_z, fdW);
             const double r2 = std::numbers::sqrt2 / 2;
-            SW.sigma_perp = r2 * SW.sigma + r2 * (SW.tau_N + SW.tau_Mx);
+            // At the corner where the magnitudes add: an uplift or a compression must not relieve
+            // the normal stress.
+            SW.sigma_perp = r2 * SW.sigma + r2 * (std::fabs(SW.tau_N) + std::fabs(SW.tau_Mx));
             SW.tau_perp = SW.sigma_perp;
-            SW.tau_par = SW.tau_V + SW.tau_Mz;
+            SW.tau_par = std::fabs(SW.tau_V) + std::fabs(SW.tau_Mz);
             SW.sigma_eq = std::sqrt(SW.sigma_perp * SW.sigma_perp +
                                     3 * (SW.tau_perp * SW.tau_perp + SW.tau_par * SW.tau_par));
-            SW.RatioEq = TBeamCalc::UtilisationRatio(SW.sigma_eq, fdW);
+            // The combined check chi*sigma_eq <= fd, as the element check and the report's row
+            // have it: without chi the ratio would not be the one the row prints.
+            SW.RatioEq = TBeamCalc::UtilisationRatio(SW.Chi * SW.sigma_eq, fdW);
             // The report prints |sigma_perp| <= fd for this weld too: store that ratio so the
             // row shows what was computed, and count it with the rest.
             SW.RatioPerp = TBeamCalc::UtilisationRatio(SW.sigma_perp, fdW);

@@ -182,11 +182,13 @@ bool TBeamToGirderColumnPN90::CheckNotchedEnd(const TProfile& ABeam, TResultsPro
     case 3: R.W_pl = Flange(b, S.tt); break;
     default: R.W_pl = PlasticModulus(b, tf - c1, b2, tf2 - c2, hw, tw); break;
     }
-    // 2. a web slender in shear
+    // 2. a web slender in shear; the fields a step sets only on its branch start clear, so that
+    // the report can tell from them which branch ran
     const double Slender = S.Case == 1 ? 15 : S.Case == 4 ? 70 : 25;
     const double WebLambda = Div(hw, tw);
-    if (WebLambda > Slender * Es)
-        R.WebClass = 4;
+    R.WebClass = WebLambda > Slender * Es ? 4 : 1;
+    R.Lambda_p = 0;
+    R.Phi_p = 0;
     // 3. stresses; the moduli from the extreme fibres, the gradient from the web ends
     R.I_y = S.I;
     R.W_y = Div(S.I, std::max(S.FibreBottom, S.FibreTop));

@@ -409,35 +409,51 @@ void TStrevanColumnNotePN90::WriteNotchCheck(const TResultsProfileWithCutsPN90& 
                                              double h_v, double t_wb, double f_db)
 {
     const std::string Le = kLe, Root = kRoot;
+    const TProfile& B = *PN90.Beam;
+    const double TopCut = PN90.Notch->GetTopCut(), BottomCut = PN90.Notch->GetBottomCut();
+    // Both flanges cut away: the section is the web alone, whose shear resistance the
+    // calculation takes at 0.9 of the full value.
+    const bool WebOnly = TopCut > B.FlangeThickness && BottomCut > B.FlangeThickness2;
     Note.AddTextRes(181);
     Note.AddFormula(Format("%s = %s*%s = %s", "A{v} = h{v}*t{wb}", F(qLength, h_v), F(qLength, t_wb), F(qArea, R.A_v)));
     if (R.WebClass == 4) {
+        // The slenderness in shear from the numbers on its line: the record's Lambda_p holds the
+        // bending slenderness instead when the web is slender in bending as well.
+        const double LambdaV = t_wb > 0 && f_db > 0 ? std::min(5.0, h_v / t_wb / 70 * std::sqrt(f_db / 215)) : 0;
         Note.AddTextRes(198);
         Note.AddFormula(Format("%s = min( 5.0, (%s/%s)*(0.8/56)*" + Root + "[%s/215] ) = %s",
                                "@l{p} = min( 5.0, (h{w}/t{wb})*(0.8/56)*" + Root + "[f{db}/215] )", F(qLength, h_v),
-                               F(qLength, t_wb), F(qStress, f_db), F(qRatio, R.Lambda_p)));
+                               F(qLength, t_wb), F(qStress, f_db), F(qRatio, LambdaV)));
         Note.AddTextRes(199);
-        Note.AddFormula(Format("%s = min(1.0, 1/%s) = %s", "@j{pv} = min(1.0, 1/@l{p})", F(qRatio, R.Lambda_p),
+        Note.AddFormula(Format("%s = min(1.0, 1/%s) = %s", "@j{pv} = min(1.0, 1/@l{p})", F(qRatio, LambdaV),
                                F(qRatio, R.Phi_pv)));
     } else {
         Note.AddTextRes(199);
         Note.AddFormula(Format("@j{pv} = %s", F(qRatio, 1.0)));
     }
     Note.AddTextRes(202);
-    Note.AddFormula(Format("%s = 0.58*%s*%s*%s = %s", "V{R} = 0.58*@j{pv}*A{v}*f{db}", F(qRatio, R.Phi_pv),
-                           F(qArea, R.A_v), F(qStress, f_db), F(qForce, R.V_R)));
+    if (WebOnly)
+        Note.AddFormula(Format("%s = 0.9*0.58*%s*%s*%s = %s", "V{R} = 0.9*0.58*@j{pv}*A{v}*f{db}",
+                               F(qRatio, R.Phi_pv), F(qArea, R.A_v), F(qStress, f_db), F(qForce, R.V_R)));
+    else
+        Note.AddFormula(Format("%s = 0.58*%s*%s*%s = %s", "V{R} = 0.58*@j{pv}*A{v}*f{db}", F(qRatio, R.Phi_pv),
+                               F(qArea, R.A_v), F(qStress, f_db), F(qForce, R.V_R)));
     Note.AddBreak();
     Note.AddCheck("|V{0}| " + Le + " V{R}", qForce, V0, R.V_R, R.RatioV, true, false);
     Note.AddBreak();
 
-    const TProfile& B = *PN90.Beam;
-    const double TopCut = PN90.Notch->GetTopCut(), BottomCut = PN90.Notch->GetBottomCut();
-    if (TopCut > B.FlangeThickness && BottomCut > B.FlangeThickness2)
-        Note.AddFormula(Format("%s = (%s*%s)/6 = %s", "W{y} = (h{v}{^2}*t{wb})/6", F(qLength, h_v), F(qLength, t_wb),
-                               F(qModulus, R.W_y)));
+    if (WebOnly)
+        Note.AddFormula(Format("%s = ((%s){^2}*%s)/6 = %s", "W{y} = (h{v}{^2}*t{wb})/6", F(qLength, h_v),
+                               F(qLength, t_wb), F(qModulus, R.W_y)));
     Note.AddTextRes(200);
-    Note.AddFormula(Format("%s = %s*%s*%s = %s", "M{R}= @a{p}*W{y}*f{db}", F(qRatio, R.Alpha_p), F(qModulus, R.W_y),
-                           F(qStress, f_db), F(qMoment, R.M_R)));
+    // The elastic resistance, reduced by phi_p when the web is of class 3 or 4 in bending
+    // (Phi_p is set only then); the plastic reserve alpha_p is not taken.
+    if (R.Phi_p > 0)
+        Note.AddFormula(Format("%s = %s*%s*%s = %s", "M{R}= @j{p}*W{y}*f{db}", F(qRatio, R.Phi_p),
+                               F(qModulus, R.W_y), F(qStress, f_db), F(qMoment, R.M_R)));
+    else
+        Note.AddFormula(Format("%s = %s*%s = %s", "M{R}= W{y}*f{db}", F(qModulus, R.W_y), F(qStress, f_db),
+                               F(qMoment, R.M_R)));
     Note.AddBreak();
     Note.AddCheck("|M{0}| " + Le + " M{R}", qMoment, M0, R.M_R, R.RatioM, true, false);
     Note.AddBreak();

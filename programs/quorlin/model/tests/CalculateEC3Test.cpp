@@ -598,6 +598,75 @@ TEST_F(QuorlinCalculateEC3, SupportAngleWeldIgnoresTheBeamSteel)
     EXPECT_EQ(C->Results->Ratios.front(), GoverningOf({SW.Ratio, SW.RatioSigmaZ, SW.RatioPerp, SW.RatioEq}));
 }
 
+// Welded support leg of one L80 angle, l = 130, a = 4 (a group with its web weld), N = 20 kN,
+// V = +-100 kN, S 235 (limits above). By hand: A_s = 2*80*4 + 130*4 = 1160; centroid
+// c = (80^2*4 + 4*130*82)/1160 = 58.8276, e = 3.3 + 80 - c = 24.4724, M_0 = 2 447 241 N*mm;
+// I_0 = 3 606 146.7 + 848 112.2 = 4 454 258.9 at x = c, z = 69: tau_V = 86.207, tau_Mx = 37.910,
+// tau_Mz = 32.321, tau = sqrt(37.910^2 + 118.528^2) = 124.443 (ratio 0.59872);
+// W_s = 4*130^2/6 = 11 266.7, sigma = 17.241 + 217.211 = 234.452; sigma_z = sqrt(tau^2 +
+// sigma^2) = 265.431 (1.27706); sigma_perp = (234.452 + 37.910)/sqrt2 = 192.589 (0.74301),
+// tau_par = 118.528, sigma_eq = sqrt(4*192.589^2 + 3*118.528^2) = 436.473 (1.21242). An uplift
+// gives the same numbers: the corner where the terms add exists for either sign (taking signed
+// tau_Mx would give sigma_eq 345.5 and pass a weld at 121 %).
+TEST_F(QuorlinCalculateEC3, SupportAngleWeldStressesByHand)
+{
+    for (const double VkN : {100.0, -100.0})
+    {
+        SCOPED_TRACE(VkN);
+        auto C = Make(1, spColumnFlange, VkN, [](TBeamToGirderColumnEC3& X) {
+            X.SingleAngle = true;
+            X.AngleLength = 130;
+            X.AngleSupportWelded = true;
+            X.AngleSupportWeld->Throat = 4;
+            LoadsOf(X).Nd = LoadsOf(X).Nk = 20e3;
+        });
+        ASSERT_TRUE(C->AngleSupportWeld->IsGroup());
+        C->Calculate();
+        const auto& SW = C->Results->SupportWeldResults();
+        EXPECT_EQ(SW.Method, TWeldCheckMethod::GroupWithNormal);
+        EXPECT_NEAR(SW.W_s, 11266.667, 1e-3);
+        EXPECT_NEAR(SW.sigma, 234.452, 1e-3);
+        EXPECT_NEAR(SW.tau, 124.443, 1e-3);
+        EXPECT_NEAR(SW.Ratio, 0.59872, 1e-5);
+        EXPECT_NEAR(SW.sigma_z, 265.431, 1e-3);
+        EXPECT_NEAR(SW.RatioSigmaZ, 1.27706, 1e-5);
+        EXPECT_NEAR(SW.sigma_perp, 192.589, 1e-3);
+        EXPECT_NEAR(SW.RatioPerp, 0.74301, 1e-5);
+        EXPECT_NEAR(SW.tau_par, 118.528, 1e-3);
+        EXPECT_NEAR(SW.RatioEq, 1.21242, 1e-5);
+        EXPECT_NEAR(C->Results->Ratios.front(), 1.27706, 1e-5);
+    }
+}
+
+// A 40 mm leg is one weld line (l = 130, a = 4), N = 20 kN, V = 100 kN: A_s = 520, e = 3.3 + 20
+// = 23.3, M_0 = 2 330 000; tau = tau_V = 192.308 (0.92524), sigma = 38.462 + 2 330 000/11 266.7
+// = 245.266; sigma_z = 311.669 (1.49952); sigma_perp = 173.429, tau_par = 192.308, sigma_eq =
+// sqrt(4*173.429^2 + 3*192.308^2) = 480.893 (1.33581). Without the line's shear tau_par would be
+// 0 and sigma_eq 346.9 (0.96350): a weld at 134 % passing.
+TEST_F(QuorlinCalculateEC3, SupportAngleWeldLineKeepsItsShear)
+{
+    auto C = Make(1, spColumnFlange, 100, [](TBeamToGirderColumnEC3& X) {
+        X.SingleAngle = true;
+        X.Angle->Height = X.Angle->FlangeWidth = 40;
+        X.AngleLength = 130;
+        X.AngleSupportWelded = true;
+        X.AngleBeamWelded = true;
+        X.AngleSupportWeld->Throat = 4;
+        LoadsOf(X).Nd = LoadsOf(X).Nk = 20e3;
+    });
+    ASSERT_FALSE(C->AngleSupportWeld->IsGroup());
+    C->Calculate();
+    const auto& SW = C->Results->SupportWeldResults();
+    EXPECT_EQ(SW.Method, TWeldCheckMethod::GroupWithNormal);
+    EXPECT_NEAR(SW.M_0, 2330000, 1e-6);
+    EXPECT_NEAR(SW.tau, 192.308, 1e-3);
+    EXPECT_NEAR(SW.Ratio, 0.92524, 1e-5);
+    EXPECT_NEAR(SW.RatioSigmaZ, 1.49952, 1e-5);
+    EXPECT_NEAR(SW.tau_par, 192.308, 1e-3);
+    EXPECT_NEAR(SW.RatioEq, 1.33581, 1e-5);
+    EXPECT_NEAR(C->Results->Ratios.front(), 1.49952, 1e-5);
+}
+
 // Which ratios each type puts into the list and in which order, read back from the records
 // they come from (the values themselves are hand-worked in the tests above). A bolt group adds
 // the larger of its directions (and of the resultant), category B its service pair too; a

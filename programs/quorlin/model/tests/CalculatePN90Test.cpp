@@ -307,6 +307,20 @@ TEST_F(QuorlinCalculatePN90, NotchedEndShearAndSigns)
     EXPECT_EQ(R.WebClass, 4);
     EXPECT_NEAR(R.Lambda_p, 220 / 6.6 / 70, 1e-9);
     EXPECT_DOUBLE_EQ(R.Phi_pv, 1);
+    EXPECT_DOUBLE_EQ(R.Phi_p, 0);
+
+    // The same end under M = 10 kNm is slender in bending as well (psi' = 0, kappa 2.2):
+    // Lambda_p then keeps 33.33*2.2/56 = 1.30952, phi_p = 0.8*1.30952^-1.6 = 0.51965, while the
+    // shear resistance stays on the shear slenderness 0.476 (phi_pv 1, not 1/1.30952 = 0.764).
+    C.CheckNotchedEnd(*C.Beam, R, 0, 50000, 1e7, 30, 20);
+    EXPECT_NEAR(R.Lambda_p, 220 / 6.6 * 2.2 / 56, 1e-9);
+    EXPECT_NEAR(R.Phi_p, 0.51965, 1e-5);
+    EXPECT_DOUBLE_EQ(R.Phi_pv, 1);
+    EXPECT_NEAR(R.V_R, 162957.96, 1e-6);
+    // Called again on the same record without the moment, no bending value is left behind.
+    C.CheckNotchedEnd(*C.Beam, R, 0, 50000, 0, 30, 20);
+    EXPECT_NEAR(R.Lambda_p, 220 / 6.6 / 70, 1e-9);
+    EXPECT_DOUBLE_EQ(R.Phi_p, 0);
 
     // N = M = 0: both classes stay 1 and nothing is NaN.
     R.ClearValues();
@@ -373,7 +387,8 @@ TEST_F(QuorlinCalculatePN90, WeldedSupportLegsEnterTheList)
     EXPECT_DOUBLE_EQ(C->Results->Ratios.front(), std::max({SW.Ratio, SW.RatioEq, SW.RatioPerp}));
     EXPECT_NEAR(SW.M_0, 150000 * C->SupportWeldsEccentricity, 1e-6);
 
-    // An S235 angle on a stronger column: the equivalent stress is measured against 215.
+    // An S235 angle on a stronger column: the equivalent stress is measured against 215, with the
+    // weld factor chi = 0.7 of that strength (f_d <= 255 MPa).
     auto D = Make(1, spColumnFlange, 0, 150, 0, [](TBeamToGirderColumnPN90& X) {
         X.AngleSupportWelded = true;
         FdOf(X.Angle->Material) = 215;
@@ -382,12 +397,47 @@ TEST_F(QuorlinCalculatePN90, WeldedSupportLegsEnterTheList)
     });
     D->Calculate();
     const auto& DW = D->Results->SupportWeldResults();
-    EXPECT_NEAR(DW.RatioEq, DW.sigma_eq / 215, 1e-12);
+    EXPECT_DOUBLE_EQ(DW.Chi, 0.7);
+    EXPECT_NEAR(DW.RatioEq, 0.7 * DW.sigma_eq / 215, 1e-12);
     // The report prints |sigma_perp| <= fd for this weld: its ratio is stored and counted.
     EXPECT_GT(DW.RatioPerp, 0);
     EXPECT_NEAR(DW.RatioPerp, std::abs(DW.sigma_perp) / 215, 1e-12);
     if (D->AngleSupportWeld->IsGroup()) {
         EXPECT_EQ(DW.Method, TWeldCheckMethod::GroupWithNormal);
+    }
+}
+
+// One welded L80 leg (l = 130, a = 4) on IPE270, N = 20 kN, V = +-100 kN, fd 215. By hand:
+// A_s = 1160, c = 58.8276, e = 24.4724, M_0 = 2 447 241; at the corner x = c, z = 69 with I_0 =
+// 4 454 258.9: tau_N = 17.241 (the group takes f*N as well), tau_V = 86.207, tau_Mx = 37.910,
+// tau_Mz = 32.321; W_s = 4*130^2/6 = 11 266.7, sigma = 17.241 + 217.211 = 234.452;
+// sigma_perp = (234.452 + 17.241 + 37.910)/sqrt2 = 204.780, tau_par = 118.528, sigma_eq =
+// sqrt(4*204.780^2 + 3*118.528^2) = 458.134, RatioEq = chi*458.134/215 = 0.7*2.13085 = 1.49160
+// (chi = 0.7 for fd <= 255). The uplift gives the same: with a signed tau_Mx it would relieve
+// sigma_perp and report 0.7*1.69977.
+TEST_F(QuorlinCalculatePN90, WeldedSupportLegStressesOnMagnitudes)
+{
+    for (const double VkN : {100.0, -100.0})
+    {
+        SCOPED_TRACE(VkN);
+        auto C = Make(1, spColumnFlange, 20, VkN, 0, [](TBeamToGirderColumnPN90& X) {
+            SetI(*X.Beam, 270, 135, 6.6, 10.2, 15);
+            X.SingleAngle = true;
+            X.AngleLength = 130;
+            X.AngleSupportWelded = true;
+            X.AngleSupportWeld->Throat = 4;
+            FdOf(X.Angle->Material) = 215;
+            FdOf(X.Support->Material) = 215;
+        });
+        ASSERT_TRUE(C->AngleSupportWeld->IsGroup());
+        C->Calculate();
+        const auto& SW = C->Results->SupportWeldResults();
+        EXPECT_NEAR(SW.W_s, 11266.667, 1e-3);
+        EXPECT_NEAR(SW.sigma, 234.452, 1e-3);
+        EXPECT_NEAR(SW.sigma_perp, 204.780, 1e-3);
+        EXPECT_NEAR(SW.tau_par, 118.528, 1e-3);
+        EXPECT_NEAR(SW.sigma_eq, 458.134, 1e-3);
+        EXPECT_NEAR(SW.RatioEq, 1.49160, 1e-5);
     }
 }
 

@@ -3,6 +3,7 @@
 // page of the default fin plate and the saved page.
 #include "NoteTestFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -336,6 +337,46 @@ TEST_F(QuorlinNoteEC3, ForcesPrintedAreTheForcesPassed)
             }
         }
         Case.Check(*C, Report);
+    }
+}
+
+// The welded support leg of one L80 angle (l = 130, a = 4, N = 20 kN, V = +-100 kN, S 235),
+// worked by hand in the calculation's test: tau = 124.443, sigma = 234.452, sigma_z = 265.431,
+// |tau_Mx| = 37.910, sigma_perp = 192.589, |tau_V| = 86.207, |tau_Mz| = 32.321,
+// tau_par = 118.528. The normal-stress checks whose ratios the calculation counts are printed,
+// each line with the numbers that give its result, for an uplift as well.
+TEST_F(QuorlinNoteEC3, SupportAngleWeldPrintsItsNormalStressChecks)
+{
+    const auto Line = [](const std::string& Markup) { return MarkupToHtml(Markup); };
+    const auto S = [](double Value) { return Units->FormatWithUnitHtml(qStress, Value); };
+    for (const double VkN : {100.0, -100.0}) {
+        SCOPED_TRACE(VkN);
+        auto C = MakeConnection<TEC3>(1, spColumnFlange, 20, VkN, 0, [](TEC3& X) {
+            X.SingleAngle = true;
+            X.AngleLength = 130;
+            X.AngleSupportWelded = true;
+            X.AngleSupportWeld->Throat = 4;
+        });
+        C->Calculate();
+        TRecordingReport Report(*C, false, false, false);
+        Report.WriteResults();
+        const auto& Lines = Report.Note.Lines;
+        const auto Has = [&](const std::string& Html) {
+            return std::find(Lines.begin(), Lines.end(), Html) != Lines.end();
+        };
+        EXPECT_TRUE(Has(Line("@s{z} = @Ö[@t{^2} + @s{^2}] = @Ö[(" + S(124.443) + "){^2} + (" + S(234.452) +
+                             "){^2}] = " + S(265.431))));
+        EXPECT_TRUE(Has(Line("@s{@^}=@s/@Ö2+(|@t{Fx}|+|@t{Mx}|)/@Ö2=" + S(234.452) + "/@Ö2+(" + S(0) + "+" +
+                             S(37.910) + ")/@Ö2 = " + S(192.589))));
+        EXPECT_TRUE(Has(Line("@t{II}=|@t{Fz}|+|@t{Mz}|=" + S(86.207) + "+" + S(32.321) + " = " + S(118.528))));
+        // W_s = 4*130^2/6 = 11 266.7, M_0 = +-2 447 241: sigma_M = +-217.211.
+        const std::string M0 = Units->FormatWithUnitHtml(qMoment, std::copysign(2447241.4, VkN));
+        EXPECT_TRUE(Has(Line("@s{M} = M{0}/W{s} = " + M0 + "/" + Units->FormatWithUnitHtml(qModulus, 11266.667) +
+                             " = " + S(std::copysign(217.211, VkN)))));
+        const std::string Page = PageText(Report.Note);
+        EXPECT_NE(Page.find(Line("@s{z} @Ł f{u}/(@Ö3*@b{w}*@g{M2})")), std::string::npos);
+        EXPECT_NE(Page.find(Line("@Ö[@s{@^}{^2}+3*(@t{II}{^2}+@t{@^}{^2})] @Ł f{u}/(@b{w}*@g{M2})")),
+                  std::string::npos);
     }
 }
 

@@ -195,6 +195,9 @@ TEST_F(QuorlinNotePN90, NotchShearReductionLineAndCheck)
     }
 }
 
+// h_v = 577.5 with t_wb 6.6 and f_db 215: lambda_p in shear = 87.5/70 = 1.25, phi_pv = 0.8. The
+// record's Lambda_p (2.0 here) is the bending value of a web slender in bending as well, and
+// the shear lines never show it.
 TEST_F(QuorlinNotePN90, NotchShearBucklingLinesByWebClass)
 {
     for (const uint8_t WebClass : {1, 4}) {
@@ -203,15 +206,126 @@ TEST_F(QuorlinNotePN90, NotchShearBucklingLinesByWebClass)
         TStrevanColumnNotePN90 Report(C, false, false, false);
         auto R = NotchRecord();
         R.WebClass = WebClass;
-        R.Lambda_p = 1.25;
+        R.Lambda_p = 2.0;
         R.Phi_pv = WebClass == 4 ? 0.8 : 1.0;
-        Report.WriteNotchCheck(R, 0, 45e3, 9e6, 200, 6.6, 215);
+        Report.WriteNotchCheck(R, 0, 45e3, 9e6, 577.5, 6.6, 215);
         const bool Slender = WebClass == 4;
         EXPECT_EQ(Has(Report.Note, Id(198)), Slender);
         EXPECT_EQ(HasFormula(Report.Note, "@j{pv} = " + F(qRatio, 1.0)), !Slender);
         EXPECT_EQ(HasFormula(Report.Note, "@j{pv} = min(1.0, 1/@l{p}) = min(1.0, 1/" + F(qRatio, 1.25) +
                                               ") = " + F(qRatio, 0.8)),
                   Slender);
+    }
+}
+
+// The notched end of the fin plate at a girder (IPE270, f_d 215, V = 100 kN, l = 70), calculated,
+// then printed: every line below is worked by hand from the section.
+//  - both flanges cut (30/20): h_w = 220, A_v = 1452; lambda_p in shear 220/6.6/70 = 0.47619,
+//    phi_pv 1; V_R = 0.9*0.58*1452*215 = 162 957.96 N (the web alone keeps 0.9);
+//    W_y = 220^2*6.6/6 = 53 240; under M_n alone psi' = 0, kappa = 2.2, alpha = 0.5, the web
+//    (33.33 > 42/2.2) is of class 4 in bending: lambda_p = 33.33*2.2/56 = 1.30952 (the value
+//    the record keeps), phi_p = 0.8*1.30952^-1.6 = 0.51965, M_R = phi_p*53 240*215 = 5 948 193.
+//  - the top flange cut (20/0): h_w = 270 - 20 - 10.2 = 239.8 > 25*6.6, lambda_p in shear
+//    239.8/6.6/70 = 0.51905; V_R = 0.58*1582.68*215 = 197 360.2 N.
+//  - a shallow top cut (5/0), both flanges left: h_w = 249.6, class 1 in shear and bending;
+//    A = 5.2*135 + 10.2*135 + 249.6*6.6 = 3726.36, y = 110.9987 from the bottom, I = 41 048 975,
+//    top fibre 154.0013, W_y = I/154.0013 = 266 549.53, M_R = 266 549.53*215 = 57 308 148.6.
+TEST_F(QuorlinNotePN90, NotchLinesGiveTheirResults)
+{
+    const std::string Root = "@Ö";
+    const auto Lambda = [&](double hw, double L) {
+        return "@l{p} = min( 5.0, (h{w}/t{wb})*(0.8/56)*" + Root + "[f{db}/215] ) = min( 5.0, (" +
+               F(qLength, hw) + "/" + F(qLength, 6.6) + ")*(0.8/56)*" + Root + "[" + F(qStress, 215) +
+               "/215] ) = " + F(qRatio, L);
+    };
+    const auto PhiPv = [&](double L) {
+        return "@j{pv} = min(1.0, 1/@l{p}) = min(1.0, 1/" + F(qRatio, L) + ") = " + F(qRatio, 1.0);
+    };
+    const auto ShearR = [&](bool WebOnly, double Av, double VR) {
+        return std::string(WebOnly ? "V{R} = 0.9*0.58*@j{pv}*A{v}*f{db} = 0.9*0.58*"
+                                   : "V{R} = 0.58*@j{pv}*A{v}*f{db} = 0.58*") +
+               F(qRatio, 1.0) + "*" + F(qArea, Av) + "*" + F(qStress, 215) + " = " + F(qForce, VR);
+    };
+    struct TCase
+    {
+        const char* Name;
+        double TopCut, BottomCut;
+        uint8_t WebClass;
+        std::vector<std::string> Lines;
+    };
+    const TCase Cases[] = {
+        {"web alone",
+         30,
+         20,
+         4,
+         {Lambda(220, 0.47619), PhiPv(0.47619), ShearR(true, 1452, 162957.96),
+          "W{y} = (h{v}{^2}*t{wb})/6 = ((" + F(qLength, 220) + "){^2}*" + F(qLength, 6.6) + ")/6 = " +
+              F(qModulus, 53240),
+          "M{R}= @j{p}*W{y}*f{db} = " + F(qRatio, 0.51965) + "*" + F(qModulus, 53240) + "*" + F(qStress, 215) +
+              " = " + F(qMoment, 5948193)}},
+        {"top flange cut",
+         20,
+         0,
+         4,
+         {Lambda(239.8, 0.51905), PhiPv(0.51905), ShearR(false, 1582.68, 197360.2)}},
+        {"both flanges left",
+         5,
+         0,
+         1,
+         {"@j{pv} = " + F(qRatio, 1.0), ShearR(false, 1647.36, 205425.79),
+          "M{R}= W{y}*f{db} = " + F(qModulus, 266549.53) + "*" + F(qStress, 215) + " = " +
+              F(qMoment, 57308148.6)}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        auto C = Calculated(0, spGirderWeb, 0, 100, 0, [&](TBeamToGirderColumnPN90& X) {
+            X.Notch->TopDepth = Case.TopCut;
+            X.Notch->BottomDepth = Case.BottomCut;
+            X.Notch->CutLength = 70;
+        });
+        const auto& NE = C->Results->NotchedEndResults();
+        ASSERT_EQ(NE.WebClass, Case.WebClass);
+        if (Case.TopCut == 30) {
+            EXPECT_NEAR(NE.Lambda_p, 1.30952, 1e-5);
+            EXPECT_NEAR(NE.M_R, 5948193, 1);
+        }
+        TStrevanColumnNotePN90 Report(*C, false, false, false);
+        Report.WriteNotchCheck(NE, 0, 100e3, NE.M_n, NE.A_v / 6.6, 6.6, 215);
+        for (const auto& Line : Case.Lines)
+            EXPECT_TRUE(HasFormula(Report.Note, Line)) << Line;
+        // The plastic reserve is not taken, so alpha_p is never printed as a factor of M_R.
+        EXPECT_FALSE(Has(Report.Note, MarkupToHtml("M{R}= @a{p}")));
+    }
+}
+
+// One welded L80 leg (l = 130, a = 4) on IPE270, N = 20 kN, V = +-100 kN, worked by hand in the
+// calculation's test: the group takes tau_N = 20 000/1160 = 17.241, sigma_M = 2 447 241/11 266.7
+// = 217.211 on W_s = 4*130^2/6, sigma_perp = (234.452 + 17.241 + 37.910)/sqrt2 = 204.780 and
+// tau_par = 86.207 + 32.321 = 118.528. Each line prints the numbers that give its result, the
+// uplift's as well.
+TEST_F(QuorlinNotePN90, SupportAngleWeldLinesGiveTheirResults)
+{
+    const auto S = [](double Value) { return F(qStress, Value); };
+    for (const double VkN : {100.0, -100.0}) {
+        SCOPED_TRACE(VkN);
+        auto C = Calculated(1, spColumnFlange, 20, VkN, 0, [](TBeamToGirderColumnPN90& X) {
+            X.SingleAngle = true;
+            X.AngleLength = 130;
+            X.AngleSupportWelded = true;
+            X.AngleSupportWeld->Throat = 4;
+        });
+        const auto& SW = C->Results->SupportWeldResults();
+        ASSERT_EQ(SW.Method, TWeldCheckMethod::GroupWithNormal);
+        TStrevanColumnNotePN90 Report(*C, false, false, false);
+        Report.WriteResults();
+        EXPECT_TRUE(HasFormula(Report.Note, "@t{N} = N{0}/A{s} = " + F(qForce, 20e3) + "/" + F(qArea, 1160) + " = " +
+                                                S(17.241)));
+        EXPECT_TRUE(HasFormula(Report.Note, "@s{M} = M{0}/W{s} = " + F(qMoment, std::copysign(2447241.4, VkN)) +
+                                                "/" + F(qModulus, 11266.667) + " = " + S(std::copysign(217.211, VkN))));
+        EXPECT_TRUE(HasFormula(Report.Note, "@s{@^}=@s/@Ö2+(|@t{Fx}|+|@t{Mx}|)/@Ö2=" + S(234.452) + "/@Ö2+(" +
+                                                S(17.241) + "+" + S(37.910) + ")/@Ö2 = " + S(204.780)));
+        EXPECT_TRUE(HasFormula(Report.Note, "@t{II}=|@t{Fz}|+|@t{Mz}|=" + S(86.207) + "+" + S(32.321) + " = " +
+                                                S(118.528)));
     }
 }
 

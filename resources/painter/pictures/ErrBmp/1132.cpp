@@ -1,7 +1,7 @@
-// Column flange: bolts too close to the beam end.
-#include "Sketch.h"
+// Column flange: bolts too close to the beam end (a22, as the check names it).
+#include "SketchEN.h"
 
 VEDO_PICTURE("ErrBmp/1132", 200, 150)
 {
-    errbmp::DrawBoltedElement(Painter, Size, {errbmp::TElement::Plate, errbmp::TDim::BeamEnd});
+    errbmp::DrawBoltedElementNamed(Painter, Size, {errbmp::TElement::Plate, errbmp::TDim::BeamEnd}, "a22");
 }

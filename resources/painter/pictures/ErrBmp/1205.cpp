@@ -1,0 +1,7 @@
+// Column flange, EN bolt rules, angle leg on the column: edge distance e2 of the first column.
+#include "SketchEN.h"
+
+VEDO_PICTURE("ErrBmp/1205", 200, 150)
+{
+    errbmp::DrawBoltedElementNamed(Painter, Size, {errbmp::TElement::SupportLeg, errbmp::TDim::A2}, "e2");
+}

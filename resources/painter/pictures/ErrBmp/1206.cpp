@@ -1,0 +1,7 @@
+// Column flange, EN bolt rules, angle leg on the column: column spacing p2.
+#include "SketchEN.h"
+
+VEDO_PICTURE("ErrBmp/1206", 200, 150)
+{
+    errbmp::DrawBoltedElementNamed(Painter, Size, {errbmp::TElement::SupportLeg, errbmp::TDim::A3}, "p2");
+}

@@ -1,0 +1,7 @@
+// Column flange, EN messages: throat of the angle-to-column weld too large.
+#include "SketchEN.h"
+
+VEDO_PICTURE("ErrBmp/1209", 200, 150)
+{
+    errbmp::DrawWeld(Painter, Size, errbmp::TWeldSketch::FilletTooLarge, "tfc", "tfa");
+}

@@ -1,0 +1,7 @@
+// Column flange, EN messages: throat of the fin-plate-to-beam-web weld too small.
+#include "SketchEN.h"
+
+VEDO_PICTURE("ErrBmp/1224", 200, 150)
+{
+    errbmp::DrawWeld(Painter, Size, errbmp::TWeldSketch::FilletTooSmall, "twb", "tp");
+}

@@ -1,0 +1,7 @@
+// Column flange, EN messages: throat of the fillet welds of the fin plate too large.
+#include "SketchEN.h"
+
+VEDO_PICTURE("ErrBmp/1227", 200, 150)
+{
+    errbmp::DrawWeld(Painter, Size, errbmp::TWeldSketch::FilletTooLarge, "tfc", "tp");
+}

@@ -1,0 +1,7 @@
+// Column web, EN bolt rules, angle leg on the column: end distance e12 of the last row.
+#include "SketchEN.h"
+
+VEDO_PICTURE("ErrBmp/1504", 200, 150)
+{
+    errbmp::DrawBoltedElementNamed(Painter, Size, {errbmp::TElement::SupportLeg, errbmp::TDim::A12}, "e12");
+}

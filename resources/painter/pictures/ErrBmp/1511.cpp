@@ -1,0 +1,7 @@
+// Column web, EN bolt rules, angle leg on the beam web: row spacing p.
+#include "SketchEN.h"
+
+VEDO_PICTURE("ErrBmp/1511", 200, 150)
+{
+    errbmp::DrawBoltedElementNamed(Painter, Size, {errbmp::TElement::BeamLeg, errbmp::TDim::A}, "p");
+}

@@ -1,0 +1,7 @@
+// Girder web, EN bolt rules, angle leg on the girder: distance e22 of the last column from the opposite edge.
+#include "SketchEN.h"
+
+VEDO_PICTURE("ErrBmp/956", 200, 150)
+{
+    errbmp::DrawBoltedElementNamed(Painter, Size, {errbmp::TElement::SupportLeg, errbmp::TDim::A22}, "e22");
+}

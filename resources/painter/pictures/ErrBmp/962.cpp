@@ -1,0 +1,7 @@
+// Girder web, EN bolt rules, angle leg on the beam web: edge distance e2 of the first column.
+#include "SketchEN.h"
+
+VEDO_PICTURE("ErrBmp/962", 200, 150)
+{
+    errbmp::DrawBoltedElementNamed(Painter, Size, {errbmp::TElement::BeamLeg, errbmp::TDim::A2}, "e2");
+}

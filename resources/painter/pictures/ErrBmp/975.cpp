@@ -1,0 +1,7 @@
+// Girder web, EN messages: butt weld of the fin plate thinner than the plate.
+#include "SketchEN.h"
+
+VEDO_PICTURE("ErrBmp/975", 200, 150)
+{
+    errbmp::DrawWeld(Painter, Size, errbmp::TWeldSketch::ButtTooSmall, "twg", "tp");
+}

@@ -129,8 +129,12 @@ std::string TMainSession::CodeName(uint8_t Code) { return Code == CodePN90 ? "PN
 std::string TMainSession::Caption() const
 {
     std::string Text = DialogString(ProgramProfile.CaptionStringId) + "  ";
-    if (!FileName.empty())
-        Text += "\"" + FileName.filename().string() + "\"  ";
+    if (!FileName.empty()) {
+        Text += "\"" + FileName.filename().string() + "\"";
+        if (!ProgramProfile.CodeNameAfterFile)
+            return Text;
+        Text += "  ";
+    }
     return Text + CodeName(ActiveCode);
 }
 
@@ -250,8 +254,11 @@ int TMainSession::StartUp(const std::vector<std::string>& Arguments)
         Ports.Frame->SetSkinStyle(Skin);
         Ports.Frame->SetCode(ActiveCode);
     }
+    // The window was built with the Polish texts: only English re-captions it.
     Work = Settings.Work;
     UpdateCaption();
+    if (Work != 0 && Ports.Frame)
+        Ports.Frame->ApplyLanguage(Work);
     return 0;
 }
 
@@ -321,6 +328,148 @@ void TMainSession::SetNoteLanguage(uint8_t Language)
         return;
     NoteStringsLib = Options.LoadModule(Language == 1 ? "VedoStrEN" : "VedoStrPL");
     NotePreferences->Language = Language;
+}
+
+// ---- Window texts, help and the preference pages -------------------------------------------
+
+const std::vector<TTextId>& ButtonTextIds()
+{
+    static const std::vector<TTextId> Ids = {
+        {"DrawBitBtn", 17}, {"GeometryBitBtn", 19}, {"CalculateBitBtn", 18}, {"CancelBitBtn", 103}};
+    return Ids;
+}
+
+const std::vector<TTextId>& MenuTextIds()
+{
+    static const std::vector<TTextId> Ids = {
+        {"FileItem", 27},        {"OpenItem", 26},       {"SaveItem", 28},      {"SaveAsItem", 29},
+        {"ExitItem", 30},        {"PreferencesItem", 31}, {"CodeItem", 32},     {"NoteItem", 34},
+        {"DrawColorsItem", 17},  {"LanguagesItem", 120}, {"ProjectInfoName", 159}, {"HelpItem", 35},
+        {"SpistresciItem", 35},  {"AboutItem", 36},      {"LicenseItem", 181}};
+    return Ids;
+}
+
+fs::path NormalNotesFolder(const fs::path& Typed)
+{
+    std::error_code Code;
+    fs::path Folder = fs::absolute(Typed, Code);
+    if (Code)
+        Folder = Typed;
+    Folder = Folder.lexically_normal();
+    // "a/b/" normalises to "a/b/" and "a/b" to "a/b": both end in one separator.
+    if (!Folder.has_filename())
+        return Folder;
+    return Folder / "";
+}
+
+std::string TMainSession::Message(uint16_t Id, const std::vector<TFormatArg>& Args) const
+{
+    return Compose(DialogString(Id), Id, Args);
+}
+
+TWindowTexts TMainSession::WindowTexts() const
+{
+    TWindowTexts Texts;
+    Texts.Caption = Caption();
+    for (const TTextId& Button : ButtonTextIds())
+        Texts.Buttons.push_back(DialogString(Button.StringId));
+    for (const TTextId& Item : MenuTextIds())
+        Texts.Menu.push_back(DialogString(Item.StringId));
+    return Texts;
+}
+
+bool TMainSession::SetLanguage(uint8_t Language)
+{
+    if (Language > 1 || Language == Work)
+        return false;
+    const char* Suffix = Language == 1 ? "EN" : "PL";
+    std::unique_ptr<TResourceLibrary> Dialog, Strings;
+    try {
+        Dialog = Options.LoadModule(std::string("VedoDlg") + Suffix);
+        Strings = Options.LoadModule(std::string("VedoStr") + Suffix);
+    } catch (const std::exception& Error) {
+        // Said in both languages: the texts of neither may be at hand.
+        if (Ports.Messages)
+            Ports.Messages->Error("Nie zmieniono języka: nie można wczytać modułu zasobów.\n"
+                                  "The language was not changed: a resource module cannot be loaded.\n\n" +
+                                  std::string(Error.what()));
+        return false;
+    }
+    *Options.DialogLibrary = std::move(Dialog);
+    WorkStringsLib = std::move(Strings);
+    Work = Language;
+    UpdateCaption();
+    if (Ports.Frame)
+        Ports.Frame->ApplyLanguage(Work);
+    return true;
+}
+
+void TMainSession::ApplyLanguagesPage(uint8_t WorkLanguage, uint8_t ReportLanguage)
+{
+    const uint8_t Report = ReportLanguage <= 1 ? ReportLanguage : NotePreferences->Language;
+    SetLanguage(WorkLanguage);
+    try {
+        NoteStringsLib = Options.LoadModule(Report == 1 ? "VedoStrEN" : "VedoStrPL");
+        NotePreferences->Language = Report;
+    } catch (const std::exception& Error) {
+        if (Ports.Messages)
+            Ports.Messages->Error(Error.what());
+    }
+}
+
+bool TMainSession::ApplyReportPage(const TReportPageValues& Page)
+{
+    NotePreferences->IsProjectInfo = Page.IsProjectInfo;
+    NotePreferences->IsDraw = Page.IsDraw;
+    NotePreferences->IsData = Page.IsData;
+    NotePreferences->IsWarnings = Page.IsWarnings;
+    NotePreferences->IsLoads = Page.IsLoads;
+    NotePreferences->IsResults = Page.IsResults;
+    NotePreferences->DataType = Page.DataType <= 1 ? Page.DataType : 0;
+    NotePreferences->WarningsType = Page.WarningsType <= 1 ? Page.WarningsType : 0;
+    NotePreferences->ResultsType = Page.ResultsType <= 1 ? Page.ResultsType : 0;
+
+    // Made and checked now, so a folder that cannot hold the report is said here and not at
+    // the next report.
+    const fs::path Folder = NormalNotesFolder(Page.Folder.empty() ? NotesDir : Page.Folder);
+    std::error_code Code;
+    fs::create_directories(Folder, Code);
+    std::string Reason;
+    if (Code)
+        Reason = Code.message();
+    else if (!fs::is_directory(Folder))
+        Reason = "not a folder";
+    else if (::access(Folder.c_str(), W_OK | X_OK) != 0)
+        Reason = "not writable";
+    if (!Reason.empty()) {
+        if (Ports.Messages)
+            Ports.Messages->Error(Message(dsNotesFolder, {Folder.string(), Reason}));
+        return false;
+    }
+    NotePreferences->NotesDir = Folder;
+    NotesDir = Folder;
+    return true;
+}
+
+bool TMainSession::ApplySkinTag(int Tag)
+{
+    if (!IsSkinTag(Tag))
+        return false;
+    SetSkinStyle(static_cast<uint8_t>(Tag));
+    return true;
+}
+
+int TMainSession::MainHelpContext() const
+{
+    const std::map<uint8_t, int>& Contexts = ProgramProfile.HelpContexts;
+    if (Contexts.empty())
+        return ProgramProfile.ContentsHelpContext;
+    const std::optional<uint8_t> Type =
+        ProgramProfile.ElementType && ActiveConnection ? ProgramProfile.ElementType(*ActiveConnection) : std::nullopt;
+    if (Type)
+        if (const auto Found = Contexts.find(*Type); Found != Contexts.end())
+            return Found->second;
+    return Contexts.begin()->second;
 }
 
 // ---- Project files ------------------------------------------------------------------------
@@ -484,7 +633,7 @@ std::string TMainSession::DefaultFileName()
     std::string Element;
     const std::optional<uint8_t> Type =
         ProgramProfile.ElementType ? ProgramProfile.ElementType(*ActiveConnection) : std::nullopt;
-    if (Type) {
+    if (Type && ProgramProfile.NamedElementTypes.count(*Type)) {
         switch (*Type) {
         case 0: Element = DialogString(dsElementFinPlate); break;
         case 1: Element = DialogString(dsElementAngles); break;

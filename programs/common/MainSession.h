@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Numbers.h"
 #include "ProgramProfile.h"
 #include "ResourceLibrary.h"
 
@@ -132,6 +133,9 @@ public:
     // button) before a save.
     virtual void CommitEdit() = 0;
     virtual void SetCaption(const std::string& Caption) = 0;
+    // The work language changed (both modules are in place): the window re-captions its
+    // buttons and menu and the frame gets ApplyLanguage.
+    virtual void ApplyLanguage(uint8_t /*Language*/) {}
 };
 
 // Renders the joint drawing of a connection into a picture file; throws on failure.
@@ -167,6 +171,88 @@ struct TSessionOptions
     // Writes the project's bytes (default std::fwrite); tests pass one that gives out.
     TChunkWriter ProjectWriter;
 };
+
+// ---- Window texts, help and the preference pages ---------------------------------------
+
+// A control of the window and the dialog string a language change gives it.
+struct TTextId
+{
+    const char* Control;
+    uint16_t StringId;
+};
+// DrawBitBtn, GeometryBitBtn, CalculateBitBtn, CancelBitBtn.
+const std::vector<TTextId>& ButtonTextIds();
+// The menu in the order the texts are set: File, Open, Save, Save as, Exit, Settings, Code,
+// Report, Drawing colours, Languages, Project information, Help, Contents, About, Licence.
+const std::vector<TTextId>& MenuTextIds();
+
+// The texts of the window in the work language, in the order of the two tables above.
+struct TWindowTexts
+{
+    std::string Caption;
+    std::vector<std::string> Buttons;
+    std::vector<std::string> Menu;
+};
+
+// The help contexts of the window's own dialogs.
+constexpr int StatusHelpContext = 101;
+constexpr int GeometryHelpContext = 150;
+
+// The skins submenu: tags 0 to 3; anything else is no skin.
+constexpr bool IsSkinTag(int Tag) { return Tag >= 0 && Tag <= 3; }
+
+// What the report page gives back after OK.
+struct TReportPageValues
+{
+    bool IsProjectInfo = true;
+    bool IsDraw = true;
+    bool IsData = true;
+    bool IsWarnings = true;
+    bool IsLoads = true;
+    bool IsResults = true;
+    uint8_t DataType = 0;
+    uint8_t WarningsType = 0;
+    uint8_t ResultsType = 0;
+    std::filesystem::path Folder; // as the page holds it
+};
+
+// What the units page gives back after OK: the list index and the decimals of each row. One
+// control serves second moments and section moduli.
+struct TUnitsPageValues
+{
+    int LengthUnit = 0, AreaUnit = 0, SectionUnit = 0, ForceUnit = 0, MomentUnit = 0, StressUnit = 0, AngleUnit = 0;
+    int LengthDecimals = 2, AreaDecimals = 2, SectionDecimals = 2, ForceDecimals = 2, MomentDecimals = 2,
+        StressDecimals = 2, RatioDecimals = 2, AngleDecimals = 2;
+};
+
+// The units page into Units (a TUnit, or a test's recorder with the same members): the
+// decimals first, then the setters Length, Force, Moment, Stress, Area, Inertia, Section and
+// Angle in this order (a setter that sees an unchanged selector keeps the factor).
+template <class TUnits> void ApplyUnitsPage(const TUnitsPageValues& Page, TUnits& Units)
+{
+    auto Byte = [](int Value) { return static_cast<uint8_t>(Value < 0 ? 0 : Value > 255 ? 255 : Value); };
+    Units.LengthDecimals = Byte(Page.LengthDecimals);
+    Units.AreaDecimals = Byte(Page.AreaDecimals);
+    Units.ForceDecimals = Byte(Page.ForceDecimals);
+    Units.MomentDecimals = Byte(Page.MomentDecimals);
+    Units.StressDecimals = Byte(Page.StressDecimals);
+    Units.RatioDecimals = Byte(Page.RatioDecimals);
+    Units.InertiaDecimals = Byte(Page.SectionDecimals);
+    Units.SectionDecimals = Byte(Page.SectionDecimals);
+    Units.AngleDecimals = Byte(Page.AngleDecimals);
+    Units.SetLengthUnit(Byte(Page.LengthUnit));
+    Units.SetForceUnit(Byte(Page.ForceUnit));
+    Units.SetMomentUnit(Byte(Page.MomentUnit));
+    Units.SetStressUnit(Byte(Page.StressUnit));
+    Units.SetAreaUnit(Byte(Page.AreaUnit));
+    Units.SetInertiaUnit(Byte(Page.SectionUnit));
+    Units.SetSectionUnit(Byte(Page.SectionUnit));
+    Units.SetAngleUnit(Byte(Page.AngleUnit));
+}
+
+// The report folder as it is kept: absolute (a relative one is taken from the current folder),
+// cleaned and with a trailing '/', so the report's files land inside it.
+std::filesystem::path NormalNotesFolder(const std::filesystem::path& Typed);
 
 // ---- The session -------------------------------------------------------------------------
 
@@ -213,12 +299,36 @@ public:
     // The geometry command: UpdateGeometry, CheckGeometry, the messages.
     void GeometryCommand();
 
-    // dialog string 4, two blanks, ["file name" and two blanks,] the code name.
+    // dialog string 4, two blanks, ["file name" and two blanks,] the code name; a profile
+    // without CodeNameAfterFile ends a caption with a file name at its closing quote.
     std::string Caption() const;
     static std::string CodeName(uint8_t Code); // "PN-90/B-03200" or "EN 1993-1-8:2006"
 
     // Language and skin changed by the window's own commands.
     void SetWorkLanguage(uint8_t Language);
+    // The language command: the same language does nothing (false). Otherwise both modules
+    // of Language are loaded first and swapped in only when both loaded; then the caption and
+    // the window's ApplyLanguage. A module that fails: one message, and the language, the
+    // modules and every text stay (false).
+    bool SetLanguage(uint8_t Language);
+    // The window's texts in the work language.
+    TWindowTexts WindowTexts() const;
+    // The languages page after OK: the report language when it is 0 or 1, SetLanguage with
+    // the work language, then the report-string module reloaded (load, then swap) even when
+    // nothing changed. A report module that fails to load: one message, the old one stays.
+    void ApplyLanguagesPage(uint8_t WorkLanguage, uint8_t ReportLanguage);
+    // The report page after OK: the switches and variants, then the folder, normalised and
+    // created. A folder that cannot be created or written: message 9208 and the previous
+    // folder stays (false). The report language is not the page's to change.
+    bool ApplyReportPage(const TReportPageValues& Page);
+    // The skin item with Tag: 0..3 set the skin (true); any other tag does nothing.
+    bool ApplySkinTag(int Tag);
+    // The help context of the window's help button, by the connecting element.
+    int MainHelpContext() const;
+    int ContentsHelpContext() const { return ProgramProfile.ContentsHelpContext; }
+    // A message from dialog string Id with Args; the id and the arguments when the string is
+    // missing.
+    std::string Message(uint16_t Id, const std::vector<TFormatArg>& Args) const;
     void SetSkinStyle(uint8_t Style);
     // The report language changed: the note-string module is exchanged.
     void SetNoteLanguage(uint8_t Language);

@@ -79,6 +79,14 @@ struct TProgramProfile
     // report refers to it by its bare name.
     std::string DrawingFileName = "QuorlinDraw.bmp";
 
+    // The About box: its title string and its picture.
+    uint16_t AboutTitleId = 195;
+    uint16_t AboutPictureId = 436;
+    // Help: the contents page, and the page of the window's help button by the connecting
+    // element (an element not listed takes the first entry's page).
+    int ContentsHelpContext = 700;
+    std::map<uint8_t, int> HelpContexts = {{0, 602}, {1, 701}, {10, 602}, {11, 701}};
+
     // --- hooks into the program's model (all optional; a missing one does the default) ----
 
     // Sets a connection just created by the factory to the program's start state (support
@@ -104,6 +112,18 @@ struct TProgramProfile
     // characteristic}. Default: PN-90 575/576 (position 3), 579/580 (position 4); EN 577/578
     // and 581/582; any other position takes the flange pictures.
     std::function<std::pair<uint16_t, uint16_t>(uint8_t Code, uint8_t Kind)> LoadPictures;
+
+    // Whether the caption names the design code after a project's file name too; without it
+    // a caption with a file name ends at the quoted name.
+    bool CodeNameAfterFile = true;
+    // The connecting elements whose text ends the default file name; any other ends it at "_".
+    std::set<uint8_t> NamedElementTypes = {0, 1, 2, 10, 11};
+    // Whether a language change re-captions the licence item; without it the item keeps its
+    // designed caption in every language.
+    bool RecaptionLicenceItem = true;
+    // Whether the report and the languages dialog take their menu item's dialog string (34,
+    // 120) as caption; without it they keep the preferences dialog's own.
+    bool CaptionSettingsDialogs = false;
 };
 
 // The load pictures described at TProgramProfile::LoadPictures.

@@ -23,6 +23,10 @@ TEST(SessionMessages, EveryPatternTakesItsArguments)
         {9206, {std::string("/p.qrn")}},
         {9207, {std::string("/p.qrn"), std::string("disk full")}},
         {9208, {std::string("/notes/"), std::string("not writable")}},
+        // The window's: the licence file, the platform without GL, the drawing for the clipboard.
+        {9212, {std::string("/bin/License.pdf")}},
+        {9213, {std::string("offscreen")}},
+        {9214, {std::string("/notes/QuorlinDraw.bmp"), std::string("not writable")}},
     };
     // The tests run in the binary folder, beside the modules.
     for (const char* Name : {"VedoDlgPL", "VedoDlgEN"}) {

@@ -126,6 +126,7 @@ struct TFakeWindow : TSessionPrompts, TReportViewer, TSessionMessages, TFrameBin
     void SetSkinStyle(uint8_t Style) override { Skin = Style; }
     void CommitEdit() override { Log.push_back("CommitEdit"); }
     void SetCaption(const std::string& ACaption) override { Caption = ACaption; }
+    void ApplyLanguage(uint8_t Language) override { Log.push_back("ApplyLanguage " + std::to_string(Language)); }
     void SaveDrawing(TConnection&, const fs::path& File) override
     {
         Log.push_back("SaveDrawing " + File.filename().string());

@@ -2,8 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
@@ -12,22 +16,31 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <iterator>
 #include <stdexcept>
 
 #include "ASLink.h"
+#include "AboutForm.h"
 #include "BuildSettings.h"
 #include "ConnectionFrame.h"
 #include "DialogStrings.h"
+#include "DrawColors.h"
 #include "GeometryMessages.h"
 #include "Global.h"
 #include "HtmlHelp.h"
 #include "HtmlResultsForm.h"
 #include "Loads.h"
 #include "LoadsForm.h"
+#include "NotePreferences.h"
+#include "OpenGLForm.h"
+#include "PDFForm.h"
+#include "PrefColors.h"
 #include "PrefPages.h"
 #include "PreferencesForm.h"
 #include "Services.h"
+#include "Skins.h"
 #include "StatusForm.h"
+#include "Unit.h"
 #include "ViewForm.h"
 
 namespace ui {
@@ -56,6 +69,11 @@ public:
 private:
     std::filesystem::path Saved;
 };
+
+constexpr uint16_t dsNoDocument = 9212; // file
+constexpr uint16_t dsNoOpenGL = 9213;   // platform
+constexpr uint16_t dsNoDrawing = 9214;  // file, reason
+constexpr int MenuIconBase = 782;
 
 constexpr int ButtonTop = 562;
 constexpr int ButtonWidth = 85;
@@ -142,31 +160,67 @@ TMainForm::TMainForm(TProgramProfile Profile, TWindowParts Parts, TSessionOption
     HelpBitBtn = new QPushButton(Client);
     HelpBitBtn->setObjectName("HelpBitBtn");
     HelpBitBtn->setGeometry(Left, ButtonTop, 29, 29);
-    // The 3D view and the drawing window come with the window's other commands.
-    OpenGLBitBtn->setEnabled(false);
-    DrawBitBtn->setEnabled(false);
-
-    QMenu* FileMenu = menuBar()->addMenu("Plik");
-    OpenItem = FileMenu->addAction(QString::fromUtf8("Otwórz..."));
-    OpenItem->setShortcut(QKeySequence("Ctrl+O"));
-    SaveItem = FileMenu->addAction("Zapisz");
-    SaveItem->setShortcut(QKeySequence("Ctrl+S"));
-    SaveAsItem = FileMenu->addAction("Zapisz jako...");
-    FileMenu->addSeparator();
-    ExitItem = FileMenu->addAction(QString::fromUtf8("Zakończ"));
-    ExitItem->setShortcut(QKeySequence("Alt+X"));
-    QMenu* SettingsMenu = menuBar()->addMenu("Ustawienia");
-    CodeItem = SettingsMenu->addAction("Norma...");
+    // The menu: the tag of an item with a picture is stored in its data (icon = tag + 782).
+    auto Item = [](QMenu* Menu, const char* Name, const QString& Text, int Tag, const char* Keys = nullptr) {
+        QAction* Action = Menu->addAction(Text);
+        Action->setObjectName(Name);
+        Action->setData(Tag);
+        if (Keys)
+            Action->setShortcut(QKeySequence(Keys));
+        return Action;
+    };
+    FileItem = menuBar()->addMenu("Plik");
+    FileItem->setObjectName("FileItem");
+    OpenItem = Item(FileItem, "OpenItem", QString::fromUtf8("Otwórz"), 0, "Ctrl+O");
+    SaveItem = Item(FileItem, "SaveItem", "Zapisz", 1, "Ctrl+S");
+    SaveAsItem = Item(FileItem, "SaveAsItem", "Zapisz jako...", -1);
+    FileItem->addSeparator()->setObjectName("SeparatorItem");
+    ExitItem = Item(FileItem, "ExitItem", "Wyjscie", 3, "Alt+X");
+    PreferencesItem = menuBar()->addMenu("Ustawienia");
+    PreferencesItem->setObjectName("PreferencesItem");
+    CodeItem = Item(PreferencesItem, "CodeItem", "Norma...", -1);
+    NoteItem = Item(PreferencesItem, "NoteItem", "Notka obliczeniowa...", 5);
+    DrawColorsItem = Item(PreferencesItem, "DrawColorsItem", "Kolory rysunku...", 4);
+    LanguagesItem = Item(PreferencesItem, "LanguagesItem", QString::fromUtf8("Języki..."), 7);
+    ProjectInfoName = Item(PreferencesItem, "ProjectInfoName", "Projekt informacje", 8);
+    ProjectInfoName->setVisible(bool(FParts.EditProjectInfo));
+    SkinsItem = PreferencesItem->addMenu(QString::fromUtf8("Skórki"));
+    SkinsItem->setObjectName("SkinsItem");
+    SkinsItem->menuAction()->setData(11);
+    WindowsItem = Item(SkinsItem, "WindowsItem", "Windows", -1);
+    CarbonItem = Item(SkinsItem, "CarbonItem", "Carbon", -1);
+    CharcoalDarkSlate = Item(SkinsItem, "CharcoalDarkSlate", "CharcoalDarkSlate", -1);
+    CobaltXEMedia = Item(SkinsItem, "CobaltXEMedia", "CobaltXEMedia", -1);
+    HelpItem = menuBar()->addMenu("Pomoc");
+    HelpItem->setObjectName("HelpItem");
+    SpistresciItem = Item(HelpItem, "SpistresciItem", QString::fromUtf8("Spis treści"), 10);
+    AboutItem = Item(HelpItem, "AboutItem", "O programie...", 9);
+    LicenseItem = Item(HelpItem, "LicenseItem", "Licencja", 5);
 
     connect(CalculateBitBtn, &QPushButton::clicked, this, [this] { CalculateBitBtnClick(); });
     connect(GeometryBitBtn, &QPushButton::clicked, this, [this] { GeometryBitBtnClick(); });
     connect(CancelBitBtn, &QPushButton::clicked, this, [this] { AskToQuit(); });
     connect(HelpBitBtn, &QPushButton::clicked, this, [this] { HelpBitBtnClick(); });
+    connect(DrawBitBtn, &QPushButton::clicked, this, [this] { DrawBitBtnClick(); });
+    connect(OpenGLBitBtn, &QPushButton::clicked, this, [this] { OpenGLBitBtnClick(); });
     connect(OpenItem, &QAction::triggered, this, [this] { OpenItemClick(); });
     connect(SaveItem, &QAction::triggered, this, [this] { SaveItemClick(); });
     connect(SaveAsItem, &QAction::triggered, this, [this] { SaveAsItemClick(); });
     connect(ExitItem, &QAction::triggered, this, [this] { AskToQuit(); });
     connect(CodeItem, &QAction::triggered, this, [this] { CodeItemClick(); });
+    connect(NoteItem, &QAction::triggered, this, [this] { NoteItemClick(); });
+    connect(DrawColorsItem, &QAction::triggered, this, [this] { DrawColorsItemClick(); });
+    connect(LanguagesItem, &QAction::triggered, this, [this] { LanguagesItemClick(); });
+    connect(ProjectInfoName, &QAction::triggered, this, [this] { ProjectInfoNameClick(); });
+    int SkinTag = 0;
+    for (QAction* Skin : {WindowsItem, CarbonItem, CharcoalDarkSlate, CobaltXEMedia})
+    {
+        Skin->setData(SkinTag++);
+        connect(Skin, &QAction::triggered, this, [this, Skin] { WindowsItemClick(Skin->data().toInt()); });
+    }
+    connect(SpistresciItem, &QAction::triggered, this, [this] { SpistresciItemClick(); });
+    connect(AboutItem, &QAction::triggered, this, [this] { AboutItemClick(); });
+    connect(LicenseItem, &QAction::triggered, this, [this] { LicenseItemClick(); });
     // Esc presses the close button, as in a dialog.
     auto* Escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(Escape, &QShortcut::activated, CancelBitBtn, &QPushButton::click);
@@ -183,10 +237,14 @@ TMainForm::TMainForm(TProgramProfile Profile, TWindowParts Parts, TSessionOption
     Ports.Drawing = this;
     FSession = std::make_unique<TMainSession>(std::move(Profile), Ports, std::move(Options));
     setWindowTitle(Qt8(FSession->Profile().Name));
+    // A key goes to the focused control first: the window watches them all and keeps to its
+    // own (see eventFilter).
+    qApp->installEventFilter(this);
 }
 
 TMainForm::~TMainForm()
 {
+    qApp->removeEventFilter(this);
     ShutDown();
 }
 
@@ -208,7 +266,24 @@ int TMainForm::StartUp(const std::vector<std::string>& Arguments)
     }
     else
         HelpBitBtn->setText("?");
+    SetMenuIcons();
+    FStarted = true;
     return 0;
+}
+
+void TMainForm::SetMenuIcons()
+{
+    for (QAction* Action : findChildren<QAction*>())
+    {
+        bool Tagged = false;
+        const int Tag = Action->data().toInt(&Tagged);
+        // The skin items carry their skin in the data, not a picture.
+        if (!Tagged || Tag < 0 || (Action->parent() == SkinsItem && Action != SkinsItem->menuAction()))
+            continue;
+        const QPixmap Icon = LoadBitmap(BitmapLib.get(), static_cast<uint32_t>(Tag + MenuIconBase));
+        if (!Icon.isNull())
+            Action->setIcon(Icon);
+    }
 }
 
 void TMainForm::ShutDown()
@@ -278,7 +353,228 @@ void TMainForm::SaveAsItemClick()
 
 void TMainForm::HelpBitBtnClick()
 {
-    Command([this] { ShowHtmlHelp(this, HelpFile, HH_HELP_CONTEXT, 0); });
+    Command([this] { ShowHtmlHelp(this, HelpFile, HH_HELP_CONTEXT, FSession->MainHelpContext()); });
+}
+
+void TMainForm::SpistresciItemClick()
+{
+    Command([this] { ShowHtmlHelp(this, HelpFile, HH_HELP_CONTEXT, FSession->ContentsHelpContext()); });
+}
+
+void TMainForm::NoteItemClick()
+{
+    Command([this] {
+        TPreferencesForm Form(this);
+        if (FSession->Profile().CaptionSettingsDialogs)
+            Form.setWindowTitle(LoadDialogString(34));
+        Form.SetSkinStyle(FSession->SkinStyle());
+        TNoteFrame& Page = *Form.NoteFrame;
+        Page.SetPreferences(FSession->Preferences(), &FSession->UnitsObject());
+        Form.BringToFront(&Page);
+        if (CurrentServices().Exec(Form) != QDialog::Accepted)
+            return;
+        TReportPageValues Report;
+        Report.IsProjectInfo = Page.IsProjectInfo;
+        Report.IsDraw = Page.IsDraw;
+        Report.IsData = Page.IsData;
+        Report.IsWarnings = Page.IsWarnings;
+        Report.IsLoads = Page.IsLoads;
+        Report.IsResults = Page.IsResults;
+        Report.DataType = Page.DataType;
+        Report.WarningsType = Page.WarningsType;
+        Report.ResultsType = Page.ResultsType;
+        Report.Folder = Page.NotesDir;
+        const TUnitsFrame& U = *Page.UnitsFrame;
+        TUnitsPageValues Units;
+        Units.LengthUnit = U.UnitIndex(urDim);
+        Units.AreaUnit = U.UnitIndex(urArea);
+        Units.SectionUnit = U.UnitIndex(urInteria);
+        Units.ForceUnit = U.UnitIndex(urForce);
+        Units.MomentUnit = U.UnitIndex(urMoment);
+        Units.StressUnit = U.UnitIndex(urStress);
+        Units.AngleUnit = U.UnitIndex(urAngle);
+        Units.LengthDecimals = U.Decimals(urDim);
+        Units.AreaDecimals = U.Decimals(urArea);
+        Units.SectionDecimals = U.Decimals(urInteria);
+        Units.ForceDecimals = U.Decimals(urForce);
+        Units.MomentDecimals = U.Decimals(urMoment);
+        Units.StressDecimals = U.Decimals(urStress);
+        Units.RatioDecimals = U.Decimals(urRatio);
+        Units.AngleDecimals = U.Decimals(urAngle);
+        FSession->ApplyReportPage(Report);
+        ApplyUnitsPage(Units, FSession->UnitsObject());
+    });
+}
+
+void TMainForm::DrawColorsItemClick()
+{
+    Command([this] {
+        TPreferencesForm Form(this);
+        Form.SetSkinStyle(FSession->SkinStyle());
+        Form.ShowDrawColors(FSession->Colors(), FSession->Colors3D());
+        Form.BringToFront(Form.ColorsPageControl);
+        if (CurrentServices().Exec(Form) != QDialog::Accepted)
+            return;
+        Form.ColorsFrame->ReadBack(FSession->Colors());
+        Form.Colors3DFrame->ReadBack(FSession->Colors3D());
+        if (DrawForm)
+        {
+            DrawForm->SetBackgroundColor(FSession->Colors().BackgroundColor);
+            if (DrawForm->isVisible())
+                RedrawDrawForm();
+        }
+    });
+}
+
+void TMainForm::LanguagesItemClick()
+{
+    Command([this] {
+        TPreferencesForm Form(this);
+        if (FSession->Profile().CaptionSettingsDialogs)
+            Form.setWindowTitle(LoadDialogString(120));
+        Form.SetSkinStyle(FSession->SkinStyle());
+        TLanguagesFrame& Page = *Form.LanguagesFrame;
+        Page.SetLanguages(FSession->WorkLanguage(), FSession->Preferences().Language);
+        Form.BringToFront(&Page);
+        if (CurrentServices().Exec(Form) != QDialog::Accepted)
+            return;
+        FSession->ApplyLanguagesPage(static_cast<uint8_t>(Page.Language), Page.ReportLanguage);
+    });
+}
+
+void TMainForm::ProjectInfoNameClick()
+{
+    Command([this] {
+        if (FParts.EditProjectInfo)
+            FParts.EditProjectInfo(this, ProjectInfo, NotesDir, FSession->WorkLanguage(), FSession->SkinStyle());
+    });
+}
+
+void TMainForm::AboutItemClick()
+{
+    Command([this] {
+        TAboutForm Form(this);
+        const TProgramProfile& Profile = FSession->Profile();
+        Form.SetProgramInfo(Profile.AboutTitleId, Profile.AboutPictureId, Qt8(Profile.VersionText));
+        CurrentServices().Exec(Form);
+    });
+}
+
+void TMainForm::LicenseItemClick()
+{
+    Command([this] {
+        const std::filesystem::path File = (ExeDir.empty() ? std::filesystem::path(ProgramFolder()) : ExeDir) / "License.pdf";
+        std::error_code Code;
+        if (!std::filesystem::is_regular_file(File, Code))
+        {
+            Error(FSession->Message(dsNoDocument, {File.string()}));
+            return;
+        }
+        reportwindow::TPDFForm Form(this);
+        if (Form.LoadPdf(Qt8(File.string())))
+            CurrentServices().Exec(Form);
+    });
+}
+
+void TMainForm::RedrawDrawForm()
+{
+    if (!DrawForm)
+        return;
+    TConnection& Connection = FSession->Connection();
+    DrawForm->Redraw([this, &Connection](draw2d::Sheet&) {
+        if (FParts.DrawConnection)
+            FParts.DrawConnection(*DrawForm, Connection);
+    });
+}
+
+void TMainForm::DrawBitBtnClick()
+{
+    Command([this] {
+        if (!DrawForm)
+        {
+            // Owned by the window and modeless; its own close only hides it.
+            DrawForm = new draw2d::TViewForm(this);
+            DrawForm->setObjectName("DrawForm");
+            DrawForm->SetBackgroundColor(FSession->Colors().BackgroundColor);
+        }
+        DrawForm->show();
+        DrawForm->raise();
+        RedrawDrawForm();
+    });
+}
+
+void TMainForm::OpenGLBitBtnClick()
+{
+    Command([this] {
+        // A GL window on a platform without GL takes the program down: say so instead.
+        if (QGuiApplication::platformName() == "offscreen")
+        {
+            Error(FSession->Message(dsNoOpenGL, {QGuiApplication::platformName().toStdString()}));
+            return;
+        }
+        glview::TOpenGLForm Form(this);
+        Form.SetColors(FSession->Colors3D());
+        if (FParts.BuildModel)
+            FParts.BuildModel(Form, FSession->Connection());
+        CurrentServices().Exec(Form);
+    });
+}
+
+void TMainForm::WindowsItemClick(int Tag)
+{
+    Command([this, Tag] {
+        if (!FSession->ApplySkinTag(Tag))
+            return;
+        if (auto* Application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+            ApplySkin(*Application, Tag);
+    });
+}
+
+void TMainForm::CopyDrawing()
+{
+    DrawBitBtn->setFocus(Qt::OtherFocusReason);
+    const std::filesystem::path File = NotesDir / FSession->Profile().DrawingFileName;
+    try
+    {
+        SaveDrawingBitmap(FParts.DrawConnection, FSession->Connection(), File);
+        const QImage Picture(Qt8(File.string()), "BMP");
+        if (Picture.isNull())
+            throw std::runtime_error("the written picture cannot be read back");
+        QGuiApplication::clipboard()->setImage(Picture);
+    }
+    catch (const std::exception& Failure)
+    {
+        Error(FSession->Message(dsNoDrawing, {File.string(), std::string(Failure.what())}));
+    }
+}
+
+bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() != QEvent::KeyPress || !FStarted || FShutDown)
+        return QMainWindow::eventFilter(Watched, Event);
+    // Only the first delivery of a key of this window: to its focused control, or to the
+    // window itself when nothing has the focus. A key that travels up to the parents, and
+    // the keys of dialogs and of the drawing window, are left alone.
+    auto* Widget = qobject_cast<QWidget*>(Watched);
+    if (!Widget || Widget->window() != this)
+        return false;
+    QWidget* Focused = QApplication::focusWidget();
+    if (Widget != (Focused && Focused->window() == this ? Focused : this))
+        return false;
+    const auto* Key = static_cast<QKeyEvent*>(Event);
+    if (Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter)
+    {
+        // Moving on leaves the field, whose exit takes the typed value over.
+        focusNextChild();
+        if (DrawForm && !DrawForm->isVisible())
+            return false; // the control that had the focus gets the key as well
+        if (DrawForm)
+            Guarded(this, [this] { RedrawDrawForm(); });
+        return true;
+    }
+    if (Key->text() == QLatin1String("d"))
+        CopyDrawing(); // the key goes on
+    return false;
 }
 
 void TMainForm::CodeItemClick()
@@ -375,6 +671,14 @@ std::optional<std::filesystem::path> TMainForm::AskSaveFile(const std::string& P
 
 void TMainForm::ShowGeometryMessages(const TGeometryMessages& Messages)
 {
+    if (FParts.ShowGeometryMessages)
+        FParts.ShowGeometryMessages(this, Messages);
+    else
+        ShowMessageList(Messages);
+}
+
+void TMainForm::ShowMessageList(const TGeometryMessages& Messages)
+{
     // A plain list of the messages: text and values, one a line.
     QDialog Dialog(this);
     Dialog.setObjectName("GeometryMessagesDialog");
@@ -457,6 +761,35 @@ void TMainForm::CommitEdit()
 void TMainForm::SetCaption(const std::string& Caption)
 {
     setWindowTitle(Qt8(Caption));
+}
+
+void TMainForm::ApplyLanguage(uint8_t Language)
+{
+    // The 3D button, the separator and the skins keep their texts in every language.
+    const TWindowTexts Texts = FSession->WindowTexts();
+    QPushButton* Buttons[] = {DrawBitBtn, GeometryBitBtn, CalculateBitBtn, CancelBitBtn};
+    for (size_t I = 0; I < std::size(Buttons) && I < Texts.Buttons.size(); ++I)
+        Buttons[I]->setText(Qt8(Texts.Buttons[I]));
+    QAction* Items[] = {FileItem->menuAction(),
+                        OpenItem,
+                        SaveItem,
+                        SaveAsItem,
+                        ExitItem,
+                        PreferencesItem->menuAction(),
+                        CodeItem,
+                        NoteItem,
+                        DrawColorsItem,
+                        LanguagesItem,
+                        ProjectInfoName,
+                        HelpItem->menuAction(),
+                        SpistresciItem,
+                        AboutItem,
+                        LicenseItem};
+    for (size_t I = 0; I < std::size(Items) && I < Texts.Menu.size(); ++I)
+        if (Items[I] != LicenseItem || FSession->Profile().RecaptionLicenceItem)
+            Items[I]->setText(Qt8(Texts.Menu[I]));
+    if (FFrame)
+        FFrame->ApplyLanguage(Language);
 }
 
 void TMainForm::SaveDrawing(TConnection& Connection, const std::filesystem::path& File)

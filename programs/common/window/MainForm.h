@@ -19,7 +19,9 @@
 class QAction;
 class QCloseEvent;
 class QLabel;
+class QMenu;
 class QPushButton;
+struct TProjectInfo;
 
 namespace ui {
 
@@ -28,9 +30,14 @@ class TConnectionFrame;
 namespace draw2d {
 class TViewForm;
 }
+namespace glview {
+class TOpenGLForm;
+}
 
 // Fills a view window with the joint drawing of a connection.
 using TDrawJoint = std::function<void(draw2d::TViewForm& View, TConnection& Connection)>;
+// Fills the 3D window with the model of a connection (nothing for a connection it has none of).
+using TBuildModel = std::function<void(glview::TOpenGLForm& Form, TConnection& Connection)>;
 
 // What a program adds to the shared window.
 struct TWindowParts
@@ -38,6 +45,15 @@ struct TWindowParts
     // The input frame, a child of Parent; the window places it at the top, 690 x 550.
     std::function<TConnectionFrame*(QWidget* Parent)> NewFrame;
     TDrawJoint DrawConnection;
+    // The 3D model; without it the 3D view opens empty.
+    TBuildModel BuildModel;
+    // The geometry-message dialog; without it a plain list of the messages.
+    std::function<void(QWidget* Parent, const TGeometryMessages& Messages)> ShowGeometryMessages;
+    // The project-information dialog over Info (true when Info changed); without it the
+    // command is not in the menu.
+    std::function<bool(QWidget* Parent, TProjectInfo& Info, const std::filesystem::path& NotesDir, int Language,
+                       int SkinStyle)>
+        EditProjectInfo;
 };
 
 // Renders the joint drawing of Connection at 670 x 400 into File, a BMP named
@@ -89,6 +105,23 @@ public:
     QAction* SaveAsItem = nullptr;
     QAction* ExitItem = nullptr;
     QAction* CodeItem = nullptr;
+    QAction* NoteItem = nullptr;
+    QAction* DrawColorsItem = nullptr;
+    QAction* LanguagesItem = nullptr;
+    QAction* ProjectInfoName = nullptr;
+    QAction* WindowsItem = nullptr;
+    QAction* CarbonItem = nullptr;
+    QAction* CharcoalDarkSlate = nullptr;
+    QAction* CobaltXEMedia = nullptr;
+    QAction* SpistresciItem = nullptr;
+    QAction* AboutItem = nullptr;
+    QAction* LicenseItem = nullptr;
+    QMenu* FileItem = nullptr;
+    QMenu* PreferencesItem = nullptr;
+    QMenu* SkinsItem = nullptr;
+    QMenu* HelpItem = nullptr;
+    // The modeless drawing window, made by the first drawing command; closing only hides it.
+    draw2d::TViewForm* DrawForm = nullptr;
 
     // The commands.
     void CalculateBitBtnClick();
@@ -98,9 +131,27 @@ public:
     void SaveAsItemClick();
     void CodeItemClick();
     void HelpBitBtnClick();
+    void NoteItemClick();
+    void DrawColorsItemClick();
+    void LanguagesItemClick();
+    void ProjectInfoNameClick();
+    void AboutItemClick();
+    void LicenseItemClick();
+    void SpistresciItemClick();
+    void DrawBitBtnClick();
+    void OpenGLBitBtnClick();
+    // The skin items by their tag; other tags do nothing.
+    void WindowsItemClick(int Tag);
+    // Clears the drawing window, sizes it to its client area, draws the connection, repaints.
+    void RedrawDrawForm();
+    // Writes the report's drawing into the report folder and puts it on the clipboard.
+    void CopyDrawing();
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    // Enter and Return move on (and redraw an open drawing window); a lower-case d copies the
+    // drawing. Watches every key pressed in this window.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     // TSessionPrompts
@@ -122,12 +173,17 @@ private:
     void SetSkinStyle(uint8_t Style) override;
     void CommitEdit() override;
     void SetCaption(const std::string& Caption) override;
+    void ApplyLanguage(uint8_t Language) override;
     // TDrawingSeam
     void SaveDrawing(TConnection& Connection, const std::filesystem::path& File) override;
 
     // A command run so that nothing it throws leaves the event loop.
     void Command(const std::function<void()>& Fn);
     QString FileFilter() const;
+    // The icons of the menu (picture tag + 782 of the bitmap library).
+    void SetMenuIcons();
+    // The plain list of the geometry messages (a program without its own dialog).
+    void ShowMessageList(const TGeometryMessages& Messages);
 
     TWindowParts FParts;
     std::unique_ptr<TMainSession> FSession;
@@ -135,6 +191,7 @@ private:
     // The status dialog while it is open: the report window it shows belongs to it.
     QPointer<QWidget> FStatusDialog;
     bool FQuitting = false;
+    bool FStarted = false;
     bool FShutDown = false;
 };
 

@@ -4,11 +4,14 @@
 #include <stdexcept>
 
 #include "BeamToColumnFrame.h"
+#include "ColumnScenes.h"
 #include "BeamToGirderColumn.h"
 #include "BeamToGirderColumnNoteEC3.h"
 #include "BeamToGirderColumnNotePN90.h"
 #include "DrawConnection.h"
 #include "Numbers.h"
+#include "ProjectInfoForm.h"
+#include "VerifGeometryForm.h"
 
 namespace quorlin {
 
@@ -111,7 +114,33 @@ ui::TWindowParts QuorlinWindowParts()
     Parts.DrawConnection = [](ui::draw2d::TViewForm& View, TConnection& Connection) {
         DrawConnection(View, Joint(Connection));
     };
+    Parts.BuildModel = [](ui::glview::TOpenGLForm& Form, TConnection& Connection) {
+        BuildModel(Form, Connection, TSceneBuilders());
+    };
+    Parts.ShowGeometryMessages = [](QWidget* Parent, const TGeometryMessages& Messages) {
+        ShowGeometryMessages(Parent, Messages);
+    };
+    Parts.EditProjectInfo = [](QWidget* Parent, TProjectInfo& Info, const std::filesystem::path& Folder, int Language,
+                               int Skin) { return EditProjectInfo(Parent, Info, Folder, Language, Skin); };
     return Parts;
+}
+
+int BuildModel(ui::glview::TOpenGLForm& Form, TConnection& Connection, const TSceneBuilders& Builders)
+{
+    TBeamToGirderColumn& J = Joint(Connection);
+    switch (J.SupportPosition)
+    {
+    case spColumnFlange:
+        if (Builders.Flange)
+            Builders.Flange(Form, J);
+        return spColumnFlange;
+    case spColumnWeb:
+        if (Builders.Web)
+            Builders.Web(Form, J);
+        return spColumnWeb;
+    default:
+        return 0; // the view opens empty
+    }
 }
 
 } // namespace quorlin

@@ -1,8 +1,14 @@
 // Quorlin end to end: the real main window with its session, frame, dialogs and report, under
 // the offscreen platform with a temporary home, settings file and report folder. Every modal
 // dialog runs through the recording services, whose script plays the user.
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,8 +30,16 @@
 #include "GlobalsFixture.h"
 #include "LoadsForm.h"
 #include "MainForm.h"
+#include "AboutForm.h"
+#include "NotePreferences.h"
 #include "NumEdit.h"
+#include "Unit.h"
+#include "OpenGLForm.h"
+#include "PrefColors.h"
 #include "PrefPages.h"
+#include "ProjectInfoForm.h"
+#include "VerifGeometryForm.h"
+#include "ViewForm.h"
 #include "PreferencesForm.h"
 #include "QuorlinProfile.h"
 #include "StatusForm.h"
@@ -88,7 +102,13 @@ protected:
 
     void Start(const std::vector<std::string>& Arguments)
     {
-        Form = std::make_unique<ui::TMainForm>(quorlin::QuorlinProfile(), quorlin::QuorlinWindowParts(), Options);
+        ui::TWindowParts Parts = quorlin::QuorlinWindowParts();
+        // The real drawing, counted.
+        Parts.DrawConnection = [this, Draw = Parts.DrawConnection](ui::draw2d::TViewForm& View, TConnection& C) {
+            ++Drawings;
+            Draw(View, C);
+        };
+        Form = std::make_unique<ui::TMainForm>(quorlin::QuorlinProfile(), std::move(Parts), Options);
         ASSERT_EQ(Form->StartUp(Arguments), 0);
         Form->show();
     }
@@ -162,6 +182,25 @@ protected:
     int ReportFromStatus = 0;
     QStringList FileDialogs;
     fs::path NextFile;
+    int Drawings = 0;
+};
+
+// Counts the Enter keys that reach a control.
+class TEnterCounter : public QObject
+{
+public:
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::KeyPress)
+        {
+            const int Key = static_cast<QKeyEvent*>(Event)->key();
+            Count += Key == Qt::Key_Return || Key == Qt::Key_Enter ? 1 : 0;
+        }
+        return false;
+    }
 };
 
 } // namespace
@@ -342,18 +381,295 @@ TEST_F(TQuorlinEndToEnd, CodeDialogSwitchesAndGeometryListsTheMessages)
     EXPECT_EQ(Form->Frame()->Code, CodeEC3); // the frame follows
     EXPECT_TRUE(Form->windowTitle().endsWith("  EN 1993-1-8:2006")) << Form->windowTitle().toStdString();
 
-    // The geometry command lists what the check found, one row a message.
+    // The geometry command shows what the check found in the message dialog, one row a message.
     int Rows = -1;
     Fake.ExecScript = [&](QDialog& Dialog) {
-        if (Dialog.objectName() == "GeometryMessagesDialog")
-            if (auto* List = Dialog.findChild<QListWidget*>("MessagesList"))
-                Rows = List->count();
+        if (auto* Messages = qobject_cast<quorlin::TVerifGeometryForm*>(&Dialog))
+            Rows = Messages->Rows().RowCount();
         return int(QDialog::Rejected);
     };
     Joint().Gap = 0.5; // far below any fit rule: at least one message
     Form->GeometryBitBtn->click();
     EXPECT_EQ(Rows, static_cast<int>(Joint().Messages->List.size()));
     EXPECT_GT(Rows, 0);
+}
+
+TEST_F(TQuorlinEndToEnd, EnterMovesOnAndRedrawsOnlyAnOpenDrawing)
+{
+    Start({});
+    QApplication::setActiveWindow(Form.get());
+    auto Edits = Form->Frame()->findChildren<ui::TNumEdit*>();
+    Edits.erase(std::remove_if(Edits.begin(), Edits.end(), [](ui::TNumEdit* E) { return !E->isVisible() || !E->isEnabled(); }),
+                Edits.end());
+    ASSERT_FALSE(Edits.isEmpty());
+    ui::TNumEdit* Edit = Edits.front();
+    TEnterCounter Received;
+    Edit->installEventFilter(&Received);
+    auto PressEnter = [&] {
+        // The drawing window, once shown, takes the activation: the main window gets it back.
+        QApplication::processEvents();
+        QApplication::setActiveWindow(Form.get());
+        Edit->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), Edit);
+        QTest::keyClick(Edit, Qt::Key_Return);
+        EXPECT_NE(QApplication::focusWidget(), Edit); // moved on
+    };
+
+    struct TStep
+    {
+        const char* Name;
+        std::function<void()> Before;
+        int Drawn;    // drawings made by the key
+        int Received; // Enter keys the control got
+    };
+    const TStep Steps[] = {
+        {"never opened", [] {}, 0, 0},
+        {"showing", [&] { Form->DrawBitBtn->click(); }, 1, 0},
+        {"opened and closed", [&] { Form->DrawForm->close(); }, 0, 1},
+    };
+    for (const TStep& Step : Steps)
+    {
+        SCOPED_TRACE(Step.Name);
+        Step.Before();
+        const int Drawn = Drawings;
+        const int Got = Received.Count;
+        PressEnter();
+        EXPECT_EQ(Drawings - Drawn, Step.Drawn);
+        EXPECT_EQ(Received.Count - Got, Step.Received);
+    }
+    ASSERT_NE(Form->DrawForm, nullptr);
+    EXPECT_FALSE(Form->DrawForm->isVisible());
+    // The drawing command shows the one window again, drawn anew.
+    ui::draw2d::TViewForm* Made = Form->DrawForm;
+    const int Drawn = Drawings;
+    Form->DrawBitBtn->click();
+    EXPECT_EQ(Form->DrawForm, Made);
+    EXPECT_TRUE(Made->isVisible());
+    EXPECT_EQ(Drawings, Drawn + 1);
+    EXPECT_GT(Made->Count(), 0);
+    EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
+}
+
+TEST_F(TQuorlinEndToEnd, LowerCaseDCopiesTheDrawing)
+{
+    Start({});
+    QApplication::setActiveWindow(Form.get());
+    const fs::path Picture = Root / "notes" / "QuorlinDraw.bmp";
+    Form->CalculateBitBtn->setFocus();
+    QApplication::processEvents();
+    QGuiApplication::clipboard()->clear();
+
+    QTest::keyClick(QApplication::focusWidget(), 'D'); // the capital: nothing
+    EXPECT_FALSE(fs::exists(Picture));
+    EXPECT_EQ(QApplication::focusWidget(), Form->CalculateBitBtn);
+
+    QTest::keyClick(QApplication::focusWidget(), 'd');
+    EXPECT_TRUE(fs::exists(Picture));
+    EXPECT_EQ(QImage(QString::fromStdString(Picture.string()), "BMP").size(), QSize(670, 400));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(670, 400));
+    EXPECT_EQ(QApplication::focusWidget(), Form->DrawBitBtn);
+    EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
+
+    // A report folder that cannot take the picture: message 9214.
+    fs::remove_all(Root / "notes");
+    std::ofstream(Root / "notes") << "a file";
+    QTest::keyClick(QApplication::focusWidget(), 'd');
+    ASSERT_EQ(Fake.Boxes.size(), 1u);
+    EXPECT_TRUE(Fake.Boxes[0].Text.contains(QString::fromStdString(Picture.string()))) << Fake.Boxes[0].Text.toStdString();
+    EXPECT_TRUE(Fake.Boxes[0].Text.startsWith(LoadDialogString(9214).left(10))) << Fake.Boxes[0].Text.toStdString();
+}
+
+TEST_F(TQuorlinEndToEnd, LanguageAndColoursReachTheWindow)
+{
+    Start({});
+    ASSERT_EQ(Form->Session().WorkLanguage(), 0);
+    EXPECT_EQ(Form->DrawBitBtn->text(), "Rysunek");
+
+    // The languages page: English for the program, the report stays Polish.
+    Fake.ExecScript = [&](QDialog& Dialog) {
+        auto* Preferences = qobject_cast<ui::TPreferencesForm*>(&Dialog);
+        if (!Preferences)
+            return Play(Dialog);
+        Preferences->LanguagesFrame->WorkEnglishRadioButton->setChecked(true);
+        return int(QDialog::Accepted);
+    };
+    Form->LanguagesItem->trigger();
+    ASSERT_EQ(Form->Session().WorkLanguage(), 1);
+    EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
+    EXPECT_EQ(Form->DrawBitBtn->text(), "Drawing");
+    EXPECT_EQ(Form->GeometryBitBtn->text(), "Geometry");
+    EXPECT_EQ(Form->CalculateBitBtn->text(), LoadDialogString(18));
+    EXPECT_EQ(Form->CancelBitBtn->text(), "Cancel");
+    EXPECT_EQ(Form->OpenGLBitBtn->text(), "Widok 3D");
+    EXPECT_EQ(Form->FileItem->title(), LoadDialogString(27));
+    EXPECT_EQ(Form->HelpItem->title(), "Help");
+    EXPECT_EQ(Form->AboutItem->text(), "About...");
+    EXPECT_EQ(Form->SkinsItem->title(), QString::fromUtf8("Skórki"));
+    EXPECT_EQ(Form->CobaltXEMedia->text(), "CobaltXEMedia");
+    EXPECT_EQ(Form->Frame()->Language, 1);
+    EXPECT_EQ(Form->windowTitle().toStdString(), LoadDialogStringUtf8(4) + "  PN-90/B-03200");
+    EXPECT_EQ(Form->Session().Preferences().Language, 0);
+
+    // A new background colour reaches the open drawing window, which is drawn again.
+    Form->DrawBitBtn->click();
+    ASSERT_NE(Form->DrawForm, nullptr);
+    const int Drawn = Drawings;
+    Fake.ExecScript = [&](QDialog& Dialog) {
+        auto* Preferences = qobject_cast<ui::TPreferencesForm*>(&Dialog);
+        if (!Preferences)
+            return Play(Dialog);
+        Preferences->ColorsFrame->BackgroundColor = 0x123456;
+        Preferences->Colors3DFrame->BackgroundColor = 0x654321;
+        return int(QDialog::Accepted);
+    };
+    Form->DrawColorsItem->trigger();
+    EXPECT_EQ(Form->Session().Colors().BackgroundColor, 0x123456);
+    EXPECT_EQ(Form->Session().Colors3D().BackgroundColor, 0x654321);
+    EXPECT_EQ(Form->DrawForm->BackgroundColor(), 0x123456);
+    EXPECT_EQ(Drawings, Drawn + 1);
+}
+
+TEST_F(TQuorlinEndToEnd, ReportPreferencesApplyAtOk)
+{
+    Start({});
+    const fs::path Other = Root / "other";
+    int ForceIndex = -1;
+    Fake.ExecScript = [&](QDialog& Dialog) {
+        auto* Preferences = qobject_cast<ui::TPreferencesForm*>(&Dialog);
+        if (!Preferences)
+            return Play(Dialog);
+        ui::TNoteFrame& Page = *Preferences->NoteFrame;
+        EXPECT_TRUE(Page.isVisible());
+        Page.NotesDir = Other; // as the folder field leaves it: no trailing separator
+        Page.IsLoads = false;
+        Page.Language = 1;     // the page's copy; the report language is not its to change
+        Page.UnitsFrame->UpDowns[ui::urInteria]->setValue(4);
+        QComboBox* Force = Page.UnitsFrame->ComboBoxes[ui::urForce];
+        ForceIndex = Force->count() - 1;
+        EXPECT_NE(Force->currentIndex(), ForceIndex);
+        Force->setCurrentIndex(ForceIndex);
+        return int(QDialog::Accepted);
+    };
+    Form->NoteItem->trigger();
+    EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
+    EXPECT_EQ(NotesDir, Other / "");
+    EXPECT_TRUE(fs::is_directory(Other));
+    const TNotePreferences& Preferences = Form->Session().Preferences();
+    EXPECT_FALSE(Preferences.IsLoads);
+    EXPECT_EQ(Preferences.Language, 0);
+    const TUnit& Units = Form->Session().UnitsObject();
+    EXPECT_EQ(Units.InertiaDecimals, 4);
+    EXPECT_EQ(Units.SectionDecimals, 4);
+    EXPECT_EQ(Units.ForceUnit, ForceIndex);
+
+    // The drawing of the next report lands inside the new folder.
+    QApplication::setActiveWindow(Form.get());
+    Form->CalculateBitBtn->setFocus();
+    QTest::keyClick(Form->CalculateBitBtn, 'd');
+    EXPECT_TRUE(fs::exists(Other / "QuorlinDraw.bmp"));
+}
+
+TEST_F(TQuorlinEndToEnd, MenuHelpAboutLicenceSkinsAnd3D)
+{
+    Start({});
+    // Icons where the menu has a picture, none for Code and Save as; the shortcuts.
+    for (QAction* Item : {Form->OpenItem, Form->SaveItem, Form->ExitItem, Form->NoteItem, Form->DrawColorsItem,
+                          Form->LanguagesItem, Form->ProjectInfoName, Form->SpistresciItem, Form->AboutItem,
+                          Form->LicenseItem})
+        EXPECT_FALSE(Item->icon().isNull()) << Item->objectName().toStdString();
+    EXPECT_TRUE(Form->CodeItem->icon().isNull());
+    EXPECT_TRUE(Form->SaveAsItem->icon().isNull());
+    EXPECT_FALSE(Form->SkinsItem->menuAction()->icon().isNull());
+    EXPECT_EQ(Form->OpenItem->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(Form->SaveItem->shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_TRUE(Fake.Warnings.isEmpty()) << Fake.Warnings.join("\n").toStdString();
+
+    // Help: the element's page and the contents.
+    Joint().ConnectionType = 0;
+    Form->HelpBitBtn->click();
+    Joint().ConnectionType = 11;
+    Form->HelpBitBtn->click();
+    Form->SpistresciItem->trigger();
+    ASSERT_EQ(Fake.HelpCalls.size(), 3u);
+    EXPECT_EQ(Fake.HelpCalls[0].Context, 602);
+    EXPECT_EQ(Fake.HelpCalls[1].Context, 701);
+    EXPECT_EQ(Fake.HelpCalls[2].Context, 700);
+    EXPECT_EQ(Fake.HelpCalls[2].Command, ui::HH_HELP_CONTEXT);
+
+    // About, the licence and the project information each run their dialog once.
+    QStringList Shown;
+    Fake.ExecScript = [&](QDialog& Dialog) {
+        if (auto* About = qobject_cast<ui::TAboutForm*>(&Dialog))
+            Shown << "About " + About->TittleLabel->text();
+        else if (qobject_cast<quorlin::TProjectInfoForm*>(&Dialog))
+            Shown << "ProjectInfo";
+        else
+            Shown << Dialog.metaObject()->className();
+        return int(QDialog::Rejected);
+    };
+    Form->AboutItem->trigger();
+    Form->LicenseItem->trigger();
+    Form->ProjectInfoName->trigger();
+    EXPECT_EQ(Shown, QStringList({"About " + LoadDialogString(195), "reportwindow::TPDFForm", "ProjectInfo"}));
+    EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
+    // Without the licence file: 9212 with its path, and no window.
+    const fs::path Folder = ExeDir;
+    ExeDir = Root;
+    Form->LicenseItem->trigger();
+    ExeDir = Folder;
+    ASSERT_EQ(Fake.Boxes.size(), 1u);
+    EXPECT_TRUE(Fake.Boxes[0].Text.contains(QString::fromStdString((Root / "License.pdf").string())));
+    EXPECT_EQ(Shown.size(), 3);
+
+    // Skins by their tag.
+    Form->CharcoalDarkSlate->trigger();
+    EXPECT_EQ(Form->Session().SkinStyle(), 2);
+    EXPECT_EQ(Form->Frame()->SkinStyle, 2);
+    Form->WindowsItemClick(4);
+    EXPECT_EQ(Form->Session().SkinStyle(), 2);
+    Form->WindowsItem->trigger();
+    EXPECT_EQ(Form->Session().SkinStyle(), 0);
+
+    // The 3D view needs GL, which the offscreen platform has not: message 9213, no window.
+    Fake.Boxes.clear();
+    Form->OpenGLBitBtn->click();
+    EXPECT_EQ(Shown.size(), 3);
+    ASSERT_EQ(Fake.Boxes.size(), 1u);
+    EXPECT_TRUE(Fake.Boxes[0].Text.contains("offscreen")) << Fake.Boxes[0].Text.toStdString();
+}
+
+TEST_F(TQuorlinEndToEnd, The3DModelFollowsTheSupportPosition)
+{
+    Start({});
+    int Flange = 0, Web = 0;
+    quorlin::TSceneBuilders Builders;
+    Builders.Flange = [&](ui::glview::TOpenGLForm&, const TBeamToGirderColumn&) { ++Flange; };
+    Builders.Web = [&](ui::glview::TOpenGLForm&, const TBeamToGirderColumn&) { ++Web; };
+    struct TCase
+    {
+        uint8_t Kind;
+        int Built, Flange, Web;
+    };
+    const TCase Cases[] = {{spColumnFlange, 3, 1, 0}, {spColumnWeb, 4, 1, 1}, {1, 0, 1, 1}};
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(int(Case.Kind));
+        Joint().SupportPosition = Case.Kind;
+        ui::glview::TOpenGLForm View; // no GL widget on this platform
+        EXPECT_EQ(quorlin::BuildModel(View, Joint(), Builders), Case.Built);
+        EXPECT_EQ(Flange, Case.Flange);
+        EXPECT_EQ(Web, Case.Web);
+        EXPECT_EQ(View.ElementCount(), 0u);
+    }
+    // The real scenes fill the view; another position leaves it empty.
+    for (uint8_t Kind : {spColumnFlange, spColumnWeb, uint8_t(1)})
+    {
+        SCOPED_TRACE(int(Kind));
+        Joint().SupportPosition = Kind;
+        ui::glview::TOpenGLForm View;
+        quorlin::BuildModel(View, Joint(), quorlin::TSceneBuilders());
+        EXPECT_EQ(View.ElementCount() > 0, Kind != 1);
+    }
 }
 
 TEST_F(TQuorlinEndToEnd, MissingModuleStopsTheStart)

@@ -1,0 +1,350 @@
+// Strevan end to end: the shared main window with Strevan's record, frame, drawing and scene,
+// under the offscreen platform with a temporary home, settings file and report folder. Every
+// modal dialog runs through the recording services, whose script plays the user.
+#include <QAction>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "AboutForm.h"
+#include "BeamToGirderColumn.h"
+#include "ConnectionFrame.h"
+#include "DialogStrings.h"
+#include "DrawColors.h"
+#include "Global.h"
+#include "GlobalsFixture.h"
+#include "GirderScene.h"
+#include "HtmlResultsForm.h"
+#include "LoadsForm.h"
+#include "MainForm.h"
+#include "NumEdit.h"
+#include "OpenGLForm.h"
+#include "PreferencesForm.h"
+#include "QuorlinProfile.h"
+#include "StatusForm.h"
+#include "StrevanProfile.h"
+#include "UiFixture.h"
+
+namespace fs = std::filesystem;
+using ui::LoadDialogStringUtf8;
+using uitest::TUiFixture;
+
+namespace {
+
+std::string Bytes(const fs::path& File)
+{
+    std::ifstream In(File, std::ios::binary);
+    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+}
+
+QImage PictureImage(uint16_t Id)
+{
+    return ui::LoadBitmap(BitmapLib.get(), Id).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage LabelImage(const QLabel* Label)
+{
+    return Label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+class TStrevanEndToEnd : public TUiFixture
+{
+protected:
+    void SetUp() override
+    {
+        TUiFixture::SetUp();
+        TGlobalsFixture::ResetGlobals();
+        ASSERT_TRUE(Temp.isValid());
+        Root = fs::path(Temp.path().toStdString());
+        for (const char* Folder : {"home", "config", "data", "cache", "runtime"})
+            fs::create_directories(Root / Folder);
+        fs::permissions(Root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+        const char* Names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
+        const char* Folders[] = {"home", "config", "data", "cache", "runtime"};
+        for (size_t I = 0; I < std::size(Names); ++I)
+        {
+            Saved.push_back(qgetenv(Names[I]));
+            qputenv(Names[I], (Root / Folders[I]).c_str());
+        }
+        Options.ProgramFolder = ProgramFolder();
+        Options.SettingsFile = Root / "Vedo.ini";
+        Options.NotesFolder = Root / "notes";
+        Fake.ExecScript = [this](QDialog& Dialog) { return Play(Dialog); };
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        const char* Names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
+        for (size_t I = 0; I < Saved.size(); ++I)
+            qputenv(Names[I], Saved[I]);
+        TGlobalsFixture::ResetGlobals();
+        TUiFixture::TearDown();
+    }
+
+    void Start(const std::vector<std::string>& Arguments, uint8_t Code)
+    {
+        std::ofstream(Root / "Vedo.ini") << "[Calculate]\nCode=" << int(Code) << "\n";
+        Form = strevan::NewMainForm(Options);
+        ASSERT_EQ(Form->StartUp(Arguments), 0);
+        Form->show();
+    }
+    void Restart(const std::vector<std::string>& Arguments, uint8_t Code)
+    {
+        Form->ShutDown();
+        Form.reset();
+        Start(Arguments, Code);
+    }
+
+    // The user at every modal dialog.
+    int Play(QDialog& Dialog)
+    {
+        QApplication::setActiveWindow(&Dialog);
+        if (auto* Loads = qobject_cast<ui::TBeamLoadsForm*>(&Dialog))
+        {
+            LoadsPictures = {LabelImage(Loads->Image2), LabelImage(Loads->LoadsImage)};
+            for (auto [Field, Text] : {std::pair{Loads->NdNumEdit, "1"}, std::pair{Loads->VdNumEdit, "5"}})
+            {
+                Field->setFocus();
+                Field->selectAll();
+                QTest::keyClicks(Field, Text);
+            }
+            QTest::keyClick(Loads->VdNumEdit, Qt::Key_Return);
+            return Dialog.result();
+        }
+        if (qobject_cast<ui::TPreferencesForm*>(&Dialog))
+        {
+            DialogCaptions << Dialog.windowTitle();
+            return int(QDialog::Rejected);
+        }
+        if (auto* About = qobject_cast<ui::TAboutForm*>(&Dialog))
+        {
+            AboutShown = {About->TittleLabel->text(), LabelImage(About->AboutImage)};
+            return int(QDialog::Accepted);
+        }
+        if (auto* Status = qobject_cast<ui::TStatusForm*>(&Dialog))
+        {
+            Status->NoteBitBtn->click(); // the report is written from here as well
+            return int(QDialog::Rejected);
+        }
+        if (auto* Results = qobject_cast<reportwindow::THtmlResultsForm*>(&Dialog))
+        {
+            ReportShown += Results->NoteLoaded() ? 1 : 0;
+            return int(QDialog::Accepted);
+        }
+        if (auto* Files = qobject_cast<QFileDialog*>(&Dialog))
+        {
+            FileDialogs << Files->objectName();
+            auto* Name = Files->findChild<QLineEdit*>("fileNameEdit");
+            if (NextFile.empty() || !Name)
+                return int(QDialog::Rejected);
+            Files->setDirectory(QString::fromStdString(NextFile.parent_path().string()));
+            Name->setText(QString::fromStdString(NextFile.filename().string()));
+            NextFile.clear();
+            static_cast<QDialog*>(Files)->accept(); // QFileDialog's own accept
+            return Dialog.result();
+        }
+        return int(QDialog::Rejected);
+    }
+
+    TBeamToGirderColumn& Joint() { return dynamic_cast<TBeamToGirderColumn&>(Form->Session().Connection()); }
+    std::string Title() const { return Form->windowTitle().toStdString(); }
+    std::string BoxTexts() const
+    {
+        std::string All;
+        for (const auto& Box : Fake.Boxes)
+            All += Box.Text.toStdString() + "\n";
+        return All;
+    }
+    // The report as the browser reads it (the page is written in ISO-8859-2).
+    QString Note() const
+    {
+        return QStringDecoder("ISO-8859-2").decode(QByteArray::fromStdString(Bytes(Root / "notes" / "Note.html")));
+    }
+    // Calculates with 1 kN and 5 kN; the report shows, from the status dialog when a check fails.
+    void CalculateAndReport()
+    {
+        const int Before = ReportShown;
+        Form->CalculateBitBtn->click();
+        ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+        ASSERT_EQ(ReportShown, Before + 1);
+    }
+
+    QTemporaryDir Temp;
+    fs::path Root;
+    std::vector<QByteArray> Saved;
+    TSessionOptions Options;
+    std::unique_ptr<ui::TMainForm> Form;
+    std::pair<QImage, QImage> LoadsPictures; // design, characteristic
+    std::pair<QString, QImage> AboutShown; // title, picture
+    int ReportShown = 0;
+    QStringList FileDialogs;
+    QStringList DialogCaptions; // of the settings dialogs
+    fs::path NextFile;
+};
+
+} // namespace
+
+TEST_F(TStrevanEndToEnd, WindowCalculatesReportsAndSavesSrnByteForByte)
+{
+    Start({}, CodePN90);
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    EXPECT_EQ(Title(), LoadDialogStringUtf8(3) + "  PN-90/B-03200");
+    // The constructor's start state stays: the girder web and the notch 20/0/70.
+    EXPECT_EQ(Joint().SupportPosition, spGirderWeb);
+    EXPECT_EQ(Joint().Notch->TopDepth, 20.0);
+    EXPECT_EQ(Joint().Notch->BottomDepth, 0.0);
+    EXPECT_EQ(Joint().Notch->CutLength, 70.0);
+
+    // Strevan's sizes: the client, the frame on top and the buttons under it, inside the client.
+    EXPECT_EQ(Form->Client->size(), QSize(695, 576));
+    ASSERT_NE(Form->Frame(), nullptr);
+    EXPECT_EQ(Form->Frame()->objectName(), "BeamToGirderFrame");
+    EXPECT_EQ(Form->Frame()->geometry(), QRect(0, 0, 690, 527));
+    EXPECT_EQ(Form->findChild<QPushButton*>("VerifGeometryBitBtn"), Form->GeometryBitBtn);
+    for (QPushButton* Button : {Form->CalculateBitBtn, Form->CancelBitBtn, Form->HelpBitBtn})
+    {
+        EXPECT_GE(Button->y(), 527) << Button->objectName().toStdString();
+        EXPECT_LE(Button->geometry().right(), 694) << Button->objectName().toStdString();
+        EXPECT_LE(Button->geometry().bottom(), 575) << Button->objectName().toStdString();
+    }
+
+    // Calculate: the girder's loads pictures of PN-90, the report with Strevan's title table
+    // and its own drawing.
+    CalculateAndReport();
+    ASSERT_FALSE(PictureImage(571).isNull());
+    EXPECT_EQ(LoadsPictures.first, PictureImage(571));
+    EXPECT_EQ(LoadsPictures.second, PictureImage(572));
+    const QString Page = Note();
+    const qsizetype Program = Page.indexOf("<td align=center>Strevan v. 0.9.9.28</td>");
+    EXPECT_GT(Program, 0);
+    EXPECT_GT(Page.indexOf(QString::fromStdString(LoadNoteString(1))), 0); // the title of kind 1
+    EXPECT_GT(Page.indexOf("<img src=\"./StrevanDraw.bmp\"", Program), Program);
+    const QImage Drawing(QString::fromStdString((Root / "notes" / "StrevanDraw.bmp").string()), "BMP");
+    EXPECT_EQ(Drawing.size(), QSize(670, 400));
+
+    // Save (the dialog proposes the joint's name), Open, Save again to the same bytes.
+    EXPECT_TRUE(Form->Session().DefaultFileName().ends_with("_" + LoadDialogStringUtf8(59)));
+    const fs::path Project = Root / "joint.srn";
+    NextFile = Project;
+    Form->SaveItem->trigger();
+    ASSERT_TRUE(fs::exists(Project)) << BoxTexts();
+    const std::string First = Bytes(Project);
+    EXPECT_EQ(Title(), LoadDialogStringUtf8(3) + "  \"joint.srn\"");
+    NextFile = Project;
+    Form->OpenItem->trigger();
+    Form->SaveItem->trigger(); // to the current file, without a dialog
+    EXPECT_EQ(FileDialogs, QStringList({"SaveDialog", "OpenDialog"}));
+    EXPECT_EQ(Bytes(Project), First);
+    EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+
+    // About: Strevan's title and picture.
+    Form->AboutItem->trigger();
+    EXPECT_EQ(AboutShown.first, ui::LoadDialogString(194));
+    ASSERT_FALSE(PictureImage(435).isNull());
+    EXPECT_EQ(AboutShown.second, PictureImage(435));
+
+    // The report and languages dialogs are captioned by their menu items.
+    Form->NoteItem->trigger();
+    Form->LanguagesItem->trigger();
+    EXPECT_EQ(DialogCaptions, QStringList({ui::LoadDialogString(34), ui::LoadDialogString(120)}));
+
+    // English: the geometry button and the menu follow the strings, the licence item keeps its
+    // designed caption.
+    EXPECT_EQ(Form->LicenseItem->text(), "Licencja");
+    ASSERT_TRUE(Form->Session().SetLanguage(1));
+    EXPECT_EQ(Form->GeometryBitBtn->text(), ui::LoadDialogString(19));
+    EXPECT_EQ(Form->AboutItem->text(), ui::LoadDialogString(36));
+    EXPECT_EQ(Form->LicenseItem->text(), "Licencja");
+    EXPECT_EQ(Title(), LoadDialogStringUtf8(3) + "  \"joint.srn\""); // English string 3
+
+    Fake.Answer = true;
+    EXPECT_TRUE(Form->AskToQuit());
+    ASSERT_EQ(Fake.Questions.size(), 1u);
+    EXPECT_EQ(Fake.Questions[0].Caption, "Strevan");
+}
+
+TEST_F(TStrevanEndToEnd, CommandLineProjectUnderEC3AndTheElementTable)
+{
+    // A girder-stiffener joint saved under EN 1993-1-8, then given on the command line.
+    Start({}, CodeEC3);
+    Joint().ConnectionType = 2;
+    Form->Frame()->ShowConnection();
+    const fs::path Project = Root / "x.srn";
+    NextFile = Project;
+    Form->SaveAsItem->trigger();
+    ASSERT_TRUE(fs::exists(Project)) << BoxTexts();
+    Restart({Project.string()}, CodeEC3);
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    EXPECT_EQ(Joint().ConnectionType, 2);
+    EXPECT_EQ(Title(), LoadDialogStringUtf8(3) + "  \"x.srn\""); // no code name under either code
+
+    // The element chooses the help page and ends the default file name; a Quorlin element has
+    // neither here (the contents page, no element text).
+    struct TCase
+    {
+        uint8_t Type;
+        int Context;
+        int ElementString; // 0: none
+    };
+    const TCase Cases[] = {{0, 602, 58}, {1, 601, 59}, {2, 603, 60}, {10, 600, 0}, {11, 600, 0}};
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(int(Case.Type));
+        Joint().ConnectionType = Case.Type;
+        Fake.HelpCalls.clear();
+        Form->HelpBitBtn->click();
+        ASSERT_EQ(Fake.HelpCalls.size(), 1u);
+        EXPECT_EQ(Fake.HelpCalls[0].Context, Case.Context);
+        const std::string Name = Form->Session().DefaultFileName();
+        EXPECT_TRUE(Name.ends_with("_" + (Case.ElementString ? LoadDialogStringUtf8(Case.ElementString) : ""))) << Name;
+    }
+    Fake.HelpCalls.clear();
+    Form->SpistresciItem->trigger();
+    ASSERT_EQ(Fake.HelpCalls.size(), 1u);
+    EXPECT_EQ(Fake.HelpCalls[0].Context, 600); // the contents
+    // The EN loads pictures.
+    Joint().ConnectionType = 0;
+    CalculateAndReport();
+    EXPECT_EQ(LoadsPictures.first, PictureImage(573));
+    EXPECT_EQ(LoadsPictures.second, PictureImage(574));
+}
+
+TEST_F(TStrevanEndToEnd, QuorlinProjectReportsWithStrevansDrawingAndGetsTheGirderScene)
+{
+    // Quorlin's sample: an EN 1993-1-8 fin plate on a column flange (kind 3).
+    const fs::path Sample = fs::path(ProgramFolder()) / quorlin::SampleFileName;
+    ASSERT_TRUE(fs::exists(Sample)) << Sample;
+    const fs::path Copy = Root / "column.qrn";
+    fs::copy_file(Sample, Copy);
+    Start({Copy.string()}, CodeEC3);
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    ASSERT_EQ(Joint().SupportPosition, spColumnFlange);
+
+    CalculateAndReport();
+    const QString Page = Note();
+    EXPECT_GT(Page.indexOf("<img src=\"./StrevanDraw.bmp\""), 0);
+    EXPECT_LT(Page.indexOf("QuorlinDraw.bmp"), 0);
+    EXPECT_TRUE(fs::exists(Root / "notes" / "StrevanDraw.bmp"));
+
+    // The 3D view takes the girder scene whatever the kind: the same elements as the scene
+    // builder gives this joint.
+    const ui::TWindowParts Parts = strevan::StrevanWindowParts();
+    ASSERT_TRUE(Parts.BuildModel);
+    ui::glview::TOpenGLForm Built, Direct;
+    Built.SetColors(Form->Session().Colors3D());
+    Direct.SetColors(Form->Session().Colors3D());
+    Parts.BuildModel(Built, Joint());
+    strevan::BuildGirderModel(Direct, Joint());
+    EXPECT_GT(Built.ElementCount(), 0u);
+    EXPECT_EQ(Built.ElementCount(), Direct.ElementCount());
+}

@@ -1,0 +1,93 @@
+// The 3D command of Strevan's window under Xvfb: the girder scene is built for every kind of
+// joint the program opens, a Quorlin project (kind 3) too.
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "BeamToGirderColumn.h"
+#include "GirderScene.h"
+#include "GlobalsFixture.h"
+#include "MainForm.h"
+#include "OpenGLForm.h"
+#include "StrevanProfile.h"
+#include "UiFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TStrevan3D : public uitest::TUiFixture
+{
+protected:
+    void SetUp() override
+    {
+        TUiFixture::SetUp();
+        TGlobalsFixture::ResetGlobals();
+        if (QGuiApplication::platformName() == "offscreen")
+            GTEST_SKIP() << "no display: the offscreen platform has no OpenGL window";
+        Root = fs::path(Temp.path().toStdString());
+        Options.ProgramFolder = ProgramFolder();
+        Options.SettingsFile = Root / "Vedo.ini";
+        Options.NotesFolder = Root / "notes";
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        TGlobalsFixture::ResetGlobals();
+        TUiFixture::TearDown();
+    }
+
+    QTemporaryDir Temp;
+    fs::path Root;
+    TSessionOptions Options;
+    std::unique_ptr<ui::TMainForm> Form;
+};
+
+} // namespace
+
+TEST_F(TStrevan3D, TheCommandBuildsTheGirderSceneWhateverTheKind)
+{
+    // The window's builder, watched: how often it runs and what it appended.
+    int Calls = 0;
+    ui::TWindowParts Parts = strevan::StrevanWindowParts();
+    const ui::TBuildModel Own = Parts.BuildModel;
+    ASSERT_TRUE(Own);
+    Parts.BuildModel = [&](ui::glview::TOpenGLForm& View, TConnection& Connection) {
+        ++Calls;
+        Own(View, Connection);
+    };
+    Form = std::make_unique<ui::TMainForm>(strevan::StrevanProfile(), Parts, Options);
+    strevan::ArrangeMainForm(*Form);
+    ASSERT_EQ(Form->StartUp({}), 0);
+    Form->show();
+
+    size_t Elements = 0, Expected = 0;
+    Fake.ExecScript = [&](QDialog& Dialog) {
+        if (auto* View = qobject_cast<ui::glview::TOpenGLForm*>(&Dialog))
+        {
+            Elements = View->ElementCount();
+            ui::glview::TOpenGLForm Direct;
+            Direct.SetColors(Form->Session().Colors3D());
+            strevan::BuildGirderModel(Direct, dynamic_cast<TBeamToGirderColumn&>(Form->Session().Connection()));
+            Expected = Direct.ElementCount();
+        }
+        return int(QDialog::Rejected);
+    };
+    auto& Joint = dynamic_cast<TBeamToGirderColumn&>(Form->Session().Connection());
+    int Expect = 0;
+    for (const uint8_t Kind : {spGirderWeb, spColumnFlange, spColumnWeb})
+    {
+        SCOPED_TRACE(int(Kind));
+        Joint.SupportPosition = Kind;
+        Elements = 0;
+        Form->OpenGLBitBtn->click();
+        EXPECT_TRUE(Fake.Boxes.empty());
+        EXPECT_EQ(Calls, ++Expect);
+        EXPECT_GT(Elements, 0u);
+        EXPECT_EQ(Elements, Expected);
+    }
+}

@@ -1,12 +1,17 @@
 #include "FrameCommon.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QVariant>
 #include <stdexcept>
 
+#include "AngleFrame.h"
+#include "BeamToGirderColumn.h"
 #include "BoltsWeldsFrame.h"
 #include "DialogStrings.h"
+#include "FinPlateFrame.h"
 #include "FramePictures.h"
 #include "Global.h"
 #include "NumEdit.h"
@@ -115,6 +120,20 @@ QString SectionHint(TProfile& Section, bool WithWeb)
         Lines << "fy= " + Stress(EC3->Fy);
     }
     return Lines.join('\n');
+}
+
+void ApplyCentring(TBeamToGirderColumn& C, TToPlateFrame& Plate, TToAnglesFrame& Angles)
+{
+    if (Plate.CentralCheckBox->isChecked()) {
+        C.PlateOffset = (C.Beam->Height - C.Plate->Height) / 2;
+        const QSignalBlocker Block(Plate.DistDPlateNumEdit);
+        Plate.DistDPlateNumEdit->SetValue(C.PlateOffset);
+    }
+    if (Angles.CentralCheckBox->isChecked()) {
+        C.AngleOffset = (C.Beam->Height - C.AngleLength) / 2;
+        const QSignalBlocker Block(Angles.DistDAngleNumEdit);
+        Angles.DistDAngleNumEdit->SetValue(C.AngleOffset);
+    }
 }
 
 } // namespace quorlin

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QWidget;
+class TBeamToGirderColumn;
 class TProfile;
 
 namespace ui {
@@ -16,6 +17,8 @@ class TNumEdit;
 namespace quorlin {
 
 struct TJointPictures;
+class TToPlateFrame;
+class TToAnglesFrame;
 
 // The joint switches of the model are Booleans; the bolts frame writes a byte 0 or 1, which
 // is a Boolean's own representation.
@@ -45,5 +48,10 @@ void SetJointPictures(ui::TBoltsWeldsFrame& Frame, const TJointPictures& Picture
 // The hint of a section button: the string 42 + name, its dimensions, the grade and its
 // strengths, one per line; the web thickness only when WithWeb.
 QString SectionHint(TProfile& Section, bool WithWeb);
+
+// After a new beam section: the fin plate and the angles whose centring box is checked are
+// centred on the beam's height again, and their offset edits show it without running their
+// handlers.
+void ApplyCentring(TBeamToGirderColumn& C, TToPlateFrame& Plate, TToAnglesFrame& Angles);
 
 } // namespace quorlin

@@ -633,17 +633,7 @@ void TBeamToGirderFrame::ApplyBeamSection(const TEditedSection& Section)
 
 void TBeamToGirderFrame::ApplyCentring()
 {
-    TBeamToGirderColumn& C = *Connection;
-    if (ToPlateFrame->CentralCheckBox->isChecked()) {
-        C.PlateOffset = (C.Beam->Height - C.Plate->Height) / 2;
-        const QSignalBlocker Block(ToPlateFrame->DistDPlateNumEdit);
-        ToPlateFrame->DistDPlateNumEdit->SetValue(C.PlateOffset);
-    }
-    if (ToAnglesFrame->CentralCheckBox->isChecked()) {
-        C.AngleOffset = (C.Beam->Height - C.AngleLength) / 2;
-        const QSignalBlocker Block(ToAnglesFrame->DistDAngleNumEdit);
-        ToAnglesFrame->DistDAngleNumEdit->SetValue(C.AngleOffset);
-    }
+    quorlin::ApplyCentring(*Connection, *ToPlateFrame, *ToAnglesFrame);
 }
 
 QString TBeamToGirderFrame::GirderHint() const

@@ -272,9 +272,9 @@ private:
         const uint8_t Kind = C.SupportPosition;
         const uint8_t Family = B.Family;
         if (Kind == spGirderWeb)
-            BB.PictureId1 = Family <= 1 ? 350 : Family == 3 ? 1019 : 0;
+            BB.PictureId1 = Family <= 1 ? 350 : Family == sfT ? 1019 : 0;
         else if (Kind == spColumnFlange || Kind == spColumnWeb)
-            BB.PictureId1 = Family <= 1 ? 348 : Family == 3 ? 1101 : 0;
+            BB.PictureId1 = Family <= 1 ? 348 : Family == sfT ? 1101 : 0;
         C1 = C.Notch->GetTopCut();
         C2 = C.Notch->GetBottomCut();
     }

@@ -1,0 +1,7 @@
+// The bolts of a cover plate on the beam flange, their distances in the beam flange: from the beam end and from the flange edge, PN-90 marks.
+#include "CoverBoltsSketch.h"
+
+VEDO_PICTURE("VedoBmp/2045", 100, 80)
+{
+    coverbolts::Draw(Painter, Size, false, true);
+}

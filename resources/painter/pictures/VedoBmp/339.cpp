@@ -1,0 +1,7 @@
+// Support joint of two angles of an I beam on a column flange: bolts, PN-90 marks.
+#include "JointSketch.h"
+
+VEDO_PICTURE("VedoBmp/339", 140, 110)
+{
+    joint::Draw(Painter, Size, {joint::TSupport::ColumnFlange, joint::TBeam::I, joint::TElement::TwoAngles, joint::TView::BoltsPN90, joint::TJoint::Support, joint::TWeld::Fillet});
+}

@@ -83,6 +83,21 @@ std::string MemberName(TProfile* Profile)
     }
 }
 
+// Creates the report folder when missing and says why it cannot hold a report; empty when it
+// can.
+std::string ReportFolderProblem(const fs::path& Folder)
+{
+    std::error_code Code;
+    fs::create_directories(Folder, Code);
+    if (Code)
+        return Code.message();
+    if (!fs::is_directory(Folder))
+        return "not a folder";
+    if (::access(Folder.c_str(), W_OK | X_OK) != 0)
+        return "not writable";
+    return {};
+}
+
 } // namespace
 
 std::pair<uint16_t, uint16_t> DefaultLoadPictures(uint8_t Code, uint8_t Kind)
@@ -432,15 +447,7 @@ bool TMainSession::ApplyReportPage(const TReportPageValues& Page)
     // Made and checked now, so a folder that cannot hold the report is said here and not at
     // the next report.
     const fs::path Folder = NormalNotesFolder(Page.Folder.empty() ? NotesDir : Page.Folder);
-    std::error_code Code;
-    fs::create_directories(Folder, Code);
-    std::string Reason;
-    if (Code)
-        Reason = Code.message();
-    else if (!fs::is_directory(Folder))
-        Reason = "not a folder";
-    else if (::access(Folder.c_str(), W_OK | X_OK) != 0)
-        Reason = "not writable";
+    const std::string Reason = ReportFolderProblem(Folder);
     if (!Reason.empty()) {
         if (Ports.Messages)
             Ports.Messages->Error(Message(dsNotesFolder, {Folder.string(), Reason}));
@@ -705,15 +712,7 @@ bool TMainSession::ApplyCodeDialog(uint8_t PageCode, const TPartialFactors& Fact
 
 bool TMainSession::PrepareNotesFolder()
 {
-    std::error_code Code;
-    fs::create_directories(NotesDir, Code);
-    std::string Reason;
-    if (Code)
-        Reason = Code.message();
-    else if (!fs::is_directory(NotesDir))
-        Reason = "not a folder";
-    else if (::access(NotesDir.c_str(), W_OK | X_OK) != 0)
-        Reason = "not writable";
+    const std::string Reason = ReportFolderProblem(NotesDir);
     if (Reason.empty())
         return true;
     if (Ports.Messages)

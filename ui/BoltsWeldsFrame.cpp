@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <limits>
 #include <stdexcept>
@@ -275,13 +276,19 @@ void TBoltsWeldsFrame::ShowBoltsGroup()
         a1NumEdit->SetValueDouble(Group->EndDistance);
         a3NumEdit->SetValueDouble(Group->ColumnSpacing);
         a2NumEdit->SetValueDouble(Group->EdgeDistance);
-        IsFullPinnedCheckBox->setChecked(Group->IsFullPinned);
+        {
+            const QSignalBlocker Block(IsFullPinnedCheckBox);
+            IsFullPinnedCheckBox->setChecked(Group->IsFullPinned);
+        }
         ShowCoefficients();
         if (!HideVerticalCentring)
         {
             IsEqualSpacingVCheckBox->setVisible(Group->Rows > 1);
+            // Shown, not applied: the spacing stays as the group holds it.
+            const QSignalBlocker Block(IsEqualSpacingVCheckBox);
             IsEqualSpacingVCheckBox->setChecked(Group->IsEqualSpacingV);
         }
+        aNumEdit->setEnabled(!Group->IsEqualSpacingV);
     }
     if (Weld)
         aWeldsNumEdit->SetValueDouble(Weld->Throat);

@@ -12,9 +12,21 @@ namespace ui {
 
 namespace {
 
+// The element frames this frame owns: every one below it, however deep (a program may keep
+// them in a stacked widget or a tab page), that lies in no other element frame, whose own
+// parts they are.
 QList<TElementConnectionFrame*> ElementFrames(QWidget& Frame)
 {
-    return Frame.findChildren<TElementConnectionFrame*>(Qt::FindDirectChildrenOnly);
+    QList<TElementConnectionFrame*> Owned;
+    for (TElementConnectionFrame* Element : Frame.findChildren<TElementConnectionFrame*>())
+    {
+        const QObject* Up = Element->parent();
+        while (Up && Up != &Frame && !qobject_cast<const TElementConnectionFrame*>(Up))
+            Up = Up->parent();
+        if (Up == &Frame)
+            Owned += Element;
+    }
+    return Owned;
 }
 
 } // namespace

@@ -25,14 +25,14 @@ public:
     uint8_t CategoryCache = 255;
 
     // Stores a changed category, writes it into the connection and hands it to the element
-    // frames that are children of this frame.
+    // frames this frame owns (at any depth below it, outside other element frames).
     virtual void SetCategory(uint8_t Category);
-    // Stores a changed code and hands it to the child element frames.
+    // Stores a changed code and hands it to the owned element frames.
     virtual void SetCode(uint8_t ACode);
     // Binds the connection; descendants bind their element frames to its parts.
     virtual void SetConnection(TConnection* AConnection);
     // The category list shows the connection's category (3-5 as A-C), that category is
-    // applied, and the child element frames show their bolt groups.
+    // applied, and the owned element frames show their bolt groups.
     virtual void ShowConnection();
 
     void ApplyLanguage(int NewLanguage) override;

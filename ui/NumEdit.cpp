@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QKeyEvent>
+#include <QTimer>
 #include <climits>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -17,80 +18,83 @@ namespace ui {
 
 namespace {
 
-constexpr QChar Separator = '.';
-constexpr QChar Backspace = '\b';
-
 bool IsDigit(QChar C)
 {
     return C >= '0' && C <= '9';
 }
 
-TKeyVerdict Refused(bool Beep)
+bool IsRealKind(TNumType Type)
 {
-    return {false, Beep};
+    return Type == ntReal || Type == ntRealMoreThanZero;
 }
 
-TKeyVerdict Natural(QChar Key)
+bool IsSigned(TNumType Type)
 {
-    if (Key == Backspace || IsDigit(Key))
-        return {};
-    return Refused(false);
+    return Type == ntReal || Type == ntInteger;
 }
-
-TKeyVerdict Integer(const QString& Text, int Caret, QChar Key)
-{
-    if (Key == '0' && Text.startsWith('-') && Caret == 1)
-        return Refused(false);
-    if (Key == '-')
-    {
-        if (Caret == 0 && !Text.contains('-'))
-            return {};
-        return Refused(true);
-    }
-    return Natural(Key);
-}
-
-TKeyVerdict Real(const QString& Text, int Caret, QChar Key)
-{
-    if (Key == Separator)
-    {
-        if ((Text.startsWith('-') && Caret == 1) || Text.contains(Separator) || Caret == 0)
-            return Refused(true);
-        return {};
-    }
-    if (Key != Backspace && Key != '-' && !IsDigit(Key))
-        return Refused(false);
-    // No second leading zero and no digit glued to a leading zero ("05", "-05").
-    if (Key == '-' || IsDigit(Key))
-    {
-        if (Text.startsWith('0') && Caret == 1)
-            return Refused(false);
-        if (Text.startsWith("-0") && Caret == 2)
-            return Refused(false);
-    }
-    if (Key == '-' && !(Caret == 0 && !Text.contains('-')))
-        return Refused(false);
-    return {};
-}
-
 
 } // namespace
 
-TKeyVerdict FilterNumKey(TNumType Type, const QString& Text, int Caret, QChar Key)
+QString NormaliseTyped(TNumType Type, const QString& Text)
 {
-    switch (Type)
+    if (!IsRealKind(Type) || !Text.contains(','))
+        return Text;
+    QString Typed = Text;
+    return Typed.replace(',', '.');
+}
+
+std::optional<double> ReadNumText(TNumType Type, const QString& Text)
+{
+    const QString T = Text.trimmed();
+    qsizetype At = 0;
+    bool Negative = false;
+    if (At < T.size() && (T[At] == '+' || T[At] == '-'))
     {
-    case ntNatural:
-        return Natural(Key);
-    case ntInteger:
-        return Integer(Text, Caret, Key);
-    case ntReal:
-        return Real(Text, Caret, Key);
-    case ntRealMoreThanZero:
-    default:
-        if (Key == '-')
-            return Refused(true);
-        return Real(Text, Caret, Key);
+        Negative = T[At] == '-';
+        ++At;
+    }
+    if (Negative && !IsSigned(Type))
+        return std::nullopt;
+    int Digits = 0;
+    int Separators = 0;
+    std::string Plain = Negative ? "-" : "";
+    for (; At < T.size(); ++At)
+    {
+        const QChar C = T[At];
+        if (IsDigit(C))
+        {
+            ++Digits;
+            Plain += char(C.unicode());
+        }
+        else if ((C == '.' || C == ',') && IsRealKind(Type) && Separators == 0)
+        {
+            ++Separators;
+            // from_chars wants a digit before the point.
+            Plain += Digits == 0 ? "0." : ".";
+        }
+        else
+            return std::nullopt;
+    }
+    if (Digits == 0)
+        return std::nullopt;
+    if (!IsRealKind(Type))
+    {
+        try
+        {
+            return double(ParseInteger(QString::fromStdString(Plain)));
+        }
+        catch (const std::invalid_argument&)
+        {
+            return std::nullopt;
+        }
+    }
+    try
+    {
+        return ParseDouble(Plain);
+    }
+    catch (const std::invalid_argument&)
+    {
+        return std::nullopt;
     }
 }
 
@@ -137,50 +141,57 @@ TNumEdit::TNumEdit(QWidget* Parent) : QLineEdit(Parent)
 
 namespace {
 
-// The message of a text that does not convert: the field's own, else the standard one, else
-// the conversion's own reason.
-QString BadNumberText(const QString& Own, const char* Reason)
+// The message of a text the field cannot take: the field's own, else the standard one.
+QString BadNumberText(const QString& Own)
 {
     if (!Own.isEmpty())
         return Own;
     const QString Standard = LoadDialogString(60001);
-    return Standard.isEmpty() ? QString::fromUtf8(Reason) : Standard;
+    return Standard.isEmpty() ? QStringLiteral("not a number") : Standard;
+}
+
+// The shortest text of a number, never in exponent form, which no field takes.
+QString PlainText(double Value)
+{
+    const std::string Short = FloatToStr(Value);
+    if (Short.find_first_of("eE") == std::string::npos)
+        return QString::fromStdString(Short);
+    std::string Fixed = FormatFixed(Value, 15 + std::max(0, -int(std::floor(std::log10(std::fabs(Value))))));
+    if (Fixed.find('.') != std::string::npos)
+    {
+        while (!Fixed.empty() && Fixed.back() == '0')
+            Fixed.pop_back();
+        if (!Fixed.empty() && Fixed.back() == '.')
+            Fixed.pop_back();
+    }
+    return QString::fromStdString(Fixed);
 }
 
 } // namespace
 
+double TNumEdit::ReadOrThrow() const
+{
+    const std::optional<double> Value = ReadNumText(NumType, text());
+    if (!Value)
+        throw std::invalid_argument(BadNumberText(Komunikat).toStdString());
+    return *Value;
+}
+
 double TNumEdit::GetValue() const
 {
-    double Value = 0;
-    try
-    {
-        Value = ParseDouble(text().toStdString());
-    }
-    catch (const std::invalid_argument& Error)
-    {
-        throw std::invalid_argument(BadNumberText(Komunikat, Error.what()).toStdString());
-    }
-    if ((NumType == ntNatural || NumType == ntRealMoreThanZero) && Value < 0)
-        throw std::invalid_argument(BadNumberText(Komunikat, "negative value").toStdString());
+    const double Value = ReadOrThrow();
     CheckPositive(Value);
     return Value;
 }
 
 int TNumEdit::GetValueInteger() const
 {
-    int Value = 0;
-    try
-    {
-        Value = ParseInteger(text());
-    }
-    catch (const std::invalid_argument& Error)
-    {
-        throw std::invalid_argument(BadNumberText(Komunikat, Error.what()).toStdString());
-    }
-    if ((NumType == ntNatural || NumType == ntRealMoreThanZero) && Value < 0)
-        throw std::invalid_argument(BadNumberText(Komunikat, "negative value").toStdString());
+    const double Value = ReadOrThrow();
+    // A real kind may hold a fraction: an integer read wants a whole number.
+    if (Value != std::trunc(Value) || Value > INT_MAX || Value < INT_MIN)
+        throw std::invalid_argument(BadNumberText(Komunikat).toStdString());
     CheckPositive(Value);
-    return Value;
+    return static_cast<int>(Value);
 }
 
 void TNumEdit::CheckPositive(double Value) const
@@ -193,41 +204,20 @@ void TNumEdit::CheckPositive(double Value) const
     throw std::invalid_argument(Text.replace("%s", FieldName).toStdString());
 }
 
+void TNumEdit::ShowText(const QString& Text)
+{
+    Shown = Text;
+    setText(Text);
+}
+
 void TNumEdit::SetValue(double Value)
 {
-    setText(QString::fromStdString(FloatToStr(Value)));
+    ShowText(PlainText(Value));
 }
 
 void TNumEdit::SetValueInteger(int Value)
 {
     SetValue(static_cast<double>(Value));
-}
-
-bool TNumEdit::CheckText(const QString& Text) const
-{
-    try
-    {
-        switch (NumType)
-        {
-        case ntNatural:
-            return ParseInteger(Text) >= 0;
-        case ntInteger:
-            if (Text.size() > 1)
-                ParseInteger(Text);
-            return true;
-        case ntReal:
-            if (Text.size() > 1)
-                ParseDouble(Text.toStdString());
-            return true;
-        case ntRealMoreThanZero:
-        default:
-            return !(ParseDouble(Text.toStdString()) < 0);
-        }
-    }
-    catch (const std::invalid_argument&)
-    {
-        return false;
-    }
 }
 
 void TNumEdit::Change()
@@ -238,44 +228,26 @@ void TNumEdit::Change()
         setText("0");
         selectAll();
     }
-    const QString Text = text();
-    if (Text == "-")
-        return;
-    if (!CheckText(Text))
+    const QString Typed = NormaliseTyped(NumType, text());
+    if (Typed != text())
     {
-        const QString Caption = NazwaAplikacji.isEmpty() ? ApplicationCaption() : NazwaAplikacji;
-        QString Message = Komunikat.isEmpty() ? LoadDialogString(60001) : Komunikat;
-        CurrentServices().Information(nullptr, Caption, Message);
-        selectAll();
-        Green = true;
-        ApplyEditLook(*this, TEditLook::Focused);
+        // A decimal comma: the field shows the point it reads, caret and selection kept.
+        const int Caret = cursorPosition();
+        const int Start = selectionStart();
+        const int Length = selectionLength();
+        setText(Typed); // runs this check for the new text
+        if (Start >= 0)
+            setSelection(Start, Length);
+        else
+            setCursorPosition(Caret);
         return;
     }
+    // A text on its way to a number ("-", "1.", "0") says nothing while it is typed; a text
+    // the field cannot take is refused once, when the field is left.
+    if (!ReadNumText(NumType, Typed))
+        return;
     if (OnChange)
         Guarded(this, OnChange);
-}
-
-void TNumEdit::keyPressEvent(QKeyEvent* Event)
-{
-    QChar Key;
-    const QString Typed = Event->text();
-    const auto Modifiers = Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (Event->key() == Qt::Key_Backspace)
-        Key = Backspace;
-    else if (Typed.size() == 1 && Typed[0].isPrint() && Modifiers == Qt::NoModifier)
-        Key = Typed[0];
-    if (!Key.isNull())
-    {
-        const TKeyVerdict Verdict = FilterNumKey(NumType, text(), cursorPosition(), Key);
-        if (!Verdict.Accept)
-        {
-            if (Verdict.Beep)
-                QApplication::beep();
-            Event->accept();
-            return;
-        }
-    }
-    QLineEdit::keyPressEvent(Event);
 }
 
 void TNumEdit::focusInEvent(QFocusEvent* Event)
@@ -313,36 +285,60 @@ bool TNumEdit::Commit()
     return Ok;
 }
 
+void TNumEdit::Refuse(const QString& Message, bool Post)
+{
+    // The field shows again what it was last given; a change handler that followed the
+    // typing takes that value back with it.
+    ShowText(Shown);
+    selectAll();
+    LastExitFailed = true;
+    const QString Caption = NazwaAplikacji.isEmpty() ? ApplicationCaption() : NazwaAplikacji;
+    if (Post)
+    {
+        // The box must not open from inside a focus change.
+        QTimer::singleShot(0, [Caption, Message] { CurrentServices().Information(nullptr, Caption, Message); });
+    }
+    else
+        CurrentServices().Information(nullptr, Caption, Message);
+}
+
 bool TNumEdit::RunExit(bool Post)
 {
-    // The owner reads the value as typed; when that fails its guard has shown the one
-    // message, and the text stays as typed.
-    const bool Read = OnExit ? Guarded(this, OnExit, Post) : true;
     Green = false;
     ApplyEditLook(*this, TEditLook::Normal);
-    if (!Read)
+    // Leaving without a change writes nothing: the owner keeps the value the field shows.
+    if (text() == Shown)
     {
-        LastExitFailed = true;
-        return false;
-    }
-    if (text().isEmpty())
-    {
-        setText("0");
         LastExitFailed = false;
         return true;
     }
+    const std::optional<double> Value = ReadNumText(NumType, text());
+    if (!Value)
+    {
+        Refuse(BadNumberText(Komunikat), Post);
+        return false;
+    }
+    // The owner reads the value as typed; a refusal of its own (a zero, a value out of its
+    // range) is the one message, and the field shows the value it had.
+    try
+    {
+        if (OnExit)
+            OnExit();
+        else
+            CheckPositive(*Value);
+    }
+    catch (const std::exception& Error)
+    {
+        Refuse(QString::fromUtf8(Error.what()), Post);
+        return false;
+    }
+    LastExitFailed = false;
     selectAll();
-    const bool Normal = Guarded(
-        this,
-        [this] {
-            if (NumType == ntNatural || NumType == ntInteger)
-                SetValueInteger(GetValueInteger());
-            else
-                SetValue(GetValue());
-        },
-        Post);
-    LastExitFailed = !Normal;
-    return Normal;
+    // The owner's handler may have shown a value of its own; otherwise the normal form.
+    if (text() != Shown)
+        SetValue(*Value);
+    selectAll();
+    return true;
 }
 
 } // namespace ui

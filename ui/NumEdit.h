@@ -1,14 +1,18 @@
-// TNumEdit: the edit field of every number the user types. It filters the keys by the kind
-// of number, checks the text after every change, normalises it when the field is left and
-// shows green while it has the focus. The decimal separator is always '.'.
+// TNumEdit: the edit field of every number the user types. It takes every character typed or
+// pasted (a decimal comma becomes the point), hands a text that reads to the owner's change
+// handler, and checks the text when the field is left: a text the field cannot take is
+// refused as a whole with the field's one message, and the field shows again the value it
+// was last given (SetValue) or last took; a text that reads runs the owner's exit handler
+// and is rewritten in normal form. Leaving a field whose text was not changed runs nothing.
+// The field shows green while it has the focus.
 #pragma once
 
 #include <QLineEdit>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QFocusEvent;
-class QKeyEvent;
 
 namespace ui {
 
@@ -20,16 +24,17 @@ enum TNumType : int
     ntRealMoreThanZero = 3,
 };
 
-struct TKeyVerdict
-{
-    bool Accept = true;
-    bool Beep = false;
-    bool operator==(const TKeyVerdict&) const = default;
-};
+// The number Text holds for a field of Type, or nothing when the field cannot take the text.
+// Blanks around the number are ignored. The real kinds take digits with one decimal point,
+// for which a decimal comma counts as well ("12,5" is 12.5); no exponent ("1e9"), no "inf"
+// or "nan", no hexadecimal, no digit groups. The integer kinds take digits only. A leading
+// minus is taken where the kind is signed (ntReal, ntInteger); a leading plus everywhere.
+// A value outside the double (or, for the integer kinds, the int32) range is not taken.
+std::optional<double> ReadNumText(TNumType Type, const QString& Text);
 
-// The key filter of a field of Type holding Text with the caret at Caret (characters before
-// it; a selection is not taken into account) for the typed character Key ('\b' backspace).
-TKeyVerdict FilterNumKey(TNumType Type, const QString& Text, int Caret, QChar Key);
+// The text as the field keeps it while typed: a decimal comma becomes the point in the real
+// kinds, so that what is shown is what is read. Anything else stays as it is.
+QString NormaliseTyped(TNumType Type, const QString& Text);
 
 // The whole trimmed text as a decimal int32 ('+' or '-' allowed); throws std::invalid_argument
 // for anything else, as ParseDouble does for real numbers.
@@ -67,28 +72,35 @@ public:
     void SetFieldName(const QString& Name) { FieldName = Name; }
 
     // Leaves the field as the OK button does: OnExit, the normal colour, the normalised
-    // text. False (after exactly one message) when OnExit or the conversion failed.
+    // text. False (after exactly one message) when the text was refused; the field then
+    // shows the value it was last given again, selected.
     bool Commit();
-    // Whether the last exit failed and the text has not been changed since.
+    // Whether the last exit refused the text and the field has not been entered since.
     bool ExitFailed() const { return LastExitFailed; }
+    // The text the field was last given by SetValue or last took on leaving: what a refused
+    // text gives way to, and what leaving without a change keeps without running OnExit.
+    const QString& ShownText() const { return Shown; }
 
 protected:
-    void keyPressEvent(QKeyEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 
 private:
     void Change();
-    bool CheckText(const QString& Text) const;
     bool RunExit(bool Post);
     void CheckPositive(double Value) const;
+    double ReadOrThrow() const;
+    void Refuse(const QString& Message, bool Post);
+    void ShowText(const QString& Text);
 
     bool PositiveOnly = false;
     QString FieldName;
     bool Green = false;
     bool ExitDone = false;
     bool LastExitFailed = false;
+    QString Shown = QStringLiteral("1");
+    bool Showing = false;
 };
 
 } // namespace ui

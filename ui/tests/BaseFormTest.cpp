@@ -206,15 +206,15 @@ TEST_F(TBaseFormTest, OkWithBadTextStaysOpenWithOneMessage)
     Fake.ExecScript = [&](QDialog& Dialog) {
         QApplication::setActiveWindow(&Dialog);
         Form.Edit->setFocus();
-        Form.Edit->setText("1.5.");  // one message from the check
-        Form.OKBitBtn->click();      // and one from the owner's read
+        Form.Edit->setText("1.5."); // nothing said while typed
+        Form.OKBitBtn->click();     // the one message, on leaving
         QApplication::processEvents();
         return Dialog.result();
     };
     EXPECT_EQ(CurrentServices().Exec(Form), QDialog::Rejected);
     EXPECT_EQ(Form.Bound, 1.0);
-    EXPECT_EQ(Fake.Boxes.size(), 2u);
-    EXPECT_EQ(Form.Edit->text(), "1.5.");
+    EXPECT_EQ(Fake.Boxes.size(), 1u);
+    EXPECT_EQ(Form.Edit->text(), "1"); // the value it showed, not the refused text
 }
 
 TEST_F(TBaseFormTest, OkClickAfterAFailedExitStaysOpenWithOneMessage)

@@ -2,7 +2,9 @@
 // the exit with its normalisation, conversions and colours.
 #include <QFocusEvent>
 #include <QTest>
+#include <QLocale>
 #include <clocale>
+#include <optional>
 #include <string>
 
 #include "EditColor.h"
@@ -13,56 +15,32 @@
 using namespace ui;
 using uitest::TUiFixture;
 
-namespace {
-
-struct TKeyCase
+TEST(NumReadText, TakesWhatTheKindTakesAndNothingElse)
 {
-    TNumType Type;
-    const char* Text;
-    int Caret;
-    char Key;
-    bool Accept;
-    bool Beep;
-};
-
-const TKeyCase KeyCases[] = {
-    {ntReal, "0", 1, '5', false, false},            // no digit glued to a leading zero
-    {ntReal, "0", 1, '.', true, false},             // 0.5 can be typed
-    {ntReal, "-0", 2, '7', false, false},
-    {ntReal, "-", 1, '.', false, true},
-    {ntReal, "1.5", 3, '.', false, true},           // a second separator
-    {ntReal, "15", 0, '.', false, true},            // no separator in front
-    {ntReal, "15", 0, '-', true, false},
-    {ntReal, "-15", 0, '-', false, false},
-    {ntReal, "15", 1, '-', false, false},
-    {ntReal, "15", 2, 'e', false, false},
-    {ntReal, "15", 2, ',', false, false},
-    {ntReal, "0", 1, '\b', true, false},
-    {ntRealMoreThanZero, "15", 0, '-', false, true},
-    {ntRealMoreThanZero, "0", 1, '.', true, false},
-    {ntRealMoreThanZero, "", 0, '.', false, true},
-    {ntInteger, "-", 1, '0', false, false},
-    {ntInteger, "-", 1, '5', true, false},
-    {ntInteger, "5", 0, '-', true, false},
-    {ntInteger, "5", 1, '-', false, true},
-    {ntInteger, "5", 1, '.', false, false},
-    {ntNatural, "5", 1, 'a', false, false},
-    {ntNatural, "5", 0, '-', false, false},
-    {ntNatural, "5", 1, '\b', true, false},
-};
-
-} // namespace
-
-TEST(NumKeyFilter, AcceptsAndRefusesByType)
-{
-    for (const auto& C : KeyCases)
+    struct TCase
     {
-        SCOPED_TRACE(std::string("type ") + std::to_string(C.Type) + " text \"" + C.Text + "\" caret " +
-                     std::to_string(C.Caret) + " key '" + C.Key + "'");
-        const TKeyVerdict Verdict = FilterNumKey(C.Type, C.Text, C.Caret, QChar(C.Key));
-        EXPECT_EQ(Verdict.Accept, C.Accept);
-        EXPECT_EQ(Verdict.Beep, C.Beep);
+        TNumType Type;
+        const char* Text;
+        std::optional<double> Value;
+    };
+    const TCase Cases[] = {
+        {ntReal, "12,5", 12.5},  {ntReal, "12.5", 12.5},   {ntReal, "-50", -50.0},     {ntReal, " 2.50 ", 2.5},
+        {ntReal, ",5", 0.5},     {ntReal, "-.5", -0.5},    {ntReal, "2.", 2.0},        {ntReal, "+3", 3.0},
+        {ntReal, "007", 7.0},    {ntReal, "1e9", {}},      {ntReal, "1E-5", {}},       {ntReal, "inf", {}},
+        {ntReal, "nan", {}},     {ntReal, "0x10", {}},     {ntReal, "1.2.3", {}},      {ntReal, "1,2,3", {}},
+        {ntReal, "-", {}},       {ntReal, ".", {}},        {ntReal, "1 000", {}},      {ntReal, "--5", {}},
+        {ntReal, "5-", {}},      {ntReal, "12a", {}},      {ntReal, "", {}},           {ntReal, "1e999", {}},
+        {ntRealMoreThanZero, "-50", {}}, {ntRealMoreThanZero, "0", 0.0}, {ntRealMoreThanZero, "0,25", 0.25},
+        {ntInteger, "-3", -3.0}, {ntInteger, "2,5", {}},   {ntInteger, "1e3", {}},     {ntInteger, "99999999999", {}},
+        {ntNatural, "3", 3.0},   {ntNatural, "-2", {}},    {ntNatural, "2.0", {}},     {ntNatural, "+4", 4.0},
+    };
+    for (const auto& C : Cases)
+    {
+        SCOPED_TRACE(std::string("type ") + std::to_string(C.Type) + " \"" + C.Text + "\"");
+        EXPECT_EQ(ReadNumText(C.Type, C.Text), C.Value);
     }
+    EXPECT_EQ(NormaliseTyped(ntReal, "-1,5"), "-1.5");
+    EXPECT_EQ(NormaliseTyped(ntInteger, "1,5"), "1,5"); // refused whole, not changed
 }
 
 TEST(NumParseInteger, DecimalInt32Only)
@@ -102,21 +80,23 @@ TEST_F(TNumEditTest, NewFieldShowsOne)
     EXPECT_EQ(Edit.NumType, ntRealMoreThanZero);
 }
 
-TEST_F(TNumEditTest, KeysGoThroughTheFilterShortcutsPass)
+TEST_F(TNumEditTest, NoTypedCharacterIsDroppedAndACommaIsThePoint)
 {
     TNumEdit Edit;
     Edit.setText("15");
     Edit.setCursorPosition(0);
-    QTest::keyClick(&Edit, Qt::Key_Minus, Qt::NoModifier); // positive real: refused
-    QTest::keyClick(&Edit, Qt::Key_Period);                // caret 0: refused
-    EXPECT_EQ(Edit.text(), "15");
+    QTest::keyClick(&Edit, Qt::Key_Minus, Qt::NoModifier); // kept: refused whole on leaving
+    EXPECT_EQ(Edit.text(), "-15");
+    QTest::keyClick(&Edit, Qt::Key_Backspace);
     Edit.setCursorPosition(2);
-    QTest::keyClick(&Edit, Qt::Key_Period);
+    QTest::keyClick(&Edit, Qt::Key_Comma);
     QTest::keyClick(&Edit, Qt::Key_5);
     EXPECT_EQ(Edit.text(), "15.5");
+    EXPECT_EQ(Edit.cursorPosition(), 4);
     QTest::keyClick(&Edit, Qt::Key_Left);                  // navigation passes
     QTest::keyClick(&Edit, Qt::Key_Backspace);
     EXPECT_EQ(Edit.text(), "155");
+    EXPECT_TRUE(Fake.Boxes.empty());
 }
 
 TEST_F(TNumEditTest, EmptyingGivesZeroSelectedAndTwoChanges)
@@ -147,7 +127,7 @@ TEST_F(TNumEditTest, MinusAloneIsNoChange)
     EXPECT_EQ(Changes, 1);
 }
 
-TEST_F(TNumEditTest, BadPastedTextGivesOneMessageAndKeepsTheText)
+TEST_F(TNumEditTest, BadPastedTextGivesOneMessageOnLeavingAndTheShownValueAgain)
 {
     struct TCase
     {
@@ -155,7 +135,7 @@ TEST_F(TNumEditTest, BadPastedTextGivesOneMessageAndKeepsTheText)
         const char* Text;
     };
     const TCase Cases[] = {
-        {ntRealMoreThanZero, "abc"}, {ntRealMoreThanZero, "1,5"}, {ntReal, "1e999"},
+        {ntRealMoreThanZero, "abc"}, {ntRealMoreThanZero, "1e9"}, {ntReal, "1e999"},
         {ntReal, "inf"},             {ntReal, "nan"},             {ntReal, "$10"},
         {ntReal, "0x10"},            {ntInteger, "99999999999"}, {ntNatural, "99999999999"},
         {ntNatural, "-5"},           {ntRealMoreThanZero, "-5"},  {ntInteger, "1.5"},
@@ -166,16 +146,26 @@ TEST_F(TNumEditTest, BadPastedTextGivesOneMessageAndKeepsTheText)
         Fake.Boxes.clear();
         TNumEdit Edit;
         Edit.NumType = C.Type;
+        Edit.SetValue(4);
         int Changes = 0;
+        int Exits = 0;
         Edit.OnChange = [&] { ++Changes; };
+        Edit.OnExit = [&] { ++Exits; };
+        Enter(Edit);
         Edit.selectAll();
         Edit.insert(C.Text);
-        EXPECT_EQ(Edit.text(), C.Text);
-        EXPECT_EQ(Edit.selectedText(), C.Text);
+        EXPECT_EQ(Edit.text(), C.Text); // as pasted: nothing dropped, nothing said yet
         EXPECT_EQ(Changes, 0);
+        EXPECT_TRUE(Fake.Boxes.empty());
+        EXPECT_EQ(Base(Edit), QColor(0, 255, 0));
+        Leave(Edit);
         ASSERT_EQ(Fake.Boxes.size(), 1u);
         EXPECT_EQ(Fake.Boxes[0].Parent, nullptr);
-        EXPECT_EQ(Base(Edit), QColor(0, 255, 0));
+        EXPECT_EQ(Exits, 0);
+        EXPECT_EQ(Edit.text(), "4");
+        EXPECT_EQ(Edit.selectedText(), "4");
+        EXPECT_EQ(Changes, 1); // the shown value, back to a handler that followed the typing
+        EXPECT_TRUE(Edit.ExitFailed());
     }
 }
 
@@ -184,12 +174,14 @@ TEST_F(TNumEditTest, MessageOfTheFieldOrTheStandardOne)
     ui::DialogLibrary = Module("VedoDlgPL");
     TNumEdit Edit;
     Edit.setText("abc");
+    EXPECT_FALSE(Edit.Commit());
     ASSERT_EQ(Fake.Boxes.size(), 1u);
     EXPECT_EQ(Fake.Boxes[0].Caption, QApplication::applicationName());
-    EXPECT_EQ(Fake.Boxes[0].Text, "Wpisany tekst nie jest poprawną liczbą. Separatorem dziesiętnym jest kropka.");
+    EXPECT_EQ(Fake.Boxes[0].Text, "Wpisany tekst nie jest liczbą dla tego pola (cyfry, jedna kropka lub przecinek, bez wykładnika).");
     Edit.NazwaAplikacji = "Quorlin";
     Edit.Komunikat = "Zła liczba";
     Edit.setText("x");
+    EXPECT_FALSE(Edit.Commit());
     ASSERT_EQ(Fake.Boxes.size(), 2u);
     EXPECT_EQ(Fake.Boxes[1].Caption, "Quorlin");
     EXPECT_EQ(Fake.Boxes[1].Text, "Zła liczba");
@@ -215,7 +207,7 @@ TEST_F(TNumEditTest, ExitNormalisesTheText)
         const char* Left;
     };
     const TCase Cases[] = {
-        {ntReal, "3.50", "3.5"}, {ntRealMoreThanZero, "2.", "2"}, {ntReal, "1e5", "100000"},
+        {ntReal, "3.50", "3.5"}, {ntRealMoreThanZero, "2.", "2"}, {ntReal, "1,50", "1.5"},
         {ntNatural, "007", "7"}, {ntInteger, "-012", "-12"},      {ntRealMoreThanZero, "0", "0"},
     };
     for (const auto& C : Cases)
@@ -246,9 +238,15 @@ TEST_F(TNumEditTest, OnlyFocusMovesInsideTheWindowCountAsExit)
     EXPECT_EQ(Edit.text(), "2.50");
     for (auto Reason : {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::MouseFocusReason, Qt::ShortcutFocusReason,
                         Qt::OtherFocusReason})
+    {
+        Edit.setText("2.50");
         Leave(Edit, Reason);
+        EXPECT_EQ(Edit.text(), "2.5");
+    }
     EXPECT_EQ(Exits, 5);
-    EXPECT_EQ(Edit.text(), "2.5");
+    // Left again without a change: nothing runs.
+    Leave(Edit);
+    EXPECT_EQ(Exits, 5);
 }
 
 TEST_F(TNumEditTest, ExitWithBadTextGivesOneMessageAndLeavesTheBoundValue)
@@ -259,6 +257,7 @@ TEST_F(TNumEditTest, ExitWithBadTextGivesOneMessageAndLeavesTheBoundValue)
         TNumEdit Edit;
         Edit.NumType = ntReal;
         double Bound = 4.0;
+        Edit.SetValue(Bound);
         if (WithOwner)
             Edit.OnExit = [&] { Bound = Edit.GetValue(); };
         Edit.setText("-");
@@ -270,7 +269,8 @@ TEST_F(TNumEditTest, ExitWithBadTextGivesOneMessageAndLeavesTheBoundValue)
         QApplication::processEvents();
         EXPECT_EQ(Fake.Boxes.size(), 1u);
         EXPECT_EQ(Bound, 4.0);
-        EXPECT_EQ(Edit.text(), "-");
+        EXPECT_EQ(Edit.text(), "4"); // the value it was given, selected for the correction
+        EXPECT_EQ(Edit.selectedText(), "4");
         EXPECT_TRUE(Edit.ExitFailed());
     }
 }
@@ -286,9 +286,16 @@ TEST_F(TNumEditTest, ValuesAsText)
     Edit.SetValueInteger(-7);
     EXPECT_EQ(Edit.text(), "-7");
     EXPECT_EQ(Edit.GetValueInteger(), -7);
+    Edit.NumType = ntReal;
     Edit.setText("2.5");
     EXPECT_EQ(Edit.GetValueDouble(), 2.5);
     EXPECT_THROW(Edit.GetValueInteger(), std::invalid_argument);
+    // No field takes an exponent, so none shows one.
+    Edit.SetValue(1e-5);
+    EXPECT_EQ(Edit.text(), "0.00001");
+    Edit.SetValue(-2e15);
+    EXPECT_EQ(Edit.text(), "-2000000000000000");
+    EXPECT_TRUE(Fake.Boxes.empty());
 }
 
 TEST_F(TNumEditTest, ConversionsIgnoreAPolishLocale)
@@ -303,11 +310,15 @@ TEST_F(TNumEditTest, ConversionsIgnoreAPolishLocale)
     Edit.setText("1.25");
     const double Read = Edit.GetValue();
     Edit.setText("1,25");
+    const QString Comma = Edit.text();
+    const double ReadComma = Edit.GetValue();
     const size_t Boxes = Fake.Boxes.size();
     std::setlocale(LC_ALL, Saved.c_str());
     EXPECT_EQ(Shown, "2.5");
     EXPECT_EQ(Read, 1.25);
-    EXPECT_EQ(Boxes, 1u);
+    EXPECT_EQ(Comma, "1.25");
+    EXPECT_EQ(ReadComma, 1.25);
+    EXPECT_EQ(Boxes, 0u);
 }
 
 TEST_F(TNumEditTest, PositiveOnlyNamesTheField)
@@ -371,4 +382,133 @@ TEST_F(TNumEditTest, EditColorExitRunsTheOwnerOnce)
     EXPECT_EQ(Fake.Boxes.size(), 1u);
     EXPECT_FALSE(Edit.Commit());
     EXPECT_EQ(Fake.Boxes.size(), 2u);
+}
+
+namespace {
+
+// A field of each kind the frames and dialogs use, as the user meets it: showing the bound
+// value, which its exit handler takes over.
+enum TFieldKind
+{
+    fkLength, // a dimension: above zero, named in its refusal
+    fkSpacing, // a distance that may be 0, never negative
+    fkForce,  // a load or moment: either sign
+    fkCount,  // rows, columns: a natural number above zero
+};
+
+struct TTypedCase
+{
+    TFieldKind Kind;
+    const char* Typed;
+    const char* Shown; // after leaving the field
+    double Bound;
+    size_t Messages;
+};
+
+const TTypedCase TypedCases[] = {
+    {fkLength, "12,5", "12.5", 12.5, 0}, // the Polish decimal comma
+    {fkLength, "1e9", "130", 130, 1},    // no exponent: refused whole, the field shows the model
+    {fkLength, "-50", "130", 130, 1},    // a length is not signed
+    {fkLength, "0", "130", 130, 1},      // nor zero
+    {fkLength, "12a", "130", 130, 1},
+    {fkLength, "1", "1", 1, 0},
+    {fkLength, "007", "7", 7, 0},
+    {fkLength, ",5", "0.5", 0.5, 0},
+    {fkSpacing, "0", "0", 0, 0},
+    {fkSpacing, "-5", "35", 35, 1},
+    {fkSpacing, "35,25", "35.25", 35.25, 0},
+    {fkForce, "-50", "-50", -50, 0},     // a leading minus where the value may be negative
+    {fkForce, "-12,5", "-12.5", -12.5, 0},
+    {fkForce, "1e9", "60", 60, 1},
+    {fkForce, "5-", "60", 60, 1},
+    {fkCount, "3", "3", 3, 0},
+    {fkCount, "2,5", "2", 2, 1},
+    {fkCount, "-2", "2", 2, 1},
+    {fkCount, "0", "2", 2, 1},
+};
+
+} // namespace
+
+TEST_F(TNumEditTest, TypedTextIsTakenWholeOrRefusedWholeUnderBothLocales)
+{
+    ui::DialogLibrary = Module("VedoDlgEN");
+    const std::string Saved = std::setlocale(LC_ALL, nullptr);
+    for (const char* Locale : {"C", "pl_PL.UTF-8"})
+    {
+        SCOPED_TRACE(Locale);
+        if (!std::setlocale(LC_ALL, Locale))
+        {
+            ADD_FAILURE() << "the locale " << Locale << " is not installed";
+            continue;
+        }
+        QLocale::setDefault(QLocale(std::string(Locale) == "C" ? QLocale::C : QLocale::Polish));
+        for (const TTypedCase& C : TypedCases)
+        {
+            SCOPED_TRACE(std::string("kind ") + std::to_string(C.Kind) + " typed \"" + C.Typed + "\"");
+            Fake.Boxes.clear();
+            TNumEdit Edit;
+            double Bound = 0;
+            switch (C.Kind)
+            {
+            case fkLength:
+                Edit.SetPositiveOnly(true);
+                Edit.SetFieldName("h_p");
+                Bound = 130;
+                break;
+            case fkSpacing:
+                Bound = 35;
+                break;
+            case fkForce:
+                Edit.NumType = ntReal;
+                Bound = 60;
+                break;
+            case fkCount:
+                Edit.NumType = ntNatural;
+                Edit.SetPositiveOnly(true);
+                Bound = 2;
+                break;
+            }
+            Edit.OnExit = [&] { Bound = C.Kind == fkCount ? Edit.GetValueInteger() : Edit.GetValue(); };
+            Edit.SetValue(Bound);
+            Enter(Edit);
+            Edit.selectAll();
+            QTest::keyClicks(&Edit, C.Typed);
+            Leave(Edit);
+            EXPECT_EQ(Edit.text(), C.Shown);
+            EXPECT_EQ(Bound, C.Bound);
+            EXPECT_EQ(Fake.Boxes.size(), C.Messages);
+            if (C.Messages == 1 && !Fake.Boxes.empty())
+            {
+                // The one message of the field: "not a number" for what the field cannot take,
+                // the field's rule with its name for a 0.
+                const bool Zero = QString(C.Typed) == "0";
+                EXPECT_EQ(Fake.Boxes[0].Text.contains("not a number"), !Zero) << Fake.Boxes[0].Text.toStdString();
+                EXPECT_EQ(Edit.selectedText(), C.Shown);
+            }
+        }
+    }
+    QLocale::setDefault(QLocale::c());
+    std::setlocale(LC_ALL, Saved.c_str());
+}
+
+TEST_F(TNumEditTest, AfterARefusalTheNextValidValueIsTaken)
+{
+    // 0 refused in a length, then "1" typed over the shown value: taken, without a word.
+    TNumEdit Edit;
+    Edit.SetPositiveOnly(true);
+    Edit.SetFieldName("h_p");
+    double Bound = 150;
+    Edit.SetValue(Bound);
+    Edit.OnExit = [&] { Bound = Edit.GetValue(); };
+    for (const char* Typed : {"0", "1"})
+    {
+        Enter(Edit);
+        QTest::keyClick(&Edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&Edit, Typed);
+        Leave(Edit);
+    }
+    EXPECT_EQ(Bound, 1.0);
+    EXPECT_EQ(Edit.text(), "1");
+    ASSERT_EQ(Fake.Boxes.size(), 1u);
+    EXPECT_TRUE(Fake.Boxes[0].Text.contains("h_p")) << Fake.Boxes[0].Text.toStdString();
 }

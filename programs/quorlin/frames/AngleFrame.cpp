@@ -154,10 +154,11 @@ void TToAnglesFrame::ShowBoltsGroups()
     TBeamToGirderColumn& C = *Connection;
     ShowAngleCaption();
     AngleLengthNumEdit->SetValue(C.AngleLength);
-    // Shown as the model holds it, whatever the centring box says.
-    const double Offset = C.AngleOffset;
-    DistDAngleNumEdit->SetValue(Offset);
-    C.AngleOffset = Offset;
+    // Shown as the model holds it, whatever the centring box says, and not written back.
+    {
+        const QSignalBlocker Block(DistDAngleNumEdit);
+        DistDAngleNumEdit->SetValue(C.AngleOffset);
+    }
     {
         const QSignalBlocker Block(ArmButtonGroup);
         (C.AngleArm == 1 ? LongArmRadioButton : ShortArmRadioButton)->setChecked(true);

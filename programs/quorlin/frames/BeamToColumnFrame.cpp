@@ -343,31 +343,6 @@ void TBeamToColumnFrame::ShowConnection()
     ToAnglesFrame->SetSupportSide(SupportSide);
 }
 
-void TBeamToColumnFrame::SetCode(uint8_t ACode)
-{
-    const bool Changed = ACode != Code;
-    TConnectionFrame::SetCode(ACode);
-    if (!Changed)
-        return;
-    for (ui::TElementConnectionFrame* Frame : ElementFrames())
-        Frame->SetCode(ACode);
-}
-
-void TBeamToColumnFrame::SetCategory(uint8_t Category)
-{
-    const bool Changed = Category != CategoryCache;
-    TConnectionFrame::SetCategory(Category);
-    if (!Changed)
-        return;
-    for (ui::TElementConnectionFrame* Frame : ElementFrames())
-        Frame->SetCategory(Category);
-}
-
-std::array<ui::TElementConnectionFrame*, 4> TBeamToColumnFrame::ElementFrames() const
-{
-    return {ToPlateFrame, ToAnglesFrame, BracketUpFrame, BracketDownFrame};
-}
-
 void TBeamToColumnFrame::ApplyLanguage(int NewLanguage)
 {
     if (NewLanguage == Language)

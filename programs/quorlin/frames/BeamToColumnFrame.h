@@ -90,10 +90,6 @@ public:
     void SetConnection(TConnection* AConnection) override;
     void ShowConnection() override;
     void ApplyLanguage(int NewLanguage) override;
-    // The element frames sit in the frame stack, out of the base frame's reach: these pass a
-    // changed code or category on to each of them.
-    void SetCode(uint8_t ACode) override;
-    void SetCategory(uint8_t Category) override;
 
     void SetSupportSide(uint8_t Side);
     void SetConnectionType(uint8_t Type);
@@ -147,7 +143,6 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    std::array<ui::TElementConnectionFrame*, 4> ElementFrames() const;
     void RebuildElementList();
     void SelectByType();
     void ApplyWebStiffenerRule();

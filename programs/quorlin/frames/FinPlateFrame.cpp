@@ -1,6 +1,7 @@
 #include "FinPlateFrame.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "BeamToGirderColumn.h"
@@ -127,10 +129,12 @@ void TToPlateFrame::ShowBoltsGroups()
         const QSignalBlocker BlockButt(ButtRadioButton);
         (C.PlateSupportWeld->Kind == 1 ? ButtRadioButton : FilletRadioButton)->setChecked(true);
     }
-    WeldsColumnPlateNumEdit->SetValue(C.PlateSupportWeld->Throat);
-    const double Offset = C.PlateOffset;
-    DistDPlateNumEdit->SetValue(Offset);
-    C.PlateOffset = Offset;
+    // Shown, not written back: the change handlers of these two follow typing only.
+    for (auto [Edit, Value] : {std::pair{WeldsColumnPlateNumEdit, C.PlateSupportWeld->Throat},
+                               std::pair{DistDPlateNumEdit, C.PlateOffset}}) {
+        const QSignalBlocker Block(Edit);
+        Edit->SetValue(Value);
+    }
     {
         const QSignalBlocker Block(PlateOneSidedCheckBox);
         PlateOneSidedCheckBox->setChecked(C.SinglePlate);

@@ -347,10 +347,8 @@ void TBeamToGirderFrame::ShowConnection()
     if (!Connection)
         return;
     TBeamToGirderColumn& C = *Connection;
+    // The base shows the category and every element frame of the stack.
     TConnectionFrame::ShowConnection();
-    ToPlateFrame->ShowBoltsGroups();
-    ToAnglesFrame->ShowBoltsGroups();
-    ToStiffFrame->ShowBoltsGroups();
     ShowSectionCaptions();
     for (auto [Edit, Value] : {std::pair{LengthCutBeamNumEdit, C.Notch->GetCutLength()},
                                std::pair{HeightCutBeamUpNumEdit, C.Notch->GetTopCut()},
@@ -400,28 +398,6 @@ void TBeamToGirderFrame::ApplyLanguage(int NewLanguage)
     CutBeamEndGroupBox->setTitle(ui::LoadDialogString(65));
     BeamGroupBox->setTitle(ui::LoadDialogString(45));
     CProfilePositionGroupBox->setTitle(ui::LoadDialogString(38));
-}
-
-void TBeamToGirderFrame::SetCode(uint8_t ACode)
-{
-    const bool Changed = ACode != Code;
-    TConnectionFrame::SetCode(ACode);
-    if (!Changed)
-        return;
-    ToStiffFrame->SetCode(ACode);
-    ToPlateFrame->SetCode(ACode);
-    ToAnglesFrame->SetCode(ACode);
-}
-
-void TBeamToGirderFrame::SetCategory(uint8_t Category)
-{
-    const bool Changed = Category != CategoryCache;
-    TConnectionFrame::SetCategory(Category);
-    if (!Changed)
-        return;
-    ToStiffFrame->SetCategory(Category);
-    ToPlateFrame->SetCategory(Category);
-    ToAnglesFrame->SetCategory(Category);
 }
 
 // ---- the element list --------------------------------------------------------------------

@@ -112,9 +112,6 @@ public:
     // Shows everything from the bound connection; writes nothing.
     void ShowConnection() override;
     void ApplyLanguage(int NewLanguage) override;
-    // The element frames lie in the stack, so the code and the category are handed on here.
-    void SetCode(uint8_t ACode) override;
-    void SetCategory(uint8_t Category) override;
 
     void SetElementType(uint8_t Type);
     void SetGirderShape(uint8_t Shape);

@@ -92,14 +92,36 @@ TEST_F(TLoadsFormTest, EnterTakesOverTheTypedForces)
     EXPECT_TRUE(Fake.Boxes.empty());
 }
 
+TEST_F(TLoadsFormTest, SignedForcesAndTheDecimalCommaAreTakenAsTyped)
+{
+    // Typed over the selected value, as a tab into the field leaves it.
+    TBeamLoadsForm Form;
+    Form.SetLoads(Loads, 4, 576, 575, "d");
+    const int Result = Run(Form, [&] {
+        Type(Form.NdNumEdit, "-50");
+        Type(Form.MdNumEdit, "-12,5");
+        Type(Form.VdNumEdit, "60,25");
+        QTest::keyClick(Form.VdNumEdit, Qt::Key_Return);
+    });
+    ASSERT_EQ(Result, QDialog::Accepted);
+    TBeamLoads Out;
+    Form.StoreInto(Out);
+    EXPECT_EQ(Out.Nd, -50000.0);     // -50 kN
+    EXPECT_EQ(Out.Md, -12500000.0);  // -12.5 kNm in N·mm
+    EXPECT_EQ(Out.Vd, 60250.0);      // 60.25 kN
+    EXPECT_EQ(Form.MdNumEdit->text(), "-12.5");
+    EXPECT_TRUE(Fake.Boxes.empty());
+}
+
 TEST_F(TLoadsFormTest, BadTextKeepsTheDialogOpenOnTheField)
 {
     struct TCase
     {
         const char* Text;
     };
-    // Letters cannot be typed; these arrive by paste. The field's parser refuses every one.
-    const TCase Cases[] = {{"abc"}, {"inf"}, {"nan"}, {"1,5"}};
+    // Typed or pasted: the field refuses each whole, with one message, and shows the force
+    // it had again.
+    const TCase Cases[] = {{"abc"}, {"inf"}, {"nan"}, {"1e9"}, {"--5"}, {"1,5,"}};
     for (const auto& Case : Cases)
     {
         SCOPED_TRACE(Case.Text);
@@ -113,12 +135,12 @@ TEST_F(TLoadsFormTest, BadTextKeepsTheDialogOpenOnTheField)
             Form.VdNumEdit->setText(Case.Text);
             Form.OKBitBtn->click();
             StillOpen = Form.isVisible() && Form.result() != QDialog::Accepted;
-            FocusedAndSelected = Form.VdNumEdit->hasFocus() && Form.VdNumEdit->selectedText() == Case.Text;
+            FocusedAndSelected = Form.VdNumEdit->hasFocus() && Form.VdNumEdit->selectedText() == "20";
         });
         EXPECT_NE(Result, QDialog::Accepted);
         EXPECT_TRUE(StillOpen);
         EXPECT_TRUE(FocusedAndSelected);
-        EXPECT_FALSE(Fake.Boxes.empty());
+        EXPECT_EQ(Fake.Boxes.size(), 1u);
         EXPECT_EQ(Form.Vd, 20000.0);
     }
 }

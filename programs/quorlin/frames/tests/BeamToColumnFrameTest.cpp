@@ -261,7 +261,10 @@ TEST_F(MainFrame, GapRefusesZeroAndKeepsTheModel)
     EXPECT_FALSE(F->SpaceNumEdit->Commit());
     QApplication::processEvents();
     EXPECT_EQ(Fake.Boxes.size(), 1u);
-    EXPECT_DOUBLE_EQ(C->Gap, 15);
+    // The field was never left with 15: the refusal shows the value it was given again, and
+    // the model, which followed the typing, takes that value back.
+    EXPECT_EQ(F->SpaceNumEdit->text(), "20");
+    EXPECT_DOUBLE_EQ(C->Gap, 20);
 }
 
 TEST_F(MainFrame, OpenShowsTheStiffenersOfTheModel)
@@ -289,7 +292,7 @@ TEST_F(MainFrame, SectionHintListsDimensionsAndStrengths)
 }
 
 // Every positive field of the frames refuses 0 when it is left, with one message of ours
-// naming the field; the text stays for correction and the model keeps its last valid value.
+// naming the field; the field shows the model's value again and the model keeps it.
 TEST_F(MainFrame, PositiveFieldsRefuseZeroAndKeepTheModel)
 {
     ui::DialogLibrary = Module("VedoDlgPL");
@@ -313,13 +316,15 @@ TEST_F(MainFrame, PositiveFieldsRefuseZeroAndKeepTheModel)
     };
     for (const TCase& Case : Cases) {
         const double Before = Case.Model ? *Case.Model : 0;
+        const QString Shown = Case.Edit->text();
         Fake.Boxes.clear();
         Case.Edit->setText("0");
         EXPECT_FALSE(Case.Edit->Commit()) << Case.Field;
         QApplication::processEvents();
         ASSERT_EQ(Fake.Boxes.size(), 1u) << Case.Field;
         EXPECT_EQ(Fake.Boxes[0].Text, QString("Wpisz liczbę większą od zera. Pole: ") + Case.Field);
-        EXPECT_EQ(Case.Edit->text(), "0") << Case.Field;
+        EXPECT_EQ(Case.Edit->text(), Shown) << Case.Field;
+        EXPECT_EQ(Case.Edit->selectedText(), Shown) << Case.Field;
         if (Case.Model) {
             EXPECT_DOUBLE_EQ(*Case.Model, Before) << Case.Field;
         }

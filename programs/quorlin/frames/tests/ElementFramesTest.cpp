@@ -95,16 +95,17 @@ TEST_F(ElementFrames, ZeroOrTextInAPositiveEditIsRefusedAndTheModelKeepsItsValue
     TToAnglesFrame F;
     F.SetConnection(C.get());
     F.ShowBoltsGroups();
-    C->AngleLength = 130;
-    // "0" gives one box naming the field; a pasted text is already refused by the edit when it
-    // changes, and again when it is left.
+    ASSERT_DOUBLE_EQ(C->AngleLength, 130);
+    // "0" gives one box naming the field, a text that is no number the edit's one box; either
+    // leaves the field showing the model's value, selected for the correction.
     for (const char* Bad : {"0", "abc"})
     {
         Fake.Boxes.clear();
         EXPECT_FALSE(Leave(F.AngleLengthNumEdit, Bad)) << Bad;
-        ASSERT_FALSE(Fake.Boxes.empty()) << Bad;
+        EXPECT_EQ(Fake.Boxes.size(), 1u) << Bad;
         EXPECT_DOUBLE_EQ(C->AngleLength, 130) << Bad;
-        EXPECT_EQ(F.AngleLengthNumEdit->text(), Bad) << "the text stays for correction";
+        EXPECT_EQ(F.AngleLengthNumEdit->text(), "130") << Bad;
+        EXPECT_EQ(F.AngleLengthNumEdit->selectedText(), "130") << Bad;
     }
     Fake.Boxes.clear();
     EXPECT_FALSE(Leave(F.AngleLengthNumEdit, "0"));

@@ -92,13 +92,18 @@ void TConnectionFrame::SetConnection(TConnection* AConnection)
 void TConnectionFrame::ShowConnection()
 {
     // The list has the three categories of bearing connections; the preloaded ones (3-5)
-    // are shown on the same rows, and anything else leaves the selection as it is.
+    // are shown on the same rows, and anything else leaves the selection as it is. The
+    // connection's own category is applied: showing a preloaded one must not turn it into
+    // the bearing category of its row.
     const uint8_t Category = Connection->Category;
     if (Category <= 2)
         CategoryComboBox->setCurrentIndex(Category);
     else if (Category <= 5)
         CategoryComboBox->setCurrentIndex(Category - 3);
-    CategoryComboBoxChange();
+    if (Category <= 5)
+        SetCategory(Category);
+    else
+        CategoryComboBoxChange();
     for (TElementConnectionFrame* Frame : ElementFrames(*this))
         Frame->ShowBoltsGroups();
 }

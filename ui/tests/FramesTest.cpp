@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <memory>
 
 #include "BoltsWeldsFrame.h"
@@ -85,9 +86,10 @@ TEST_F(FramesTest, ShowConnectionMapsTheCategoryOntoTheListAndAppliesIt)
         const char* Item;
         uint8_t Applied;
     };
-    // 3-5 are the preloaded variants of A-C; a value outside 0-5 leaves the fresh list at A.
-    const TCase Cases[] = {{0, "A", 0}, {1, "B", 1}, {2, "C", 2}, {3, "A", 0},
-                           {4, "B", 1}, {5, "C", 2}, {9, "A", 0}};
+    // 3-5 (D-F) show on the rows of A-C and stay what they are: the calculation tells them
+    // apart. A value outside 0-5 leaves the fresh list at A, which is applied.
+    const TCase Cases[] = {{0, "A", 0}, {1, "B", 1}, {2, "C", 2}, {3, "A", 3},
+                           {4, "B", 4}, {5, "C", 5}, {9, "A", 0}};
     for (const TCase& Case : Cases)
     {
         SCOPED_TRACE(int(Case.Stored));
@@ -101,6 +103,32 @@ TEST_F(FramesTest, ShowConnectionMapsTheCategoryOntoTheListAndAppliesIt)
         EXPECT_EQ(Tree.Root.CategoryCache, Case.Applied);
         EXPECT_EQ(Tree.Direct->Category, Case.Applied);
     }
+}
+
+TEST_F(FramesTest, ElementFramesInAStackAreReachedAsDirectOnesAre)
+{
+    // The programs keep their element frames on a stacked widget: the code, the category
+    // and the showing reach them there, and an element frame inside one of them still
+    // belongs to that one.
+    TConnectionFrame Root;
+    auto* Stack = new QStackedWidget(&Root);
+    auto* Paged = new TElementConnectionFrame(Stack);
+    Stack->addWidget(Paged);
+    auto* PagedBolts = new TCountingBoltsFrame(Paged);
+    auto* Inner = new TElementConnectionFrame(Paged);
+    TBareConnection Connection;
+    Connection.Category = 1;
+    Root.SetConnection(&Connection);
+    Root.SetCode(1);
+    Root.ShowConnection();
+    EXPECT_EQ(Paged->Code, 1);
+    EXPECT_EQ(Paged->Category, 1);
+    EXPECT_EQ(PagedBolts->Code, 1);
+    EXPECT_EQ(PagedBolts->Category, 1);
+    EXPECT_EQ(PagedBolts->Shown, 1);
+    EXPECT_EQ(Inner->Code, 0); // its own frame passes it on, not the root
+    Root.SetCategory(2);
+    EXPECT_EQ(PagedBolts->Category, 2);
 }
 
 TEST_F(FramesTest, CodeCategoryAndLanguageReachTheNearBoltFramesOnly)

@@ -31,6 +31,8 @@
 #include "LoadsForm.h"
 #include "MainForm.h"
 #include "AboutForm.h"
+#include "BeamToColumnFrame.h"
+#include "FormReadBack.h"
 #include "NotePreferences.h"
 #include "NumEdit.h"
 #include "Unit.h"
@@ -705,4 +707,154 @@ TEST_F(TQuorlinEndToEnd, DISABLED_WriteSample)
     Form->SaveAsItem->trigger();
     EXPECT_TRUE(fs::exists(Sample));
     EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
+}
+
+namespace {
+
+// Values of no default anywhere, so that a field still showing its built-in text (or the
+// value of the project shown before) cannot pass for the model's.
+void MakeDistinct(TBeamToGirderColumn& C, uint8_t Type, int Salt)
+{
+    const double S = Salt;
+    C.ConnectionType = Type;
+    C.SupportPosition = Type == 1 && Salt % 2 ? spColumnWeb : spColumnFlange;
+    C.Category = uint8_t(Salt % 3);
+    C.Gap = 13.5 + S;
+    C.Plate->SetPlateHeight(155 + S);
+    C.Plate->SetPlateLength(95 + S);
+    C.Plate->SetPlateThickness(11 + S);
+    C.PlateOffset = 47.25 + S;
+    C.PlateSupportWeld->Throat = 6.5;
+    C.AngleLength = 165 + S;
+    C.AngleOffset = -3.5 - S; // the offset of the angles is signed
+    C.UpperCoverPlate->SetPlateThickness(13 + S);
+    C.UpperCoverPlate->SetPlateLength(210 + S);
+    C.LowerCoverPlate->SetPlateThickness(14 + S);
+    C.LowerCoverPlate->SetPlateHeight(125 + S);
+    C.UpperCoverSupportWeld->Throat = 7.5;
+    C.LowerCoverSupportWeld->Throat = 8.5;
+    C.UpperWebStiffenerPlate->SetPlateThickness(9 + S);
+    C.LowerWebStiffenerPlate->SetPlateThickness(12 + S);
+    C.WebReinforcement = Type == 10 ? 1 : 0;
+    C.UpperWebStiffener = Type == 10;
+    C.LowerWebStiffener = false;
+    int Group = 0;
+    for (TBoltsGroup* Bolts : {C.PlateBolts.get(), C.AngleSupportBolts.get(), C.AngleBeamBolts.get(),
+                               C.UpperCoverBolts.get(), C.LowerCoverBolts.get()})
+    {
+        ++Group;
+        Bolts->SetRows(uint16_t(3 + Group % 2));
+        Bolts->SetCols(uint16_t(1 + Group % 2));
+        Bolts->EndDistance = 41.5 + Group;
+        Bolts->EdgeDistance = 38 + Group;
+        Bolts->RowSpacing = 66.25 + Group;
+        Bolts->ColumnSpacing = 71 + Group;
+        Bolts->IsEqualSpacingV = Group % 2 == 0;
+        Bolts->Bolt->SetDiameter(Group % 2 ? 16 : 20);
+        Bolts->Bolt->ShearPart = uint8_t(Group % 2);
+    }
+    for (TFilletWeld* Weld : {C.PlateBeamWeld.get(), C.AngleSupportWeld.get(), C.AngleBeamWeld.get(),
+                              C.UpperCoverBeamWeld.get(), C.LowerCoverBeamWeld.get()})
+        Weld->Throat = 4.5 + S;
+    C.AngleBeamWelded = Salt % 2 == 1;
+    // A new thickness puts a PN-90 plate into another strength band; its yield point is
+    // derived from the band when it is read, as the grade frame does when it shows it.
+    for (TSteelMaterial* Material : C.Materials())
+        if (auto* PN90 = dynamic_cast<TSteelMaterialPN90*>(Material))
+            PN90->GetRe();
+}
+
+// Every edit and list of Quorlin's main frame with the model value it shows.
+formtest::TReadBack QuorlinTable(quorlin::TBeamToColumnFrame& F, const TBeamToGirderColumn& C)
+{
+    formtest::TReadBack Table;
+    Table.Edit(F.SpaceNumEdit, "s", C.Gap);
+    Table.ComboIndex(F.CategoryComboBox, "category", C.Category % 3);
+    Table.ComboIndex(F.ColumnWebComboBox, "column web", C.WebReinforcement);
+    Table.FinPlate(*F.ToPlateFrame, C);
+    Table.Angles(*F.ToAnglesFrame, C);
+    Table.Bracket(*F.BracketUpFrame, C, true);
+    Table.Bracket(*F.BracketDownFrame, C, false);
+    Table.WebStiffeners(*F.ColumnWebStiffFrame, C);
+    return Table;
+}
+
+} // namespace
+
+// Each project the window opens -- the shipped sample and a saved project of each connecting
+// element under each code -- shows in every field of every page what the model holds, and
+// leaving every field without typing leaves the saved bytes as they were.
+TEST_F(TQuorlinEndToEnd, EveryPageShowsTheOpenedProjectAndTabbingWritesNothing)
+{
+    // The projects, saved by the program itself.
+    std::vector<std::pair<uint8_t, fs::path>> Projects;
+    {
+        const fs::path Sample = fs::path(QUORLIN_SAMPLES_DIR) / fs::path(quorlin::SampleFileName).filename();
+        Projects.push_back({CodeEC3, Root / Sample.filename()});
+        fs::copy_file(Sample, Projects.back().second);
+    }
+    int Salt = 0;
+    for (uint8_t Code : {CodePN90, CodeEC3})
+    {
+        std::ofstream(Root / "Vedo.ini") << "[Calculate]\nCode=" << int(Code) << "\n";
+        Start({});
+        for (uint8_t Type : {0, 1, 10, 11})
+        {
+            MakeDistinct(Joint(), Type, ++Salt);
+            Joint().UpdateGeometry();
+            const fs::path File = Root / ("joint" + std::to_string(Salt) + ".qrn");
+            NextFile = File;
+            Form->SaveAsItem->trigger();
+            ASSERT_TRUE(fs::exists(File)) << BoxTexts().toStdString();
+            Projects.push_back({Code, File});
+        }
+        Form->ShutDown();
+        Form.reset();
+    }
+
+    for (uint8_t Code : {CodePN90, CodeEC3})
+    {
+        SCOPED_TRACE(Code == CodePN90 ? "PN-90" : "EN 1993-1-8");
+        std::ofstream(Root / "Vedo.ini") << "[Calculate]\nCode=" << int(Code) << "\n";
+        Start({});
+        auto* Frame = dynamic_cast<quorlin::TBeamToColumnFrame*>(Form->Frame());
+        ASSERT_NE(Frame, nullptr);
+        QuorlinTable(*Frame, Joint()).Check(*Frame, "the new project");
+        for (const auto& [ProjectCode, File] : Projects)
+        {
+            if (ProjectCode != Code)
+                continue;
+            const std::string Before = Bytes(File);
+            NextFile = File;
+            Form->OpenItem->trigger();
+            ASSERT_EQ(Form->Session().CurrentFile(), File) << BoxTexts().toStdString();
+            const formtest::TReadBack Table = QuorlinTable(*Frame, Joint());
+            Table.Check(*Frame, File.filename().string());
+            EXPECT_GE(formtest::LeaveEveryField(*Frame), int(Table.EditCount()));
+            Form->SaveItem->trigger();
+            EXPECT_EQ(formtest::FirstDifference(Bytes(File), Before), "same")
+                << File.filename().string() << ": tabbing through wrote into the model";
+        }
+        EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
+        Form->ShutDown();
+        Form.reset();
+    }
+
+    // A code switch shows the converted project.
+    std::ofstream(Root / "Vedo.ini") << "[Calculate]\nCode=0\n";
+    Start({Projects[1].second.string()});
+    Fake.ExecScript = [&](QDialog& Dialog) {
+        auto* Preferences = qobject_cast<ui::TPreferencesForm*>(&Dialog);
+        if (!Preferences)
+            return Play(Dialog);
+        Preferences->CodeFrame->CodeComboBox->setCurrentIndex(1);
+        Preferences->CodeFrame->CodeComboBoxChange();
+        return int(QDialog::Accepted);
+    };
+    Form->CodeItem->trigger();
+    ASSERT_EQ(Form->Session().Code(), CodeEC3);
+    auto* Frame = dynamic_cast<quorlin::TBeamToColumnFrame*>(Form->Frame());
+    QuorlinTable(*Frame, Joint()).Check(*Frame, "after the switch to EN 1993-1-8");
+    EXPECT_EQ(Frame->ToPlateFrame->BoltsWeldsFrame->Code, CodeEC3);
+    EXPECT_EQ(Frame->BracketDownFrame->BoltsWeldsFrame->Code, CodeEC3);
 }

@@ -1,0 +1,218 @@
+// Reading an input frame back against its model: a table pairs every numeric edit and list of
+// the frame with the value of the model it shows. Check fails on a field that shows another
+// value and on an edit or list of the frame that the table does not name, so a field added
+// later without being shown is caught as well. LeaveEveryField enters and leaves every edit
+// as a Tab does, typing nothing.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QSet>
+#include <QString>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Bolt.h"
+#include "BoltsGroup.h"
+#include "BoltsWeldsFrame.h"
+#include "BeamToGirderColumn.h"
+#include "DiameterClassBoltFrame.h"
+#include "FinPlateFrame.h"
+#include "AngleFrame.h"
+#include "CoverPlatesFrame.h"
+#include "ColumnStiffenersFrame.h"
+#include "MaterialUserFrame.h"
+#include "NumEdit.h"
+#include "Numbers.h"
+#include "Plate.h"
+#include "PlateFrame.h"
+#include "SteelMaterial.h"
+#include "Weld.h"
+
+namespace formtest {
+
+class TReadBack
+{
+public:
+    void Edit(ui::TNumEdit* Field, const std::string& Name, double Model)
+    {
+        Edits.push_back({Field, Name, Model});
+        Named.insert(Field);
+    }
+    void Combo(QComboBox* List, const std::string& Name, const QString& Model)
+    {
+        Combos.push_back({List, Name, Model, -1});
+        Named.insert(List);
+    }
+    void ComboIndex(QComboBox* List, const std::string& Name, int Model)
+    {
+        Combos.push_back({List, Name, QString(), Model});
+        Named.insert(List);
+    }
+    // A control the frame has that shows no value of the model (say so here, with why).
+    void NotBound(QWidget* Control) { Named.insert(Control); }
+
+    void Material(ui::TMaterialUserFrame& Frame, const std::string& Name, const TSteelMaterial& Model)
+    {
+        const QString Grade = QString::fromStdString(Model.GradeName);
+        const int Standard = ui::GradeListPN90().contains(Grade) ? 0 : ui::GradeListEC3().contains(Grade) ? 1 : 2;
+        ComboIndex(Frame.TypeMaterialComboBox, Name + ".standard", Standard);
+        if (Standard < 2)
+            Combo(Frame.MaterialComboBox, Name + ".grade", Grade);
+        else
+            NotBound(Frame.MaterialComboBox); // hidden; the button shows the user grade
+    }
+
+    void Plate(ui::TPlateFrame& Frame, const std::string& Name, const TPlate& Model)
+    {
+        Edit(Frame.LengthNumEdit, Name + ".l", Model.Length);
+        Edit(Frame.HeightNumEdit, Name + ".h", Model.Height);
+        Edit(Frame.ThickNumEdit, Name + ".t", Model.Thickness);
+        Material(*Frame.MaterialUserFrame, Name, *Model.Material);
+    }
+
+    void Bolts(ui::TBoltsWeldsFrame& Frame, const std::string& Name, const TBoltsGroup& Group, const TFilletWeld& Weld)
+    {
+        Edit(Frame.RowsNumEdit, Name + ".rows", Group.Rows);
+        Edit(Frame.ColsNumEdit, Name + ".columns", Group.Cols);
+        Edit(Frame.aNumEdit, Name + ".p1", Group.RowSpacing);
+        Edit(Frame.a1NumEdit, Name + ".e1", Group.EndDistance);
+        Edit(Frame.a2NumEdit, Name + ".e2", Group.EdgeDistance);
+        Edit(Frame.a3NumEdit, Name + ".p2", Group.ColumnSpacing);
+        Edit(Frame.aWeldsNumEdit, Name + ".a", Weld.Throat);
+        const TBolt& Bolt = *Group.Bolt;
+        ui::TDiameterClassBoltFrame& B = *Frame.DiameterClassBoltFrame;
+        const int Standard = ui::BoltStandardItem(Bolt.ClassIndex);
+        ComboIndex(B.TypeBoltsComboBox, Name + ".standard", Standard);
+        if (Standard < 2)
+        {
+            Combo(B.BoltsClassComboBox, Name + ".class", QString::fromStdString(Bolt.Name));
+            Combo(B.DiameterComboBox, Name + ".d", QString::fromStdString(FloatToStr(Bolt.Diameter)));
+        }
+        else
+        {
+            NotBound(B.BoltsClassComboBox); // hidden for a user bolt
+            NotBound(B.DiameterComboBox);
+        }
+        ComboIndex(B.ShearPartComboBox, Name + ".shear plane", Bolt.ShearPart);
+    }
+
+    // Quorlin's element frames, also used by Strevan.
+    void FinPlate(quorlin::TToPlateFrame& F, const TBeamToGirderColumn& C)
+    {
+        Plate(*F.DimPlateFrame, "fin plate", *C.Plate);
+        Edit(F.DistDPlateNumEdit, "fin plate.d_p", C.PlateOffset);
+        Edit(F.WeldsColumnPlateNumEdit, "fin plate.a support", C.PlateSupportWeld->Throat);
+        Bolts(*F.BoltsWeldsFrame, "fin plate bolts", *C.PlateBolts, *C.PlateBeamWeld);
+    }
+    void Angles(quorlin::TToAnglesFrame& F, const TBeamToGirderColumn& C)
+    {
+        Edit(F.AngleLengthNumEdit, "angles.l_a", C.AngleLength);
+        Edit(F.DistDAngleNumEdit, "angles.d_a", C.AngleOffset);
+        Bolts(*F.MainAngleBoltsWeldsFrame, "angle-support bolts", *C.AngleSupportBolts, *C.AngleSupportWeld);
+        Bolts(*F.AngleBeamBoltsWeldsFrame, "angle-beam bolts", *C.AngleBeamBolts, *C.AngleBeamWeld);
+    }
+    void Bracket(quorlin::TBracketFrame& F, const TBeamToGirderColumn& C, bool Upper)
+    {
+        const std::string Name = Upper ? "upper cover" : "lower cover";
+        Plate(*F.PlateFrame, Name, Upper ? *C.UpperCoverPlate : *C.LowerCoverPlate);
+        Edit(F.acpNumEdit, Name + ".a support", (Upper ? C.UpperCoverSupportWeld : C.LowerCoverSupportWeld)->Throat);
+        Bolts(*F.BoltsWeldsFrame, Name + " bolts", Upper ? *C.UpperCoverBolts : *C.LowerCoverBolts,
+              Upper ? *C.UpperCoverBeamWeld : *C.LowerCoverBeamWeld);
+    }
+    void WebStiffeners(quorlin::TColumnWebStiffFrame& F, const TBeamToGirderColumn& C)
+    {
+        const int Type = C.UpperWebStiffener == C.LowerWebStiffener ? 0 : C.UpperWebStiffener ? 1 : 2;
+        ComboIndex(F.TypeComboBox, "web stiffeners.type", Type);
+        Edit(F.tsuNumEdit, "web stiffeners.t_su", C.UpperWebStiffenerPlate->Thickness);
+        Edit(F.tsdNumEdit, "web stiffeners.t_sd", C.LowerWebStiffenerPlate->Thickness);
+        Material(*F.StiffenersMaterialFrame, "web stiffeners", *C.UpperWebStiffenerPlate->Material);
+    }
+
+    // Every named field shows its model value, and every edit and list below Root is named.
+    void Check(QWidget& Root, const std::string& Project) const
+    {
+        SCOPED_TRACE(Project);
+        for (const TEditRow& Row : Edits)
+        {
+            const std::optional<double> Shown = ui::ReadNumText(Row.Field->NumType, Row.Field->text());
+            const bool Same = Shown && std::fabs(*Shown - Row.Model) <= 1e-9 * std::max(1.0, std::fabs(Row.Model));
+            EXPECT_TRUE(Same) << Row.Name << " shows \"" << Row.Field->text().toStdString() << "\", the model holds "
+                              << FloatToStr(Row.Model);
+        }
+        for (const TComboRow& Row : Combos)
+        {
+            if (Row.Index >= 0)
+            {
+                EXPECT_EQ(Row.List->currentIndex(), Row.Index) << Row.Name;
+            }
+            else
+            {
+                EXPECT_EQ(Row.List->currentText().toStdString(), Row.Model.toStdString()) << Row.Name;
+            }
+        }
+        for (QWidget* Control : Root.findChildren<QWidget*>())
+        {
+            if (!qobject_cast<ui::TNumEdit*>(Control) && !qobject_cast<QComboBox*>(Control))
+                continue;
+            EXPECT_TRUE(Named.contains(Control))
+                    << "not in the table: " << Control->metaObject()->className() << " "
+                    << Control->objectName().toStdString() << " under "
+                    << (Control->parentWidget() ? Control->parentWidget()->metaObject()->className() : "");
+        }
+    }
+
+    size_t EditCount() const { return Edits.size(); }
+
+private:
+    struct TEditRow
+    {
+        ui::TNumEdit* Field;
+        std::string Name;
+        double Model;
+    };
+    struct TComboRow
+    {
+        QComboBox* List;
+        std::string Name;
+        QString Model;
+        int Index;
+    };
+    std::vector<TEditRow> Edits;
+    std::vector<TComboRow> Combos;
+    QSet<QWidget*> Named;
+};
+
+// Where two file images first differ ("same" when they do not), to say where a byte changed
+// without printing the whole file.
+inline std::string FirstDifference(const std::string& A, const std::string& B)
+{
+    const size_t Common = std::min(A.size(), B.size());
+    for (size_t I = 0; I < Common; ++I)
+        if (A[I] != B[I])
+            return "offset " + std::to_string(I);
+    return A.size() == B.size() ? "same" : "sizes " + std::to_string(A.size()) + " and " + std::to_string(B.size());
+}
+
+// Enters and leaves every numeric edit below Root as the Tab key does, typing nothing: the
+// focus events themselves, so that the fields of hidden pages are left as well.
+inline int LeaveEveryField(QWidget& Root)
+{
+    int Left = 0;
+    for (ui::TNumEdit* Edit : Root.findChildren<ui::TNumEdit*>())
+    {
+        QFocusEvent In(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(Edit, &In);
+        QFocusEvent Out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(Edit, &Out);
+        ++Left;
+    }
+    QApplication::processEvents(); // any posted message
+    return Left;
+}
+
+} // namespace formtest

@@ -17,6 +17,9 @@
 #include <vector>
 
 #include "AboutForm.h"
+#include "BeamToGirderFrame.h"
+#include "FormReadBack.h"
+#include "StiffenerFrame.h"
 #include "BeamToGirderColumn.h"
 #include "ConnectionFrame.h"
 #include "DialogStrings.h"
@@ -347,4 +350,121 @@ TEST_F(TStrevanEndToEnd, QuorlinProjectReportsWithStrevansDrawingAndGetsTheGirde
     strevan::BuildGirderModel(Direct, Joint());
     EXPECT_GT(Built.ElementCount(), 0u);
     EXPECT_EQ(Built.ElementCount(), Direct.ElementCount());
+}
+
+namespace {
+
+// Every edit and list of Strevan's main frame with the model value it shows.
+formtest::TReadBack StrevanTable(strevan::TBeamToGirderFrame& F, const TBeamToGirderColumn& C)
+{
+    formtest::TReadBack Table;
+    Table.ComboIndex(F.CategoryComboBox, "category", C.Category % 3);
+    Table.Edit(F.LevelNumEdit, "r", C.BeamLevel);
+    Table.Edit(F.SpaceNumEdit, "s", C.Gap);
+    Table.Edit(F.LengthCutBeamNumEdit, "notch.l", C.Notch->GetCutLength());
+    Table.Edit(F.HeightCutBeamUpNumEdit, "notch.c1", C.Notch->GetTopCut());
+    Table.Edit(F.HeightCutBeamDownNumEdit, "notch.c2", C.Notch->GetBottomCut());
+    strevan::TToStiffFrame& S = *F.ToStiffFrame;
+    Table.Edit(S.StiffLengthNumEdit, "stiffener.l_s", C.Stiffener->Length);
+    Table.Edit(S.StiffThickNumEdit, "stiffener.t_s", C.Stiffener->Thickness);
+    Table.Edit(S.h1NumEdit, "stiffener.h1", C.Stiffener->Snip1);
+    Table.Edit(S.h2NumEdit, "stiffener.h2", C.Stiffener->Snip2);
+    Table.Edit(S.dNumEdit, "stiffener.d", C.Stiffener->Snip3);
+    Table.Edit(S.CutEdgeNumEdit, "stiffener.c_s", C.Stiffener->Snip4);
+    Table.Material(*S.MaterialUserFrame, "stiffener", *C.Stiffener->Material);
+    Table.Bolts(*S.BoltsWeldsFrame, "stiffener bolts", *C.StiffenerBolts, *C.StiffenerWeld);
+    Table.FinPlate(*F.ToPlateFrame, C);
+    Table.Angles(*F.ToAnglesFrame, C);
+    return Table;
+}
+
+} // namespace
+
+// Strevan shows the opened project in every field of every page as well -- a saved project of
+// each connecting element under each code -- and leaving every field writes nothing.
+TEST_F(TStrevanEndToEnd, EveryPageShowsTheOpenedProjectAndTabbingWritesNothing)
+{
+    std::vector<std::pair<uint8_t, fs::path>> Projects;
+    int Salt = 0;
+    for (uint8_t Code : {CodePN90, CodeEC3})
+    {
+        Start({}, Code);
+        for (uint8_t Type : {0, 1, 2})
+        {
+            TBeamToGirderColumn& C = Joint();
+            const double S = ++Salt;
+            C.ConnectionType = Type;
+            C.Category = uint8_t(Salt % 3);
+            C.BeamLevel = -12.5 - S; // the beam may lie above the girder top
+            C.Gap = 14.5 + S;
+            C.Notch->TopDepth = 27 + S;
+            C.Notch->BottomDepth = 16 + S;
+            C.Notch->CutLength = 88 + S;
+            C.Stiffener->Length = 93 + S;
+            C.Stiffener->Thickness = 11 + S;
+            C.Stiffener->SetSnip1(7 + S);
+            C.Stiffener->SetSnip2(6 + S);
+            C.Stiffener->SetSnip3(5.5 + S);
+            C.Stiffener->SetSnip4(21 + S);
+            C.Plate->SetPlateHeight(145 + S);
+            C.Plate->SetPlateThickness(9 + S);
+            C.PlateOffset = 52.5 + S;
+            C.PlateSupportWeld->Throat = 5.5;
+            C.AngleLength = 175 + S;
+            C.AngleOffset = 33.5 + S;
+            int Group = 0;
+            for (TBoltsGroup* Bolts : {C.PlateBolts.get(), C.AngleSupportBolts.get(), C.AngleBeamBolts.get(),
+                                       C.StiffenerBolts.get()})
+            {
+                ++Group;
+                Bolts->SetRows(uint16_t(2 + Group % 3));
+                Bolts->EndDistance = 39.5 + Group;
+                Bolts->EdgeDistance = 36 + Group;
+                Bolts->RowSpacing = 64.75 + Group;
+                Bolts->IsEqualSpacingV = Group % 2 == 1;
+                Bolts->Bolt->SetDiameter(Group % 2 ? 20 : 16);
+            }
+            C.StiffenerWeld->Throat = 4.5 + S;
+            C.PlateBeamWeld->Throat = 3.5 + S;
+            for (TSteelMaterial* Material : C.Materials())
+                if (auto* PN90 = dynamic_cast<TSteelMaterialPN90*>(Material))
+                    PN90->GetRe(); // the yield point of the strength band, as a shown grade has it
+            C.UpdateGeometry();
+            const fs::path File = Root / ("girder" + std::to_string(Salt) + ".srn");
+            NextFile = File;
+            Form->SaveAsItem->trigger();
+            ASSERT_TRUE(fs::exists(File)) << BoxTexts();
+            Projects.push_back({Code, File});
+        }
+        Form->ShutDown();
+        Form.reset();
+    }
+
+    for (uint8_t Code : {CodePN90, CodeEC3})
+    {
+        SCOPED_TRACE(Code == CodePN90 ? "PN-90" : "EN 1993-1-8");
+        Start({}, Code);
+        auto* Frame = dynamic_cast<strevan::TBeamToGirderFrame*>(Form->Frame());
+        ASSERT_NE(Frame, nullptr);
+        StrevanTable(*Frame, Joint()).Check(*Frame, "the new project");
+        for (const auto& [ProjectCode, File] : Projects)
+        {
+            if (ProjectCode != Code)
+                continue;
+            const std::string Before = Bytes(File);
+            NextFile = File;
+            Form->OpenItem->trigger();
+            ASSERT_EQ(Form->Session().CurrentFile(), File) << BoxTexts();
+            const formtest::TReadBack Table = StrevanTable(*Frame, Joint());
+            Table.Check(*Frame, File.filename().string());
+            EXPECT_GE(formtest::LeaveEveryField(*Frame), int(Table.EditCount()));
+            Form->SaveItem->trigger();
+            EXPECT_EQ(formtest::FirstDifference(Bytes(File), Before), "same")
+                << File.filename().string() << ": tabbing through wrote into the model";
+            EXPECT_EQ(Frame->ToStiffFrame->BoltsWeldsFrame->Code, Code);
+        }
+        EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+        Form->ShutDown();
+        Form.reset();
+    }
 }

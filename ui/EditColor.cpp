@@ -26,6 +26,13 @@ void ApplyEditLook(QLineEdit& Edit, TEditLook Look)
         }
         Changed = true;
     }
+    else if (Edit.isReadOnly())
+    {
+        const QColor Face = P.color(QPalette::Active, QPalette::Button);
+        for (auto Group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            P.setColor(Group, QPalette::Base, Face);
+        Changed = true;
+    }
     else if (Look == TEditLook::Focused)
     {
         for (auto Group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})

@@ -16,7 +16,9 @@ enum class TEditLook
     Focused, // green (#00FF00) with black text
 };
 
-// Gives Edit the look; a disabled edit always shows the button colour for background and text.
+// Gives Edit the look; a disabled edit always shows the button colour for background and text
+// (its value hidden), a read-only one the button colour behind its text, never the green of
+// the focus (its value shown, not to be typed over).
 void ApplyEditLook(QLineEdit& Edit, TEditLook Look);
 
 // Whether a focus move counts as leaving the field: only moves inside the window (Tab,

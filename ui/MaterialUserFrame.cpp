@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QVariant>
+#include <initializer_list>
 
 #include "DialogStrings.h"
 #include "HintWindow.h"
@@ -219,6 +221,20 @@ void TMaterialUserFrame::SetFrameEnabled(bool Enabled)
 {
     MaterialComboBox->setEnabled(Enabled);
     setEnabled(Enabled);
+}
+
+void TMaterialUserFrame::SetReadOnly(bool ReadOnly)
+{
+    FReadOnly = ReadOnly;
+    constexpr const char* OwnPolicy = "VedoFocusPolicy";
+    for (QWidget* Control : std::initializer_list<QWidget*>{TypeMaterialComboBox, MaterialComboBox, UserBitBtn})
+    {
+        if (ReadOnly && !Control->property(OwnPolicy).isValid())
+            Control->setProperty(OwnPolicy, int(Control->focusPolicy()));
+        Control->setAttribute(Qt::WA_TransparentForMouseEvents, ReadOnly);
+        const QVariant Own = Control->property(OwnPolicy);
+        Control->setFocusPolicy(ReadOnly ? Qt::NoFocus : Own.isValid() ? Qt::FocusPolicy(Own.toInt()) : Qt::StrongFocus);
+    }
 }
 
 void TMaterialUserFrame::MaterialComboBoxChange()

@@ -51,6 +51,10 @@ public:
     void ApplyLanguage(int NewLanguage) override;
     // Greys the grade list with the frame.
     void SetFrameEnabled(bool Enabled);
+    // Shows the standard, the grade and the strengths as they are, legible, while neither
+    // list nor the user-grade button takes a click, a key or the wheel.
+    void SetReadOnly(bool ReadOnly);
+    bool IsReadOnly() const { return FReadOnly; }
 
     // The handlers of the two lists and of the user-grade button.
     void TypeMaterialComboBoxChange();
@@ -77,6 +81,7 @@ private:
     void ShowStrengthLabels();
 
     int FilledStandard = -1;
+    bool FReadOnly = false;
     bool Captioned = false;
 };
 

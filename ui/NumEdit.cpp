@@ -274,7 +274,7 @@ void TNumEdit::focusOutEvent(QFocusEvent* Event)
 void TNumEdit::changeEvent(QEvent* Event)
 {
     QLineEdit::changeEvent(Event);
-    if (Event->type() == QEvent::EnabledChange)
+    if (Event->type() == QEvent::EnabledChange || Event->type() == QEvent::ReadOnlyChange)
         ApplyEditLook(*this, Green ? TEditLook::Focused : TEditLook::Normal);
 }
 

@@ -390,7 +390,7 @@ TJointEditProfileForm::TJointEditProfileForm(QWidget* Owner, const TSteelMateria
         Edit->SetPositiveOnly(true);
         Edit->SetFieldName(FieldName);
         Edit->setGeometry(168, 36 + Row * 26, 56, 21);
-        Edit->setEnabled(false);
+        Edit->setReadOnly(true);
     };
     MakePair("hIndexLabel", "hNumEdit", "h = ", "h", 0, hIndexLabel, hNumEdit);
     MakePair("bf1IndexLabel", "bf1NumEdit", "b{f} =", "bf", 1, bf1IndexLabel, bf1NumEdit);
@@ -477,8 +477,8 @@ std::unique_ptr<TJointEditProfileForm> TJointEditProfileForm::CreateForMember(
     }
     Form->SectionName = Name;
     Form->NameEditColor->setText(Name);
-    Form->MaterialUserFrame->SetFrameEnabled(false);
-    Form->MaterialUserFrame->setEnabled(false);
+    // The grade is the member's, chosen elsewhere: shown with its strengths, not changed here.
+    Form->MaterialUserFrame->SetReadOnly(true);
     Form->SetCaptions();
     Form->UpdateOkButton();
     return Form;
@@ -513,8 +513,8 @@ std::unique_ptr<TJointEditProfileForm> TJointEditProfileForm::CreateForAngles(
     }
     Form->SectionName = Name;
     Form->NameEditColor->setText(Name);
-    Form->MaterialUserFrame->SetFrameEnabled(false);
-    Form->MaterialUserFrame->setEnabled(false);
+    // The grade is the member's, chosen elsewhere: shown with its strengths, not changed here.
+    Form->MaterialUserFrame->SetReadOnly(true);
     Form->MaterialUserFrame->setBackgroundRole(QPalette::Button);
     Form->MaterialUserFrame->setAutoFillBackground(true);
     Form->SetCaptions();
@@ -662,8 +662,10 @@ void TJointEditProfileForm::ShowUserMode(bool User)
                                                            DeleteBitBtn})
         Widget->setVisible(User);
     HeightListBox->setVisible(!User);
+    // A catalogue row's dimensions are shown, not typed: read-only, never hidden as a
+    // disabled field's value is.
     for (TNumEdit* Edit : {hNumEdit, twNumEdit, bf1NumEdit, tf1NumEdit, RNumEdit, R1NumEdit})
-        Edit->setEnabled(User);
+        Edit->setReadOnly(!User);
     UpdateOkButton();
 }
 

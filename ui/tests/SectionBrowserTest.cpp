@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QTest>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,6 +22,7 @@
 
 #include "EditColor.h"
 #include "Global.h"
+#include "MaterialUserFrame.h"
 #include "NumEdit.h"
 #include "SectionBrowserForm.h"
 #include "SteelMaterial.h"
@@ -142,7 +145,7 @@ TEST_F(SectionBrowserTest, OpensOnACatalogueSectionAndReadsItsColumns)
     // The strengths follow the thinner of web and flange.
     EXPECT_DOUBLE_EQ(Form->WorkMaterial->Thickness, 6.6);
     EXPECT_TRUE(Form->OKBitBtn->isEnabled());
-    EXPECT_FALSE(Form->hNumEdit->isEnabled());
+    EXPECT_TRUE(Form->hNumEdit->isReadOnly());
     EXPECT_TRUE(Form->PropertiesGroupBox->isHidden());
     // The series without a shipped file are listed but cannot be chosen; nothing was read
     // from them, so no message.
@@ -151,6 +154,46 @@ TEST_F(SectionBrowserTest, OpensOnACatalogueSectionAndReadsItsColumns)
     EXPECT_FALSE(Items->item(0)->isEnabled()); // I.txt
     EXPECT_TRUE(Items->item(2)->isEnabled());  // IPE.txt
     EXPECT_TRUE(Items->item(26)->isEnabled()); // user
+    EXPECT_TRUE(Fake.Boxes.empty());
+}
+
+TEST_F(SectionBrowserTest, ACatalogueRowShowsItsDimensionsAndGradeLegiblyAndReadOnly)
+{
+    // The dimensions of the chosen row are read, and shown: enabled, read-only, the text in
+    // another colour than the background behind it; the grade and its strengths likewise,
+    // while the grade lists take no click.
+    WriteFile("HEB.txt", "HEB200,200,200,9,15,18,0,78.08,61.3,5696,2003,569.6,200.3\n");
+    const auto Form = Open(8, "HEB200");
+    ASSERT_EQ(Form->SectionName, "HEB200");
+    struct TShown
+    {
+        TNumEdit* Edit;
+        const char* Text;
+    };
+    for (const TShown& Row : {TShown{Form->hNumEdit, "200"}, TShown{Form->bf1NumEdit, "200"},
+                              TShown{Form->tf1NumEdit, "15"}, TShown{Form->twNumEdit, "9"},
+                              TShown{Form->RNumEdit, "18"}})
+    {
+        SCOPED_TRACE(Row.Edit->objectName().toStdString());
+        EXPECT_EQ(Row.Edit->text(), Row.Text);
+        EXPECT_TRUE(Row.Edit->isEnabled());
+        EXPECT_TRUE(Row.Edit->isReadOnly());
+        const QPalette P = Row.Edit->palette();
+        EXPECT_NE(P.color(QPalette::Active, QPalette::Text), P.color(QPalette::Active, QPalette::Base));
+        // Entered, it stays as it is shown (no focus green) and typing changes nothing.
+        QFocusEvent In(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(Row.Edit, &In);
+        QTest::keyClicks(Row.Edit, "7");
+        EXPECT_EQ(Row.Edit->text(), Row.Text);
+        EXPECT_NE(Row.Edit->palette().color(QPalette::Active, QPalette::Base), QColor(0, 255, 0));
+    }
+    TMaterialUserFrame& Grade = *Form->MaterialUserFrame;
+    EXPECT_TRUE(Grade.isEnabled());
+    EXPECT_TRUE(Grade.MaterialComboBox->isEnabled());
+    EXPECT_EQ(Grade.MaterialComboBox->currentText(), QString::fromStdString(Material.GradeName));
+    EXPECT_TRUE(Grade.IsReadOnly());
+    EXPECT_TRUE(Grade.MaterialComboBox->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(Grade.MaterialComboBox->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(Fake.Boxes.empty());
 }
 
@@ -204,7 +247,8 @@ TEST_F(SectionBrowserTest, OpensOnAUserSeries)
     EXPECT_TRUE(Form->HeightListBox->isHidden());
     EXPECT_FALSE(Form->AddBitBtn->isHidden());
     EXPECT_TRUE(Form->hNumEdit->isEnabled());
-    EXPECT_TRUE(Form->tf1NumEdit->isEnabled());
+    EXPECT_FALSE(Form->hNumEdit->isReadOnly());
+    EXPECT_FALSE(Form->tf1NumEdit->isReadOnly());
     EXPECT_TRUE(Form->GridAvailable());
     EXPECT_EQ(Form->RowCount(), 0);
     // The dimensions held so far (the family's first catalogue row) stay, shown in the edits.

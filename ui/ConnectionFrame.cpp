@@ -91,19 +91,12 @@ void TConnectionFrame::SetConnection(TConnection* AConnection)
 
 void TConnectionFrame::ShowConnection()
 {
-    // The list has the three categories of bearing connections; the preloaded ones (3-5)
-    // are shown on the same rows, and anything else leaves the selection as it is. The
-    // connection's own category is applied: showing a preloaded one must not turn it into
-    // the bearing category of its row.
+    // Showing never changes the connection: the category applied is its own, whatever row
+    // the list can show for it.
     const uint8_t Category = Connection->Category;
-    if (Category <= 2)
-        CategoryComboBox->setCurrentIndex(Category);
-    else if (Category <= 5)
-        CategoryComboBox->setCurrentIndex(Category - 3);
-    if (Category <= 5)
-        SetCategory(Category);
-    else
-        CategoryComboBoxChange();
+    if (Category >= CategoryBase && Category - CategoryBase < CategoryComboBox->count())
+        CategoryComboBox->setCurrentIndex(Category - CategoryBase);
+    SetCategory(Category);
     for (TElementConnectionFrame* Frame : ElementFrames(*this))
         Frame->ShowBoltsGroups();
 }
@@ -112,7 +105,7 @@ void TConnectionFrame::CategoryComboBoxChange()
 {
     const int Index = CategoryComboBox->currentIndex();
     if (Index >= 0)
-        SetCategory(static_cast<uint8_t>(Index));
+        SetCategory(static_cast<uint8_t>(Index + CategoryBase));
 }
 
 void TConnectionFrame::ApplyLanguage(int NewLanguage)

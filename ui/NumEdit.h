@@ -52,14 +52,16 @@ public:
     QString NazwaAplikacji;
     QString Komunikat;
 
-    // The owner's handlers. OnExit reads the value and may throw; OnChange fires after each
-    // change whose text checks.
+    // The owner's handlers. OnExit reads the value and may throw (a refusal of the owner's
+    // own, shown as the field's one message); OnChange fires after each change whose text
+    // reads as a number of the field's kind, also when the program sets the text.
     std::function<void()> OnEnter;
     std::function<void()> OnChange;
     std::function<void()> OnExit;
 
-    // Read: the text converted now (throws std::invalid_argument when it does not convert, or
-    // when positive-only and not above zero); write: the shortest text of the number.
+    // Read: the text converted now (throws std::invalid_argument when the field cannot take
+    // it, or when positive-only and not above zero); write: the shortest text of the number,
+    // never in exponent form, which becomes the value the field shows again after a refusal.
     double GetValue() const;
     void SetValue(double Value);
     double GetValueDouble() const { return GetValue(); }
@@ -77,9 +79,6 @@ public:
     bool Commit();
     // Whether the last exit refused the text and the field has not been entered since.
     bool ExitFailed() const { return LastExitFailed; }
-    // The text the field was last given by SetValue or last took on leaving: what a refused
-    // text gives way to, and what leaving without a change keeps without running OnExit.
-    const QString& ShownText() const { return Shown; }
 
 protected:
     void focusInEvent(QFocusEvent* Event) override;
@@ -99,8 +98,9 @@ private:
     bool Green = false;
     bool ExitDone = false;
     bool LastExitFailed = false;
+    // The text the field was last given by SetValue or last took on leaving: what a refused
+    // text gives way to, and what leaving without a change keeps without running OnExit.
     QString Shown = QStringLiteral("1");
-    bool Showing = false;
 };
 
 } // namespace ui

@@ -828,12 +828,10 @@ TEST_F(TQuorlinEndToEnd, EveryPageShowsTheOpenedProjectAndTabbingWritesNothing)
             NextFile = File;
             Form->OpenItem->trigger();
             ASSERT_EQ(Form->Session().CurrentFile(), File) << BoxTexts().toStdString();
-            const formtest::TReadBack Table = QuorlinTable(*Frame, Joint());
-            Table.Check(*Frame, File.filename().string());
-            EXPECT_GE(formtest::LeaveEveryField(*Frame), int(Table.EditCount()));
-            Form->SaveItem->trigger();
-            EXPECT_EQ(formtest::FirstDifference(Bytes(File), Before), "same")
-                << File.filename().string() << ": tabbing through wrote into the model";
+            formtest::ReadBackLeaveAndSave(*Frame, QuorlinTable(*Frame, Joint()), File.filename().string(), Before, [&] {
+                Form->SaveItem->trigger();
+                return Bytes(File);
+            });
         }
         EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
         Form->ShutDown();

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QString>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,18 @@ inline std::string FirstDifference(const std::string& A, const std::string& B)
         if (A[I] != B[I])
             return "offset " + std::to_string(I);
     return A.size() == B.size() ? "same" : "sizes " + std::to_string(A.size()) + " and " + std::to_string(B.size());
+}
+
+int LeaveEveryField(QWidget& Root);
+
+// The drive of one opened project: Frame read back against Table, every field left without
+// typing, the project saved again by Save; the file must keep the bytes it had (Before).
+inline void ReadBackLeaveAndSave(QWidget& Frame, const TReadBack& Table, const std::string& Project,
+                                 const std::string& Before, const std::function<std::string()>& Save)
+{
+    Table.Check(Frame, Project);
+    EXPECT_GE(LeaveEveryField(Frame), int(Table.EditCount()));
+    EXPECT_EQ(FirstDifference(Save(), Before), "same") << Project << ": leaving the fields wrote into the model";
 }
 
 // Enters and leaves every numeric edit below Root as the Tab key does, typing nothing: the

@@ -455,12 +455,10 @@ TEST_F(TStrevanEndToEnd, EveryPageShowsTheOpenedProjectAndTabbingWritesNothing)
             NextFile = File;
             Form->OpenItem->trigger();
             ASSERT_EQ(Form->Session().CurrentFile(), File) << BoxTexts();
-            const formtest::TReadBack Table = StrevanTable(*Frame, Joint());
-            Table.Check(*Frame, File.filename().string());
-            EXPECT_GE(formtest::LeaveEveryField(*Frame), int(Table.EditCount()));
-            Form->SaveItem->trigger();
-            EXPECT_EQ(formtest::FirstDifference(Bytes(File), Before), "same")
-                << File.filename().string() << ": tabbing through wrote into the model";
+            formtest::ReadBackLeaveAndSave(*Frame, StrevanTable(*Frame, Joint()), File.filename().string(), Before, [&] {
+                Form->SaveItem->trigger();
+                return Bytes(File);
+            });
             EXPECT_EQ(Frame->ToStiffFrame->BoltsWeldsFrame->Code, Code);
         }
         EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();

@@ -82,7 +82,8 @@ public:
     TMainSession& Session() { return *FSession; }
     TConnectionFrame* Frame() const { return FFrame; }
 
-    // The closing question; true (and the application asked to quit) when answered Yes.
+    // The closing question, or for a project with unsaved changes the question to save them;
+    // true (and the application asked to quit) when answered Yes, Save (and saved) or Discard.
     bool AskToQuit();
     // Whether the closing question was answered Yes.
     bool Quitting() const { return FQuitting; }
@@ -160,6 +161,7 @@ private:
     std::optional<std::filesystem::path> AskOpenFile() override;
     std::optional<std::filesystem::path> AskSaveFile(const std::string& Proposed) override;
     void ShowGeometryMessages(const TGeometryMessages& Messages) override;
+    TSaveChangesAnswer AskSaveChanges(const TSaveChangesQuestion& Question) override;
     // TReportViewer
     void ShowReport(const std::filesystem::path& NoteFile) override;
     // TSessionMessages
@@ -179,6 +181,8 @@ private:
 
     // A command run so that nothing it throws leaves the event loop.
     void Command(const std::function<void()>& Fn);
+    // One look at the unsaved-changes state once the current event has been handled.
+    void ScheduleModifiedCheck();
     QString FileFilter() const;
     // The icons of the menu (picture tag + 782 of the bitmap library).
     void SetMenuIcons();
@@ -193,6 +197,7 @@ private:
     bool FQuitting = false;
     bool FStarted = false;
     bool FShutDown = false;
+    bool FCheckPending = false;
 };
 
 } // namespace ui

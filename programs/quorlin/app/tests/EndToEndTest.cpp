@@ -311,6 +311,21 @@ TEST_F(TQuorlinEndToEnd, SampleOpensAndResavesByteForByte)
     EXPECT_EQ(Form->Session().DefaultFileName(), "HEB200+IPE270_" + LoadDialogStringUtf8(58));
     EXPECT_NE(dynamic_cast<TBeamToGirderColumnEC3*>(&Joint), nullptr);
     EXPECT_EQ(Form->Session().CurrentFile(), Copy);
+    // An EN 1993-1-8 project in EN materials: S 235 throughout, bolts of class 8.8 of the EN
+    // list; the fin plate 130 x 10 with M10 bolts in two rows.
+    for (TSteelMaterial* Material : Joint.Materials())
+    {
+        EXPECT_EQ(Material->Grade, FirstEnGrade);
+        EXPECT_EQ(Material->GradeName, "S 235");
+    }
+    const TBolt& Bolt = *Joint.PlateBolts->Bolt;
+    EXPECT_GE(Bolt.ClassIndex, FirstEnBoltClass);
+    EXPECT_EQ(Bolt.Name, "8.8");
+    EXPECT_EQ(Bolt.TensileStrength(), 800.0);
+    EXPECT_EQ(Bolt.Diameter, 10.0);
+    EXPECT_EQ(Joint.PlateBolts->Rows, 2);
+    EXPECT_EQ(Joint.Plate->Height, 130.0);
+    EXPECT_EQ(Joint.Plate->Thickness, 10.0);
     Form->SaveItem->trigger();
     EXPECT_TRUE(FileDialogs.isEmpty());
     EXPECT_EQ(Bytes(Copy), Bytes(Sample));
@@ -689,8 +704,9 @@ TEST_F(TQuorlinEndToEnd, MissingModuleStopsTheStart)
 }
 
 // Writes the shipped sample with the program's own save: an EN 1993-1-8 fin plate joining the
-// default beam to the flange of an HEB200 column, with the default loads. Delete the old
-// sample first (the save dialog would ask before replacing it), then run by hand
+// default beam to the flange of an HEB200 column, with the default loads, every section and
+// plate in S 235 and every bolt of property class 8.8, both as EN 1993-1-8 lists them. Delete
+// the old sample first (the save dialog would ask before replacing it), then run by hand
 //   quorlin_app_tests --gtest_also_run_disabled_tests --gtest_filter=*WriteSample*
 TEST_F(TQuorlinEndToEnd, DISABLED_WriteSample)
 {
@@ -700,6 +716,24 @@ TEST_F(TQuorlinEndToEnd, DISABLED_WriteSample)
     Joint.ConnectionType = 0;
     Joint.Support->SetSeries(8); // the HEB catalogue
     ASSERT_TRUE(Joint.Support->SetByCatalogueName("HEB200"));
+    for (TSteelMaterial* Material : Joint.Materials())
+    {
+        Material->SetGrade(FirstEnGrade);
+        ASSERT_EQ(Material->GradeName, "S 235");
+    }
+    uint8_t Class88 = FirstEnBoltClass;
+    while (Class88 < BoltClassCount && std::string(BoltClasses[Class88].Name) != "8.8")
+        ++Class88;
+    ASSERT_LT(Class88, BoltClassCount);
+    std::vector<TBoltsGroup*> Groups = {Joint.AngleSupportBolts.get(), Joint.AngleBeamBolts.get(),
+                                        Joint.PlateBolts.get(),        Joint.StiffenerBolts.get(),
+                                        Joint.UpperCoverBolts.get(),   Joint.LowerCoverBolts.get()};
+    for (const auto& Group : Joint.ExtraBolts)
+        Groups.push_back(Group.get());
+    for (TBoltsGroup* Group : Groups)
+        Group->Bolt->SetBoltClass(Class88);
+    Joint.RowBolts->Bolt->SetBoltClass(Class88);
+    ASSERT_EQ(Joint.PlateBolts->Bolt->Name, "8.8");
     Joint.UpdateGeometry();
     Form->Frame()->ShowConnection();
     const fs::path Sample = fs::path(QUORLIN_SAMPLES_DIR) / fs::path(quorlin::SampleFileName).filename();

@@ -577,9 +577,12 @@ void TMainForm::CopyDrawing()
 bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
 {
     // The frames edit the connection directly: after anything that can end an edit (a field
-    // left, a key, a click, the wheel on a list) the window looks whether the project changed.
+    // left, a key, a click, the wheel on a list, a return from a dialog) the window looks
+    // whether the project changed. Closing or opening looks again itself, so a late look
+    // only delays the caption's mark.
     switch (Event->type())
     {
+    case QEvent::WindowActivate:
     case QEvent::FocusOut:
     case QEvent::KeyRelease:
     case QEvent::MouseButtonRelease:

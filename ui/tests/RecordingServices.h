@@ -31,6 +31,14 @@ struct TSaveQuestion
     QStringList Buttons; // Save, Discard, Cancel
 };
 
+struct TFileRequest
+{
+    QWidget* Parent;
+    QString Caption;
+    QString Filter;
+    QString Initial;
+};
+
 struct THelpCall
 {
     QWidget* Window;
@@ -63,6 +71,12 @@ public:
     }
     std::optional<QColor> PickColor(QWidget*, const QColor&) override { return PickedColor; }
     std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override { return PickedFolder; }
+    std::optional<QString> PickOpenFile(QWidget* Parent, const QString& Caption, const QString& Filter,
+                                        const QString& Initial) override
+    {
+        FileRequests.push_back({Parent, Caption, Filter, Initial});
+        return PickedFile;
+    }
     // Runs the script on the dialog (while it is shown) and gives its result; without a
     // script the dialog is rejected.
     int Exec(QDialog& Dialog) override
@@ -92,6 +106,8 @@ public:
     SaveChoice SaveAnswer = SaveChoice::Cancel;
     std::optional<QColor> PickedColor;
     std::optional<QString> PickedFolder;
+    std::vector<TFileRequest> FileRequests;
+    std::optional<QString> PickedFile;
     std::function<int(QDialog&)> ExecScript;
     int ExecCount = 0;
     std::vector<THelpCall> HelpCalls;

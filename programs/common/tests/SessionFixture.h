@@ -100,6 +100,12 @@ struct TFakeWindow : TSessionPrompts, TReportViewer, TSessionMessages, TFrameBin
         SaveChangesQuestions.push_back(Question);
         return SaveChangesAnswer;
     }
+    void ShowIncomplete(const std::string& Reason, const std::function<void()>& WriteReport) override
+    {
+        Log.push_back("ShowIncomplete " + Reason);
+        for (int I = 0; I < StatusPresses; ++I)
+            WriteReport();
+    }
     void ShowGeometryMessages(const TGeometryMessages& Messages) override
     {
         Log.push_back("ShowGeometryMessages " + std::to_string(Messages.List.size()));
@@ -182,6 +188,11 @@ public:
         if (Log)
             Log->push_back("CheckGeometry");
         TBeamToGirderColumnEC3::CheckGeometry();
+    }
+    void SendLoads() override
+    {
+        if (Log)
+            Log->push_back("SendLoads");
     }
     void Calculate() override
     {

@@ -750,8 +750,7 @@ bool TMainSession::OpenFile(const fs::path& File, bool RunUpdateGeometry)
         Ports.Frame->ShowConnection();
     }
     Old.reset();
-    if (Started)
-        MarkUnmodified(); // the start-up open is the start state itself
+    MarkUnmodified();
     UpdateCaption();
     if (Project.CarriedOver && Ports.Messages)
         Ports.Messages->Notice(Compose(DialogString(dsCarriedOver), dsCarriedOver, {File.filename().string()}));

@@ -146,7 +146,7 @@ void DirectionalLine(const TFilletWeld& Weld, TResultsWeldsFilletEC3& Results, d
                                  3 * (Results.tau_par * Results.tau_par + Results.tau_perp * Results.tau_perp));
     Results.sigma_z = Results.sigma_eq;
     Results.RatioEq = Ratio(Results.sigma_eq, fu / (BetaW * GammaM2));
-    Results.Ratio = std::max(Results.RatioEq, Results.RatioPerp);
+    Results.Ratio = GoverningOf({Results.RatioEq, Results.RatioPerp});
     Results.Beta_w = BetaW;
     Results.Fu_w = fu;
 }

@@ -458,6 +458,6 @@ void TBeamCalcPN90::CheckFilletWeldsDirectional(const TFilletWeld& Weld, TResult
         Results.sigma_eq = std::sqrt(Results.sigma_perp * Results.sigma_perp +
                                      3 * (Results.tau_par * Results.tau_par + Results.tau_perp * Results.tau_perp));
         Results.RatioEq = Results.Chi * Results.sigma_eq / fd;
-        Results.Ratio = std::max(Results.RatioEq, Results.RatioPerp);
+        Results.Ratio = GoverningOf({Results.RatioEq, Results.RatioPerp});
     }
 }

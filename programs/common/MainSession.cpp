@@ -841,7 +841,10 @@ void TMainSession::Calculate()
     if (IsPassedRatio(Ratio))
         WriteReport(*Note, false);
     else
-        Ports.Prompts->ShowStatus(Ratio, [this, &Note] { WriteReport(*Note, true); });
+    {
+        const bool Nothing = ProgramProfile.CheckedNothing && ProgramProfile.CheckedNothing(Connection);
+        Ports.Prompts->ShowStatus(Ratio, Nothing, [this, &Note] { WriteReport(*Note, true); });
+    }
 }
 
 void TMainSession::GeometryCommand()

@@ -98,10 +98,11 @@ TProgramProfile QuorlinProfile()
         std::vector<std::string> Texts;
         if (const auto* PN90 = dynamic_cast<const TBeamToGirderColumnPN90*>(&Connection))
             for (const TCalculationInputProblem& Problem : PN90->CalculationInputProblems())
-                Texts.push_back(Problem.Field + " = " + FloatToStr(Problem.Value) + ": " + Problem.Reason);
+                Texts.push_back(ProblemText(Problem));
         return Texts;
     };
     Profile.MaxRatio = [](const TConnection& Connection) { return Joint(Connection).BaseResults().MaxRatio(); };
+    Profile.CheckedNothing = [](const TConnection& Connection) { return Joint(Connection).BaseResults().Ratios.empty(); };
     Profile.ClearResults = [](TConnection& Connection) { Joint(Connection).BaseResults().Clear(); };
     Profile.LoadPictures = DefaultLoadPictures;
     return Profile;

@@ -804,6 +804,10 @@ void TMainSession::Calculate()
             std::string Text;
             for (const std::string& Problem : Problems)
                 Text += (Text.empty() ? "" : "\n") + Problem;
+            // Refused input leaves no results of an earlier run behind, as a refusal of the
+            // calculation itself does not.
+            if (ProgramProfile.ClearResults)
+                ProgramProfile.ClearResults(Connection);
             Fail(Text);
             return;
         }

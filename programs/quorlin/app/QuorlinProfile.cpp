@@ -95,10 +95,11 @@ TProgramProfile QuorlinProfile()
         EC3->GammaM3ser = F.GammaM3ser;
     };
     Profile.ValidateForCalculation = [](const TConnection& Connection) {
+        // One message: the heading and a line per field, in the user-interface language.
         std::vector<std::string> Texts;
         if (const auto* PN90 = dynamic_cast<const TBeamToGirderColumnPN90*>(&Connection))
-            for (const TCalculationInputProblem& Problem : PN90->CalculationInputProblems())
-                Texts.push_back(ProblemText(Problem));
+            if (const auto Problems = PN90->CalculationInputProblems(); !Problems.empty())
+                Texts.push_back(ProblemsText(Problems));
         return Texts;
     };
     Profile.MaxRatio = [](const TConnection& Connection) { return Joint(Connection).BaseResults().MaxRatio(); };

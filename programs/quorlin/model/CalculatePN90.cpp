@@ -65,10 +65,13 @@ std::vector<TCalculationInputProblem> TBeamToGirderColumnPN90::CalculationInputP
     P.Finite("Vk", "V{k}", L.Vk, qForce);
     P.Finite("Mk", "M{k}", L.Mk, qMoment);
 
+    const size_t Before = P.List.size();
     CheckSection(P, pBeam, "Beam", *Beam, true);
+    // The depth left at the notches and the holes only means something for a valid beam.
+    const bool BeamValid = P.List.size() == Before;
     const double C1 = Notch->GetTopCut();
     const double C2 = Notch->GetBottomCut();
-    if (C1 + C2 >= Beam->Height)
+    if (BeamValid && C1 + C2 >= Beam->Height)
     {
         P.Part(pNotch, "Notch");
         P.Add("TopDepth", "c{1}", C1, inputtext::NotchThrough);
@@ -131,7 +134,7 @@ std::vector<TCalculationInputProblem> TBeamToGirderColumnPN90::CalculationInputP
             CheckNet(P, pAngle, "AngleLength", "l{a}", AngleLength, AngleBeamBolts->Rows, *AngleBeamBolts);
         }
     }
-    if (BoltedWeb)
+    if (BoltedWeb && BeamValid)
     {
         const TBoltsGroup& WebBolts = G == TConnectionGroup::Plate       ? *PlateBolts
                                       : G == TConnectionGroup::Stiffener ? *StiffenerBolts

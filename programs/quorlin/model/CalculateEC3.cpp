@@ -102,14 +102,7 @@ std::vector<TCalculationInputProblem> InputProblems(const TBeamToGirderColumnEC3
     P.Part(pFactors, "");
     for (const auto& [Name, Symbol, Value] : Factors)
         P.Positive(Name, Symbol, Value, qFactor);
-    const auto& L = static_cast<const TBeamLoads&>(*C.Loads);
-    P.Part(pLoads, "Loads");
-    P.Finite("Nd", "N{Ed}", L.Nd, qForce);
-    P.Finite("Vd", "V{Ed}", L.Vd, qForce);
-    P.Finite("Md", "M{Ed}", L.Md, qMoment);
-    P.Finite("Nk", "N{k}", L.Nk, qForce);
-    P.Finite("Vk", "V{k}", L.Vk, qForce);
-    P.Finite("Mk", "M{k}", L.Mk, qMoment);
+    inputparts::Loads(P, static_cast<const TBeamLoads&>(*C.Loads), "Ed");
     P.Part(0, "");
     P.Finite("Gap", "s", C.Gap, qLength);
     P.Finite("Eccentricity", "e", C.Eccentricity, qLength);

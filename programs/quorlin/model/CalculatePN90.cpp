@@ -56,14 +56,7 @@ std::vector<TCalculationInputProblem> TBeamToGirderColumnPN90::CalculationInputP
 {
     TInputProblems P;
     const TBoltLabels& BL = PN90Labels;
-    const auto& L = static_cast<const TBeamLoads&>(*Loads);
-    P.Part(pLoads, "Loads");
-    P.Finite("Nd", "N{d}", L.Nd, qForce);
-    P.Finite("Vd", "V{d}", L.Vd, qForce);
-    P.Finite("Md", "M{d}", L.Md, qMoment);
-    P.Finite("Nk", "N{k}", L.Nk, qForce);
-    P.Finite("Vk", "V{k}", L.Vk, qForce);
-    P.Finite("Mk", "M{k}", L.Mk, qMoment);
+    inputparts::Loads(P, static_cast<const TBeamLoads&>(*Loads), "d");
 
     const size_t Before = P.List.size();
     CheckSection(P, pBeam, "Beam", *Beam, true);

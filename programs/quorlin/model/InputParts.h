@@ -62,6 +62,19 @@ struct TBoltLabels
 constexpr TBoltLabels PN90Labels{"a{1}", "a{2}", "a", "a{3}", "a{12}", "a{22}"};
 constexpr TBoltLabels EC3Labels{"e{1}", "e{2}", "p{1}", "p{2}", "e{12}", "e{22}"};
 
+// The forces and moments, labelled as the loads dialog does: Design is the subscript of the
+// design values ("d" under PN-90, "Ed" under EN 1993-1-8).
+inline void Loads(TInputProblems& P, const TBeamLoads& L, const std::string& Design)
+{
+    P.Part(pLoads, "Loads");
+    P.Finite("Nd", "N{" + Design + "}", L.Nd, qForce);
+    P.Finite("Vd", "V{" + Design + "}", L.Vd, qForce);
+    P.Finite("Md", "M{" + Design + "}", L.Md, qMoment);
+    P.Finite("Nk", "N{k}", L.Nk, qForce);
+    P.Finite("Vk", "V{k}", L.Vk, qForce);
+    P.Finite("Mk", "M{k}", L.Mk, qMoment);
+}
+
 // The fields of a plate; a plate at its setters' floor was emptied.
 inline void Plate(TInputProblems& P, uint16_t Part, const std::string& Name, const std::string& Suffix,
                   const TPlate& Pl, double Floor = 0)

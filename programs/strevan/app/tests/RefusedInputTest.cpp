@@ -181,6 +181,12 @@ TEST_F(TRefusedInput, ImpossibleGeometryIsRefusedWithTheFrameLabels)
         J.ConnectionType = 0;
         J.PlateWelded = false;
     };
+    auto ThinWeldedPlate = [](TBeamToGirderColumn& J) {
+        J.ConnectionType = 0;
+        J.PlateWelded = true;
+        J.Plate->SetPlateThickness(1);
+        J.PlateBeamWeld->Throat = 5;
+    };
     const TCase Cases[] = {
         {"e1 = 0, PN-90", CodePN90, [&](auto& J) { Bolted(J); J.PlateBolts->EndDistance = 0; },
          "Bolts of the plate in the beam web, a₁ = ", "the hole leaves the part"},
@@ -192,22 +198,10 @@ TEST_F(TRefusedInput, ImpossibleGeometryIsRefusedWithTheFrameLabels)
          "Bolts of the plate in the beam web, e₁₂ = ", "the hole leaves the part"},
         {"k1 negative, EN", CodeEC3, [&](auto& J) { Bolted(J); J.PlateBolts->EdgeDistance = 6; },
          "Bolts of the plate in the beam web, e₂ = ", "bearing resistance of the bolt would be negative"},
-        {"5 mm weld on a 1 mm plate, PN-90", CodePN90,
-         [](auto& J) {
-             J.ConnectionType = 0;
-             J.PlateWelded = true;
-             J.Plate->SetPlateThickness(1);
-             J.PlateBeamWeld->Throat = 5;
-         },
-         "Welds of the plate to the beam web, a_pb = ", "larger than the thickness of the thinner part"},
-        {"5 mm weld on a 1 mm plate, EN", CodeEC3,
-         [](auto& J) {
-             J.ConnectionType = 0;
-             J.PlateWelded = true;
-             J.Plate->SetPlateThickness(1);
-             J.PlateBeamWeld->Throat = 5;
-         },
-         "Welds of the plate to the beam web, a_pb = ", "larger than the thickness of the thinner part"},
+        {"5 mm weld on a 1 mm plate, PN-90", CodePN90, ThinWeldedPlate, "Welds of the plate to the beam web, a_pb = ",
+         "larger than the thickness of the thinner part"},
+        {"5 mm weld on a 1 mm plate, EN", CodeEC3, ThinWeldedPlate, "Welds of the plate to the beam web, a_pb = ",
+         "larger than the thickness of the thinner part"},
     };
     for (const TProgram Program : {TProgram::Quorlin, TProgram::Strevan})
         for (const TCase& Case : Cases)

@@ -3,7 +3,6 @@
 // no report. The same model serves Quorlin (a column flange) and Strevan (a girder web), so one
 // table drives both windows.
 #include <QDialog>
-#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,10 +16,10 @@
 #include "HtmlResultsForm.h"
 #include "LoadsForm.h"
 #include "MainForm.h"
+#include "MainWindowFixture.h"
 #include "QuorlinProfile.h"
 #include "StatusForm.h"
 #include "StrevanProfile.h"
-#include "UiFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -32,25 +31,12 @@ enum class TProgram
     Strevan
 };
 
-class TRefusedInput : public uitest::TUiFixture
+class TRefusedInput : public uitest::TMainWindowFixture
 {
 protected:
     void SetUp() override
     {
-        TUiFixture::SetUp();
-        TGlobalsFixture::ResetGlobals();
-        ASSERT_TRUE(Temp.isValid());
-        Root = fs::path(Temp.path().toStdString());
-        const char* Names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"};
-        for (const char* Name : Names)
-        {
-            fs::create_directories(Root / Name);
-            Saved.emplace_back(Name, qgetenv(Name));
-            qputenv(Name, (Root / Name).c_str());
-        }
-        Options.ProgramFolder = ProgramFolder();
-        Options.SettingsFile = Root / "Vedo.ini";
-        Options.NotesFolder = Root / "notes";
+        TMainWindowFixture::SetUp();
         Fake.ExecScript = [this](QDialog& Dialog) {
             // The loads as the dialog shows them; the status dialog closed without its report.
             if (qobject_cast<ui::TBeamLoadsForm*>(&Dialog))
@@ -59,14 +45,6 @@ protected:
                 ++Reports;
             return int(QDialog::Rejected);
         };
-    }
-    void TearDown() override
-    {
-        Form.reset();
-        for (const auto& [Name, Value] : Saved)
-            qputenv(Name, Value);
-        TGlobalsFixture::ResetGlobals();
-        TUiFixture::TearDown();
     }
 
     void Start(TProgram Program, uint8_t Code)
@@ -83,11 +61,6 @@ protected:
     TBeamToGirderColumn& Joint() { return dynamic_cast<TBeamToGirderColumn&>(Form->Session().Connection()); }
     fs::path NoteFile() const { return Root / "notes" / "Note.html"; }
 
-    QTemporaryDir Temp;
-    fs::path Root;
-    std::vector<std::pair<const char*, QByteArray>> Saved;
-    TSessionOptions Options;
-    std::unique_ptr<ui::TMainForm> Form;
     int Reports = 0;
 };
 

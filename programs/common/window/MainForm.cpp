@@ -160,6 +160,7 @@ TMainForm::TMainForm(TProgramProfile Profile, TWindowParts Parts, TSessionOption
     HelpBitBtn = new QPushButton(Client);
     HelpBitBtn->setObjectName("HelpBitBtn");
     HelpBitBtn->setGeometry(Left, ButtonTop, 29, 29);
+    AddHelpKey(*this, *HelpBitBtn);
     // The menu: the tag of an item with a picture is stored in its data (icon = tag + 782).
     auto Item = [](QMenu* Menu, const char* Name, const QString& Text, int Tag, const char* Keys = nullptr) {
         QAction* Action = Menu->addAction(Text);
@@ -556,7 +557,18 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
     // window itself when nothing has the focus. A key that travels up to the parents, and
     // the keys of dialogs and of the drawing window, are left alone.
     auto* Widget = qobject_cast<QWidget*>(Watched);
-    if (!Widget || Widget->window() != this)
+    if (!Widget)
+        return false;
+    // The drawing window shows what "d" copies: the key copies it from there too.
+    if (DrawForm && Widget->window() == DrawForm)
+    {
+        QWidget* InDrawing = QApplication::focusWidget();
+        if (Widget == (InDrawing && InDrawing->window() == DrawForm ? InDrawing : static_cast<QWidget*>(DrawForm)) &&
+            static_cast<QKeyEvent*>(Event)->text() == QLatin1String("d"))
+            CopyDrawing();
+        return false;
+    }
+    if (Widget->window() != this)
         return false;
     QWidget* Focused = QApplication::focusWidget();
     if (Widget != (Focused && Focused->window() == this ? Focused : this))

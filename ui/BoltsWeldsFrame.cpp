@@ -386,6 +386,8 @@ void TBoltsWeldsFrame::ApplyLanguage(int NewLanguage)
     ThickLabel->setText(LoadDialogString(164));
     FrictionCoeffLabel->setText(LoadDialogString(185));
     CoeffLabel->setText(LoadDialogString(184));
+    IsEqualSpacingVCheckBox->setText(LoadDialogString(9342));
+    IsFullPinnedCheckBox->setText(LoadDialogString(9343));
 }
 
 void TBoltsWeldsFrame::SetSkinStyle(int Style)

@@ -100,8 +100,7 @@ void TConnectionFrame::CategoryComboBoxChange()
 
 void TConnectionFrame::ApplyLanguage(int NewLanguage)
 {
-    if (NewLanguage == Language)
-        return;
+    // Every call captions: the first one, in Polish, replaces the built-in texts too.
     Language = NewLanguage;
     CategoryLabel->setText(LoadDialogString(54));
     for (TElementConnectionFrame* Frame : ElementFrames(*this))

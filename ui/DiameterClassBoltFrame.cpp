@@ -201,6 +201,7 @@ void TDiameterClassBoltFrame::ApplyLanguage(int NewLanguage)
     Language = NewLanguage;
     Captioned = true;
     TypeLabel->setText(LoadDialogString(162));
+    ClassBoltsLabel->setText(LoadDialogString(9344));
     TittleDiamterLabel->setText(LoadDialogString(25));
     ShearPartLabel->setText(LoadDialogString(163));
     // Changing an item's text keeps the selection.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "DialogStrings.h"
 #include "Services.h"
 #include "WindowStrings.h"
 
@@ -36,6 +37,9 @@ TPDFForm::TPDFForm(QWidget* Parent) : TVedoBaseForm(Parent)
     // The base keeps its dialogs at the size of their contents; this one is sizeable.
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     OKBitBtn->hide();
+    // The window only shows the document: its button closes it.
+    if (const QString Close = ui::LoadDialogString(129); !Close.isEmpty())
+        CancelBitBtn->setText(Close);
 
     Document = new QPdfDocument(this);
     AcroPDF = new QPdfView(ClientPanel);

@@ -38,6 +38,7 @@
 #include "PrefPages.h"
 #include "PreferencesForm.h"
 #include "Services.h"
+#include "QtTranslation.h"
 #include "Skins.h"
 #include "StatusForm.h"
 #include "Unit.h"
@@ -297,6 +298,7 @@ void TMainForm::ShutDown()
     FFrame = nullptr;
     FSession->ShutDown();
     HelpFile.clear();
+    InstallQtTranslation(1);
 }
 
 bool TMainForm::AskToQuit()
@@ -777,9 +779,9 @@ void TMainForm::SetCaption(const std::string& Caption)
 
 void TMainForm::ApplyLanguage(uint8_t Language)
 {
-    // The 3D button, the separator and the skins keep their texts in every language.
+    // The names of the skins are the same in every language.
     const TWindowTexts Texts = FSession->WindowTexts();
-    QPushButton* Buttons[] = {DrawBitBtn, GeometryBitBtn, CalculateBitBtn, CancelBitBtn};
+    QPushButton* Buttons[] = {DrawBitBtn, GeometryBitBtn, CalculateBitBtn, CancelBitBtn, OpenGLBitBtn};
     for (size_t I = 0; I < std::size(Buttons) && I < Texts.Buttons.size(); ++I)
         Buttons[I]->setText(Qt8(Texts.Buttons[I]));
     QAction* Items[] = {FileItem->menuAction(),
@@ -796,10 +798,15 @@ void TMainForm::ApplyLanguage(uint8_t Language)
                         HelpItem->menuAction(),
                         SpistresciItem,
                         AboutItem,
-                        LicenseItem};
+                        LicenseItem,
+                        SkinsItem->menuAction()};
     for (size_t I = 0; I < std::size(Items) && I < Texts.Menu.size(); ++I)
-        if (Items[I] != LicenseItem || FSession->Profile().RecaptionLicenceItem)
-            Items[I]->setText(Qt8(Texts.Menu[I]));
+        Items[I]->setText(Qt8(Texts.Menu[I]));
+    if (DrawForm)
+        DrawForm->setWindowTitle(LoadDialogString(17));
+    // Qt's own dialogs and buttons, and the help pages, follow as well.
+    InstallQtTranslation(Language);
+    HelpFile = DefaultHelpFile(Language);
     if (FFrame)
         FFrame->ApplyLanguage(Language);
 }

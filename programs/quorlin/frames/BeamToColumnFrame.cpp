@@ -82,9 +82,9 @@ std::vector<TElementEntry> ElementEntries(uint8_t ColumnFamily, uint8_t BeamFami
     if (ColumnFamily == FamilyIH)
         Entries.push_back({ctAngles, ui::LoadDialogString(59)});
     if ((ColumnFamily == FamilyIH || ColumnFamily == FamilyRHS) && BeamFamily == FamilyIH)
-        Entries.push_back({ctPlateCovers, QStringLiteral("Do blachy i nakładek")});
+        Entries.push_back({ctPlateCovers, ui::LoadDialogString(9348)});
     if (ColumnFamily == FamilyIH && BeamFamily == FamilyIH)
-        Entries.push_back({ctAnglesCovers, QStringLiteral("Do kątowników i nakładek")});
+        Entries.push_back({ctAnglesCovers, ui::LoadDialogString(9349)});
     return Entries;
 }
 
@@ -370,8 +370,7 @@ std::array<ui::TElementConnectionFrame*, 4> TBeamToColumnFrame::ElementFrames() 
 
 void TBeamToColumnFrame::ApplyLanguage(int NewLanguage)
 {
-    if (NewLanguage == Language)
-        return;
+    // Every call captions: the first one, in Polish, replaces the built-in texts too.
     TConnectionFrame::ApplyLanguage(NewLanguage);
     ToPlateFrame->ApplyLanguage(NewLanguage);
     ToAnglesFrame->ApplyLanguage(NewLanguage);
@@ -391,7 +390,15 @@ void TBeamToColumnFrame::ApplyLanguage(int NewLanguage)
             Item->setText(ui::LoadDialogString(58));
         else if (Type == ctAngles)
             Item->setText(ui::LoadDialogString(59));
+        else if (Type == ctPlateCovers)
+            Item->setText(ui::LoadDialogString(9348));
+        else if (Type == ctAnglesCovers)
+            Item->setText(ui::LoadDialogString(9349));
     }
+    ColumnProfileLabel->setText(ui::LoadDialogString(64));
+    BeamProfileLabel->setText(ui::LoadDialogString(64));
+    ColumnWebLabel->setText(ui::LoadDialogString(9346));
+    DatabaseLabel->setText(ui::LoadDialogString(9347));
 }
 
 bool TBeamToColumnFrame::WebStiffenerRule() const

@@ -387,8 +387,7 @@ void TBeamToGirderFrame::ShowConnection()
 
 void TBeamToGirderFrame::ApplyLanguage(int NewLanguage)
 {
-    if (NewLanguage == Language)
-        return;
+    // Every call captions: the first one, in Polish, replaces the built-in texts too.
     TConnectionFrame::ApplyLanguage(NewLanguage);
     ToStiffFrame->ApplyLanguage(NewLanguage);
     ToPlateFrame->ApplyLanguage(NewLanguage);
@@ -400,6 +399,7 @@ void TBeamToGirderFrame::ApplyLanguage(int NewLanguage)
     CutBeamEndGroupBox->setTitle(ui::LoadDialogString(65));
     BeamGroupBox->setTitle(ui::LoadDialogString(45));
     CProfilePositionGroupBox->setTitle(ui::LoadDialogString(38));
+    DatabaseLabel->setText(ui::LoadDialogString(9347));
 }
 
 void TBeamToGirderFrame::SetCode(uint8_t ACode)

@@ -499,12 +499,13 @@ TEST_F(TQuorlinEndToEnd, LanguageAndColoursReachTheWindow)
     EXPECT_EQ(Form->DrawBitBtn->text(), "Drawing");
     EXPECT_EQ(Form->GeometryBitBtn->text(), "Geometry");
     EXPECT_EQ(Form->CalculateBitBtn->text(), LoadDialogString(18));
-    EXPECT_EQ(Form->CancelBitBtn->text(), "Cancel");
-    EXPECT_EQ(Form->OpenGLBitBtn->text(), "Widok 3D");
+    EXPECT_EQ(Form->CancelBitBtn->text(), "Close");
+    EXPECT_EQ(Form->OpenGLBitBtn->text(), "3D view");
     EXPECT_EQ(Form->FileItem->title(), LoadDialogString(27));
     EXPECT_EQ(Form->HelpItem->title(), "Help");
     EXPECT_EQ(Form->AboutItem->text(), "About...");
-    EXPECT_EQ(Form->SkinsItem->title(), QString::fromUtf8("Skórki"));
+    EXPECT_EQ(Form->SkinsItem->title(), "Skins");
+    EXPECT_EQ(Form->DrawColorsItem->text(), "Drawing colours...");
     EXPECT_EQ(Form->CobaltXEMedia->text(), "CobaltXEMedia");
     EXPECT_EQ(Form->Frame()->Language, 1);
     EXPECT_EQ(Form->windowTitle().toStdString(), LoadDialogStringUtf8(4) + "  PN-90/B-03200");

@@ -258,13 +258,12 @@ TEST_F(TStrevanEndToEnd, WindowCalculatesReportsAndSavesSrnByteForByte)
     Form->LanguagesItem->trigger();
     EXPECT_EQ(DialogCaptions, QStringList({ui::LoadDialogString(34), ui::LoadDialogString(120)}));
 
-    // English: the geometry button and the menu follow the strings, the licence item keeps its
-    // designed caption.
+    // English: the geometry button and the whole menu follow the strings.
     EXPECT_EQ(Form->LicenseItem->text(), "Licencja");
     ASSERT_TRUE(Form->Session().SetLanguage(1));
     EXPECT_EQ(Form->GeometryBitBtn->text(), ui::LoadDialogString(19));
     EXPECT_EQ(Form->AboutItem->text(), ui::LoadDialogString(36));
-    EXPECT_EQ(Form->LicenseItem->text(), "Licencja");
+    EXPECT_EQ(Form->LicenseItem->text(), "Licence");
     EXPECT_EQ(Title(), LoadDialogStringUtf8(3) + "  \"joint.srn\""); // English string 3
 
     Fake.Answer = true;

@@ -98,6 +98,14 @@ void TConnectionFrame::CategoryComboBoxChange()
         SetCategory(static_cast<uint8_t>(Index));
 }
 
+void WidenForPages(QWidget& Frame)
+{
+    for (QWidget* Child : Frame.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (Child->x() > DesignedPageWidth)
+            Child->move(Child->x() + PageWidening, Child->y());
+    Frame.resize(Frame.width() + PageWidening, Frame.height());
+}
+
 void TConnectionFrame::ApplyLanguage(int NewLanguage)
 {
     // Every call captions: the first one, in Polish, replaces the built-in texts too.

@@ -174,8 +174,11 @@ TNoteFrame::TNoteFrame(QWidget* Parent) : QWidget(Parent)
     LoadsCheckBox = new QCheckBox(QStringLiteral("Obciążenia"), Scope);
     ResultsCheckBox = new QCheckBox(Caption(9356, QStringLiteral("Wyniki")), Scope);
     auto Variants = [Scope](QRadioButton*& Full, QRadioButton*& Short) {
+        // A plain row of the two choices: a framed box leaves them no height in the page.
         auto* Box = new QGroupBox(Scope);
+        Box->setFlat(true);
         auto* Row = new QHBoxLayout(Box);
+        Row->setContentsMargins(4, 0, 4, 0);
         Full = new QRadioButton(QStringLiteral("Pełny"), Box);
         Short = new QRadioButton(QStringLiteral("Skrócony"), Box);
         Row->addWidget(Full);

@@ -121,7 +121,7 @@ TMainForm::TMainForm(TProgramProfile Profile, TWindowParts Parts, TSessionOption
     if (FFrame)
     {
         FFrame->setObjectName("BeamToColumnFrame");
-        FFrame->setGeometry(0, 0, 690, 550);
+        FFrame->setGeometry(0, 0, ClientWidth - 1, 550);
     }
 
     LinkLabel = new TASLink(Client);

@@ -354,10 +354,10 @@ void TTypConnAnglesForm::BuildControls()
     TypeProfileComboBox->setCurrentIndex(-1);
     TypeProfileComboBox->setEnabled(false);
     ProfileCheckBox = new QCheckBox(QStringLiteral("Profil"), BeamGroupBox);
-    ProfileCheckBox->setGeometry(144, 22, 60, 22);
+    ProfileCheckBox->setGeometry(140, 22, 66, 22);
     ProfileCheckBox->setEnabled(false);
     ProfileComboBox = new QComboBox(BeamGroupBox);
-    ProfileComboBox->setGeometry(206, 22, 98, 22);
+    ProfileComboBox->setGeometry(208, 22, 96, 22);
     ProfileComboBox->setEnabled(false);
 
     const auto Resistance = [&](const QString& Text, int Y, ui::TIndexLabel*& Index, ui::TNumEdit*& Edit,

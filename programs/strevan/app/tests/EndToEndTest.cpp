@@ -206,15 +206,15 @@ TEST_F(TStrevanEndToEnd, WindowCalculatesReportsAndSavesSrnByteForByte)
     EXPECT_EQ(Joint().Notch->CutLength, 70.0);
 
     // Strevan's sizes: the client, the frame on top and the buttons under it, inside the client.
-    EXPECT_EQ(Form->Client->size(), QSize(695, 576));
+    EXPECT_EQ(Form->Client->size(), QSize(925, 576));
     ASSERT_NE(Form->Frame(), nullptr);
     EXPECT_EQ(Form->Frame()->objectName(), "BeamToGirderFrame");
-    EXPECT_EQ(Form->Frame()->geometry(), QRect(0, 0, 690, 527));
+    EXPECT_EQ(Form->Frame()->geometry(), QRect(0, 0, 920, 527));
     EXPECT_EQ(Form->findChild<QPushButton*>("VerifGeometryBitBtn"), Form->GeometryBitBtn);
     for (QPushButton* Button : {Form->CalculateBitBtn, Form->CancelBitBtn, Form->HelpBitBtn})
     {
         EXPECT_GE(Button->y(), 527) << Button->objectName().toStdString();
-        EXPECT_LE(Button->geometry().right(), 694) << Button->objectName().toStdString();
+        EXPECT_LE(Button->geometry().right(), 924) << Button->objectName().toStdString();
         EXPECT_LE(Button->geometry().bottom(), 575) << Button->objectName().toStdString();
     }
 

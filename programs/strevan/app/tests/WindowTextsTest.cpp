@@ -236,6 +236,8 @@ protected:
         Options.SettingsFile = Root / "Vedo.ini";
         Options.NotesFolder = Root / "notes";
         Fake.ExecScript = [this](QDialog& Dialog) { return Play(Dialog); };
+        // The walk changes the project; opening another one leaves the changes.
+        Fake.SaveAnswer = ui::Services::SaveChoice::Discard;
     }
     void TearDown() override
     {
@@ -359,6 +361,14 @@ protected:
         QMessageBox Box(QMessageBox::Warning, "Quorlin", "?", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                         Form.get());
         Walker.Walk(Box, Program + " question");
+        // The question before changes are lost, in the work language too.
+        for (const uitest::TSaveQuestion& Asked : Fake.SaveQuestions)
+        {
+            Walker.CheckText(Program + " save question", Asked.Text);
+            for (const QString& Button : Asked.Buttons)
+                Walker.CheckText(Program + " save question", Button);
+        }
+        Fake.SaveQuestions.clear();
     }
 
     void WalkEverything(const QString& Where)

@@ -36,8 +36,8 @@
 
 #include "BeamToColumnFrame.h"
 #include "ConnectionFrame.h"
-#include "GlobalsFixture.h"
 #include "LoadsForm.h"
+#include "MainWindowFixture.h"
 #include "MainForm.h"
 #include "NumEdit.h"
 #include "QuorlinProfile.h"
@@ -47,7 +47,6 @@
 #include "ViewForm.h"
 
 namespace fs = std::filesystem;
-using uitest::TUiFixture;
 
 namespace {
 
@@ -214,17 +213,14 @@ private:
     }
 };
 
-class TEveryWindow : public TUiFixture
+class TEveryWindow : public uitest::TMainWindowFixture
 {
 protected:
+    // The home and the XDG folders inside the test's folder: the section and bolt dialogs
+    // open the user database there.
     void SetUp() override
     {
-        TUiFixture::SetUp();
-        TGlobalsFixture::ResetGlobals();
-        ASSERT_TRUE(Temp.isValid());
-        Root = fs::path(Temp.path().toStdString());
-        const char* Names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
-        const char* Folders[] = {"home", "config", "data", "cache", "runtime"};
+        TMainWindowFixture::SetUp();
         for (size_t I = 0; I < std::size(Names); ++I)
         {
             fs::create_directories(Root / Folders[I]);
@@ -232,9 +228,6 @@ protected:
             qputenv(Names[I], (Root / Folders[I]).c_str());
         }
         fs::permissions(Root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-        Options.ProgramFolder = ProgramFolder();
-        Options.SettingsFile = Root / "Vedo.ini";
-        Options.NotesFolder = Root / "notes";
         Fake.ExecScript = [this](QDialog& Dialog) { return Play(Dialog); };
         // The walk changes the project; opening another one leaves the changes.
         Fake.SaveAnswer = ui::Services::SaveChoice::Discard;
@@ -242,12 +235,13 @@ protected:
     void TearDown() override
     {
         Form.reset();
-        const char* Names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
         for (size_t I = 0; I < Saved.size(); ++I)
             qputenv(Names[I], Saved[I]);
-        TGlobalsFixture::ResetGlobals();
-        TUiFixture::TearDown();
+        TMainWindowFixture::TearDown();
     }
+
+    static constexpr const char* Names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
+    static constexpr const char* Folders[] = {"home", "config", "data", "cache", "runtime"};
 
     // The user at every modal dialog: the walk, then the way on to the dialogs it opens.
     int Play(QDialog& Dialog)
@@ -390,11 +384,7 @@ protected:
         return All;
     }
 
-    QTemporaryDir Temp;
-    fs::path Root;
     std::vector<QByteArray> Saved;
-    TSessionOptions Options;
-    std::unique_ptr<ui::TMainForm> Form;
     QString Program;
     TWalker Walker;
 };

@@ -1,6 +1,6 @@
 // The EN 1993-1-8 calculation report of the beam connection: the loads and a results section
 // that reprints every check the calculation stored, chapter by chapter -- the welds, the bolt
-// groups and the block tearing. The report computes no resistance: per joint it derives the
+// groups, the block tearing and the plates in shear and bending at their bolts. The report computes no resistance: per joint it derives the
 // forces the calculation handed to that check, prints them as formula lines and passes the
 // same numbers, with the stored results, to one formula writer.
 #pragma once
@@ -78,6 +78,10 @@ private:
     void WriteTearingCheck(uint16_t HeadingId, const TBoltsGroupEC3& Group,
                            const TResultsProfileOnBlockTearingEC3& Record, double V, const std::string& Line,
                            double fy, double fu, double t, int ElementFlag);
+    // The connecting element and the beam web at their bolts in shear and bending.
+    void WritePlateChecks();
+    void WritePlateCheck(uint16_t HeadingId, const TResultsProfileWithHolesEC3& Record, const std::string& Line,
+                         const char* hSymbol, const char* tSymbol, double fy, double fu, bool NetShearOnly);
 
     // The full form's frame of a chapter: bold BoldId, a break, the force lines, a break.
     void WriteForceFrame(uint16_t BoldId, double Ecc, uint16_t EccTextId);

@@ -1,8 +1,9 @@
 // The EN 1993-1-8 calculation report of the beam connection: the loads and a results section
 // that reprints every check the calculation stored, chapter by chapter -- the welds, the bolt
-// groups, the block tearing and the plates in shear and bending at their bolts. The report computes no resistance: per joint it derives the
-// forces the calculation handed to that check, prints them as formula lines and passes the
-// same numbers, with the stored results, to one formula writer.
+// groups, the block tearing and the plates in shear and bending at their bolts. The report
+// computes no resistance: per joint it derives the forces the calculation handed to that
+// check, prints them as formula lines and passes the same numbers, with the stored results,
+// to one formula writer.
 #pragma once
 
 #include <cstdint>
@@ -39,8 +40,9 @@ public:
 
     // Heading 27, the design loads table and, in category B, the characteristic one.
     void WriteLoads() override;
-    // Heading 28, the checks that were not made, then the weld chapters, the bolt chapters
-    // and the block-tearing chapter.
+    // Heading 28, the checks that were not made, then the weld chapters, the bolt chapters,
+    // the block-tearing chapter and the chapter of the plates in shear and bending at their
+    // bolts.
     void WriteResults() override;
 
     TNoteEC3 NoteEC3;

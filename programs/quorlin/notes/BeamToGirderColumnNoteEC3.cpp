@@ -716,6 +716,16 @@ void TStrevanColumnNoteEC3::WriteCoverBolts(bool Upper)
 
 // --- block tearing ------------------------------------------------------------------------------
 
+void TStrevanColumnNoteEC3::WriteElementForce(const std::string& Line)
+{
+    VLine = Line;
+    Note.AddBreak();
+    Note.AddBoldTextRes(57);
+    Note.AddBreak();
+    WriteForceLines("", VLine, "", 0, 0);
+    Note.AddBreak();
+}
+
 void TStrevanColumnNoteEC3::WriteTearingCheck(uint16_t HeadingId, const TBoltsGroupEC3& Group,
                                               const TResultsProfileOnBlockTearingEC3& Record, double V,
                                               const std::string& Line, double fy, double fu, double t,
@@ -728,12 +738,7 @@ void TStrevanColumnNoteEC3::WriteTearingCheck(uint16_t HeadingId, const TBoltsGr
         NoteEC3.WriteBlockTearingCheckShort(Record, V0);
         return;
     }
-    VLine = Line;
-    Note.AddBreak();
-    Note.AddBoldTextRes(57);
-    Note.AddBreak();
-    WriteForceLines("", VLine, "", 0, 0);
-    Note.AddBreak();
+    WriteElementForce(Line);
     WriterCalled({.Writer = "WriteBlockTearingCheck", .V = V0, .fu = fu, .t = t, .Record = &Record, .Part = &Group});
     NoteEC3.WriteBlockTearingCheck(Group, Record, V0, fy, fu, t, C.GammaM0, C.GammaM2, ElementFlag);
 }
@@ -806,12 +811,7 @@ void TStrevanColumnNoteEC3::WritePlateCheck(uint16_t HeadingId, const TResultsPr
             NoteEC3.WritePlateAtBoltLineCheckShort(Record);
         return;
     }
-    VLine = Line;
-    Note.AddBreak();
-    Note.AddBoldTextRes(57);
-    Note.AddBreak();
-    WriteForceLines("", VLine, "", 0, 0);
-    Note.AddBreak();
+    WriteElementForce(Line);
     if (NetShearOnly)
         NoteEC3.WriteNetShearCheck(Record, hSymbol, tSymbol, fu, C.GammaM2);
     else

@@ -80,6 +80,8 @@ private:
     void WriteTearingCheck(uint16_t HeadingId, const TBoltsGroupEC3& Group,
                            const TResultsProfileOnBlockTearingEC3& Record, double V, const std::string& Line,
                            double fy, double fu, double t, int ElementFlag);
+    // Bold 57 "Forces on the element" and the shear line of an element check.
+    void WriteElementForce(const std::string& Line);
     // The connecting element and the beam web at their bolts in shear and bending.
     void WritePlateChecks();
     void WritePlateCheck(uint16_t HeadingId, const TResultsProfileWithHolesEC3& Record, const std::string& Line,

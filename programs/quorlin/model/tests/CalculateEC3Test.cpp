@@ -20,17 +20,6 @@ class QuorlinCalculateEC3 : public TModelFixture
 {
 };
 
-TBeamLoads& LoadsOf(TBeamToGirderColumn& C) { return static_cast<TBeamLoads&>(*C.Loads); }
-
-void SetI(TProfile& P, double h, double b, double tw, double tf, double r)
-{
-    P.Height = h;
-    P.FlangeWidth = P.FlangeWidth2 = b;
-    P.WebThickness = tw;
-    P.FlangeThickness = P.FlangeThickness2 = tf;
-    P.RootRadius = r;
-}
-
 // S 235 (f_y 235, f_u 360, beta_w 0.8) everywhere, M20 8.8 (f_ub 800, A_s 245, d0 22), beam
 // IPE270 (A 4594.50, A_web 1840.50) and column IPE360, no notch; V in kN, the same design and
 // characteristic loads; Edit runs last (after the grades), then the geometry is derived.

@@ -19,17 +19,6 @@ class QuorlinPlateChecks : public TModelFixture
 {
 };
 
-TBeamLoads& LoadsOf(TBeamToGirderColumn& C) { return static_cast<TBeamLoads&>(*C.Loads); }
-
-void SetI(TProfile& P, double h, double b, double tw, double tf, double r)
-{
-    P.Height = h;
-    P.FlangeWidth = P.FlangeWidth2 = b;
-    P.WebThickness = tw;
-    P.FlangeThickness = P.FlangeThickness2 = tf;
-    P.RootRadius = r;
-}
-
 // Beam IPE270, column IPE360, no notch, M20 (d0 22 in both codes), V in kN; Edit runs before
 // the geometry is derived.
 void Prepare(TBeamToGirderColumn& C, uint8_t Code, uint8_t Position, double VkN)

@@ -121,9 +121,6 @@ struct TProgramProfile
     // (position 4); EN 577/578 and 581/582; any other position takes the flange pictures.
     std::function<std::pair<uint16_t, uint16_t>(uint8_t Code, const TConnection&)> LoadPictures;
 
-    // Whether the caption names the design code after a project's file name too; without it
-    // a caption with a file name ends at the quoted name.
-    bool CodeNameAfterFile = true;
     // The connecting elements whose text ends the default file name; any other ends it at "_".
     std::set<uint8_t> NamedElementTypes = {0, 1, 2, 10, 11};
     // Whether a language change re-captions the licence item; without it the item keeps its

@@ -370,12 +370,98 @@ void TBeamCalcEC3::CheckBlockTearing(const TBoltsGroupEC3& Group, TResultsProfil
     Results.w_t = Block.TensionWidth;
     Results.A_nt = Group.NetTensionArea(Results.w_t, t);
     Results.A_nv = Group.NetShearArea(Results.h_v, t);
+    Results.Veff_1_Rd = fu * Results.A_nt / GammaM2 + fy * Results.A_nv / (Sqrt3 * GammaM0);
     Results.Veff_2_Rd = Group.BlockTearingResistance(Results.w_t, Results.h_v, t, fy, fu, GammaM0, GammaM2);
     // Holes that take the whole tension or shear face leave no block to tear: the part fails.
     if (!(Results.A_nt > 0) || !(Results.A_nv > 0))
         Results.Ratio = std::numeric_limits<double>::infinity();
     else
         Results.Ratio = Ratio(V, Results.Veff_2_Rd);
+}
+
+// --- Plates at their bolt line ------------------------------------------------------------
+
+namespace
+{
+// A net section whose holes take the whole height leaves nothing: the part fails.
+double NetRatio(double V, double NetArea, double Resistance)
+{
+    return NetArea > 0 ? Ratio(V, Resistance) : std::numeric_limits<double>::infinity();
+}
+} // namespace
+
+void TBeamCalcEC3::CheckNetShear(const TBoltsGroupEC3& Group, TResultsProfileWithHolesEC3& Results, double V,
+                                 double h, double t, double fu, double GammaM2) const
+{
+    const char* Check = "CheckNetShear";
+    RequireFinite(Check, "V", V);
+    RequirePositive(Check, "h", h);
+    RequirePositive(Check, "t", t);
+    RequirePositive(Check, "fu", fu);
+    RequirePositive(Check, "GammaM2", GammaM2);
+    const TBoltEC3& Bolt = ValidGroup(Check, Group);
+
+    Results.V_Ed = V;
+    Results.h = h;
+    Results.t = t;
+    Results.d0 = Bolt.HoleDiameter();
+    Results.n1 = Group.Rows;
+    Results.A_v_net = t * (h - Group.Rows * Results.d0);
+    Results.V_Rd_n = Results.A_v_net * fu / (Sqrt3 * GammaM2);
+    Results.RatioNet = NetRatio(V, Results.A_v_net, Results.V_Rd_n);
+}
+
+void TBeamCalcEC3::CheckPlateAtBoltLine(const TBoltsGroupEC3& Group, TResultsProfileWithHolesEC3& Results, double V,
+                                        double h, double t, double z, double fy, double fu, double GammaM0,
+                                        double GammaM2) const
+{
+    const char* Check = "CheckPlateAtBoltLine";
+    RequireFinite(Check, "V", V);
+    RequirePositive(Check, "h", h);
+    RequirePositive(Check, "t", t);
+    RequireNonNegative(Check, "z", z);
+    RequirePositive(Check, "fy", fy);
+    RequirePositive(Check, "fu", fu);
+    RequirePositive(Check, "GammaM0", GammaM0);
+    RequirePositive(Check, "GammaM2", GammaM2);
+    ValidGroup(Check, Group);
+
+    CheckNetShear(Group, Results, V, h, t, fu, GammaM2);
+    Results.GrossChecked = true;
+    Results.V_Rd_g = h * t / 1.27 * fy / (Sqrt3 * GammaM0);
+    Results.RatioGross = Ratio(V, Results.V_Rd_g);
+    Results.z = z;
+    Results.W_el = t * h * h / 6;
+    Results.M_Ed = V * z;
+    // A plate at least 2.73 z deep yields in shear before it does in bending.
+    Results.BendingChecked = h < 2.73 * z;
+    if (Results.BendingChecked)
+    {
+        Results.M_Rd = Results.W_el * fy / GammaM0;
+        Results.RatioM = Ratio(Results.M_Ed, Results.M_Rd);
+    }
+}
+
+void TBeamCalcEC3::CheckNetSectionTension(uint16_t Holes, const TBoltsGroupEC3& Group, double N, double B, double t,
+                                          double fy, double fu, double GammaM0, double GammaM2,
+                                          TResultsTensionProfileWithHolesEC3& Results) const
+{
+    const char* Check = "CheckNetSectionTension";
+    RequireFinite(Check, "N", N);
+    RequirePositive(Check, "B", B);
+    RequirePositive(Check, "t", t);
+    RequirePositive(Check, "fy", fy);
+    RequirePositive(Check, "fu", fu);
+    RequirePositive(Check, "GammaM0", GammaM0);
+    RequirePositive(Check, "GammaM2", GammaM2);
+    const TBoltEC3& Bolt = ValidGroup(Check, Group);
+
+    Results.A = B * t;
+    Results.A_net = Results.A - Holes * Bolt.HoleDiameter() * t;
+    Results.N_pl_Rd = Results.A * fy / GammaM0;
+    Results.N_u_Rd = 0.9 * Results.A_net * fu / GammaM2;
+    Results.N_t_Rd = std::min(Results.N_pl_Rd, Results.N_u_Rd);
+    Results.Ratio = NetRatio(N, Results.A_net, Results.N_t_Rd);
 }
 
 // --- Welds --------------------------------------------------------------------------------

@@ -171,6 +171,10 @@ void TBeamCalcPN90::CheckNetSection(const TBoltsGroupPN90& Group, TResultsProfil
 
     if (std::fabs(V) > NegligibleForce)
     {
+        // The gross section in shear first; the net section below reduces it by psi_ov.
+        Results.V_0 = V;
+        Results.V_R = 0.58 * Results.A_v * fd;
+        Results.RatioV = UtilisationRatio(V, Results.V_R);
         Results.Psi_ov = NetSectionFactor(Rm, fd, Results.A_vn, Results.A_v);
         Results.tau = V / Results.A_v;
         if (Results.Psi_ov > 0)

@@ -583,7 +583,7 @@ QString TBoltsWeldsFrame::a3Hint() const
 {
     if (!Group || !Group->Bolt)
         return {};
-    return Code == 0 ? Hint("a3 > 2.5*d = %s", 2.5 * BoltDiameter()) : Hint("p2 > 2.2*d0 = %s", 2.2 * HoleDiameter());
+    return Code == 0 ? Hint("a3 > 2.5*d = %s", 2.5 * BoltDiameter()) : Hint("p2 > 2.4*d0 = %s", 2.4 * HoleDiameter());
 }
 
 QString TBoltsWeldsFrame::aWeldsHint() const

@@ -144,11 +144,24 @@ TEST(ResultsMarks, RecordMaxRatios)
     const TResultsProfileWithHoles& B = TearingEN;
     EXPECT_EQ(A.MaxRatio(), 0.61);
     EXPECT_EQ(B.MaxRatio(), 0.72);
-    // The EN records the beam connection never fills check nothing.
+    // The EN net section in tension gives its ratio (it gave 0 whatever it held), and the EN
+    // plate at its bolt line the largest of its gross-shear, net-shear and bending ratios.
     TResultsTensionProfileWithHolesEC3 TensionEN;
-    TensionEN.Values.fill(5.0);
-    EXPECT_EQ(TensionEN.MaxRatio(), 0.0);
-    EXPECT_EQ(TResultsProfileWithHolesEC3().MaxRatio(), 0.0);
+    TensionEN.Ratio = 0.83;
+    EXPECT_EQ(TensionEN.MaxRatio(), 0.83);
+    TResultsProfileWithHolesEC3 PlateEN;
+    EXPECT_EQ(PlateEN.MaxRatio(), 0.0);
+    PlateEN.RatioGross = 0.7777;
+    PlateEN.RatioNet = 0.7049;
+    EXPECT_EQ(PlateEN.MaxRatio(), 0.7777);
+    PlateEN.RatioM = 0.9;
+    EXPECT_EQ(PlateEN.MaxRatio(), 0.9);
+    PlateEN.RatioNet = Inf; // holes across the whole height
+    EXPECT_EQ(PlateEN.MaxRatio(), Inf);
+    // The PN-90 net section counts its gross-shear ratio too.
+    Net.Clear();
+    Net.RatioV = 0.66;
+    EXPECT_EQ(Net.MaxRatio(), 0.66);
 
     // The notched end: the largest of its eight ratios.
     TResultsProfileWithCutsPN90 Notch;
@@ -315,10 +328,23 @@ TEST(ResultsRecords, ClearGivesTheDefaults)
     CutsEN.Values.fill(1);
     CutsEN.ClearValues();
     EXPECT_EQ(CutsEN, TResultsProfileWithCutsEC3());
+    // The EN net-section records empty every field on Clear (the tension one kept its values
+    // before), and block tearing its two resistances.
     TResultsProfileWithHolesEC3 HolesEN;
-    HolesEN.Values[0] = 1;
-    HolesEN.ClearValues();
-    EXPECT_EQ(HolesEN.Values[0], 0);
+    HolesEN.V_Rd_g = HolesEN.RatioM = HolesEN.A_nv = HolesEN.z = 1;
+    HolesEN.n1 = 5;
+    HolesEN.BendingChecked = HolesEN.GrossChecked = true;
+    HolesEN.Clear();
+    EXPECT_EQ(HolesEN, TResultsProfileWithHolesEC3());
+    TResultsTensionProfileWithHolesEC3 TensionEN;
+    TensionEN.A = TensionEN.A_net = TensionEN.N_pl_Rd = TensionEN.N_u_Rd = TensionEN.N_t_Rd = TensionEN.Ratio = 2;
+    TensionEN.w_t = 3;
+    TensionEN.Clear();
+    EXPECT_EQ(TensionEN, TResultsTensionProfileWithHolesEC3());
+    TResultsProfileOnBlockTearingEC3 TearingEN;
+    TearingEN.Veff_1_Rd = TearingEN.Veff_2_Rd = TearingEN.Ratio = 4;
+    TearingEN.Clear();
+    EXPECT_EQ(TearingEN, TResultsProfileOnBlockTearingEC3());
 }
 
 TEST(ResultsRecords, BeamToGirderColumnOwnsTypedRecords)

@@ -303,7 +303,7 @@ TEST_F(BoltsWeldsFrame, HintsGiveTheDetailingLimitsOfTheCode)
     EXPECT_EQ(F.aHint().toStdString(), "a > 2.5*d = 50.00[mm]");
     EXPECT_EQ(F.a2Hint().toStdString(), "a2 > 1.5*d = 30.00[mm]");
     EXPECT_EQ(F.a3Hint().toStdString(), "a3 > 2.5*d = 50.00[mm]");
-    // EN, d0 = 20 + 2 = 22: 1.2 d0 = 26.4, 2.2 d0 = 48.4.
+    // EN, d0 = 20 + 2 = 22: 1.2 d0 = 26.4, along the force 2.2 d0 = 48.4, across it 2.4 d0 = 52.8.
     auto EC3 = std::make_unique<TBoltsGroupEC3>();
     EC3->Bolt->SetDiameter(20);
     F.BindJoint(&Kind, EC3.get(), &Weld, &Span, &Spare, &TB, &TA, 0, 0, 0, 0);
@@ -311,7 +311,7 @@ TEST_F(BoltsWeldsFrame, HintsGiveTheDetailingLimitsOfTheCode)
     EXPECT_EQ(F.a1Hint().toStdString(), "e1 > 1.2*d0 = 26.40[mm]");
     EXPECT_EQ(F.aHint().toStdString(), "p1 > 2.2*d0 = 48.40[mm]");
     EXPECT_EQ(F.a2Hint().toStdString(), "e2 > 1.2*d0 = 26.40[mm]");
-    EXPECT_EQ(F.a3Hint().toStdString(), "p2 > 2.2*d0 = 48.40[mm]");
+    EXPECT_EQ(F.a3Hint().toStdString(), "p2 > 2.4*d0 = 52.80[mm]");
     EXPECT_EQ(F.aWeldsHint().toStdString(), "3[mm] < a");
 }
 

@@ -57,6 +57,8 @@ TBoltEC3& BoltOf(const TBoltsGroup& G)
 // Signed spans, never (Rows - 1) on an unsigned Word.
 double RowsSpan(const TBoltsGroup& G) { return (double(G.Rows) - 1) * G.RowSpacing; }
 double ColsSpan(const TBoltsGroup& G) { return (double(G.Cols) - 1) * G.ColumnSpacing; }
+// From the free edge (the plate's far edge, the angle's toe) to the middle of the bolt columns.
+double BoltLine(const TBoltsGroup& G) { return ColsSpan(G) / 2 + G.EdgeDistance; }
 
 // The torn block from the tension length beyond the last bolt column: the check wants the width
 // across every column.
@@ -273,6 +275,27 @@ private:
         R.AddRatio(Rec.Ratio);
     }
 
+    // A bolted fin plate or angle leg as a member at its bolt line, under its share V.
+    void PlateAtBoltLine(const TBoltsGroup& G, TResultsProfileWithHolesEC3& Rec, double V, double h, double t,
+                         double z, double fy, double fu)
+    {
+        Calc.CheckPlateAtBoltLine(Ec3Group(G), Rec, V, h, t, z, fy, fu, C.GammaM0, C.GammaM2);
+        R.AddRatio(Rec.RatioGross);
+        R.AddRatio(Rec.RatioNet);
+        if (Rec.BendingChecked)
+            R.AddRatio(Rec.RatioM);
+    }
+
+    // The beam web at the bolts in net shear, over the depth its torn block takes.
+    void WebNetShear(const TBoltsGroup& G)
+    {
+        const TProfile& B = *C.Beam;
+        auto& Rec = R.WebNetResults();
+        Calc.CheckNetShear(Ec3Group(G), Rec, CV.V, R.WebBlockTearingResults().h_v, B.WebThickness, Fu(B),
+                           C.GammaM2);
+        R.AddRatio(Rec.RatioNet);
+    }
+
     // The beam web's block below the top notch (or above the bottom one).
     double BeamWebShearLength(const TBoltsGroup& G) const
     {
@@ -321,10 +344,13 @@ private:
                         BB.MinE1Element1(), BB.MinE1Element2(), G.EdgeDistance, BB.MinE2Element2(), G, BB);
             const double Level = C.BeamLevel + C.FirstRowLevel - C.Support->FlangeThickness;
             const double Lv = VPositive() ? Level + RowsSpan(G) : St.Height - Level;
-            Tearing(G, R.BeamBlockTearingResults(), CV.V, s + G.EdgeDistance, Lv,
+            // The stiffener is welded along its edge on the girder: its block tears out toward
+            // the free edge, beyond the last bolt column.
+            Tearing(G, R.BeamBlockTearingResults(), CV.V, St.Length - (s + G.EdgeDistance + ColsSpan(G)), Lv,
                     St.Thickness, Fy(St), Fu(St));
             const double LvWeb = VPositive() ? RowsSpan(G) + G.EndDistance : Lv - C2 + RowsSpan(G);
             Tearing(G, R.WebBlockTearingResults(), CV.V, G.EdgeDistance, LvWeb, B.WebThickness, Fy(B), Fu(B));
+            WebNetShear(G);
             return;
         }
         const TFilletWeld& W = *C.StiffenerWeld;
@@ -380,11 +406,17 @@ private:
             MomentBolts(One ? 1 : 2, Nk, CV.V_ser, Nd, CV.V, 0, 0, Fu(B), Fu(P), B.WebThickness,
                         One ? P.Thickness : 2 * P.Thickness, BB.MinE1Element1(), BB.MinE1Element2(),
                         BB.MinE2Element1(), BB.MinE2Element2(), G, BB);
+            // The plate's block tears out toward its free edge (EdgeDistance is measured from
+            // it); toward the weld the block is held.
             const double Lv = VPositive() ? RowsSpan(G) + G.EndDistance : P.Height - G.EndDistance;
-            Tearing(G, R.BeamBlockTearingResults(), k * CV.V, P.Length - G.EdgeDistance - ColsSpan(G), Lv,
-                    P.Thickness, Fy(P), Fu(P));
+            Tearing(G, R.BeamBlockTearingResults(), k * CV.V, G.EdgeDistance, Lv, P.Thickness, Fy(P), Fu(P));
             Tearing(G, R.WebBlockTearingResults(), CV.V, P.Length - G.EdgeDistance - s - ColsSpan(G),
                     BeamWebShearLength(G), B.WebThickness, Fy(B), Fu(B));
+            // The lever arm of its bending from the weld, without the support's own thickness
+            // that the bolts' eccentricity adds.
+            PlateAtBoltLine(G, R.BeamNetResults(), k * CV.V, P.Height, P.Thickness, P.Length - BoltLine(G), Fy(P),
+                            Fu(P));
+            WebNetShear(G);
             Me = CV.V * BB.e_0;
         }
         else
@@ -525,10 +557,14 @@ private:
                 R.AddRatio(SB.RatioVTSer);
             }
         }
-        // The support legs tear like the beam-side legs do, with the share of one angle.
+        // The support legs tear like the beam-side legs do, with the share of one angle, toward
+        // the toe (EdgeDistance is measured from it); the heel holds the block.
         const double Lv = VPositive() ? RowsSpan(G) + G.EndDistance : C.AngleLength - G.EndDistance;
-        Tearing(G, R.SupportBlockTearingResults(), k * CV.V, Leg - (ColsSpan(G) + G.EdgeDistance), Lv,
-                An.WebThickness, Fy(An), Fu(An));
+        Tearing(G, R.SupportBlockTearingResults(), k * CV.V, G.EdgeDistance, Lv, An.WebThickness, Fy(An),
+                Fu(An));
+        // Each support leg bends in its plane over the lever from the heel to its bolt line.
+        PlateAtBoltLine(G, R.SupportNetResults(), k * CV.V, C.AngleLength, An.WebThickness, Leg - BoltLine(G),
+                        Fy(An), Fu(An));
     }
 
     void SupportAngleWelded(double k, double Nd)
@@ -605,11 +641,14 @@ private:
         MomentBolts(One ? 1 : 2, Nk, CV.V_ser, Nd, CV.V, 0, 0, Fu(B), Fu(An), B.WebThickness,
                     One ? An.WebThickness : 2 * An.WebThickness, BB.MinE1Element1(), BB.MinE1Element2(),
                     BB.MinE2Element1(), BB.MinE2Element2(), G, BB);
+        // Toward the toe, as for the support legs.
         const double Lv = VPositive() ? RowsSpan(G) + G.EndDistance : C.AngleLength - G.EndDistance;
-        Tearing(G, R.BeamBlockTearingResults(), k * CV.V, Leg - (ColsSpan(G) + G.EdgeDistance), Lv,
-                An.WebThickness, Fy(An), Fu(An));
+        Tearing(G, R.BeamBlockTearingResults(), k * CV.V, G.EdgeDistance, Lv, An.WebThickness, Fy(An), Fu(An));
         Tearing(G, R.WebBlockTearingResults(), CV.V, Leg - G.EdgeDistance - C.Gap - ColsSpan(G),
                 BeamWebShearLength(G), B.WebThickness, Fy(B), Fu(B));
+        PlateAtBoltLine(G, R.BeamNetResults(), k * CV.V, C.AngleLength, An.WebThickness, Leg - BoltLine(G), Fy(An),
+                        Fu(An));
+        WebNetShear(G);
     }
 
     void BeamAngleWelded(double k, double Nd)

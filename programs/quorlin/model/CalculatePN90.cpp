@@ -280,7 +280,9 @@ void TBeamToGirderColumnPN90::CalculateWebConnection()
             R.AddRatio(R.BeamNetResults().MaxRatio());
             const double r = BeamLevel + FirstRowLevel - S.FlangeThickness;
             const double Lv = V > kEps ? r + RowsSpan(G) : hSt - r;
-            const double Et = s + a2 + ColsSpan(G);
+            // Welded along its edge on the girder, the stiffener tears out toward its free edge:
+            // from there across every bolt column.
+            const double Et = St.Length - (s + a2);
             Calc.CheckBlockTearing(G, R.BeamBlockTearingResults(), V, {Lv, Et}, tSt, fdSt);
             R.AddRatio(R.BeamBlockTearingResults().Ratio);
         }
@@ -342,8 +344,9 @@ void TBeamToGirderColumnPN90::CalculateWebConnection()
                                  p11, p12, fdP, Rm(P.Material.get()));
             R.AddRatio(R.BeamNetResults().MaxRatio());
             // The whole V on one plate's thickness, also for a pair (kept as the program has it).
+            // Toward the plate's free edge, from which a2 is measured; the weld holds the other side.
             const double Lv = V > kEps ? RowsSpan(G) + a1 : hp - a1;
-            Calc.CheckBlockTearing(G, R.BeamBlockTearingResults(), V, {Lv, lp - a2}, tp, fdP);
+            Calc.CheckBlockTearing(G, R.BeamBlockTearingResults(), V, {Lv, a2 + ColsSpan(G)}, tp, fdP);
             R.AddRatio(R.BeamBlockTearingResults().Ratio);
             M1 = V * BB.e_0;
         }
@@ -579,7 +582,8 @@ void TBeamToGirderColumnPN90::CalculateWebConnection()
                                  q1, q2, fdA, RmA);
             R.AddRatio(R.BeamNetResults().MaxRatio());
             const double Lv = V > kEps ? RowsSpan(G) + a1 : la - a1;
-            const double Et = Lb - (ColsSpan(G) + a2);
+            // Toward the toe, from which a2 is measured; the heel holds the other side.
+            const double Et = a2 + ColsSpan(G);
             Calc.CheckBlockTearing(G, R.BeamBlockTearingResults(), f * V, {Lv, Et}, ta, fdA);
             R.AddRatio(R.BeamBlockTearingResults().Ratio);
         }

@@ -14,17 +14,6 @@ class QuorlinCalculatePN90 : public TModelFixture
 {
 };
 
-TBeamLoads& LoadsOf(TBeamToGirderColumn& C) { return static_cast<TBeamLoads&>(*C.Loads); }
-
-void SetI(TProfile& P, double h, double b, double tw, double tf, double r)
-{
-    P.Height = h;
-    P.FlangeWidth = P.FlangeWidth2 = b;
-    P.WebThickness = tw;
-    P.FlangeThickness = P.FlangeThickness2 = tf;
-    P.RootRadius = r;
-}
-
 double& FdOf(const std::unique_ptr<TSteelMaterial>& M) { return dynamic_cast<TSteelMaterialPN90&>(*M).Fd; }
 
 // A Quorlin connection as the main window calculates it: the notch zeroed, the loads given

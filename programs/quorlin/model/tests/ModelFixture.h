@@ -53,6 +53,18 @@ inline uint64_t OwnPartOffset(TBeamToGirderColumn& C)
     return Stream.Size();
 }
 
+inline TBeamLoads& LoadsOf(TBeamToGirderColumn& C) { return static_cast<TBeamLoads&>(*C.Loads); }
+
+// An I section of equal flanges.
+inline void SetI(TProfile& P, double h, double b, double tw, double tf, double r)
+{
+    P.Height = h;
+    P.FlangeWidth = P.FlangeWidth2 = b;
+    P.WebThickness = tw;
+    P.FlangeThickness = P.FlangeThickness2 = tf;
+    P.RootRadius = r;
+}
+
 // Units present (mm, two decimals) so that the message names carry values.
 class TModelFixture : public TGlobalsFixture
 {

@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "AngleProfiles3D.h"
 #include "Catalogue.h"
+#include "BeamToGirderColumn.h"
 #include "GirderScene.h"
 
 using namespace scenetest;
@@ -50,14 +52,23 @@ std::pair<double, double> XSpan(const TDrawElement& E)
     return {std::min(A, B), std::max(A, B)};
 }
 
-class GirderSceneTest : public TSceneFixture
+// A PN-90 connection with its defaults (IPE270 girder and beam, St3SX), web angles on the
+// girder web, and an empty form holding the test colours.
+class GirderSceneTest : public TSceneProbeFixture
 {
 protected:
     void SetUp() override
     {
-        TSceneFixture::SetUp();
+        TSceneProbeFixture::SetUp();
+        C = std::make_unique<TBeamToGirderColumnPN90>();
         C->SupportPosition = spGirderWeb;
         C->ConnectionType = 1;
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        C.reset();
+        TSceneProbeFixture::TearDown();
     }
     void Build()
     {
@@ -105,6 +116,8 @@ protected:
         }
         return List;
     }
+
+    std::unique_ptr<TBeamToGirderColumnPN90> C;
 };
 
 // The default joint by hand: Lb = max((135 - 6.6)/2 - 20 + 50, 70 + 50, 80 - 20 + 50) = 120,

@@ -163,9 +163,9 @@ TEST_F(QuorlinNote, PartialFactorsByCategory)
     }
 }
 
-// No messages: one break and no heading. A message prints its full sentence, or in the short
-// form its two values joined by the relation sign in the report's mark-up.
-TEST_F(QuorlinNote, WarningsFullAndShort)
+// The report writes its connection's geometry messages (the section itself is the shared
+// report's, tested there): none gives one break; a message its heading, text and sentence.
+TEST_F(QuorlinNote, WarningsComeFromTheConnection)
 {
     auto C = Make(0, spColumnFlange);
     C->Messages->ClearMessages();
@@ -181,17 +181,7 @@ TEST_F(QuorlinNote, WarningsFullAndShort)
                                          .Category = 6, .Kind = 3, .Quantity = qLength, .Name1 = "e",
                                          .Name2 = "emin", .Name1Html = "e", .Name2Html = "e{min}"}));
     const TError& E = *C->Messages->List.front();
-    for (bool Short : {false, true}) {
-        SCOPED_TRACE(Short ? "short" : "full");
-        TStrevanColumnNoteEC3 Report(*C, false, Short, false);
-        Report.WriteWarnings();
-        const std::string Page = PageText(Report.Note);
-        const std::string Condition =
-            Short ? MarkupToHtml(Units->FormatWithUnitHtml(qLength, 25) + " @< " +
-                                 Units->FormatWithUnitHtml(qLength, 30))
-                  : MarkupToHtml(E.GetReportText());
-        EXPECT_TRUE(InOrder(Page, {Id(26), Id(E.TextId), Condition}));
-        EXPECT_EQ(Page.find("e<sub>min</sub>") != std::string::npos, !Short);
-        EXPECT_EQ(Report.Note.Lines.back(), "<br>");
-    }
+    TStrevanColumnNoteEC3 Report(*C, false, false, false);
+    Report.WriteWarnings();
+    EXPECT_TRUE(InOrder(PageText(Report.Note), {Id(26), Id(E.TextId), MarkupToHtml(E.GetReportText())}));
 }

@@ -1,6 +1,9 @@
 #include "ConnectionNote.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 
 #include "BoltsGroup.h"
@@ -8,6 +11,7 @@
 #include "Global.h"
 #include "Plate.h"
 #include "Profile.h"
+#include "RatioMarks.h"
 #include "SteelMaterial.h"
 #include "Unit.h"
 
@@ -106,6 +110,21 @@ void TConnectionNote::WriteWarnings()
 {
     Note.AddHeading(2, 26);
     Note.AddBreak();
+}
+
+double TitleRatio(const std::vector<double>& Ratios)
+{
+    double Largest = 0.0;
+    bool NotComputed = false;
+    for (const double Ratio : Ratios) {
+        if (std::isnan(Ratio))
+            NotComputed = true;
+        else if (!std::isfinite(Ratio) || Ratio < 0.0)
+            return std::numeric_limits<double>::infinity(); // as TResults::MaxRatio: never passes
+        else
+            Largest = std::max(Largest, Ratio);
+    }
+    return NotComputed && IsPassedRatio(Largest) ? kNotComputed : Largest;
 }
 
 const char* RelationMarkup(uint8_t Relation)

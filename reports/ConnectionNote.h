@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "HTMLNote.h"
 
@@ -29,6 +30,11 @@ class TSteelMaterial;
 // sentence writes it, spaced: " @> ", " @ł ", " @< ", " @Ł " ("@Ł" and "@ł" are the Symbol
 // characters less-or-equal and greater-or-equal); "" for any other value.
 const char* RelationMarkup(uint8_t Relation);
+
+// The ratio a report's title table shows for a connection's ratios: the largest when every
+// check was computed; when some could not be (NaN) and none of the others failed, "not
+// computed" (NaN, the incomplete verdict); a failed check fails the title either way.
+double TitleRatio(const std::vector<double>& Ratios);
 
 class TConnectionNote
 {

@@ -1,5 +1,7 @@
 // The report skeleton: its shared tables, the picture numbers of the section series, the
 // section slots and the force lines.
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -10,6 +12,7 @@
 #include "NoteFixture.h"
 #include "Plate.h"
 #include "Profile.h"
+#include "RatioMarks.h"
 
 namespace fs = std::filesystem;
 
@@ -416,6 +419,35 @@ TEST_F(ConnectionNoteTest, WarningsFullAndShort)
             Expected.AddBreak();
         });
         EXPECT_EQ(Lines, Wanted);
+    }
+}
+
+// The title's ratio: the largest when all were computed; "not computed" when one was not and
+// the others pass; a failure stays a failure beside an uncomputed check; a negative or
+// infinite ratio never passes (as the window's largest ratio).
+TEST_F(ConnectionNoteTest, TitleRatioKeepsFailuresAndMarksTheIncomplete)
+{
+    const struct
+    {
+        std::vector<double> Ratios;
+        double Title;
+    } Cases[] = {
+        {{}, 0.0},
+        {{0.4, 0.9}, 0.9},
+        {{0.4, 1.0}, 1.0},
+        {{0.4, kNotComputed, 0.7}, kNotComputed},
+        {{kNotComputed}, kNotComputed},
+        {{1.3, kNotComputed, 0.2}, 1.3},
+        {{kNotComputed, 0.5, 2.0}, 2.0},
+        {{0.5, -0.1}, std::numeric_limits<double>::infinity()},
+        {{kNotComputed, std::numeric_limits<double>::infinity()}, std::numeric_limits<double>::infinity()},
+    };
+    for (const auto& Case : Cases) {
+        const double Got = TitleRatio(Case.Ratios);
+        if (std::isnan(Case.Title))
+            EXPECT_TRUE(std::isnan(Got)) << Case.Ratios.size();
+        else
+            EXPECT_EQ(Got, Case.Title) << Case.Ratios.size();
     }
 }
 

@@ -39,9 +39,9 @@ std::string TStrevanColumnNote::CodeName() const
 void TStrevanColumnNote::WriteHeader()
 {
     switch (Connection.SupportPosition) {
-    case spGirderWeb: Note.AddTitleTable(StrevanProgramText, 1, 545, Results.MaxRatio(), CodeName()); break;
-    case spColumnFlange: Note.AddTitleTable(QuorlinProgramText, 2, 546, Results.MaxRatio(), CodeName()); break;
-    case spColumnWeb: Note.AddTitleTable(QuorlinProgramText, 2, 547, Results.MaxRatio(), CodeName()); break;
+    case spGirderWeb: Note.AddTitleTable(StrevanProgramText, 1, 545, TitleRatio(Results.Ratios), CodeName()); break;
+    case spColumnFlange: Note.AddTitleTable(QuorlinProgramText, 2, 546, TitleRatio(Results.Ratios), CodeName()); break;
+    case spColumnWeb: Note.AddTitleTable(QuorlinProgramText, 2, 547, TitleRatio(Results.Ratios), CodeName()); break;
     default: break;
     }
 }

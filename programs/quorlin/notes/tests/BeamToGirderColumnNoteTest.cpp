@@ -41,7 +41,8 @@ TEST_F(QuorlinNote, HeaderFollowsTheSupportPositionAndThePassRule)
         {spGirderWeb, 0.5, "Strevan v. 0.9.9.28", 1, "imgVedoBmp_545.bmp", "imgVedoBmp_643.bmp"},
         {spColumnFlange, 1.0, "Quorlin v. 0.9.9.28", 2, "imgVedoBmp_546.bmp", "imgVedoBmp_643.bmp"},
         {spColumnWeb, 1.0001, "Quorlin v. 0.9.9.28", 2, "imgVedoBmp_547.bmp", "imgVedoBmp_644.bmp"},
-        {spColumnWeb, std::nan(""), "Quorlin v. 0.9.9.28", 2, "imgVedoBmp_547.bmp", "imgVedoBmp_644.bmp"},
+        // A ratio that could not be computed: the incomplete verdict, neither pass nor fail.
+        {spColumnWeb, std::nan(""), "Quorlin v. 0.9.9.28", 2, "imgVedoBmp_547.bmp", "imgVedoBmp_9400.bmp"},
         {spColumnFlange, Inf, "Quorlin v. 0.9.9.28", 2, "imgVedoBmp_546.bmp", "imgVedoBmp_644.bmp"},
         {2, 0.5, nullptr, 0, nullptr, nullptr},
     };
@@ -60,7 +61,9 @@ TEST_F(QuorlinNote, HeaderFollowsTheSupportPositionAndThePassRule)
         }
         EXPECT_TRUE(InOrder(Page, {Case.Picture, Id(Case.TitleId), Case.Verdict, Case.Program,
                                    "EN 1993-1-8:2006"}));
-        EXPECT_EQ(Count(Page, "imgVedoBmp_643.bmp") + Count(Page, "imgVedoBmp_644.bmp"), 1u);
+        EXPECT_EQ(Count(Page, "imgVedoBmp_643.bmp") + Count(Page, "imgVedoBmp_644.bmp") +
+                      Count(Page, "imgVedoBmp_9400.bmp"),
+                  1u);
     }
 }
 

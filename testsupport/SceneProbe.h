@@ -170,4 +170,24 @@ protected:
     std::unique_ptr<TOpenGLForm> Form;
 };
 
+// The same with a connection of a program's class (made with its defaults before each test,
+// dropped after the form).
+template <class TConnectionClass> class TSceneConnectionFixture : public TSceneProbeFixture
+{
+protected:
+    void SetUp() override
+    {
+        TSceneProbeFixture::SetUp();
+        C = std::make_unique<TConnectionClass>();
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        C.reset();
+        TSceneProbeFixture::TearDown();
+    }
+
+    std::unique_ptr<TConnectionClass> C;
+};
+
 } // namespace scenetest

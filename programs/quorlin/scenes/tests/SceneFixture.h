@@ -1,8 +1,6 @@
 // The Quorlin joint the scene tests start from, over the shared 3D probe.
 #pragma once
 
-#include <memory>
-
 #include "BeamToGirderColumn.h"
 #include "ColumnScenes.h"
 #include "SceneProbe.h"
@@ -11,24 +9,15 @@ namespace scenetest {
 
 // A PN-90 connection with its defaults (IPE270 column and beam, St3SX), a fin-plate type 0
 // on the column flange, and an empty form holding the test colours.
-class TSceneFixture : public TSceneProbeFixture
+class TSceneFixture : public TSceneConnectionFixture<TBeamToGirderColumnPN90>
 {
 protected:
     void SetUp() override
     {
-        TSceneProbeFixture::SetUp();
-        C = std::make_unique<TBeamToGirderColumnPN90>();
+        TSceneConnectionFixture::SetUp();
         C->SupportPosition = spColumnFlange;
         C->ConnectionType = 0;
     }
-    void TearDown() override
-    {
-        Form.reset();
-        C.reset();
-        TSceneProbeFixture::TearDown();
-    }
-
-    std::unique_ptr<TBeamToGirderColumnPN90> C;
 };
 
 } // namespace scenetest

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <utility>
 
 #include "AngleProfiles3D.h"
@@ -54,21 +53,14 @@ std::pair<double, double> XSpan(const TDrawElement& E)
 
 // A PN-90 connection with its defaults (IPE270 girder and beam, St3SX), web angles on the
 // girder web, and an empty form holding the test colours.
-class GirderSceneTest : public TSceneProbeFixture
+class GirderSceneTest : public TSceneConnectionFixture<TBeamToGirderColumnPN90>
 {
 protected:
     void SetUp() override
     {
-        TSceneProbeFixture::SetUp();
-        C = std::make_unique<TBeamToGirderColumnPN90>();
+        TSceneConnectionFixture::SetUp();
         C->SupportPosition = spGirderWeb;
         C->ConnectionType = 1;
-    }
-    void TearDown() override
-    {
-        Form.reset();
-        C.reset();
-        TSceneProbeFixture::TearDown();
     }
     void Build()
     {
@@ -116,8 +108,6 @@ protected:
         }
         return List;
     }
-
-    std::unique_ptr<TBeamToGirderColumnPN90> C;
 };
 
 // The default joint by hand: Lb = max((135 - 6.6)/2 - 20 + 50, 70 + 50, 80 - 20 + 50) = 120,

@@ -15,6 +15,7 @@
 #include "DrawText3D.h"
 #include "GLSink.h"
 #include "OpenGLForm.h"
+#include "SceneProbe.h"
 #include "UiFixture.h"
 
 using namespace ui::glview;
@@ -26,18 +27,10 @@ class OpenGLFormTest : public uitest::TUiFixture
 {
 };
 
-// Distinct colours per kind, so a wrong pick shows. $00BBGGRR: red in the low byte.
+// The shared probe's distinct colours per kind, and a background of its own.
 TDrawColors3D TestColours()
 {
-    TDrawColors3D C;
-    C.ProfilesColor = RGB(1, 2, 3);
-    C.ProfilesBorderColor = RGB(4, 5, 6);
-    C.PlatesColor = RGB(7, 8, 9);
-    C.PlatesBorderColor = RGB(10, 11, 12);
-    C.BoltsColor = RGB(13, 14, 15);
-    C.BoltsBorderColor = RGB(16, 17, 18);
-    C.WeldsColor = RGB(19, 20, 21);
-    C.WeldsBorderColor = RGB(22, 23, 24);
+    TDrawColors3D C = scenetest::TestColours();
     C.BackgroundColor = RGB(51, 102, 204);
     return C;
 }

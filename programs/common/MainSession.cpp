@@ -1003,6 +1003,10 @@ void TMainSession::CalculateSteps()
             std::string Text;
             for (const std::string& Problem : Problems)
                 Text += (Text.empty() ? "" : "\n") + Problem;
+            // Refused input leaves no results of an earlier run behind, as a refusal of the
+            // calculation itself does not.
+            if (ProgramProfile.ClearResults)
+                ProgramProfile.ClearResults(Connection);
             Fail(Text);
             return;
         }
@@ -1037,7 +1041,10 @@ void TMainSession::CalculateSteps()
     if (IsPassedRatio(Ratio))
         WriteReport(*Note, false);
     else
-        Ports.Prompts->ShowStatus(Ratio, [this, &Note] { WriteReport(*Note, true); });
+    {
+        const bool Nothing = ProgramProfile.CheckedNothing && ProgramProfile.CheckedNothing(Connection);
+        Ports.Prompts->ShowStatus(Ratio, Nothing, [this, &Note] { WriteReport(*Note, true); });
+    }
 }
 
 std::unique_ptr<TConnectionNote> TMainSession::NewReport()

@@ -114,6 +114,9 @@ struct TProgramProfile
     std::function<std::vector<std::string>(const TConnection&)> ValidateForCalculation;
     // The largest utilisation ratio after Calculate. Default: NaN (fails).
     std::function<double(const TConnection&)> MaxRatio;
+    // Whether the calculation recorded no ratio at all (its MaxRatio is then +infinity and the
+    // status dialog says that nothing was checked). Default: something was checked.
+    std::function<bool(const TConnection&)> CheckedNothing;
     // Empties the results after a calculation threw, so no stale results remain.
     std::function<void(TConnection&)> ClearResults;
     // The pictures of the loads dialog for a design code and a connection: {design,

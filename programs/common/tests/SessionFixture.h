@@ -56,6 +56,7 @@ struct TFakeWindow : TSessionPrompts, TReportViewer, TSessionMessages, TFrameBin
     // What was asked and shown.
     std::vector<TLoadsRequest> LoadsRequests;
     std::vector<double> StatusRatios;
+    std::vector<bool> StatusCheckedNothing;
     std::vector<std::string> Proposed;
     std::vector<std::string> Errors, Notices, Warnings;
     std::vector<fs::path> Reports;
@@ -70,10 +71,11 @@ struct TFakeWindow : TSessionPrompts, TReportViewer, TSessionMessages, TFrameBin
         LoadsRequests.push_back(Request);
         return LoadsAnswer;
     }
-    void ShowStatus(double MaxRatio, const std::function<void()>& WriteReport) override
+    void ShowStatus(double MaxRatio, bool CheckedNothing, const std::function<void()>& WriteReport) override
     {
         Log.push_back("ShowStatus");
         StatusRatios.push_back(MaxRatio);
+        StatusCheckedNothing.push_back(CheckedNothing);
         for (int I = 0; I < StatusPresses; ++I)
             WriteReport();
     }

@@ -711,10 +711,10 @@ std::optional<TLoadValues> TMainForm::AskLoads(const TLoadsRequest& Request)
     return TLoadValues{Loads.Nd, Loads.Vd, Loads.Md, Loads.Nk, Loads.Vk, Loads.Mk};
 }
 
-void TMainForm::ShowStatus(double MaxRatio, const std::function<void()>& WriteReport)
+void TMainForm::ShowStatus(double MaxRatio, bool CheckedNothing, const std::function<void()>& WriteReport)
 {
     TStatusForm Form(this);
-    Form.SetStatus(WriteReport, MaxRatio);
+    Form.SetStatus(WriteReport, MaxRatio, CheckedNothing);
     FStatusDialog = &Form;
     CurrentServices().Exec(Form);
     FStatusDialog = nullptr;

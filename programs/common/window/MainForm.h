@@ -174,7 +174,7 @@ protected:
 private:
     // TSessionPrompts
     std::optional<TLoadValues> AskLoads(const TLoadsRequest& Request) override;
-    void ShowStatus(double MaxRatio, const std::function<void()>& WriteReport) override;
+    void ShowStatus(double MaxRatio, bool CheckedNothing, const std::function<void()>& WriteReport) override;
     void ShowIncomplete(const std::string& Reason, const std::function<void()>& WriteReport) override;
     std::optional<std::filesystem::path> AskOpenFile() override;
     std::optional<std::filesystem::path> AskSaveFile(const std::string& Proposed) override;

@@ -87,7 +87,7 @@ inline size_t Count(const std::string& Text, const std::string& Piece)
 }
 
 // The report string Id as the fake library writes it.
-inline std::string Id(int Id) { return "[" + std::to_string(Id) + "]"; }
+inline std::string Id(int Id) { return IdText(static_cast<uint32_t>(Id)); }
 
 inline void SetISection(TProfile& P, double h, double b, double tw, double tf, double r)
 {

@@ -298,8 +298,13 @@ void THTMLNote::BeginDocument()
     Add("<meta name=\"Author\" content=\"FERROLIN\">");
     Add("<meta name=\"Generator\" content=\"FERROLIN\">");
     Add("<title></title>");
+    // The hatched page is for the screen: printed and exported pages stay white.
+    Add("<style type=\"text/css\">@media screen{body{background-image:url(\"" + Background + "\");}}</style>");
     Add("</head>");
-    Add("<body  background=\"" + Background + "\">");
+    Add("<body>");
+    // The page number in the footer of every printed page (the office import reads the footer
+    // from the top of the body); the field is empty on the screen.
+    Add("<div title=\"footer\"><p align=\"center\"><sdfield type=PAGE subtype=RANDOM format=PAGE></sdfield></p></div>");
     Add("<style type=\"text/css\">");
     Add("body{margin:0px;padding:10px;font-family:Arial,Helvetica,Sans-Serif;font-size:10pt;}");
     Add("table{margin:0px;border-collapse:collapse; "
@@ -311,6 +316,7 @@ void THTMLNote::BeginDocument()
         "font-weight:bold;}");
     Add("h3{margin:10px 0;font-family:Arial,Helvetica,Sans-Serif;font-size:12pt;font-weight:bold;}");
     Add("h4{margin:10px 0;font-family:Arial,Helvetica,Sans-Serif;font-size:10pt;font-weight:bold;}");
+    Add("h1,h2,h3,h4{page-break-after:avoid;}");
     Add("td.tittle{margin-bottom:0; padding:1px; font-size:10pt; font-weight:bold; background-color:#e0e0e0; "
         "line-height:1.5em;}");
     Add("</style>");
@@ -411,7 +417,8 @@ void THTMLNote::AddChapter(const std::string& Title)
     Anchor->Number = ChapterCount;
     const std::string Id = Anchor->AnchorId();
     Anchors.push_back(std::move(Anchor));
-    Add("<table width=\"100%\" border=\"1\">");
+    // A chapter title never ends a page: it stays with the table that follows it.
+    Add("<table width=\"100%\" border=\"1\" style=\"page-break-after:avoid\">");
     Add("<tr>");
     Add("<td class= \"tittle\" align = \"center\">");
     Add("<a id=\"" + EscapeHtml(Id) + "\"><i>" + ToIso88592(Title) + "</i></a>");

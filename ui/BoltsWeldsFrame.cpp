@@ -74,7 +74,7 @@ TBoltsWeldsFrame::TBoltsWeldsFrame(QWidget* Parent) : TVedoFrame(Parent)
     Main->setContentsMargins(0, 0, 0, 0);
 
     BeamToElementGroupBox = new QGroupBox(QString::fromUtf8("Połączenie z elementem"), this);
-    auto* Kinds = new QHBoxLayout(BeamToElementGroupBox);
+    auto* Kinds = new QVBoxLayout(BeamToElementGroupBox);
     BoltedRadioButton = new QRadioButton(QString::fromUtf8("Połączenie śrubowe"), BeamToElementGroupBox);
     WeldedRadioButton = new QRadioButton(QString::fromUtf8("Połączenie spawane"), BeamToElementGroupBox);
     BoltedRadioButton->setChecked(true);
@@ -386,6 +386,8 @@ void TBoltsWeldsFrame::ApplyLanguage(int NewLanguage)
     ThickLabel->setText(LoadDialogString(164));
     FrictionCoeffLabel->setText(LoadDialogString(185));
     CoeffLabel->setText(LoadDialogString(184));
+    IsEqualSpacingVCheckBox->setText(LoadDialogString(9342));
+    IsFullPinnedCheckBox->setText(LoadDialogString(9343));
 }
 
 void TBoltsWeldsFrame::SetSkinStyle(int Style)

@@ -126,9 +126,6 @@ struct TProgramProfile
 
     // The connecting elements whose text ends the default file name; any other ends it at "_".
     std::set<uint8_t> NamedElementTypes = {0, 1, 2, 10, 11};
-    // Whether a language change re-captions the licence item; without it the item keeps its
-    // designed caption in every language.
-    bool RecaptionLicenceItem = true;
     // Whether the report and the languages dialog take their menu item's dialog string
     // (ReportDialogCaptionId, LanguagesDialogCaptionId) as caption; without it they keep the
     // preferences dialog's own.

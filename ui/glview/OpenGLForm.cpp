@@ -198,8 +198,14 @@ void TGLViewArea::wheelEvent(QWheelEvent* Event)
 TOpenGLForm::TOpenGLForm(QWidget* Owner) : QDialog(Owner)
 {
     setObjectName("OpenGLForm");
-    // Fixed texts: the window is never re-captioned with the work language.
-    setWindowTitle("Widok 3D");
+    // The texts of the work language; the built-in Polish ones while no strings are loaded.
+    const auto Text = [](uint16_t Id, const char* BuiltIn, const char* Argument = nullptr) {
+        QString Result = LoadDialogString(Id);
+        if (Result.isEmpty())
+            Result = QString::fromUtf8(BuiltIn);
+        return Argument ? Result.replace(QLatin1String("%s"), QString::fromUtf8(Argument)) : Result;
+    };
+    setWindowTitle(Text(60032, "Widok 3D"));
     resize(861, 650);
     setMinimumSize(650, 650);
 
@@ -229,10 +235,10 @@ TOpenGLForm::TOpenGLForm(QWidget* Owner) : QDialog(Owner)
     Row->addWidget(wwwLink);
     Row->addSpacing(8);
 
-    auto SpeedButton = [&](const char* Name, const char* Hint, const char* Picture) {
+    auto SpeedButton = [&](const char* Name, const QString& Hint, const char* Picture) {
         auto* Button = new QToolButton(TopPanel);
         Button->setObjectName(Name);
-        Button->setToolTip(QString::fromUtf8(Hint));
+        Button->setToolTip(Hint);
         Button->setFixedSize(33, 33);
         Button->setCursor(Qt::PointingHandCursor);
         Button->setAutoRaise(true);
@@ -241,14 +247,14 @@ TOpenGLForm::TOpenGLForm(QWidget* Owner) : QDialog(Owner)
         Row->addWidget(Button);
         return Button;
     };
-    View3DXYZSpeedButton = SpeedButton("View3DXYZSpeedButton", "Rzut 3D XYZ", "view3d");
-    ViewXYSpeedButton = SpeedButton("ViewXYSpeedButton", "Rzut XY", "viewxy");
-    ViewYZSpeedButton = SpeedButton("ViewYZSpeedButton", "Rzut YZ", "viewyz");
-    ViewXZSpeedButton = SpeedButton("ViewXZSpeedButton", "Rzut XZ", "viewxz");
+    View3DXYZSpeedButton = SpeedButton("View3DXYZSpeedButton", Text(9360, "Rzut %s", "3D XYZ"), "view3d");
+    ViewXYSpeedButton = SpeedButton("ViewXYSpeedButton", Text(9360, "Rzut %s", "XY"), "viewxy");
+    ViewYZSpeedButton = SpeedButton("ViewYZSpeedButton", Text(9360, "Rzut %s", "YZ"), "viewyz");
+    ViewXZSpeedButton = SpeedButton("ViewXZSpeedButton", Text(9360, "Rzut %s", "XZ"), "viewxz");
     Row->addSpacing(8);
-    RotateXSpeedButton = SpeedButton("RotateXSpeedButton", "Ciagly obrót wokól osi X", "spinx");
-    RotateYSpeedButton = SpeedButton("RotateYSpeedButton", "Ciagly obrót wokól osi Y", "spiny");
-    RotateZSpeedButton = SpeedButton("RotateZSpeedButton", "Ciagly obrót wokól osi Z", "spinz");
+    RotateXSpeedButton = SpeedButton("RotateXSpeedButton", Text(9361, "Ciągły obrót wokół osi %s", "X"), "spinx");
+    RotateYSpeedButton = SpeedButton("RotateYSpeedButton", Text(9361, "Ciągły obrót wokół osi %s", "Y"), "spiny");
+    RotateZSpeedButton = SpeedButton("RotateZSpeedButton", Text(9361, "Ciągły obrót wokół osi %s", "Z"), "spinz");
     Row->addStretch(1);
 
     connect(View3DXYZSpeedButton, &QToolButton::clicked, this, [this] { ApplyView(TViewPreset::View3DXYZ); });
@@ -259,7 +265,7 @@ TOpenGLForm::TOpenGLForm(QWidget* Owner) : QDialog(Owner)
     connect(RotateYSpeedButton, &QToolButton::clicked, this, [this] { PressSpin(2); });
     connect(RotateZSpeedButton, &QToolButton::clicked, this, [this] { PressSpin(3); });
 
-    CancelBitBtn = new QPushButton("Zamknij", TopPanel);
+    CancelBitBtn = new QPushButton(Text(129, "Zamknij"), TopPanel);
     CancelBitBtn->setObjectName("CancelBitBtn");
     CancelBitBtn->setAutoDefault(false);
     connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -364,7 +364,7 @@ TEST_F(BoltsWeldsFrame, LanguageRecaptionsEveryTime)
     };
     const QStringList English{"Number of rows", "Number of columns", "Connection to the element", "Bolted",
                               "Welded", "Weld throat", "Slip factor", "Hole type factor", "Standard",
-                              "Diameter", "Shear plane", "User", "Through the shank (unthreaded)",
+                              "Diameter", "Shear plane", "User", "Through the shank",
                               "Through the thread"};
     const QStringList Polish{QString::fromUtf8("Liczba rzędów"),
                              "Liczba kolumn",
@@ -378,7 +378,7 @@ TEST_F(BoltsWeldsFrame, LanguageRecaptionsEveryTime)
                              QString::fromUtf8("Średnica"),
                              QString::fromUtf8("Płaszczyzna ścinania"),
                              QString::fromUtf8("Użytkownik"),
-                             QString::fromUtf8("Przez trzpień (część nienagwintowaną)"),
+                             QString::fromUtf8("Przez trzpień"),
                              QString::fromUtf8("Przez część gwintowaną")};
     F.DiameterClassBoltFrame->ShearPartComboBox->setCurrentIndex(1);
     for (int Round = 0; Round < 2; ++Round)

@@ -105,8 +105,9 @@ public:
     // Whether the closing question was answered Yes.
     bool Quitting() const { return FQuitting; }
 
-    // The window's client size (below the menu bar).
-    static constexpr int ClientWidth = 691;
+    // The window's client size (below the menu bar); the frame's element pages are 230 pixels
+    // wider than designed, so that every text shows whole.
+    static constexpr int ClientWidth = 921;
     static constexpr int ClientHeight = 603;
 
     QWidget* Client = nullptr;

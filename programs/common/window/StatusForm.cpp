@@ -95,6 +95,7 @@ TStatusForm::TStatusForm(QWidget* Parent)
     CloseBitBtn->setGeometry(214, 82, 92, 29);
     HelpBitBtn = new QPushButton(this);
     HelpBitBtn->setObjectName("HelpBitBtn");
+    AddHelpKey(*this, *HelpBitBtn);
     HelpBitBtn->setGeometry(310, 82, 29, 29);
     Glyph(*HelpBitBtn, 646);
     if (HelpBitBtn->icon().isNull())

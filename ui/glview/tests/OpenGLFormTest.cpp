@@ -61,9 +61,9 @@ TEST_F(OpenGLFormTest, OpensOffscreenWithItsPanelAndTheMessage)
         {Form.ViewXYSpeedButton, "Rzut XY"},
         {Form.ViewYZSpeedButton, "Rzut YZ"},
         {Form.ViewXZSpeedButton, "Rzut XZ"},
-        {Form.RotateXSpeedButton, "Ciagly obrót wokól osi X"},
-        {Form.RotateYSpeedButton, "Ciagly obrót wokól osi Y"},
-        {Form.RotateZSpeedButton, "Ciagly obrót wokól osi Z"},
+        {Form.RotateXSpeedButton, "Ciągły obrót wokół osi X"},
+        {Form.RotateYSpeedButton, "Ciągły obrót wokół osi Y"},
+        {Form.RotateZSpeedButton, "Ciągły obrót wokół osi Z"},
     };
     Form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));

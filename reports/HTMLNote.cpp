@@ -20,6 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The title table's verdict for a check that could not be computed.
+constexpr uint16_t IncompletePicture = 9400;
+
 // ISO-8859-2 from A0 to FF; below A0 the code points equal the bytes.
 constexpr char32_t Iso88592High[96] = {
     0x00A0, 0x0104, 0x02D8, 0x0141, 0x00A4, 0x013D, 0x015A, 0x00A7, 0x00A8, 0x0160, 0x015E, 0x0164,
@@ -463,7 +466,8 @@ void THTMLNote::AddTitleTable(const std::string& ProgramName, uint16_t TitleId, 
                               double MaxRatio, const std::string& CodeName)
 {
     const std::string Picture = ImageTag("VedoBmp", PictureId);
-    const std::string Verdict = ImageTag(LibraryName, IsPassedRatio(MaxRatio) ? 643 : 644);
+    const uint16_t VerdictId = std::isnan(MaxRatio) ? IncompletePicture : IsPassedRatio(MaxRatio) ? 643 : 644;
+    const std::string Verdict = ImageTag(LibraryName, VerdictId);
     Add("<table border=\"1\" width=\"100%\">");
     Add("<tr>");
     Add("<td width=\"15%\" align=center>" + Picture + "</td>");

@@ -156,6 +156,7 @@ TEST_F(HTMLNoteTest, CheckRowStatusesAndTheirColours)
     EXPECT_EQ(Note.Lines.size(), Before);
 }
 
+// A ratio that could not be computed shows the incomplete picture, neither tick nor cross.
 TEST_F(HTMLNoteTest, TitleTableFailsAboveARatioOfOne)
 {
     const struct
@@ -165,7 +166,7 @@ TEST_F(HTMLNoteTest, TitleTableFailsAboveARatioOfOne)
         const char* Text;
     } Cases[] = {
         {1.0, "643", "1.00"}, {1.004, "644", "1.00"}, // exactly 1.0 passes, as in the checks
-        {0.999, "643", "1.00"}, {0.5, "643", "0.50"}, {NaN, "644", "not computed"}, {Inf, "644", "&infin;"},
+        {0.999, "643", "1.00"}, {0.5, "643", "0.50"}, {NaN, "9400", "not computed"}, {Inf, "644", "&infin;"},
     };
     for (const auto& Case : Cases) {
         THTMLNote Note("VedoBmp");

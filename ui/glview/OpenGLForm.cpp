@@ -23,6 +23,7 @@
 #include "DrawProfile3D.h"
 #include "DrawSections3D.h"
 #include "DrawText3D.h"
+#include "GLProbe.h"
 #include "Global.h"
 #include "ImmediateSink.h"
 
@@ -44,25 +45,6 @@ void Paint(TDrawElement& Element, int32_t Fill, int32_t Border)
 {
     Element.FillColor = Bytes(Fill);
     Element.BorderColor = Bytes(Border);
-}
-
-QSurfaceFormat ViewFormat()
-{
-    QSurfaceFormat Format;
-    Format.setRenderableType(QSurfaceFormat::OpenGL);
-    Format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    Format.setDepthBufferSize(24);
-    return Format;
-}
-
-// A GL widget on a platform that cannot make a context at all takes the whole window down
-// when it is drawn: try one context first. The offscreen platform is left out entirely.
-bool CanMakeContext()
-{
-    if (QGuiApplication::platformName() == "offscreen") return false;
-    QOpenGLContext Probe;
-    Probe.setFormat(ViewFormat());
-    return Probe.create() && Probe.isValid();
 }
 
 void ApplySpin(GLSink& Sink, const TViewState& View)
@@ -378,8 +360,14 @@ TDrawPlate* TOpenGLForm::AddPlate(double Thickness, double Length, double Width)
 
 TDrawStiffener* TOpenGLForm::AddStiffener(double Width, double Height, double Thickness, double Snip)
 {
-    RequireFinite({Width, Height, Thickness, Snip}, "AddStiffener");
-    auto E = std::make_unique<TDrawStiffener>(Width, Height, Thickness, Snip, Snip, Snip, Snip);
+    return AddStiffener(Width, Height, Thickness, Snip, Snip, Snip, Snip);
+}
+
+TDrawStiffener* TOpenGLForm::AddStiffener(double Width, double Height, double Thickness, double Snip1, double Snip2,
+                                          double Snip3, double Snip4)
+{
+    RequireFinite({Width, Height, Thickness, Snip1, Snip2, Snip3, Snip4}, "AddStiffener");
+    auto E = std::make_unique<TDrawStiffener>(Width, Height, Thickness, Snip1, Snip2, Snip3, Snip4);
     Paint(*E, Colors.PlatesColor, Colors.PlatesBorderColor);
     return Append(std::move(E));
 }

@@ -18,6 +18,7 @@
 #include "BeamToGirderColumn.h"
 #include "ConnectionNote.h"
 #include "GlobalsFixture.h"
+#include "IdStrings.h"
 #include "MainSession.h"
 #include "SteelMaterial.h"
 
@@ -25,21 +26,18 @@ namespace fs = std::filesystem;
 
 // Every dialog string is "[Id]", so a message shows which string it came from; string 4 is
 // the caption's.
-class TFakeDialogLibrary : public TResourceLibrary
+class TFakeDialogLibrary : public TIdStrings
 {
 public:
-    explicit TFakeDialogLibrary(std::string AName) : LibName(std::move(AName)) {}
-    std::string Name() const override { return LibName; }
+    explicit TFakeDialogLibrary(std::string AName) : TIdStrings(AName), English(AName == "VedoDlgEN") {}
     std::optional<std::string> String(uint32_t Id) const override
     {
-        if (Id == 4)
-            return LibName == "VedoDlgEN" ? "Beam-to-column connection" : "Połączenie belka słup";
-        return "[" + std::to_string(Id) + "]";
+        if (Id == 4) return English ? "Beam-to-column connection" : "Połączenie belka słup";
+        return TIdStrings::String(Id);
     }
-    std::optional<std::vector<uint8_t>> Picture(uint32_t) const override { return std::nullopt; }
 
 private:
-    std::string LibName;
+    bool English;
 };
 
 // One log for the whole window, so the order of calls across the fakes is visible.

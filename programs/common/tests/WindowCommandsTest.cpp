@@ -23,7 +23,7 @@ std::vector<std::string> Bracketed(std::initializer_list<int> Ids)
 {
     std::vector<std::string> Texts;
     for (int Id : Ids)
-        Texts.push_back("[" + std::to_string(Id) + "]");
+        Texts.push_back(IdText(static_cast<uint32_t>(Id)));
     return Texts;
 }
 

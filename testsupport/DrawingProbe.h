@@ -1,22 +1,25 @@
-// A small probe over a sheet's element list for the drawing tests.
+// A small probe over a sheet's element list for the drawing tests of every program.
 #pragma once
 
+#include <QColor>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "BeamToGirderColumn.h"
 #include "DrawColors.h"
-#include "DrawConnection.h"
+#include "DrawElements.h"
 #include "GlobalsFixture.h"
+#include "Sheet.h"
 #include "Unit.h"
 
-namespace quorlin::test {
+namespace sheettest {
 
 using namespace ui::draw2d;
 
@@ -191,31 +194,83 @@ inline std::vector<std::pair<double, size_t>> Chains(const Sheet& S)
     return Result;
 }
 
-// PN-90 defaults with IPE270 column and beam, fin plate 80 x 130 x 10 on a column flange.
-class TDrawingFixture : public TGlobalsFixture
+// The extents of a sheet's first Count elements, framed labels left out (they never grow
+// the extents).
+struct TBox
+{
+    double MinX = 1e300, MaxX = -1e300, MinY = 1e300, MaxY = -1e300;
+};
+inline TBox ViewsBox(const Sheet& S, size_t Count)
+{
+    TBox B;
+    for (size_t i = 0; i < Count; ++i) {
+        const auto* E = S.Elements()[i].get();
+        if (Is<TDrawRectText>(E)) continue;
+        B.MinX = std::min(B.MinX, E->GetMinX());
+        B.MaxX = std::max(B.MaxX, E->GetMaxX());
+        B.MinY = std::min(B.MinY, E->GetMinY());
+        B.MaxY = std::max(B.MaxY, E->GetMaxY());
+    }
+    return B;
+}
+
+// The five elements that close a composed sheet: four invisible margin lines 25 outside the
+// views' extents (the top one TopMargin above them), then the title in the text colour (6
+// with the fixture's colours) at half the drawn width from x = 0, TitleAbove over the views.
+inline void ExpectSheetFrame(const Sheet& S, double TopMargin, double TitleAbove, const std::string& TitleText)
+{
+    const auto& L = S.Elements();
+    ASSERT_GT(L.size(), 5u);
+    const TBox V = ViewsBox(S, L.size() - 5);
+    auto* Title = dynamic_cast<const TDrawText*>(L.back().get());
+    ASSERT_NE(Title, nullptr);
+    EXPECT_EQ(Title->Text, TitleText);
+    EXPECT_EQ(Title->Color, 6);
+    EXPECT_DOUBLE_EQ(Title->X, (V.MaxX - V.MinX) * 0.5);
+    EXPECT_DOUBLE_EQ(Title->Y, V.MaxY + TitleAbove);
+    const double M[4][4] = {{V.MinX - 25, V.MinY - 25, V.MinX - 25, V.MaxY + 25},
+                            {V.MaxX + 25, V.MinY - 25, V.MaxX + 25, V.MaxY + 25},
+                            {V.MinX - 25, V.MinY - 25, V.MaxX + 25, V.MinY - 25},
+                            {V.MinX - 25, V.MaxY + TopMargin, V.MaxX + 25, V.MaxY + TopMargin}};
+    for (int i = 0; i < 4; ++i) {
+        auto* Line = dynamic_cast<const TDrawLine*>(L[L.size() - 5 + i].get());
+        ASSERT_NE(Line, nullptr) << "margin " << i;
+        EXPECT_EQ(Line->Color, 0xFFFFFF);
+        EXPECT_EQ(Line->Style, 0);
+        EXPECT_DOUBLE_EQ(Line->X1, M[i][0]) << "margin " << i;
+        EXPECT_DOUBLE_EQ(Line->Y1, M[i][1]) << "margin " << i;
+        EXPECT_DOUBLE_EQ(Line->X2, M[i][2]) << "margin " << i;
+        EXPECT_DOUBLE_EQ(Line->Y2, M[i][3]) << "margin " << i;
+    }
+}
+
+// The report bitmap a sheet saved: 670 x 400, the background (white with the fixture's
+// colours) in the four corners. Returns the image for checks of the program's own parts.
+inline QImage ExpectReportBitmap(const std::filesystem::path& Path)
+{
+    QImage Image(QString::fromStdString(Path.string()));
+    EXPECT_FALSE(Image.isNull());
+    EXPECT_EQ(Image.width(), 670);
+    EXPECT_EQ(Image.height(), 400);
+    if (Image.width() != 670 || Image.height() != 400) return Image;
+    for (auto [X, Y] : {std::pair{0, 0}, std::pair{669, 0}, std::pair{0, 399}, std::pair{669, 399}}) {
+        EXPECT_EQ(Image.pixelColor(X, Y), QColor(255, 255, 255)) << X << "," << Y;
+    }
+    return Image;
+}
+
+// A clean process state with the default units, distinct drawing colours (so that a probe
+// can tell the parts apart) and an empty sheet of 670 x 400.
+class TSheetFixture : public TGlobalsFixture
 {
 protected:
-    std::unique_ptr<TBeamToGirderColumnPN90> C;
     std::unique_ptr<Sheet> S;
-
-    static void IPE270(TProfile& P)
-    {
-        P.Family = 0;
-        P.Height = 270;
-        P.FlangeWidth = 135;
-        P.FlangeWidth2 = 135;
-        P.WebThickness = 6.6;
-        P.FlangeThickness = 10.2;
-        P.RootRadius = 15;
-        P.ToeRadius = 0;
-    }
 
     void SetUp() override
     {
         TGlobalsFixture::SetUp();
         Units = std::make_unique<TUnit>();
         DrawColors = std::make_unique<TDrawColors>();
-        // Distinct colours, so that a probe can tell the parts apart.
         DrawColors->BorderColor = 0x000001;
         DrawColors->MainColor = 0x000002;
         DrawColors->ProfilesColor = 0x000003;
@@ -223,26 +278,8 @@ protected:
         DrawColors->WeldsColor = 0x000005;
         DrawColors->TextColor = 0x000006;
         DrawColors->BackgroundColor = 0xFFFFFF;
-        C = std::make_unique<TBeamToGirderColumnPN90>();
-        C->SupportPosition = spColumnFlange;
-        C->ConnectionType = 0;
-        IPE270(*C->Support);
-        IPE270(*C->Beam);
-        C->Gap = 20;
-        C->PlateOffset = 70;
-        C->Plate->Length = 80;
-        C->Plate->Height = 130;
-        C->Plate->Thickness = 10;
-        C->PlateWelded = false;
-        C->PlateBolts->Rows = 2;
-        C->PlateBolts->Cols = 1;
-        C->PlateBolts->RowSpacing = 60;
-        C->PlateBolts->EndDistance = 35;
-        C->PlateBolts->EdgeDistance = 35;
-        C->PlateSupportWeld->Throat = 5;
-        C->PlateSupportWeld->Kind = 0;
         S = std::make_unique<Sheet>(670, 400);
     }
 };
 
-} // namespace quorlin::test
+} // namespace sheettest

@@ -1,4 +1,5 @@
-// Probes of a built scene: the class of each element and world coordinates of local points.
+// Probes of a built 3D scene, for every program: the class of each element and world
+// coordinates of local points.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "BeamToGirderColumn.h"
-#include "ColumnScenes.h"
 #include "DrawParts3D.h"
 #include "DrawProfile3D.h"
 #include "DrawSections3D.h"
@@ -123,24 +122,20 @@ inline TDrawColors3D TestColours()
     return C;
 }
 
-// A PN-90 connection with its defaults (IPE270 column and beam, St3SX), a fin-plate type 0
-// on the column flange, and an empty form holding the test colours.
-class TSceneFixture : public uitest::TUiFixture
+// An empty 3D form holding the test colours, over the widget fixture and a clean process
+// state; the element list read back by kind.
+class TSceneProbeFixture : public uitest::TUiFixture
 {
 protected:
     void SetUp() override
     {
         TUiFixture::SetUp();
         TGlobalsFixture::ResetGlobals();
-        C = std::make_unique<TBeamToGirderColumnPN90>();
-        C->SupportPosition = spColumnFlange;
-        C->ConnectionType = 0;
         NewForm();
     }
     void TearDown() override
     {
         Form.reset();
-        C.reset();
         TGlobalsFixture::ResetGlobals();
         TUiFixture::TearDown();
     }
@@ -172,8 +167,27 @@ protected:
         return List;
     }
 
-    std::unique_ptr<TBeamToGirderColumnPN90> C;
     std::unique_ptr<TOpenGLForm> Form;
+};
+
+// The same with a connection of a program's class (made with its defaults before each test,
+// dropped after the form).
+template <class TConnectionClass> class TSceneConnectionFixture : public TSceneProbeFixture
+{
+protected:
+    void SetUp() override
+    {
+        TSceneProbeFixture::SetUp();
+        C = std::make_unique<TConnectionClass>();
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        C.reset();
+        TSceneProbeFixture::TearDown();
+    }
+
+    std::unique_ptr<TConnectionClass> C;
 };
 
 } // namespace scenetest

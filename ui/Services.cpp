@@ -43,6 +43,16 @@ std::optional<QString> Services::PickFolder(QWidget* Parent, const QString& Capt
     return Chosen;
 }
 
+std::optional<QString> Services::PickOpenFile(QWidget* Parent, const QString& Caption, const QString& Filter,
+                                              const QString& Initial)
+{
+    const QString Chosen = QFileDialog::getOpenFileName(Parent, Caption, Initial, Filter, nullptr,
+                                                        QFileDialog::DontUseNativeDialog);
+    if (Chosen.isEmpty())
+        return std::nullopt;
+    return Chosen;
+}
+
 int Services::Exec(QDialog& Dialog)
 {
     return Dialog.exec();

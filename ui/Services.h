@@ -29,6 +29,10 @@ public:
     virtual std::optional<QColor> PickColor(QWidget* Parent, const QColor& Initial);
     // Folder picker: the chosen folder, or nothing when cancelled.
     virtual std::optional<QString> PickFolder(QWidget* Parent, const QString& Caption, const QString& Initial);
+    // File picker for a file to read (Filter as Qt writes it, "Text (*.txt)"): the chosen
+    // file, or nothing when cancelled.
+    virtual std::optional<QString> PickOpenFile(QWidget* Parent, const QString& Caption, const QString& Filter,
+                                                const QString& Initial);
     // Runs a dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int Exec(QDialog& Dialog);
     // Shows help page Context of the help index File for Window; false when it cannot.

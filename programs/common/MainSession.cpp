@@ -141,9 +141,91 @@ std::string TMainSession::DialogString(uint16_t Id) const
 
 std::string TMainSession::CodeName(uint8_t Code) { return Code == CodePN90 ? "PN-90/B-03200" : "EN 1993-1-8:2006"; }
 
+std::vector<uint8_t> OfferedCodes(const TProgramProfile& Profile)
+{
+    if (Profile.FixedCode)
+        return {*Profile.FixedCode};
+    return {CodePN90, CodeEC3};
+}
+
+std::vector<std::string> ProfileProblems(const TProgramProfile& Profile)
+{
+    std::vector<std::string> Problems;
+    const std::string Program = Profile.Name + ": ";
+    if (Profile.FixedCode && *Profile.FixedCode > CodeEC3)
+        Problems.push_back(Program + "the fixed design code " + std::to_string(*Profile.FixedCode) + " is no code");
+    if (Profile.AcceptedKinds.empty())
+        Problems.push_back(Program + "no support position is accepted");
+    if (Profile.AcceptedCategories.empty())
+        Problems.push_back(Program + "no connection category is accepted");
+    for (uint8_t Category : Profile.AcceptedCategories)
+        if (Category > MaxCategory)
+            Problems.push_back(Program + "category " + std::to_string(Category) + " is no connection category");
+    for (uint8_t Code : OfferedCodes(Profile)) {
+        if (Code > CodeEC3)
+            continue;
+        const std::string Name = TMainSession::CodeName(Code);
+        const TCodeClasses& Classes = Profile.Codes[Code];
+        if (!Classes.NewReport)
+            Problems.push_back(Program + "no report class for " + Name);
+        if (!Classes.NewConnection) {
+            Problems.push_back(Program + "no connection class for " + Name);
+            continue;
+        }
+        // Every accepted kind must be one the connection class can stand for: a fresh object
+        // set to it must keep it through the code-neutral layout.
+        for (uint8_t Kind : Profile.AcceptedKinds) {
+            try {
+                std::unique_ptr<TConnection> Connection = Classes.NewConnection();
+                if (!Connection) {
+                    Problems.push_back(Program + "the connection factory of " + Name + " gives nothing");
+                    break;
+                }
+                Connection->SupportPosition = Kind;
+                const std::unique_ptr<TConnection> Copy = TransferConnection(*Connection, Classes.NewConnection);
+                if (Copy->SupportPosition != Kind)
+                    Problems.push_back(Program + "support position " + std::to_string(Kind) + " is not kept by " + Name);
+            } catch (const std::exception& Error) {
+                Problems.push_back(Program + "support position " + std::to_string(Kind) + " under " + Name + ": " +
+                                   Error.what());
+            }
+        }
+    }
+    return Problems;
+}
+
+std::string TMainSession::OpenFilter() const
+{
+    if (ProgramProfile.OpenFilterStringId != 0)
+        return DialogString(ProgramProfile.OpenFilterStringId) + ProgramProfile.OpenFilterTail;
+    return SaveFilter();
+}
+
+std::string TMainSession::SaveFilter() const
+{
+    return DialogString(ProgramProfile.FilterStringId) + ProgramProfile.FilterTail;
+}
+
+std::string TMainSession::DrawingFileName() const
+{
+    if (ProgramProfile.DrawingFileFor && ActiveConnection)
+        return ProgramProfile.DrawingFileFor(*ActiveConnection);
+    return ProgramProfile.DrawingFileName;
+}
+
+std::pair<uint16_t, uint16_t> TMainSession::AboutBox() const
+{
+    if (ProgramProfile.AboutFor && ActiveConnection)
+        return ProgramProfile.AboutFor(*ActiveConnection);
+    return {ProgramProfile.AboutTitleId, ProgramProfile.AboutPictureId};
+}
+
 std::string TMainSession::Caption() const
 {
-    std::string Text = DialogString(ProgramProfile.CaptionStringId) + "  ";
+    const uint16_t CaptionId = ProgramProfile.CaptionIdFor && ActiveConnection
+                                   ? ProgramProfile.CaptionIdFor(*ActiveConnection)
+                                   : ProgramProfile.CaptionStringId;
+    std::string Text = DialogString(CaptionId) + "  ";
     if (!FileName.empty()) {
         Text += "\"" + FileName.filename().string() + "\"";
         if (!ProgramProfile.CodeNameAfterFile)
@@ -236,20 +318,26 @@ int TMainSession::StartUp(const std::vector<std::string>& Arguments)
         return 1;
     }
 
-    ActiveCode = Settings.Code;
-    try {
-        ActiveConnection = NewConnection(ActiveCode);
-    } catch (const std::exception& Error) {
-        if (Ports.Messages)
-            Ports.Messages->Error(Error.what());
-        return 1;
-    }
-
+    SettingsCode = Settings.Code;
+    ActiveCode = ProgramProfile.FixedCode.value_or(Settings.Code);
     Units = std::make_unique<TUnit>();
     Units->SetAreaUnit(1);
     Units->SetInertiaUnit(1);
     Units->SetSectionUnit(1);
     Started = true;
+    try {
+        ActiveConnection = NewConnection(ActiveCode);
+    } catch (const std::exception& Error) {
+        // The window still opens, so the user reads why and can look at the settings and the
+        // help; the joint commands stay disabled.
+        if (Ports.Messages)
+            Ports.Messages->Error(Error.what());
+        Work = Settings.Work;
+        UpdateCaption();
+        if (Work != 0 && Ports.Frame)
+            Ports.Frame->ApplyLanguage(Work);
+        return 0;
+    }
 
     // A failed command-line open leaves the fresh connection and no current file, so the
     // window is complete and Save asks for a name.
@@ -284,7 +372,7 @@ void TMainSession::ShutDown()
         TSettings Settings;
         Settings.Work = Work;
         Settings.Note = NotePreferences->Language;
-        Settings.Code = ActiveCode;
+        Settings.Code = ProgramProfile.FixedCode ? SettingsCode : ActiveCode;
         Settings.IsProjectInfo = NotePreferences->IsProjectInfo;
         Settings.IsDraw = NotePreferences->IsDraw;
         Settings.IsData = NotePreferences->IsData;
@@ -296,7 +384,7 @@ void TMainSession::ShutDown()
         Settings.ResultsType = NotePreferences->ResultsType;
         Settings.SkinStyle = Skin;
         try {
-            WriteSettings(Options.SettingsFile, Settings, *DrawColors3D);
+            WriteSettings(Options.SettingsFile, Settings, *DrawColors3D, !ProgramProfile.FixedCode);
         } catch (const std::exception& Error) {
             if (Ports.Messages)
                 Ports.Messages->Warning(Error.what());
@@ -500,10 +588,14 @@ std::optional<std::string> TMainSession::CheckProject(const TLoadedProject& Proj
                        {Name, "SupportPosition " + std::to_string(Connection.SupportPosition) + " at offset " +
                                   std::to_string(At + 1) + " is not a support of this program"});
     }
-    if (Connection.Category > 2)
+    if (!ProgramProfile.AcceptedCategories.count(Connection.Category)) {
+        std::string Accepted;
+        for (uint8_t Category : ProgramProfile.AcceptedCategories)
+            Accepted += (Accepted.empty() ? "" : ", ") + std::to_string(Category);
         return Compose(DialogString(dsNotAProject), dsNotAProject,
                        {Name, "Category " + std::to_string(Connection.Category) + " at offset " + std::to_string(At) +
-                                  " is not 0, 1 or 2"});
+                                  " is not one of " + Accepted});
+    }
     if (ProgramProfile.ElementType)
         if (const std::optional<uint8_t> Type = ProgramProfile.ElementType(Connection);
             Type && !ProgramProfile.AcceptedTypes.count(*Type))
@@ -517,7 +609,7 @@ std::optional<std::string> TMainSession::CheckProject(const TLoadedProject& Proj
 
 bool TMainSession::OpenCommand()
 {
-    if (!Ports.Prompts)
+    if (!Ports.Prompts || !ActiveConnection)
         return false;
     const std::optional<fs::path> File = Ports.Prompts->AskOpenFile();
     if (!File)
@@ -535,9 +627,11 @@ bool TMainSession::OpenFile(const fs::path& File, bool RunUpdateGeometry)
     // Whatever happens below, a later read sees the current version again.
     TFileVersionScope Scope;
     TLoadedProject Project;
+    // A program of one code reads no project in the other code's layout.
+    const TConnectionFactory NoFactory;
     try {
         Project = LoadProject(File, ProgramProfile.Codes.at(ActiveCode).NewConnection,
-                              ProgramProfile.Codes.at(1 - ActiveCode).NewConnection);
+                              ProgramProfile.FixedCode ? NoFactory : ProgramProfile.Codes.at(1 - ActiveCode).NewConnection);
     } catch (const ProjectFileError& Error) {
         if (Error.Version > CurrentVersion)
             return Fail(Compose(DialogString(dsNewerVersion), dsNewerVersion,
@@ -560,8 +654,11 @@ bool TMainSession::OpenFile(const fs::path& File, bool RunUpdateGeometry)
     std::unique_ptr<TResourceLibrary> NoteModule;
     try {
         NoteModule = Options.LoadModule(Project.NotePreferences->Language == 1 ? "VedoStrEN" : "VedoStrPL");
-        if (RunUpdateGeometry)
+        if (RunUpdateGeometry && ProgramProfile.UpdateGeometryOnOpen)
             Project.Connection->UpdateGeometry();
+        if (ProgramProfile.AfterOpen)
+            if (const std::optional<std::string> Problem = ProgramProfile.AfterOpen(*Project.Connection))
+                return Fail(Compose(DialogString(dsCannotRead), dsCannotRead, {File.string(), *Problem}));
     } catch (const std::exception& Error) {
         return Fail(Compose(DialogString(dsCannotRead), dsCannotRead, {File.string(), std::string(Error.what())}));
     }
@@ -605,6 +702,8 @@ bool TMainSession::WriteProjectTo(const fs::path& File)
 
 bool TMainSession::Save()
 {
+    if (!ActiveConnection)
+        return false;
     if (Ports.Frame)
         Ports.Frame->CommitEdit();
     if (!FileName.empty())
@@ -614,6 +713,8 @@ bool TMainSession::Save()
 
 bool TMainSession::SaveAs()
 {
+    if (!ActiveConnection)
+        return false;
     if (Ports.Frame)
         Ports.Frame->CommitEdit();
     return SaveWithDialog();
@@ -637,6 +738,10 @@ bool TMainSession::SaveWithDialog()
 
 std::string TMainSession::DefaultFileName()
 {
+    if (!ActiveConnection)
+        return {};
+    if (ProgramProfile.FileNameFor)
+        return Sanitised(ProgramProfile.FileNameFor(*ActiveConnection));
     std::string Element;
     const std::optional<uint8_t> Type =
         ProgramProfile.ElementType ? ProgramProfile.ElementType(*ActiveConnection) : std::nullopt;
@@ -661,7 +766,7 @@ std::string TMainSession::DefaultFileName()
 TPartialFactors TMainSession::CurrentFactors() const
 {
     TPartialFactors Factors;
-    if (ProgramProfile.ReadFactors)
+    if (ProgramProfile.ReadFactors && ActiveConnection)
         if (const std::optional<TPartialFactors> Own = ProgramProfile.ReadFactors(*ActiveConnection))
             Factors = *Own;
     Factors.GammaK = GammaK;
@@ -670,10 +775,12 @@ TPartialFactors TMainSession::CurrentFactors() const
 
 bool TMainSession::SwitchCode(uint8_t NewCode)
 {
-    if (NewCode > CodeEC3)
+    if (NewCode > CodeEC3 || !ActiveConnection)
         return false;
     if (NewCode == ActiveCode)
         return true;
+    if (ProgramProfile.FixedCode)
+        return false; // the dialog offers no other code; nothing else asks
     std::unique_ptr<TConnection> New;
     try {
         New = TransferConnection(*ActiveConnection, ProgramProfile.Codes.at(NewCode).NewConnection);
@@ -697,7 +804,7 @@ bool TMainSession::SwitchCode(uint8_t NewCode)
 
 bool TMainSession::ApplyCodeDialog(uint8_t PageCode, const TPartialFactors& Factors)
 {
-    if (!SwitchCode(PageCode))
+    if (!ActiveConnection || !SwitchCode(PageCode))
         return false;
     if (ActiveCode == CodePN90) {
         GammaK = Factors.GammaK;
@@ -720,10 +827,10 @@ bool TMainSession::PrepareNotesFolder()
     return false;
 }
 
-void TMainSession::WriteReport(TConnectionNote& Note, bool ResultsAlways)
+bool TMainSession::WriteReport(TConnectionNote& Note, bool ResultsAlways)
 {
     if (!PrepareNotesFolder())
-        return;
+        return false;
     const fs::path NoteFile = NotesDir / "Note.html";
     try {
         if (ResultsAlways)
@@ -733,7 +840,7 @@ void TMainSession::WriteReport(TConnectionNote& Note, bool ResultsAlways)
         Note.WriteHeader();
         if (NotePreferences->IsDraw) {
             if (Ports.Drawing)
-                Ports.Drawing->SaveDrawing(*ActiveConnection, NotesDir / ProgramProfile.DrawingFileName);
+                Ports.Drawing->SaveDrawing(*ActiveConnection, NotesDir / DrawingFileName());
             Note.WriteDrawing();
         }
         if (NotePreferences->IsData)
@@ -751,30 +858,35 @@ void TMainSession::WriteReport(TConnectionNote& Note, bool ResultsAlways)
         fs::remove(NoteFile, Ignored);
         if (Ports.Messages)
             Ports.Messages->Error(Error.what());
-        return;
+        return false;
     }
     if (Ports.Viewer)
         Ports.Viewer->ShowReport(NoteFile);
+    return true;
 }
 
 void TMainSession::Calculate()
 {
-    if (!Ports.Prompts)
+    if (!Ports.Prompts || !ActiveConnection)
         return;
     TConnection& Connection = *ActiveConnection;
     auto* BeamLoads = dynamic_cast<TBeamLoads*>(Connection.Loads.get());
     TLoadsRequest Request;
-    Request.Loads.Nd = Connection.Loads->Nd;
-    Request.Loads.Nk = Connection.Loads->Nk;
-    if (BeamLoads) {
-        Request.Loads.Vd = BeamLoads->Vd;
-        Request.Loads.Md = BeamLoads->Md;
-        Request.Loads.Vk = BeamLoads->Vk;
-        Request.Loads.Mk = BeamLoads->Mk;
+    if (ProgramProfile.ReadLoads) {
+        Request.Loads = ProgramProfile.ReadLoads(Connection);
+    } else {
+        Request.Loads.Nd = Connection.Loads->Nd;
+        Request.Loads.Nk = Connection.Loads->Nk;
+        if (BeamLoads) {
+            Request.Loads.Vd = BeamLoads->Vd;
+            Request.Loads.Md = BeamLoads->Md;
+            Request.Loads.Vk = BeamLoads->Vk;
+            Request.Loads.Mk = BeamLoads->Mk;
+        }
     }
     Request.Category = Connection.Category;
     const auto [Design, Characteristic] = ProgramProfile.LoadPictures
-                                              ? ProgramProfile.LoadPictures(ActiveCode, Connection.SupportPosition)
+                                              ? ProgramProfile.LoadPictures(ActiveCode, Connection)
                                               : DefaultLoadPictures(ActiveCode, Connection.SupportPosition);
     Request.DesignPictureId = Design;
     Request.CharacteristicPictureId = Characteristic;
@@ -783,15 +895,19 @@ void TMainSession::Calculate()
     const std::optional<TLoadValues> Loads = Ports.Prompts->AskLoads(Request);
     if (!Loads)
         return;
-    Connection.Loads->Nd = Loads->Nd;
-    if (BeamLoads) {
-        BeamLoads->Vd = Loads->Vd;
-        BeamLoads->Md = Loads->Md;
-    }
-    Connection.Loads->Nk = Loads->Nk;
-    if (BeamLoads) {
-        BeamLoads->Vk = Loads->Vk;
-        BeamLoads->Mk = Loads->Mk;
+    if (ProgramProfile.WriteLoads) {
+        ProgramProfile.WriteLoads(Connection, *Loads);
+    } else {
+        Connection.Loads->Nd = Loads->Nd;
+        if (BeamLoads) {
+            BeamLoads->Vd = Loads->Vd;
+            BeamLoads->Md = Loads->Md;
+        }
+        Connection.Loads->Nk = Loads->Nk;
+        if (BeamLoads) {
+            BeamLoads->Vk = Loads->Vk;
+            BeamLoads->Mk = Loads->Mk;
+        }
     }
 
     auto Fail = [this](const std::string& Text) {
@@ -812,7 +928,10 @@ void TMainSession::Calculate()
     std::unique_ptr<TConnectionNote> Note;
     try {
         Connection.UpdateGeometry();
-        Connection.CheckGeometry();
+        if (ProgramProfile.CheckGeometryOnCalculate)
+            Connection.CheckGeometry();
+        if (ProgramProfile.SendLoadsOnCalculate)
+            Connection.SendLoads();
         Connection.Calculate();
     } catch (const std::exception& Error) {
         // The confirmed loads stay; results of a calculation that broke off do not.
@@ -821,22 +940,16 @@ void TMainSession::Calculate()
         Fail(Error.what());
         return;
     }
-    // The report object writes into the folder from its start.
-    if (!PrepareNotesFolder())
+    Note = NewReport();
+    if (!Note)
         return;
-    try {
-        const TReportFactory& Factory = ProgramProfile.Codes.at(ActiveCode).NewReport;
-        if (!Factory)
-            throw std::logic_error("the program has no report for " + CodeName(ActiveCode));
-        Note = Factory(Connection, TReportVariants{NotePreferences->DataType == 1, NotePreferences->WarningsType == 1,
-                                                   NotePreferences->ResultsType == 1});
-        if (!Note)
-            throw std::logic_error("the program made no report for " + CodeName(ActiveCode));
-    } catch (const std::exception& Error) {
-        Fail(Error.what());
-        return;
-    }
 
+    if (ProgramProfile.IncompleteReason)
+        if (const std::optional<std::string> Reason = ProgramProfile.IncompleteReason(Connection)) {
+            // No verdict for a joint with a check that could not be computed.
+            Ports.Prompts->ShowIncomplete(*Reason, [this, &Note] { WriteReport(*Note, true); });
+            return;
+        }
     const double Ratio = ProgramProfile.MaxRatio ? ProgramProfile.MaxRatio(Connection) : kNotComputed;
     if (IsPassedRatio(Ratio))
         WriteReport(*Note, false);
@@ -844,11 +957,46 @@ void TMainSession::Calculate()
         Ports.Prompts->ShowStatus(Ratio, [this, &Note] { WriteReport(*Note, true); });
 }
 
+std::unique_ptr<TConnectionNote> TMainSession::NewReport()
+{
+    // The report object writes into the folder from its start.
+    if (!PrepareNotesFolder())
+        return nullptr;
+    try {
+        const TReportFactory& Factory = ProgramProfile.Codes.at(ActiveCode).NewReport;
+        if (!Factory)
+            throw std::logic_error("the program has no report for " + CodeName(ActiveCode));
+        std::unique_ptr<TConnectionNote> Note =
+            Factory(*ActiveConnection, TReportVariants{NotePreferences->DataType == 1, NotePreferences->WarningsType == 1,
+                                                       NotePreferences->ResultsType == 1});
+        if (!Note)
+            throw std::logic_error("the program made no report for " + CodeName(ActiveCode));
+        return Note;
+    } catch (const std::exception& Error) {
+        if (Ports.Messages)
+            Ports.Messages->Error(Error.what());
+        return nullptr;
+    }
+}
+
+bool TMainSession::RewriteReport()
+{
+    if (!ActiveConnection)
+        return false;
+    const std::unique_ptr<TConnectionNote> Note = NewReport();
+    if (!Note)
+        return false;
+    return WriteReport(*Note, false);
+}
+
 void TMainSession::GeometryCommand()
 {
+    if (!ActiveConnection)
+        return;
     // The messages must describe the geometry as it is now, not as the last calculation left it.
     try {
-        ActiveConnection->UpdateGeometry();
+        if (ProgramProfile.GeometryCommandUpdates)
+            ActiveConnection->UpdateGeometry();
         ActiveConnection->CheckGeometry();
     } catch (const std::exception& Error) {
         if (Ports.Messages)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,18 +60,13 @@ std::filesystem::path DefaultSettingsFile(const std::filesystem::path& ProgramFo
 TSettings ReadSettings(const std::filesystem::path& File, TDrawColors3D& Colors3D,
                        const std::function<void(const std::string&)>& Warnings = {});
 // Writes the 23 keys in their order and keeps every other entry of the file; the new file is
-// written beside the old one and renamed over it. Throws std::runtime_error naming the file
+// written beside the old one and renamed over it. Without WriteCode the design code's key is
+// left as the file has it (a program of one code). Throws std::runtime_error naming the file
 // when it cannot be written; the old file then stays as it was.
-void WriteSettings(const std::filesystem::path& File, const TSettings& Settings, const TDrawColors3D& Colors3D);
+void WriteSettings(const std::filesystem::path& File, const TSettings& Settings, const TDrawColors3D& Colors3D,
+                   bool WriteCode = true);
 
 // ---- What the session needs of the window ------------------------------------------------
-
-// The six forces of the loads dialog (N, N·mm).
-struct TLoadValues
-{
-    double Nd = 0, Vd = 0, Md = 0, Nk = 0, Vk = 0, Mk = 0;
-    bool operator==(const TLoadValues&) const = default;
-};
 
 // What the loads dialog is opened with.
 struct TLoadsRequest
@@ -99,6 +95,14 @@ public:
     virtual std::optional<std::filesystem::path> AskSaveFile(const std::string& Proposed) = 0;
     // The geometry messages of the connection.
     virtual void ShowGeometryMessages(const TGeometryMessages& Messages) = 0;
+    // The status dialog of a calculation with a check that could not be computed: the reason
+    // instead of a verdict; its report button as in ShowStatus. Default: the status of a
+    // ratio that was not computed.
+    virtual void ShowIncomplete(const std::string& Reason, const std::function<void()>& WriteReport)
+    {
+        (void)Reason;
+        ShowStatus(std::numeric_limits<double>::quiet_NaN(), WriteReport);
+    }
 };
 
 // The report window: shows the saved "Note.html".
@@ -268,7 +272,9 @@ public:
     // connection, units, then the command line (Arguments without the program name: exactly
     // one opens that file). A module that cannot be loaded gives one bilingual message naming
     // module and folder and returns 1; otherwise 0, also when the command-line file failed
-    // (then a message, a fresh connection and no current file).
+    // (then a message, a fresh connection and no current file), and also when the connection
+    // cannot be made (a calculation server that is not registered): then one message, no
+    // connection, and the window keeps its joint commands disabled (HasConnection).
     int StartUp(const std::vector<std::string>& Arguments);
     // Writes the settings (a failure is a warning; the old file stays), frees the objects and
     // unloads the modules. Runs once; the destructor runs it when StartUp succeeded.
@@ -296,6 +302,10 @@ public:
 
     // The calculate command.
     void Calculate();
+    // Writes the report of the current connection again from its results as they stand (a
+    // load-case dialog that put another case's results in place) and shows it; false when
+    // nothing was written.
+    bool RewriteReport();
     // The geometry command: UpdateGeometry, CheckGeometry, the messages.
     void GeometryCommand();
 
@@ -334,7 +344,19 @@ public:
     void SetNoteLanguage(uint8_t Language);
 
     const TProgramProfile& Profile() const { return ProgramProfile; }
+    // Whether a connection exists; without one (its class could not be made) only the
+    // settings, the languages, the skins and the help work.
+    bool HasConnection() const { return ActiveConnection != nullptr; }
     TConnection& Connection() const { return *ActiveConnection; }
+    // Whether the code dialog may choose another design code.
+    bool CodeChoice() const { return !ProgramProfile.FixedCode; }
+    // The file filters of the open and the save dialog.
+    std::string OpenFilter() const;
+    std::string SaveFilter() const;
+    // The report's drawing file and the About box of the current connection, by the
+    // profile's hooks or fields.
+    std::string DrawingFileName() const;
+    std::pair<uint16_t, uint16_t> AboutBox() const;
     uint8_t Code() const { return ActiveCode; }
     uint8_t WorkLanguage() const { return Work; }
     uint8_t SkinStyle() const { return Skin; }
@@ -355,7 +377,10 @@ private:
     bool WriteProjectTo(const std::filesystem::path& File);
     bool SaveWithDialog();
     std::optional<std::string> CheckProject(const TLoadedProject& Project, const std::filesystem::path& File) const;
-    void WriteReport(TConnectionNote& Note, bool ResultsAlways);
+    bool WriteReport(TConnectionNote& Note, bool ResultsAlways);
+    // The report object of the active code for the current connection; nothing (and a
+    // message) when the folder or the report class fails.
+    std::unique_ptr<TConnectionNote> NewReport();
     bool PrepareNotesFolder();
     void UpdateCaption();
 
@@ -369,4 +394,7 @@ private:
     uint8_t Skin = 0;
     std::filesystem::path FileName;
     bool Started = false;
+    // The design code the settings file held at start, written back unchanged by a program
+    // of one code.
+    uint8_t SettingsCode = 0;
 };

@@ -21,6 +21,14 @@ struct TBox
     QString Text;
 };
 
+struct TFileRequest
+{
+    QWidget* Parent;
+    QString Caption;
+    QString Filter;
+    QString Initial;
+};
+
 struct THelpCall
 {
     QWidget* Window;
@@ -43,6 +51,12 @@ public:
     }
     std::optional<QColor> PickColor(QWidget*, const QColor&) override { return PickedColor; }
     std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override { return PickedFolder; }
+    std::optional<QString> PickOpenFile(QWidget* Parent, const QString& Caption, const QString& Filter,
+                                        const QString& Initial) override
+    {
+        FileRequests.push_back({Parent, Caption, Filter, Initial});
+        return PickedFile;
+    }
     // Runs the script on the dialog (while it is shown) and gives its result; without a
     // script the dialog is rejected.
     int Exec(QDialog& Dialog) override
@@ -70,6 +84,8 @@ public:
     bool Answer = true;
     std::optional<QColor> PickedColor;
     std::optional<QString> PickedFolder;
+    std::vector<TFileRequest> FileRequests;
+    std::optional<QString> PickedFile;
     std::function<int(QDialog&)> ExecScript;
     int ExecCount = 0;
     std::vector<THelpCall> HelpCalls;

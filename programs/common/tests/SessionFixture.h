@@ -92,6 +92,12 @@ struct TFakeWindow : TSessionPrompts, TReportViewer, TSessionMessages, TFrameBin
         SaveAnswers.erase(SaveAnswers.begin());
         return Answer;
     }
+    void ShowIncomplete(const std::string& Reason, const std::function<void()>& WriteReport) override
+    {
+        Log.push_back("ShowIncomplete " + Reason);
+        for (int I = 0; I < StatusPresses; ++I)
+            WriteReport();
+    }
     void ShowGeometryMessages(const TGeometryMessages& Messages) override
     {
         Log.push_back("ShowGeometryMessages " + std::to_string(Messages.List.size()));
@@ -174,6 +180,11 @@ public:
         if (Log)
             Log->push_back("CheckGeometry");
         TBeamToGirderColumnEC3::CheckGeometry();
+    }
+    void SendLoads() override
+    {
+        if (Log)
+            Log->push_back("SendLoads");
     }
     void Calculate() override
     {

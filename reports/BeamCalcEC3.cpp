@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "BoltsGroup.h"
 #include "SteelMaterial.h"
@@ -83,6 +84,31 @@ void ValidateElements(const char* Check, const TElementInput& E1, const TElement
     RequireDistance(Check, "DistX2", E2.DistX);
 }
 
+// A bearing factor that is not above zero leaves no bearing resistance to print (k1 or alpha_b
+// below zero, the resistance clamped to nothing): such a distance is refused before anything
+// is written.
+void RequireBearingFactors(const char* Check, const TBoltsGroupEC3& Group, const TElementInput& E1,
+                           const TElementInput& E2)
+{
+    const std::pair<const char*, double> Factors[] = {
+        {"k1_1", Group.BearingK1(E1.DistX)},
+        {"k1_2", Group.BearingK1(E2.DistX)},
+        {"Alpha_b1", Group.BearingAlphaB(E1.DistZ, E1.Fu)},
+        {"Alpha_b2", Group.BearingAlphaB(E2.DistZ, E2.Fu)},
+        {"k1x_1", Group.BearingK1X(E1.DistZ)},
+        {"k1x_2", Group.BearingK1X(E2.DistZ)},
+        {"Alpha_bx1", Group.BearingAlphaBX(E1.DistX, E1.Fu)},
+        {"Alpha_bx2", Group.BearingAlphaBX(E2.DistX, E2.Fu)},
+        {"k1z_1", Group.BearingK1Z(E1.DistX)},
+        {"k1z_2", Group.BearingK1Z(E2.DistX)},
+        {"Alpha_bz1", Group.BearingAlphaBZ(E1.DistZ, E1.Fu)},
+        {"Alpha_bz2", Group.BearingAlphaBZ(E2.DistZ, E2.Fu)},
+    };
+    for (const auto& [Name, Value] : Factors)
+        if (!(Value > 0))
+            throw InvalidCheckInput(Check, Name, Value);
+}
+
 // The bearing factors of both elements in both directions. The resultant-force factors and
 // the z factors are the same values (a vertical force is the design case of a fin plate).
 void WriteBearingFactors(const TBoltsGroupEC3& Group, const TElementInput& E1, const TElementInput& E2,
@@ -146,7 +172,7 @@ void DirectionalLine(const TFilletWeld& Weld, TResultsWeldsFilletEC3& Results, d
                                  3 * (Results.tau_par * Results.tau_par + Results.tau_perp * Results.tau_perp));
     Results.sigma_z = Results.sigma_eq;
     Results.RatioEq = Ratio(Results.sigma_eq, fu / (BetaW * GammaM2));
-    Results.Ratio = std::max(Results.RatioEq, Results.RatioPerp);
+    Results.Ratio = GoverningOf({Results.RatioEq, Results.RatioPerp});
     Results.Beta_w = BetaW;
     Results.Fu_w = fu;
 }
@@ -214,6 +240,7 @@ void TBeamCalcEC3::CheckMomentBolts(uint8_t Category, uint8_t Planes, double NSe
     RequirePositive(Check, "GammaM3", GammaM3);
     RequirePositive(Check, "GammaM3ser", GammaM3ser);
     ValidGroup(Check, Group);
+    RequireBearingFactors(Check, Group, E1, E2);
     TBoltEC3& Bolt = Group.CodeBolt();
 
     Results.m = Planes;
@@ -294,6 +321,7 @@ void TBeamCalcEC3::CheckAxialBolts(uint8_t Category, uint16_t BoltCount, double 
     RequirePositive(Check, "GammaM3", GammaM3);
     RequirePositive(Check, "GammaM3ser", GammaM3ser);
     const TBoltEC3& Valid = ValidGroup(Check, Group);
+    RequireBearingFactors(Check, Group, E1, E2);
     TBoltEC3& Bolt = Group.CodeBolt();
 
     WriteBearingFactors(Group, E1, E2, Results);

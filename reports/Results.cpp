@@ -63,6 +63,9 @@ void TResults::ClearRatios()
 
 double TResults::MaxRatio() const
 {
+    // A calculation that recorded no ratio checked nothing: it must not show as passed.
+    if (Ratios.empty())
+        return Infinity;
     double Result = 0.0;
     for (const double Ratio : Ratios) {
         if (!std::isfinite(Ratio) || Ratio < 0.0)

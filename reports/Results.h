@@ -37,7 +37,7 @@ public:
     void ClearRatios();
     // The governing ratio of the connection, judged by the main window's "above 1.0 fails" rule:
     // the largest entry; +infinity when any entry is NaN ("not computed"), negative or infinite,
-    // so that it can never pass; 0 for an empty list (nothing checked, nothing failed).
+    // so that it can never pass; +infinity for an empty list too (nothing was checked).
     double MaxRatio() const;
 
     bool operator==(const TResults&) const = default;

@@ -26,11 +26,20 @@ constexpr uint16_t dsElementFinPlate = 58;
 constexpr uint16_t dsElementAngles = 59;
 constexpr uint16_t dsElementStiffener = 60;
 constexpr uint16_t dsCannotRead = 9202;     // file, reason
-constexpr uint16_t dsNotAProject = 9203;    // file, what is wrong
 constexpr uint16_t dsNewerVersion = 9204;   // file, its version, the newest version read
 constexpr uint16_t dsCarriedOver = 9205;    // file
 constexpr uint16_t dsCannotSave = 9207;     // file, reason
 constexpr uint16_t dsNotesFolder = 9208;    // folder, reason
+constexpr uint16_t dsSaveChanges = 9330;    // file
+constexpr uint16_t dsSaveButton = 9331;
+constexpr uint16_t dsDiscardButton = 9332;
+constexpr uint16_t dsCancelButton = 9333;
+constexpr uint16_t dsDamaged = 9334;        // file, program
+constexpr uint16_t dsDamagedField = 9335;   // offset, field
+constexpr uint16_t dsDamagedTail = 9336;    // offset
+constexpr uint16_t dsDamagedValue = 9337;   // offset
+constexpr uint16_t dsSaveNewProject = 9338;
+constexpr uint16_t dsDamagedCheck = 9339;   // field = value
 
 constexpr uint16_t OldestVersion = 1;
 
@@ -62,6 +71,10 @@ std::string Compose(const std::string& Pattern, uint16_t Id, const std::vector<T
         Text += " " + ArgText(Arg);
     return Text;
 }
+
+// The field the parse stopped at, as a ProjectFileError names it: "end of file" for bytes
+// left over, nothing for a value a setter refused.
+constexpr const char* EndOfFileField = "end of file";
 
 std::string Sanitised(std::string Name)
 {
@@ -226,13 +239,64 @@ std::string TMainSession::Caption() const
                                    ? ProgramProfile.CaptionIdFor(*ActiveConnection)
                                    : ProgramProfile.CaptionStringId;
     std::string Text = DialogString(CaptionId) + "  ";
-    if (!FileName.empty()) {
-        Text += "\"" + FileName.filename().string() + "\"";
-        if (!ProgramProfile.CodeNameAfterFile)
-            return Text;
-        Text += "  ";
+    if (!FileName.empty())
+        Text += "\"" + FileName.filename().string() + "\"  ";
+    return Text + CodeName(ActiveCode) + (Modified ? " *" : "");
+}
+
+std::optional<std::vector<uint8_t>> TMainSession::CurrentBytes() const
+{
+    if (!ActiveConnection || !Units || !NotePreferences || !DrawColors)
+        return std::nullopt;
+    try {
+        return ProjectBytes(*Units, *NotePreferences, *DrawColors, *ActiveConnection);
+    } catch (const std::exception&) {
+        return std::nullopt; // a project that cannot be stored is never the saved one
     }
-    return Text + CodeName(ActiveCode);
+}
+
+void TMainSession::MarkUnmodified()
+{
+    SavedBytes = CurrentBytes();
+    const bool Was = Modified;
+    Modified = false;
+    if (Was)
+        UpdateCaption();
+}
+
+bool TMainSession::RefreshModified()
+{
+    if (!Started || !ActiveConnection)
+        return false; // no project, nothing to lose
+    const std::optional<std::vector<uint8_t>> Now = CurrentBytes();
+    const bool Changed = !Now || !SavedBytes || *Now != *SavedBytes;
+    if (Changed != Modified) {
+        Modified = Changed;
+        UpdateCaption();
+    }
+    return Modified;
+}
+
+bool TMainSession::ConfirmDiscard()
+{
+    if (Ports.Frame)
+        Ports.Frame->CommitEdit();
+    if (!RefreshModified())
+        return true;
+    if (!Ports.Prompts)
+        return false;
+    TSaveChangesQuestion Question;
+    Question.Text = FileName.empty() ? Message(dsSaveNewProject, {})
+                                     : Message(dsSaveChanges, {"\"" + FileName.filename().string() + "\""});
+    Question.Save = DialogString(dsSaveButton);
+    Question.Discard = DialogString(dsDiscardButton);
+    Question.Cancel = DialogString(dsCancelButton);
+    switch (Ports.Prompts->AskSaveChanges(Question)) {
+    case TSaveChangesAnswer::Save: return Save();
+    case TSaveChangesAnswer::Discard: return true;
+    case TSaveChangesAnswer::Cancel: break;
+    }
+    return false;
 }
 
 void TMainSession::UpdateCaption()
@@ -359,6 +423,10 @@ int TMainSession::StartUp(const std::vector<std::string>& Arguments)
     }
     // The window was built with the Polish texts: only English re-captions it.
     Work = Settings.Work;
+    // What the window shows now is the project's state to compare later ones with; a file
+    // that failed to open leaves the fresh project, also without changes.
+    SavedBytes = CurrentBytes();
+    Modified = false;
     UpdateCaption();
     if (Work != 0 && Ports.Frame)
         Ports.Frame->ApplyLanguage(Work);
@@ -390,6 +458,8 @@ void TMainSession::ShutDown()
                 Ports.Messages->Warning(Error.what());
         }
     }
+    SavedBytes.reset();
+    Modified = false;
     Units.reset();
     NotePreferences.reset();
     DrawColors.reset();
@@ -569,47 +639,52 @@ int TMainSession::MainHelpContext() const
 
 // ---- Project files ------------------------------------------------------------------------
 
+std::string TMainSession::DamagedFile(const fs::path& File, const std::string& Detail) const
+{
+    return Message(dsDamaged, {File.string(), ProgramProfile.Name}) + "\n" + Detail;
+}
+
+std::string TMainSession::DamagedDetail(uint64_t Offset, const std::string& Field) const
+{
+    const auto At = static_cast<int64_t>(Offset);
+    if (Field.empty())
+        return Message(dsDamagedValue, {At});
+    if (Field == EndOfFileField)
+        return Message(dsDamagedTail, {At});
+    return Message(dsDamagedField, {At, Field});
+}
+
 std::optional<std::string> TMainSession::CheckProject(const TLoadedProject& Project, const fs::path& File) const
 {
-    const std::string Name = File.string();
     if (Project.Version < OldestVersion)
-        return Compose(DialogString(dsNotAProject), dsNotAProject,
-                       {Name, "version " + std::to_string(Project.Version) + " at offset 0"});
+        return DamagedFile(File, DamagedDetail(0, "version = " + std::to_string(Project.Version)));
     if (Project.Version > CurrentVersion)
         return Compose(DialogString(dsNewerVersion), dsNewerVersion,
-                       {Name, int64_t(Project.Version), int64_t(CurrentVersion)});
+                       {File.string(), int64_t(Project.Version), int64_t(CurrentVersion)});
     const TConnection& Connection = *Project.Connection;
     const uint64_t At = ConnectionOffset(Project.Version);
     if (!ProgramProfile.AcceptedKinds.count(Connection.SupportPosition)) {
         const auto Other = ProgramProfile.KindMessages.find(Connection.SupportPosition);
         if (Other != ProgramProfile.KindMessages.end())
-            return Compose(DialogString(Other->second), Other->second, {Name});
-        return Compose(DialogString(dsNotAProject), dsNotAProject,
-                       {Name, "SupportPosition " + std::to_string(Connection.SupportPosition) + " at offset " +
-                                  std::to_string(At + 1) + " is not a support of this program"});
+            return Compose(DialogString(Other->second), Other->second, {File.string()});
+        return DamagedFile(File,
+                           DamagedDetail(At + 1, "SupportPosition = " + std::to_string(Connection.SupportPosition)));
     }
-    if (!ProgramProfile.AcceptedCategories.count(Connection.Category)) {
-        std::string Accepted;
-        for (uint8_t Category : ProgramProfile.AcceptedCategories)
-            Accepted += (Accepted.empty() ? "" : ", ") + std::to_string(Category);
-        return Compose(DialogString(dsNotAProject), dsNotAProject,
-                       {Name, "Category " + std::to_string(Connection.Category) + " at offset " + std::to_string(At) +
-                                  " is not one of " + Accepted});
-    }
+    if (!ProgramProfile.AcceptedCategories.count(Connection.Category))
+        return DamagedFile(File, DamagedDetail(At, "Category = " + std::to_string(Connection.Category)));
     if (ProgramProfile.ElementType)
         if (const std::optional<uint8_t> Type = ProgramProfile.ElementType(Connection);
             Type && !ProgramProfile.AcceptedTypes.count(*Type))
-            return Compose(DialogString(dsNotAProject), dsNotAProject,
-                           {Name, "the connecting element " + std::to_string(*Type) + " is not one of this program"});
+            return DamagedFile(File, Message(dsDamagedCheck, {"ConnectionType = " + std::to_string(*Type)}));
     if (Project.NotePreferences->Language > 1)
-        return Compose(DialogString(dsNotAProject), dsNotAProject,
-                       {Name, "report language " + std::to_string(Project.NotePreferences->Language)});
+        return DamagedFile(File, Message(dsDamagedCheck, {"NotePreferences.Language = " +
+                                                          std::to_string(Project.NotePreferences->Language)}));
     return std::nullopt;
 }
 
 bool TMainSession::OpenCommand()
 {
-    if (!Ports.Prompts || !ActiveConnection)
+    if (!Ports.Prompts || !ActiveConnection || !ConfirmDiscard())
         return false;
     const std::optional<fs::path> File = Ports.Prompts->AskOpenFile();
     if (!File)
@@ -636,13 +711,11 @@ bool TMainSession::OpenFile(const fs::path& File, bool RunUpdateGeometry)
         if (Error.Version > CurrentVersion)
             return Fail(Compose(DialogString(dsNewerVersion), dsNewerVersion,
                                 {File.string(), int64_t(Error.Version), int64_t(CurrentVersion)}));
-        // The reasons without the file name, which the message names itself.
-        std::string Reason = Error.what();
-        if (Reason.rfind(File.string() + ": ", 0) == 0)
-            Reason.erase(0, File.string().size() + 2);
+        // One sentence for the user; where the read under the active code stopped for whoever
+        // looks into the file.
         if (Error.Version < OldestVersion)
-            Reason = "file version " + std::to_string(Error.Version) + " at offset 0; " + Reason;
-        return Fail(Compose(DialogString(dsNotAProject), dsNotAProject, {File.string(), Reason}));
+            return Fail(DamagedFile(File, DamagedDetail(0, "version = " + std::to_string(Error.Version))));
+        return Fail(DamagedFile(File, DamagedDetail(Error.Active.Offset, Error.Active.Field)));
     } catch (const std::exception& Error) {
         return Fail(Compose(DialogString(dsCannotRead), dsCannotRead, {File.string(), std::string(Error.what())}));
     }
@@ -677,6 +750,7 @@ bool TMainSession::OpenFile(const fs::path& File, bool RunUpdateGeometry)
         Ports.Frame->ShowConnection();
     }
     Old.reset();
+    MarkUnmodified();
     UpdateCaption();
     if (Project.CarriedOver && Ports.Messages)
         Ports.Messages->Notice(Compose(DialogString(dsCarriedOver), dsCarriedOver, {File.filename().string()}));
@@ -691,6 +765,7 @@ bool TMainSession::WriteProjectTo(const fs::path& File)
         if (Lossy > 0 && Ports.Messages)
             Ports.Messages->Warning(std::to_string(Lossy) + " characters have no Windows-1250 form and were saved as '?' in " +
                                     File.string());
+        MarkUnmodified();
         return true;
     } catch (const std::exception& Error) {
         if (Ports.Messages)
@@ -798,6 +873,7 @@ bool TMainSession::SwitchCode(uint8_t NewCode)
         Ports.Frame->SetCode(ActiveCode);
     }
     Old.reset();
+    RefreshModified();
     UpdateCaption();
     return true;
 }
@@ -812,6 +888,7 @@ bool TMainSession::ApplyCodeDialog(uint8_t PageCode, const TPartialFactors& Fact
     } else if (ProgramProfile.WriteFactors) {
         ProgramProfile.WriteFactors(*ActiveConnection, Factors);
     }
+    RefreshModified();
     return true;
 }
 
@@ -867,6 +944,12 @@ bool TMainSession::WriteReport(TConnectionNote& Note, bool ResultsAlways)
 
 void TMainSession::Calculate()
 {
+    CalculateSteps();
+    RefreshModified(); // the confirmed loads belong to the project
+}
+
+void TMainSession::CalculateSteps()
+{
     if (!Ports.Prompts || !ActiveConnection)
         return;
     TConnection& Connection = *ActiveConnection;
@@ -920,6 +1003,10 @@ void TMainSession::Calculate()
             std::string Text;
             for (const std::string& Problem : Problems)
                 Text += (Text.empty() ? "" : "\n") + Problem;
+            // Refused input leaves no results of an earlier run behind, as a refusal of the
+            // calculation itself does not.
+            if (ProgramProfile.ClearResults)
+                ProgramProfile.ClearResults(Connection);
             Fail(Text);
             return;
         }
@@ -954,7 +1041,10 @@ void TMainSession::Calculate()
     if (IsPassedRatio(Ratio))
         WriteReport(*Note, false);
     else
-        Ports.Prompts->ShowStatus(Ratio, [this, &Note] { WriteReport(*Note, true); });
+    {
+        const bool Nothing = ProgramProfile.CheckedNothing && ProgramProfile.CheckedNothing(Connection);
+        Ports.Prompts->ShowStatus(Ratio, Nothing, [this, &Note] { WriteReport(*Note, true); });
+    }
 }
 
 std::unique_ptr<TConnectionNote> TMainSession::NewReport()

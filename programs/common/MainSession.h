@@ -78,6 +78,14 @@ struct TLoadsRequest
     std::string Subscript; // "d" (PN-90) or "Ed" (EN 1993-1-8)
 };
 
+// The question before unsaved changes would be lost, in the work language.
+struct TSaveChangesQuestion
+{
+    std::string Text; // "Save changes to "a.qrn"?"
+    std::string Save, Discard, Cancel;
+};
+enum class TSaveChangesAnswer { Save, Discard, Cancel };
+
 // The questions the session asks.
 class TSessionPrompts
 {
@@ -87,7 +95,8 @@ public:
     virtual std::optional<TLoadValues> AskLoads(const TLoadsRequest& Request) = 0;
     // The status dialog of a connection that fails; its report button runs WriteReport (as
     // often as it is pressed), which writes the report and shows it through the viewer.
-    virtual void ShowStatus(double MaxRatio, const std::function<void()>& WriteReport) = 0;
+    // CheckedNothing: no check applied, which the dialog says in place of the ratio.
+    virtual void ShowStatus(double MaxRatio, bool CheckedNothing, const std::function<void()>& WriteReport) = 0;
     // The open dialog (suffix and filter of the profile); nothing when it was cancelled.
     virtual std::optional<std::filesystem::path> AskOpenFile() = 0;
     // The save dialog, proposing Proposed (a bare name; the dialog adds the suffix and asks
@@ -95,13 +104,15 @@ public:
     virtual std::optional<std::filesystem::path> AskSaveFile(const std::string& Proposed) = 0;
     // The geometry messages of the connection.
     virtual void ShowGeometryMessages(const TGeometryMessages& Messages) = 0;
+    // Asked before the project with unsaved changes is closed; Cancel when the box was shut.
+    virtual TSaveChangesAnswer AskSaveChanges(const TSaveChangesQuestion& Question) = 0;
     // The status dialog of a calculation with a check that could not be computed: the reason
     // instead of a verdict; its report button as in ShowStatus. Default: the status of a
     // ratio that was not computed.
     virtual void ShowIncomplete(const std::string& Reason, const std::function<void()>& WriteReport)
     {
         (void)Reason;
-        ShowStatus(std::numeric_limits<double>::quiet_NaN(), WriteReport);
+        ShowStatus(std::numeric_limits<double>::quiet_NaN(), false, WriteReport);
     }
 };
 
@@ -280,8 +291,18 @@ public:
     // unloads the modules. Runs once; the destructor runs it when StartUp succeeded.
     void ShutDown();
 
-    // File/Open: the open dialog, then OpenFile.
+    // File/Open: ConfirmDiscard, the open dialog, then OpenFile.
     bool OpenCommand();
+    // Whether the project differs from what was last opened or saved (a new project: from its
+    // start), by the bytes a save would write; the caption follows. Runs whenever the model
+    // may have changed: after the session's own commands and, from the window, after the
+    // user's edits.
+    bool RefreshModified();
+    bool IsModified() const { return Modified; }
+    // Before the project is closed (exit, open): the edit in progress is committed; a
+    // project without changes goes on (true) at once; one with changes asks to save them.
+    // Save writes it (true when written), Discard goes on, Cancel (false) changes nothing.
+    bool ConfirmDiscard();
     // Reads a project strictly; the file becomes current only on success. UpdateGeometry runs
     // after the read when asked (the menu Open), not for the start-up open.
     bool OpenFile(const std::filesystem::path& File, bool RunUpdateGeometry);
@@ -309,8 +330,8 @@ public:
     // The geometry command: UpdateGeometry, CheckGeometry, the messages.
     void GeometryCommand();
 
-    // dialog string 4, two blanks, ["file name" and two blanks,] the code name; a profile
-    // without CodeNameAfterFile ends a caption with a file name at its closing quote.
+    // dialog string 4, two blanks, ["file name" and two blanks,] the code name, and " *"
+    // while the project has unsaved changes.
     std::string Caption() const;
     static std::string CodeName(uint8_t Code); // "PN-90/B-03200" or "EN 1993-1-8:2006"
 
@@ -376,6 +397,9 @@ private:
     std::unique_ptr<TConnection> NewConnection(uint8_t Code) const;
     bool WriteProjectTo(const std::filesystem::path& File);
     bool SaveWithDialog();
+    // A file that is no project of this program: one sentence, then where it went wrong.
+    std::string DamagedFile(const std::filesystem::path& File, const std::string& Detail) const;
+    std::string DamagedDetail(uint64_t Offset, const std::string& Field) const;
     std::optional<std::string> CheckProject(const TLoadedProject& Project, const std::filesystem::path& File) const;
     bool WriteReport(TConnectionNote& Note, bool ResultsAlways);
     // The report object of the active code for the current connection; nothing (and a
@@ -383,6 +407,11 @@ private:
     std::unique_ptr<TConnectionNote> NewReport();
     bool PrepareNotesFolder();
     void UpdateCaption();
+    // The project's bytes as a save would write them; nothing when they cannot be built.
+    std::optional<std::vector<uint8_t>> CurrentBytes() const;
+    // The current state is the saved one.
+    void MarkUnmodified();
+    void CalculateSteps();
 
     TProgramProfile ProgramProfile;
     TSessionPorts Ports;
@@ -394,6 +423,9 @@ private:
     uint8_t Skin = 0;
     std::filesystem::path FileName;
     bool Started = false;
+    // The bytes last opened or saved, and whether the project differs from them.
+    std::optional<std::vector<uint8_t>> SavedBytes;
+    bool Modified = false;
     // The design code the settings file held at start, written back unchanged by a program
     // of one code.
     uint8_t SettingsCode = 0;

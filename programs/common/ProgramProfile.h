@@ -114,6 +114,9 @@ struct TProgramProfile
     std::function<std::vector<std::string>(const TConnection&)> ValidateForCalculation;
     // The largest utilisation ratio after Calculate. Default: NaN (fails).
     std::function<double(const TConnection&)> MaxRatio;
+    // Whether the calculation recorded no ratio at all (its MaxRatio is then +infinity and the
+    // status dialog says that nothing was checked). Default: something was checked.
+    std::function<bool(const TConnection&)> CheckedNothing;
     // Empties the results after a calculation threw, so no stale results remain.
     std::function<void(TConnection&)> ClearResults;
     // The pictures of the loads dialog for a design code and a connection: {design,
@@ -121,9 +124,6 @@ struct TProgramProfile
     // (position 4); EN 577/578 and 581/582; any other position takes the flange pictures.
     std::function<std::pair<uint16_t, uint16_t>(uint8_t Code, const TConnection&)> LoadPictures;
 
-    // Whether the caption names the design code after a project's file name too; without it
-    // a caption with a file name ends at the quoted name.
-    bool CodeNameAfterFile = true;
     // The connecting elements whose text ends the default file name; any other ends it at "_".
     std::set<uint8_t> NamedElementTypes = {0, 1, 2, 10, 11};
     // Whether a language change re-captions the licence item; without it the item keeps its

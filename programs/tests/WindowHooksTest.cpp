@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,14 +13,13 @@
 #include "ConnectionFrame.h"
 #include "DialogStrings.h"
 #include "EditColor.h"
-#include "GlobalsFixture.h"
 #include "LoadsForm.h"
 #include "MainForm.h"
+#include "MainWindowFixture.h"
 #include "PrefPages.h"
 #include "PreferencesForm.h"
 #include "QuorlinProfile.h"
 #include "StatusForm.h"
-#include "UiFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -35,26 +33,14 @@ public:
     int Context = 0;
 };
 
-class TWindowHooksTest : public uitest::TUiFixture
+class TWindowHooksTest : public uitest::TMainWindowFixture
 {
 protected:
     void SetUp() override
     {
-        TUiFixture::SetUp();
-        TGlobalsFixture::ResetGlobals();
-        ASSERT_TRUE(Temp.isValid());
-        Root = fs::path(Temp.path().toStdString());
-        Options.ProgramFolder = ProgramFolder();
-        Options.SettingsFile = Root / "Vedo.ini";
-        Options.NotesFolder = Root / "notes";
+        TMainWindowFixture::SetUp();
         std::ofstream(Root / "Vedo.ini") << "[Calculate]\nCode=1\n";
         Fake.ExecScript = [this](QDialog& Dialog) { return Script ? Script(Dialog) : int(QDialog::Rejected); };
-    }
-    void TearDown() override
-    {
-        Form.reset();
-        TGlobalsFixture::ResetGlobals();
-        TUiFixture::TearDown();
     }
     ui::TMainForm& Start(const std::vector<std::string>& Arguments = {})
     {
@@ -64,13 +50,9 @@ protected:
         return *Form;
     }
 
-    QTemporaryDir Temp;
-    fs::path Root;
-    TSessionOptions Options;
     TProgramProfile Profile = quorlin::QuorlinProfile();
     ui::TWindowParts Parts = quorlin::QuorlinWindowParts();
     std::function<int(QDialog&)> Script;
-    std::unique_ptr<ui::TMainForm> Form;
 };
 
 TEST_F(TWindowHooksTest, AConnectionThatCannotBeMadeOpensTheWindowWithTheJointCommandsDisabled)

@@ -635,11 +635,17 @@ TEST(BeamCalcEC3Test, RandomValidInputsGiveSoundRatios)
     for (int Run = 0; Run < 1000; ++Run)
     {
         SCOPED_TRACE(Run);
-        auto Group = MakeGroup(uint16_t(Pick(1, 8)), uint16_t(Pick(1, 3)), Uniform(0.5, 150), Uniform(0.5, 150),
-                               Diameters[Pick(0, 4)], uint8_t(Pick(10, 16)), uint8_t(Pick(0, 1)));
+        // Valid geometry keeps every bearing factor above zero: spacings above 1.7/1.4·d0 and
+        // distances above 1.7/2.8·d0 (d0 is at most d + 3); closer bolts are refused as input.
+        const double D = Diameters[Pick(0, 4)];
+        const double D0 = D + 3;
+        const double Rows = Pick(1, 8), Cols = Pick(1, 3);
+        const double RowSpacing = Uniform(1.25 * D0, 150), ColumnSpacing = Uniform(1.25 * D0, 150);
+        auto Group = MakeGroup(uint16_t(Rows), uint16_t(Cols), RowSpacing, ColumnSpacing, D, uint8_t(Pick(10, 16)),
+                               uint8_t(Pick(0, 1)));
         Group->ArrayKind = uint8_t(Pick(0, 1));
         Group->Bolt->SlipCoeff->Value = Uniform(-0.1, 0.6);
-        auto Distance = [&]() { return Pick(0, 5) == 0 ? Inf : Uniform(0, 80); };
+        auto Distance = [&]() { return Pick(0, 5) == 0 ? Inf : Uniform(0.61 * D0, 80); };
         TMomentCall Call;
         Call.Category = uint8_t(Pick(0, 2));
         Call.Planes = uint8_t(Pick(1, 2));
@@ -735,6 +741,10 @@ TEST(BeamCalcEC3Test, BadInputIsRefusedBeforeAnythingIsWritten)
              G.Bolt->AreaS = 0;
          }},
         {"Results.Ft_Ed", [](TMomentCall&, TBoltsGroupEC3&, TResultsBoltsBendingEC3& R) { R.Ft_Ed = Inf; }},
+        // M20, d0 = 22: e2 = 13 gives k1 = 2.8*13/22 - 1.7 = -0.045; e1 = 10 gives the factor
+        // across the rows k1x = 2.8*10/22 - 1.7 = -0.427. Neither may reach a printed formula.
+        {"k1_1", [](TMomentCall& C, TBoltsGroupEC3&, TResultsBoltsBendingEC3&) { C.DistX1 = 13; }},
+        {"k1x_2", [](TMomentCall& C, TBoltsGroupEC3&, TResultsBoltsBendingEC3&) { C.DistZ2 = 10; }},
     };
     for (const TCase& Case : MomentCases)
     {

@@ -722,6 +722,10 @@ TEST(BeamCalcPN90Test, BadInputIsRefusedBeforeAnythingIsWritten)
         {"t1 0", "t1", [&](TRecords& R) { Moment(R, 0, 1, 1000, 0, 40, Good); }},
         {"negative end distance", "A1Min1", [&](TRecords& R) { Moment(R, 0, 1, 1000, 10, -1, Good); }},
         {"NaN end distance", "A1Min1", [&](TRecords& R) { Moment(R, 0, 1, 1000, 10, NaN, Good); }},
+        // alpha = min(a1/d, ...) = 0 at a1 = 0: no bearing resistance to print.
+        {"end distance 0", "Alpha_b1", [&](TRecords& R) { Moment(R, 0, 1, 1000, 10, 0, Good); }},
+        {"axial end distance 0", "Alpha_b2",
+         [&](TRecords& R) { Calc.CheckAxialBolts(0, 2, 0, 1000, 215, 215, 10, 10, 40, 0, Good, R.Axial); }},
         {"bolt count 0", "BoltCount",
          [&](TRecords& R) { Calc.CheckAxialBolts(0, 0, 0, 1000, 215, 215, 10, 10, 40, 40, Good, R.Axial); }},
         {"axial category 9", "Category",

@@ -27,7 +27,7 @@ TEST(ResultsMarks, NotComputedNeverPassesAndMaxRatioFailsOnIt)
     };
     const Case Cases[] = {
         {{0.42, 1.0, 0.97}, 1.0}, // 1.0 is the largest and is not above the "> 1.0" limit
-        {{}, 0.0},                // nothing checked, nothing failed
+        {{}, Inf},                // nothing checked: never passed
         {{0.5, NaN}, Inf},        // a ratio that was not computed is a failure
         {{NaN, 0.5}, Inf},        // in either position
         {{0.5, -0.1}, Inf},       // a negative ratio is no number a check can give
@@ -42,7 +42,7 @@ TEST(ResultsMarks, NotComputedNeverPassesAndMaxRatioFailsOnIt)
         EXPECT_EQ(Results.MaxRatio(), C.Max) << ::testing::PrintToString(C.Ratios);
         Results.Clear();
         EXPECT_TRUE(Results.Ratios.empty());
-        EXPECT_EQ(Results.MaxRatio(), 0.0);
+        EXPECT_EQ(Results.MaxRatio(), Inf);
     }
 
     // The pass rule is the same function for the records and the report writer, and it matches
@@ -385,7 +385,8 @@ TEST(ResultsRecords, BeamToGirderColumnOwnsTypedRecords)
     EXPECT_EQ(R.NotchedEndResults().NotchClass, 1);
     EXPECT_EQ(R.NotchedEndResults().WebClass, 1);
     EXPECT_EQ(R.UpperColumnWebResults().P, 0);
-    EXPECT_EQ(R.MaxRatio(), 0.0);
+    // A cleared record checked nothing.
+    EXPECT_EQ(R.MaxRatio(), Inf);
 }
 
 TEST(ResultsRecords, EqualityComparesEveryOwnedRecordByValue)

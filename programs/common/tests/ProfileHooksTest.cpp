@@ -88,7 +88,7 @@ TEST_F(TProfileHooksTest, AcceptedCategoriesDecideWhichProjectsOpen)
     EXPECT_EQ(Session->Connection().Category, 4);
     EXPECT_FALSE(Session->OpenFile(Bearing, true));
     ASSERT_EQ(Window.Errors.size(), 1u);
-    EXPECT_NE(Window.Errors[0].find("Category 1"), std::string::npos) << Window.Errors[0];
+    EXPECT_NE(Window.Errors[0].find("Category = 1"), std::string::npos) << Window.Errors[0];
     EXPECT_EQ(Session->CurrentFile(), Rigid);
 }
 

@@ -52,10 +52,13 @@ struct TFakeWindow : TSessionPrompts, TReportViewer, TSessionMessages, TFrameBin
     int StatusPresses = 0; // how often the status dialog's report button is pressed
     std::optional<fs::path> OpenAnswer;
     std::vector<std::optional<fs::path>> SaveAnswers; // one per save dialog, in order
+    TSaveChangesAnswer SaveChangesAnswer = TSaveChangesAnswer::Cancel;
+    std::vector<TSaveChangesQuestion> SaveChangesQuestions;
 
     // What was asked and shown.
     std::vector<TLoadsRequest> LoadsRequests;
     std::vector<double> StatusRatios;
+    std::vector<bool> StatusCheckedNothing;
     std::vector<std::string> Proposed;
     std::vector<std::string> Errors, Notices, Warnings;
     std::vector<fs::path> Reports;
@@ -70,10 +73,11 @@ struct TFakeWindow : TSessionPrompts, TReportViewer, TSessionMessages, TFrameBin
         LoadsRequests.push_back(Request);
         return LoadsAnswer;
     }
-    void ShowStatus(double MaxRatio, const std::function<void()>& WriteReport) override
+    void ShowStatus(double MaxRatio, bool CheckedNothing, const std::function<void()>& WriteReport) override
     {
         Log.push_back("ShowStatus");
         StatusRatios.push_back(MaxRatio);
+        StatusCheckedNothing.push_back(CheckedNothing);
         for (int I = 0; I < StatusPresses; ++I)
             WriteReport();
     }
@@ -91,6 +95,12 @@ struct TFakeWindow : TSessionPrompts, TReportViewer, TSessionMessages, TFrameBin
         std::optional<fs::path> Answer = SaveAnswers.front();
         SaveAnswers.erase(SaveAnswers.begin());
         return Answer;
+    }
+    TSaveChangesAnswer AskSaveChanges(const TSaveChangesQuestion& Question) override
+    {
+        Log.push_back("AskSaveChanges");
+        SaveChangesQuestions.push_back(Question);
+        return SaveChangesAnswer;
     }
     void ShowIncomplete(const std::string& Reason, const std::function<void()>& WriteReport) override
     {

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <iterator>
 #include <stdexcept>
@@ -326,8 +327,17 @@ void TMainForm::ShutDown()
 
 bool TMainForm::AskToQuit()
 {
-    const QString Text = LoadDialogString(148);
-    if (!CurrentServices().Question(this, Qt8(FSession->Profile().Name), Text))
+    // The edit in progress counts: a project with unsaved changes asks to save them instead
+    // of the closing question.
+    const bool Running = FStarted && !FShutDown;
+    if (Running)
+        CommitEdit();
+    bool Quit = false;
+    if (Running && FSession->RefreshModified())
+        Quit = FSession->ConfirmDiscard();
+    else
+        Quit = CurrentServices().Question(this, Qt8(FSession->Profile().Name), LoadDialogString(148));
+    if (!Quit)
     {
         raise();
         activateWindow();
@@ -350,6 +360,22 @@ void TMainForm::closeEvent(QCloseEvent* Event)
 void TMainForm::Command(const std::function<void()>& Fn)
 {
     Guarded(this, Fn);
+    // Whatever the command did to the project shows in the caption.
+    if (FStarted && !FShutDown)
+        FSession->RefreshModified();
+}
+
+void TMainForm::ScheduleModifiedCheck()
+{
+    if (FCheckPending)
+        return;
+    FCheckPending = true;
+    // After the event: a field takes its value over in its own focus-out or key handler.
+    QTimer::singleShot(0, this, [this] {
+        FCheckPending = false;
+        if (FStarted && !FShutDown)
+            FSession->RefreshModified();
+    });
 }
 
 void TMainForm::CalculateBitBtnClick()
@@ -589,6 +615,23 @@ void TMainForm::CopyDrawing()
 
 bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
 {
+    // The frames edit the connection directly: after anything that can end an edit (a field
+    // left, a key, a click, the wheel on a list, a return from a dialog) the window looks
+    // whether the project changed. Closing or opening looks again itself, so a late look
+    // only delays the caption's mark.
+    switch (Event->type())
+    {
+    case QEvent::WindowActivate:
+    case QEvent::FocusOut:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+        if (FStarted && !FShutDown)
+            ScheduleModifiedCheck();
+        break;
+    default:
+        break;
+    }
     if (Event->type() != QEvent::KeyPress || !FStarted || FShutDown)
         return QMainWindow::eventFilter(Watched, Event);
     // Only the first delivery of a key of this window: to its focused control, or to the
@@ -668,10 +711,10 @@ std::optional<TLoadValues> TMainForm::AskLoads(const TLoadsRequest& Request)
     return TLoadValues{Loads.Nd, Loads.Vd, Loads.Md, Loads.Nk, Loads.Vk, Loads.Mk};
 }
 
-void TMainForm::ShowStatus(double MaxRatio, const std::function<void()>& WriteReport)
+void TMainForm::ShowStatus(double MaxRatio, bool CheckedNothing, const std::function<void()>& WriteReport)
 {
     TStatusForm Form(this);
-    Form.SetStatus(WriteReport, MaxRatio);
+    Form.SetStatus(WriteReport, MaxRatio, CheckedNothing);
     FStatusDialog = &Form;
     CurrentServices().Exec(Form);
     FStatusDialog = nullptr;
@@ -721,6 +764,18 @@ std::optional<std::filesystem::path> TMainForm::AskSaveFile(const std::string& P
     return ToPath(Dialog.selectedFiles().front());
 }
 
+TSaveChangesAnswer TMainForm::AskSaveChanges(const TSaveChangesQuestion& Question)
+{
+    switch (CurrentServices().AskSaveChanges(this, Qt8(FSession->Profile().Name), Qt8(Question.Text),
+                                             Qt8(Question.Save), Qt8(Question.Discard), Qt8(Question.Cancel)))
+    {
+    case Services::SaveChoice::Save: return TSaveChangesAnswer::Save;
+    case Services::SaveChoice::Discard: return TSaveChangesAnswer::Discard;
+    case Services::SaveChoice::Cancel: break;
+    }
+    return TSaveChangesAnswer::Cancel;
+}
+
 void TMainForm::ShowGeometryMessages(const TGeometryMessages& Messages)
 {
     if (FParts.ShowGeometryMessages)
@@ -765,7 +820,7 @@ void TMainForm::ShowReport(const std::filesystem::path&)
 
 void TMainForm::Error(const std::string& Text)
 {
-    CurrentServices().Information(this, Qt8(FSession->Profile().Name), Qt8(Text));
+    CurrentServices().Error(this, Qt8(FSession->Profile().Name), Qt8(Text));
 }
 
 void TMainForm::Notice(const std::string& Text)

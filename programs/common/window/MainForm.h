@@ -99,7 +99,8 @@ public:
     // The help context of the help button: the frame's own page, else the program's table.
     int HelpButtonContext() const;
 
-    // The closing question; true (and the application asked to quit) when answered Yes.
+    // The closing question, or for a project with unsaved changes the question to save them;
+    // true (and the application asked to quit) when answered Yes, Save (and saved) or Discard.
     bool AskToQuit();
     // Whether the closing question was answered Yes.
     bool Quitting() const { return FQuitting; }
@@ -173,11 +174,12 @@ protected:
 private:
     // TSessionPrompts
     std::optional<TLoadValues> AskLoads(const TLoadsRequest& Request) override;
-    void ShowStatus(double MaxRatio, const std::function<void()>& WriteReport) override;
+    void ShowStatus(double MaxRatio, bool CheckedNothing, const std::function<void()>& WriteReport) override;
     void ShowIncomplete(const std::string& Reason, const std::function<void()>& WriteReport) override;
     std::optional<std::filesystem::path> AskOpenFile() override;
     std::optional<std::filesystem::path> AskSaveFile(const std::string& Proposed) override;
     void ShowGeometryMessages(const TGeometryMessages& Messages) override;
+    TSaveChangesAnswer AskSaveChanges(const TSaveChangesQuestion& Question) override;
     // TReportViewer
     void ShowReport(const std::filesystem::path& NoteFile) override;
     // TSessionMessages
@@ -197,6 +199,8 @@ private:
 
     // A command run so that nothing it throws leaves the event loop.
     void Command(const std::function<void()>& Fn);
+    // One look at the unsaved-changes state once the current event has been handled.
+    void ScheduleModifiedCheck();
     QString FileFilter(bool ForOpen) const;
     // The icons of the menu (picture tag + 782 of the bitmap library).
     void SetMenuIcons();
@@ -211,6 +215,7 @@ private:
     bool FQuitting = false;
     bool FStarted = false;
     bool FShutDown = false;
+    bool FCheckPending = false;
 };
 
 } // namespace ui

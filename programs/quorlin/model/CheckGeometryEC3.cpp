@@ -222,4 +222,8 @@ void TRules::ColumnWeb()
 
 } // namespace
 
-void CheckGeometryEC3Rules(TBeamToGirderColumnEC3& Connection) { TRules(Connection).Run(); }
+void CheckGeometryEC3Rules(TBeamToGirderColumnEC3& Connection)
+{
+    TRules(Connection).Run();
+    Connection.AddBlockingGeometryMessages(true);
+}

@@ -64,8 +64,6 @@ TProgramProfile StrevanProfile()
     Profile.LoadPictures = [](uint8_t Code, const TConnection&) -> std::pair<uint16_t, uint16_t> {
         return Code == CodePN90 ? std::pair<uint16_t, uint16_t>{571, 572} : std::pair<uint16_t, uint16_t>{573, 574};
     };
-    // The project's file name ends the caption; no code name follows it.
-    Profile.CodeNameAfterFile = false;
     // Only the elements of this program name a default file.
     Profile.NamedElementTypes = {0, 1, 2};
     // About, the contents and the help button's page by element; Quorlin's elements take the

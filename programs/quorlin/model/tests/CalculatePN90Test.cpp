@@ -655,8 +655,9 @@ TEST_F(QuorlinCalculatePN90, RefusesInputThatCannotBeCalculated)
         {"PlateSupportWeld.Throat", 0, [](auto& X) { X.PlateSupportWeld->Throat = 0; }},
         {"Loads.Vd", 1, [](auto& X) { LoadsOf(X).Vd = std::nan(""); }},
         {"UpperCoverPlate.Height", 10, [](auto& X) { X.UpperCoverPlate->Height = 15; }},
-        // Not in the list: a bolt row outside the plate, refused by the bolt check.
-        {"CheckMomentBolts.A1Min2", 0, [](auto& X) { X.Plate->Height = 40; }},
+        // A bolt row outside the plate (a12 = h_p 40 - (a1 35 + a 60) = -55 mm): refused with the
+        // plate's field before the bolt check could refuse it as an internal distance.
+        {"PlateBolts.BottomDistance", 0, [](auto& X) { X.Plate->Height = 40; }},
     };
     for (const TCase& Case : Cases)
     {

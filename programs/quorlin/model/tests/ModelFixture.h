@@ -27,11 +27,13 @@ inline int MessageNumber(const TError& E)
     return 0;
 }
 
+// The detailing messages; the blocking ones (impossible geometry) have tests of their own.
 inline std::vector<TMessageKey> MessageKeys(const TConnection& C)
 {
     std::vector<TMessageKey> Keys;
     for (const auto& E : C.Messages->List)
-        Keys.emplace_back(E->Category, MessageNumber(*E));
+        if (!E->Blocking)
+            Keys.emplace_back(E->Category, MessageNumber(*E));
     return Keys;
 }
 

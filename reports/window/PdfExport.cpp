@@ -20,15 +20,29 @@ namespace reportwindow {
 
 namespace {
 
+TExportWatch& Watch()
+{
+    static TExportWatch Current;
+    return Current;
+}
+
+// Every signal of the export goes through here, so a watcher sees each one.
+int SendSignal(pid_t Target, int Signal)
+{
+    if (Watch().Signalled)
+        Watch().Signalled(Target, Signal);
+    return ::kill(Target, Signal);
+}
+
 bool GroupExists(pid_t Group)
 {
-    return ::kill(-Group, 0) == 0 || errno == EPERM;
+    return SendSignal(-Group, 0) == 0 || errno == EPERM;
 }
 
 // Ends the process group Group that the command runs in, and only that one.
 void EndGroup(QProcess& Process, pid_t Group)
 {
-    ::kill(-Group, SIGTERM);
+    SendSignal(-Group, SIGTERM);
     const QDeadlineTimer Deadline(5000);
     while (!Deadline.hasExpired())
     {
@@ -37,7 +51,7 @@ void EndGroup(QProcess& Process, pid_t Group)
         if (Process.state() == QProcess::NotRunning && !GroupExists(Group))
             return;
     }
-    ::kill(-Group, SIGKILL);
+    SendSignal(-Group, SIGKILL);
     Process.waitForFinished(2000);
 }
 
@@ -72,6 +86,8 @@ TExportOutcome RunPdfExport(QWidget* Parent, const TOfficeCommand& Command, cons
     }
     const auto Group = static_cast<pid_t>(Process.processId());
     Outcome.ProcessId = Process.processId();
+    if (Watch().Started)
+        Watch().Started(Command, Outcome.ProcessId);
 
     QString CancelText = ui::LoadDialogString(103);
     if (CancelText.isEmpty())
@@ -118,6 +134,11 @@ TExportOutcome RunPdfExport(QWidget* Parent, const TOfficeCommand& Command, cons
     Outcome.Reason = CheckExportedPdf(Pdf, Started, Process.exitStatus() == QProcess::NormalExit);
     Outcome.Ok = Outcome.Reason.isEmpty();
     return Outcome;
+}
+
+void WatchPdfExports(TExportWatch Current)
+{
+    Watch() = std::move(Current);
 }
 
 } // namespace reportwindow

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "OfficeCommand.h"
 
 class QWidget;
@@ -25,5 +27,15 @@ struct TExportOutcome
 // Cancel; Cancel or TimeoutMs end the process group the command runs in, and nothing else:
 // SIGTERM first, SIGKILL when it still lives after 5 s.
 TExportOutcome RunPdfExport(QWidget* Parent, const TOfficeCommand& Command, const QString& Pdf, int TimeoutMs);
+
+// What the runs that follow show whoever watches them (a test): the command as it was started
+// with its process id, and every signal a run sends, Target as kill(2) takes it (-group for a
+// whole group, Signal 0 for a look whether it still lives). An empty watch ends watching.
+struct TExportWatch
+{
+    std::function<void(const TOfficeCommand& Command, qint64 ProcessId)> Started;
+    std::function<void(qint64 Target, int Signal)> Signalled;
+};
+void WatchPdfExports(TExportWatch Watch);
 
 } // namespace reportwindow

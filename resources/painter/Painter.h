@@ -28,9 +28,12 @@ void DrawQuestionMark(QPainter& Painter, const QRectF& Box, const QColor& Colour
 
 #define VEDO_PICTURE_JOIN2(A, B) A##B
 #define VEDO_PICTURE_JOIN(A, B) VEDO_PICTURE_JOIN2(A, B)
-#define VEDO_PICTURE(Name, Width, Height)                                                           \
-    static void VEDO_PICTURE_JOIN(PaintPicture, __LINE__)(QPainter & Painter, QSize Size);          \
-    [[maybe_unused]] static const bool VEDO_PICTURE_JOIN(PictureRegistered, __LINE__) =            \
-        ::painter::RegisterPicture(Name, QSize(Width, Height), VEDO_PICTURE_JOIN(PaintPicture, __LINE__)); \
-    static void VEDO_PICTURE_JOIN(PaintPicture, __LINE__)([[maybe_unused]] QPainter & Painter,     \
-                                                          [[maybe_unused]] QSize Size)
+// The build compiles several picture files in one unit: the names come from a counter that
+// is unique in the unit, not from the line, which two files may share.
+#define VEDO_PICTURE(Name, Width, Height) VEDO_PICTURE_NUMBERED(Name, Width, Height, __COUNTER__)
+#define VEDO_PICTURE_NUMBERED(Name, Width, Height, Number)                                          \
+    static void VEDO_PICTURE_JOIN(PaintPicture, Number)(QPainter & Painter, QSize Size);            \
+    [[maybe_unused]] static const bool VEDO_PICTURE_JOIN(PictureRegistered, Number) =              \
+        ::painter::RegisterPicture(Name, QSize(Width, Height), VEDO_PICTURE_JOIN(PaintPicture, Number)); \
+    static void VEDO_PICTURE_JOIN(PaintPicture, Number)([[maybe_unused]] QPainter & Painter,       \
+                                                        [[maybe_unused]] QSize Size)

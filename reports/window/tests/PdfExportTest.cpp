@@ -205,6 +205,7 @@ TEST_F(PdfExport, CancelAndTimeLimitEndOnlyTheCommandsGroup)
         Bystander.start(QStringLiteral("sleep"), {QStringLiteral("60")});
         ASSERT_TRUE(Bystander.waitForStarted());
 
+        windowtest::TExportRecorder Recorder;
         THtmlResultsForm Form;
         Form.Soffice = FakeOffice(QStringLiteral("slow"), "sleep 60 &\necho $! > '" + ChildFile.toUtf8() + "'\nwait\n");
         Form.ExportTimeoutMs = Cancel ? 60000 : 700;
@@ -225,6 +226,14 @@ TEST_F(PdfExport, CancelAndTimeLimitEndOnlyTheCommandsGroup)
         const pid_t ChildPid = Child.readAll().trimmed().toInt();
         ASSERT_GT(ChildPid, 0);
         EXPECT_FALSE(Alive(ChildPid));
+        // The one process the export started, as a group, is all it ever signalled.
+        ASSERT_EQ(Recorder.Started.size(), 1u);
+        const qint64 Group = -Recorder.Started[0].second;
+        ASSERT_FALSE(Recorder.Signals.empty());
+        EXPECT_EQ(Recorder.Signals[0].Target, Group);
+        EXPECT_EQ(Recorder.Signals[0].Signal, SIGTERM);
+        for (const auto& Sent : Recorder.Signals)
+            EXPECT_EQ(Sent.Target, Group) << "signal " << Sent.Signal;
         EXPECT_EQ(Bystander.state(), QProcess::Running);
         EXPECT_TRUE(Alive(static_cast<pid_t>(Bystander.processId())));
         Bystander.kill();

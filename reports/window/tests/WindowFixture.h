@@ -19,6 +19,7 @@
 
 #include "GlobalsFixture.h"
 #include "HTMLNote.h"
+#include "PdfExport.h"
 #include "ResourceLibrary.h"
 #include "UiFixture.h"
 #include "Unit.h"
@@ -70,6 +71,29 @@ inline void WriteBytes(const QString& Path, const QByteArray& Bytes)
     ASSERT_TRUE(File.open(QIODevice::WriteOnly));
     File.write(Bytes);
 }
+
+// Records what the PDF exports started and every signal they sent while it lives.
+struct TExportRecorder
+{
+    struct TSignal
+    {
+        qint64 Target;
+        int Signal;
+    };
+    TExportRecorder()
+    {
+        reportwindow::WatchPdfExports({
+            [this](const reportwindow::TOfficeCommand& Command, qint64 Pid) { Started.push_back({Command, Pid}); },
+            [this](qint64 Target, int Signal) { Signals.push_back({Target, Signal}); },
+        });
+    }
+    ~TExportRecorder() { reportwindow::WatchPdfExports({}); }
+    TExportRecorder(const TExportRecorder&) = delete;
+    TExportRecorder& operator=(const TExportRecorder&) = delete;
+
+    std::vector<std::pair<reportwindow::TOfficeCommand, qint64>> Started;
+    std::vector<TSignal> Signals;
+};
 
 class TWindowFixture : public ::testing::Test
 {

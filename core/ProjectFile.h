@@ -75,7 +75,11 @@ struct TLoadedProject
     bool CarriedOver = false; // the file was written under the other design code
 };
 
-// Reads the whole file, then parses it under a TFileVersionScope with the active code's class;
+// The largest project file an open reads; no project comes near it (a few kilobytes).
+constexpr uint64_t MaxProjectFileSize = 16 * 1024 * 1024;
+
+// Refuses a file above MaxProjectFileSize before reading it (FileStreamError). Reads the whole
+// file once, then parses it under a TFileVersionScope with the active code's class;
 // it counts only when the parse ends exactly at the end of the file. Otherwise the connection
 // is parsed with the other code's class and, when that ends exactly, carried over with
 // TransferConnection. When neither does: ProjectFileError with both failures. A file that

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Archive.h"
@@ -31,6 +32,8 @@ constexpr uint16_t dsNewerVersion = 9204;   // file, its version, the newest ver
 constexpr uint16_t dsCarriedOver = 9205;    // file
 constexpr uint16_t dsCannotSave = 9207;     // file, reason
 constexpr uint16_t dsNotesFolder = 9208;    // folder, reason
+constexpr uint16_t dsUnitsCorrected = 9390; // file, the units
+constexpr uint16_t dsReadOnly = 9391;       // file
 
 constexpr uint16_t OldestVersion = 1;
 
@@ -581,6 +584,12 @@ bool TMainSession::OpenFile(const fs::path& File, bool RunUpdateGeometry)
     }
     Old.reset();
     UpdateCaption();
+    if (!Units->CorrectedUnits.empty() && Ports.Messages) {
+        std::string Names;
+        for (const std::string& Unit : Units->CorrectedUnits)
+            Names += (Names.empty() ? "" : ", ") + Unit;
+        Ports.Messages->Notice(Compose(DialogString(dsUnitsCorrected), dsUnitsCorrected, {File.filename().string(), Names}));
+    }
     if (Project.CarriedOver && Ports.Messages)
         Ports.Messages->Notice(Compose(DialogString(dsCarriedOver), dsCarriedOver, {File.filename().string()}));
     return true;
@@ -588,6 +597,15 @@ bool TMainSession::OpenFile(const fs::path& File, bool RunUpdateGeometry)
 
 bool TMainSession::WriteProjectTo(const fs::path& File)
 {
+    // The save renames a new file over the old one, which a folder's write permission allows
+    // even for a file the user made read-only: such a file is refused instead of replaced.
+    // Root may write any file, so a file without a single write bit counts as read-only too.
+    if (struct stat Status; ::lstat(File.c_str(), &Status) == 0 && S_ISREG(Status.st_mode) &&
+                            (::access(File.c_str(), W_OK) != 0 || (Status.st_mode & 0222) == 0)) {
+        if (Ports.Messages)
+            Ports.Messages->Error(Compose(DialogString(dsReadOnly), dsReadOnly, {File.string()}));
+        return false;
+    }
     try {
         const size_t Lossy = SaveProject(File, *Units, *NotePreferences, *DrawColors, *ActiveConnection,
                                          Options.ProjectWriter);
@@ -746,9 +764,8 @@ void TMainSession::WriteReport(TConnectionNote& Note, bool ResultsAlways)
             Note.WriteResults();
         Note.SaveNote();
     } catch (const std::exception& Error) {
-        // An older report must not pass for this one.
-        std::error_code Ignored;
-        fs::remove(NoteFile, Ignored);
+        // The report is not shown. Note.html is left alone: it may be another program's
+        // report of a moment ago, and the writer has already removed its own temporary.
         if (Ports.Messages)
             Ports.Messages->Error(Error.what());
         return;

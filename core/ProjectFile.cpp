@@ -320,7 +320,9 @@ TLoadedProject LoadProject(const fs::path& Path, const TConnectionFactory& Activ
     ProjectFileError::TAttempt Other;
     if (ParseProject(Bytes, Name, Version, OtherFactory, Result, Other)) {
         try {
-            Result.Connection = TransferConnection(*Result.Connection, ActiveFactory);
+            std::unique_ptr<TConnection> Carried = TransferConnection(*Result.Connection, ActiveFactory);
+            Result.CarriedFrom = std::move(Result.Connection);
+            Result.Connection = std::move(Carried);
             Result.CarriedOver = true;
             return Result;
         } catch (const std::bad_alloc&) {

@@ -73,6 +73,9 @@ struct TLoadedProject
     std::unique_ptr<TConnection> Connection;
     uint16_t Version = 0;     // the version word the file was written with
     bool CarriedOver = false; // the file was written under the other design code
+    // When carried over: the connection as the file held it, in the other code's class, for
+    // what the transfer layout does not carry (the EN 1993-1-8 partial factors).
+    std::unique_ptr<TConnection> CarriedFrom;
 };
 
 // The largest project file an open reads; no project comes near it (a few kilobytes).

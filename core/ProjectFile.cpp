@@ -263,18 +263,29 @@ ProjectFileError::ProjectFileError(fs::path APath, uint16_t AVersion, TAttempt A
 {
 }
 
+std::vector<uint8_t> ProjectBytes(TUnit& Unit, TNotePreferences& NotePreferences, TDrawColors& DrawColors,
+                                  TConnection& Connection, size_t* Lossy)
+{
+    TMemoryStream Memory;
+    ArchiveVersion(1, Memory);
+    Unit.Archive(1, Memory);
+    NotePreferences.Archive(1, Memory);
+    DrawColors.Archive(1, Memory);
+    Connection.Archive(1, Memory);
+    if (Lossy)
+        *Lossy = Memory.LossyCount;
+    return Memory.Bytes();
+}
+
 size_t SaveProject(const fs::path& Path, TUnit& Unit, TNotePreferences& NotePreferences, TDrawColors& DrawColors,
                    TConnection& Connection, const TChunkWriter& Writer)
 {
     // The whole project in memory first: whatever cannot be stored fails here, before a file
     // is created.
-    TMemoryStream Memory;
+    size_t Lossy = 0;
+    std::vector<uint8_t> Bytes;
     try {
-        ArchiveVersion(1, Memory);
-        Unit.Archive(1, Memory);
-        NotePreferences.Archive(1, Memory);
-        DrawColors.Archive(1, Memory);
-        Connection.Archive(1, Memory);
+        Bytes = ProjectBytes(Unit, NotePreferences, DrawColors, Connection, &Lossy);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& Error) {
@@ -290,7 +301,7 @@ size_t SaveProject(const fs::path& Path, TUnit& Unit, TNotePreferences& NotePref
     RemoveStaleTemporaries(Path);
     TTemporaryFile Temporary;
     CreateTemporary(Path, Temporary);
-    WriteAll(Path, Temporary, Memory.Bytes(), Writer);
+    WriteAll(Path, Temporary, Bytes, Writer);
     if (Replaces) {
         fs::permissions(Temporary.Path, Old.permissions(), fs::perm_options::replace, Code);
         if (Code)
@@ -301,7 +312,7 @@ size_t SaveProject(const fs::path& Path, TUnit& Unit, TNotePreferences& NotePref
     if (Code)
         ThrowSave(Path, "cannot rename " + Temporary.Path.string() + " over it: " + Code.message());
     Temporary.Path.clear(); // it is the project file now
-    return Memory.LossyCount;
+    return Lossy;
 }
 
 TLoadedProject LoadProject(const fs::path& Path, const TConnectionFactory& ActiveFactory,

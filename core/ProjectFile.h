@@ -20,6 +20,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Connection.h"
 #include "DrawColors.h"
@@ -61,6 +62,13 @@ using TChunkWriter = std::function<size_t(const uint8_t* Data, size_t Count, std
 // Windows-1250 lacks and were written as '?', for a warning.
 size_t SaveProject(const std::filesystem::path& Path, TUnit& Unit, TNotePreferences& NotePreferences,
                    TDrawColors& DrawColors, TConnection& Connection, const TChunkWriter& Writer = {});
+
+// The bytes SaveProject would write, built in memory; Lossy (when given) receives how many
+// characters were written as '?'. Throws what the objects' archives throw (FileStreamError
+// for a field that cannot be stored). Two projects are the same on disk exactly when these
+// bytes are equal, which is how the program tells whether a project has unsaved changes.
+std::vector<uint8_t> ProjectBytes(TUnit& Unit, TNotePreferences& NotePreferences, TDrawColors& DrawColors,
+                                  TConnection& Connection, size_t* Lossy = nullptr);
 
 // What an open read: fresh objects for the caller to swap in.
 struct TLoadedProject

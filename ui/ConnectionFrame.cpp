@@ -79,14 +79,12 @@ void TConnectionFrame::SetConnection(TConnection* AConnection)
 
 void TConnectionFrame::ShowConnection()
 {
-    // The list has the three categories of bearing connections; the preloaded ones (3-5)
-    // are shown on the same rows, and anything else leaves the selection as it is.
+    // Showing never changes the connection: the category applied is its own, whatever row
+    // the list can show for it.
     const uint8_t Category = Connection->Category;
-    if (Category <= 2)
-        CategoryComboBox->setCurrentIndex(Category);
-    else if (Category <= 5)
-        CategoryComboBox->setCurrentIndex(Category - 3);
-    CategoryComboBoxChange();
+    if (Category >= CategoryBase && Category - CategoryBase < CategoryComboBox->count())
+        CategoryComboBox->setCurrentIndex(Category - CategoryBase);
+    SetCategory(Category);
     for (TElementConnectionFrame* Frame : ElementFrames(*this))
         Frame->ShowBoltsGroups();
 }
@@ -95,7 +93,7 @@ void TConnectionFrame::CategoryComboBoxChange()
 {
     const int Index = CategoryComboBox->currentIndex();
     if (Index >= 0)
-        SetCategory(static_cast<uint8_t>(Index));
+        SetCategory(static_cast<uint8_t>(Index + CategoryBase));
 }
 
 void TConnectionFrame::ApplyLanguage(int NewLanguage)

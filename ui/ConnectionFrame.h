@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "VedoFrame.h"
 
@@ -23,6 +24,20 @@ public:
     uint8_t Code = 0; // 0 PN-90/B-03200, 1 EN 1993-1-8
     // 255 at start, so the first SetCategory always applies.
     uint8_t CategoryCache = 255;
+    // The category of the list's first row: 0 for the bearing connections (A-C), 3 for the
+    // rigid joints (D-F). The list's rows are CategoryBase, CategoryBase + 1, ...
+    uint8_t CategoryBase = 0;
+    // Set by the window: the drawing window, when it shows, draws the connection again. A
+    // frame calls RequestRedraw after a change that the drawing shows at once.
+    std::function<void()> RedrawRequested;
+    void RequestRedraw()
+    {
+        if (RedrawRequested)
+            RedrawRequested();
+    }
+    // The help page of the window's help button for what the frame shows now; 0 leaves the
+    // choice to the program's table.
+    virtual int HelpContext() const { return 0; }
 
     // Stores a changed category, writes it into the connection and hands it to the element
     // frames that are children of this frame.
@@ -31,8 +46,9 @@ public:
     virtual void SetCode(uint8_t ACode);
     // Binds the connection; descendants bind their element frames to its parts.
     virtual void SetConnection(TConnection* AConnection);
-    // The category list shows the connection's category (3-5 as A-C), that category is
-    // applied, and the child element frames show their bolt groups.
+    // The category list shows the connection's category (the row Category - CategoryBase;
+    // a category outside the list leaves the selection), the connection's own category is
+    // applied (never the row's), and the child element frames show their bolt groups.
     virtual void ShowConnection();
 
     void ApplyLanguage(int NewLanguage) override;

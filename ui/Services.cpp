@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 #include <QtGlobal>
 
@@ -27,6 +28,30 @@ bool Services::Question(QWidget* Parent, const QString& Caption, const QString& 
     return Box.exec() == QMessageBox::Yes;
 }
 
+void Services::Error(QWidget* Parent, const QString& Caption, const QString& Text)
+{
+    QMessageBox Box(QMessageBox::Critical, Caption, Text, QMessageBox::Ok, Parent);
+    Box.exec();
+}
+
+Services::SaveChoice Services::AskSaveChanges(QWidget* Parent, const QString& Caption, const QString& Text,
+                                              const QString& SaveText, const QString& DiscardText,
+                                              const QString& CancelText)
+{
+    QMessageBox Box(QMessageBox::Warning, Caption, Text, QMessageBox::NoButton, Parent);
+    QPushButton* Save = Box.addButton(SaveText, QMessageBox::AcceptRole);
+    QPushButton* Discard = Box.addButton(DiscardText, QMessageBox::DestructiveRole);
+    QPushButton* Cancel = Box.addButton(CancelText, QMessageBox::RejectRole);
+    Box.setDefaultButton(Save);
+    Box.setEscapeButton(Cancel);
+    Box.exec();
+    if (Box.clickedButton() == Save)
+        return SaveChoice::Save;
+    if (Box.clickedButton() == Discard)
+        return SaveChoice::Discard;
+    return SaveChoice::Cancel;
+}
+
 std::optional<QColor> Services::PickColor(QWidget* Parent, const QColor& Initial)
 {
     const QColor Chosen = QColorDialog::getColor(Initial, Parent);
@@ -38,6 +63,16 @@ std::optional<QColor> Services::PickColor(QWidget* Parent, const QColor& Initial
 std::optional<QString> Services::PickFolder(QWidget* Parent, const QString& Caption, const QString& Initial)
 {
     const QString Chosen = QFileDialog::getExistingDirectory(Parent, Caption, Initial);
+    if (Chosen.isEmpty())
+        return std::nullopt;
+    return Chosen;
+}
+
+std::optional<QString> Services::PickOpenFile(QWidget* Parent, const QString& Caption, const QString& Filter,
+                                              const QString& Initial)
+{
+    const QString Chosen = QFileDialog::getOpenFileName(Parent, Caption, Initial, Filter, nullptr,
+                                                        QFileDialog::DontUseNativeDialog);
     if (Chosen.isEmpty())
         return std::nullopt;
     return Chosen;

@@ -25,10 +25,22 @@ public:
     virtual void Information(QWidget* Parent, const QString& Caption, const QString& Text);
     // A yes/no question with the exclamation icon; true for yes.
     virtual bool Question(QWidget* Parent, const QString& Caption, const QString& Text);
+    // An error box: caption, text (its first line the sentence, the lines after it the
+    // detail), an OK button and the error icon.
+    virtual void Error(QWidget* Parent, const QString& Caption, const QString& Text);
+    // The question before unsaved changes are lost: the three buttons in this order, Cancel
+    // also for Escape and the window's close.
+    enum class SaveChoice { Save, Discard, Cancel };
+    virtual SaveChoice AskSaveChanges(QWidget* Parent, const QString& Caption, const QString& Text,
+                                      const QString& SaveText, const QString& DiscardText, const QString& CancelText);
     // Colour picker: the chosen colour, or nothing when cancelled.
     virtual std::optional<QColor> PickColor(QWidget* Parent, const QColor& Initial);
     // Folder picker: the chosen folder, or nothing when cancelled.
     virtual std::optional<QString> PickFolder(QWidget* Parent, const QString& Caption, const QString& Initial);
+    // File picker for a file to read (Filter as Qt writes it, "Text (*.txt)"): the chosen
+    // file, or nothing when cancelled.
+    virtual std::optional<QString> PickOpenFile(QWidget* Parent, const QString& Caption, const QString& Filter,
+                                                const QString& Initial);
     // Runs a dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int Exec(QDialog& Dialog);
     // Shows help page Context of the help index File for Window; false when it cannot.

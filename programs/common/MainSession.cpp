@@ -28,7 +28,6 @@ constexpr uint16_t dsElementFinPlate = 58;
 constexpr uint16_t dsElementAngles = 59;
 constexpr uint16_t dsElementStiffener = 60;
 constexpr uint16_t dsCannotRead = 9202;     // file, reason
-constexpr uint16_t dsNotAProject = 9203;    // file, what is wrong
 constexpr uint16_t dsNewerVersion = 9204;   // file, its version, the newest version read
 constexpr uint16_t dsCarriedOver = 9205;    // file
 constexpr uint16_t dsCannotSave = 9207;     // file, reason
@@ -37,6 +36,16 @@ constexpr uint16_t dsUnitsCorrected = 9390; // file, the units
 constexpr uint16_t dsReadOnly = 9391;       // file
 constexpr uint16_t dsFactorsKept = 9392;    // file, the factors
 constexpr uint16_t dsFactorsReset = 9393;   // file, the factors
+constexpr uint16_t dsSaveChanges = 9330;    // file
+constexpr uint16_t dsSaveButton = 9331;
+constexpr uint16_t dsDiscardButton = 9332;
+constexpr uint16_t dsCancelButton = 9333;
+constexpr uint16_t dsDamaged = 9334;        // file, program
+constexpr uint16_t dsDamagedField = 9335;   // offset, field
+constexpr uint16_t dsDamagedTail = 9336;    // offset
+constexpr uint16_t dsDamagedValue = 9337;   // offset
+constexpr uint16_t dsSaveNewProject = 9338;
+constexpr uint16_t dsDamagedCheck = 9339;   // field = value
 
 constexpr uint16_t OldestVersion = 1;
 
@@ -76,6 +85,9 @@ std::string FactorsText(const TPartialFactors& F)
            ", \u03B3M2 = " + FloatToStr(F.GammaM2) + ", \u03B3M3 = " + FloatToStr(F.GammaM3) +
            ", \u03B3M3,ser = " + FloatToStr(F.GammaM3ser);
 }
+// The field the parse stopped at, as a ProjectFileError names it: "end of file" for bytes
+// left over, nothing for a value a setter refused.
+constexpr const char* EndOfFileField = "end of file";
 
 std::string Sanitised(std::string Name)
 {
@@ -155,16 +167,149 @@ std::string TMainSession::DialogString(uint16_t Id) const
 
 std::string TMainSession::CodeName(uint8_t Code) { return Code == CodePN90 ? "PN-90/B-03200" : "EN 1993-1-8:2006"; }
 
+std::vector<uint8_t> OfferedCodes(const TProgramProfile& Profile)
+{
+    if (Profile.FixedCode)
+        return {*Profile.FixedCode};
+    return {CodePN90, CodeEC3};
+}
+
+std::vector<std::string> ProfileProblems(const TProgramProfile& Profile)
+{
+    std::vector<std::string> Problems;
+    const std::string Program = Profile.Name + ": ";
+    if (Profile.FixedCode && *Profile.FixedCode > CodeEC3)
+        Problems.push_back(Program + "the fixed design code " + std::to_string(*Profile.FixedCode) + " is no code");
+    if (Profile.AcceptedKinds.empty())
+        Problems.push_back(Program + "no support position is accepted");
+    if (Profile.AcceptedCategories.empty())
+        Problems.push_back(Program + "no connection category is accepted");
+    for (uint8_t Category : Profile.AcceptedCategories)
+        if (Category > MaxCategory)
+            Problems.push_back(Program + "category " + std::to_string(Category) + " is no connection category");
+    for (uint8_t Code : OfferedCodes(Profile)) {
+        if (Code > CodeEC3)
+            continue;
+        const std::string Name = TMainSession::CodeName(Code);
+        const TCodeClasses& Classes = Profile.Codes[Code];
+        if (!Classes.NewReport)
+            Problems.push_back(Program + "no report class for " + Name);
+        if (!Classes.NewConnection) {
+            Problems.push_back(Program + "no connection class for " + Name);
+            continue;
+        }
+        // Every accepted kind must be one the connection class can stand for: a fresh object
+        // set to it must keep it through the code-neutral layout.
+        for (uint8_t Kind : Profile.AcceptedKinds) {
+            try {
+                std::unique_ptr<TConnection> Connection = Classes.NewConnection();
+                if (!Connection) {
+                    Problems.push_back(Program + "the connection factory of " + Name + " gives nothing");
+                    break;
+                }
+                Connection->SupportPosition = Kind;
+                const std::unique_ptr<TConnection> Copy = TransferConnection(*Connection, Classes.NewConnection);
+                if (Copy->SupportPosition != Kind)
+                    Problems.push_back(Program + "support position " + std::to_string(Kind) + " is not kept by " + Name);
+            } catch (const std::exception& Error) {
+                Problems.push_back(Program + "support position " + std::to_string(Kind) + " under " + Name + ": " +
+                                   Error.what());
+            }
+        }
+    }
+    return Problems;
+}
+
+std::string TMainSession::OpenFilter() const
+{
+    if (ProgramProfile.OpenFilterStringId != 0)
+        return DialogString(ProgramProfile.OpenFilterStringId) + ProgramProfile.OpenFilterTail;
+    return SaveFilter();
+}
+
+std::string TMainSession::SaveFilter() const
+{
+    return DialogString(ProgramProfile.FilterStringId) + ProgramProfile.FilterTail;
+}
+
+std::string TMainSession::DrawingFileName() const
+{
+    if (ProgramProfile.DrawingFileFor && ActiveConnection)
+        return ProgramProfile.DrawingFileFor(*ActiveConnection);
+    return ProgramProfile.DrawingFileName;
+}
+
+std::pair<uint16_t, uint16_t> TMainSession::AboutBox() const
+{
+    if (ProgramProfile.AboutFor && ActiveConnection)
+        return ProgramProfile.AboutFor(*ActiveConnection);
+    return {ProgramProfile.AboutTitleId, ProgramProfile.AboutPictureId};
+}
+
 std::string TMainSession::Caption() const
 {
-    std::string Text = DialogString(ProgramProfile.CaptionStringId) + "  ";
-    if (!FileName.empty()) {
-        Text += "\"" + FileName.filename().string() + "\"";
-        if (!ProgramProfile.CodeNameAfterFile)
-            return Text;
-        Text += "  ";
+    const uint16_t CaptionId = ProgramProfile.CaptionIdFor && ActiveConnection
+                                   ? ProgramProfile.CaptionIdFor(*ActiveConnection)
+                                   : ProgramProfile.CaptionStringId;
+    std::string Text = DialogString(CaptionId) + "  ";
+    if (!FileName.empty())
+        Text += "\"" + FileName.filename().string() + "\"  ";
+    return Text + CodeName(ActiveCode) + (Modified ? " *" : "");
+}
+
+std::optional<std::vector<uint8_t>> TMainSession::CurrentBytes() const
+{
+    if (!ActiveConnection || !Units || !NotePreferences || !DrawColors)
+        return std::nullopt;
+    try {
+        return ProjectBytes(*Units, *NotePreferences, *DrawColors, *ActiveConnection);
+    } catch (const std::exception&) {
+        return std::nullopt; // a project that cannot be stored is never the saved one
     }
-    return Text + CodeName(ActiveCode);
+}
+
+void TMainSession::MarkUnmodified()
+{
+    SavedBytes = CurrentBytes();
+    const bool Was = Modified;
+    Modified = false;
+    if (Was)
+        UpdateCaption();
+}
+
+bool TMainSession::RefreshModified()
+{
+    if (!Started || !ActiveConnection)
+        return false; // no project, nothing to lose
+    const std::optional<std::vector<uint8_t>> Now = CurrentBytes();
+    const bool Changed = !Now || !SavedBytes || *Now != *SavedBytes;
+    if (Changed != Modified) {
+        Modified = Changed;
+        UpdateCaption();
+    }
+    return Modified;
+}
+
+bool TMainSession::ConfirmDiscard()
+{
+    if (Ports.Frame)
+        Ports.Frame->CommitEdit();
+    if (!RefreshModified())
+        return true;
+    if (!Ports.Prompts)
+        return false;
+    TSaveChangesQuestion Question;
+    Question.Text = FileName.empty() ? Message(dsSaveNewProject, {})
+                                     : Message(dsSaveChanges, {"\"" + FileName.filename().string() + "\""});
+    Question.Save = DialogString(dsSaveButton);
+    Question.Discard = DialogString(dsDiscardButton);
+    Question.Cancel = DialogString(dsCancelButton);
+    switch (Ports.Prompts->AskSaveChanges(Question)) {
+    case TSaveChangesAnswer::Save: return Save();
+    case TSaveChangesAnswer::Discard: return true;
+    case TSaveChangesAnswer::Cancel: break;
+    }
+    return false;
 }
 
 void TMainSession::UpdateCaption()
@@ -250,20 +395,26 @@ int TMainSession::StartUp(const std::vector<std::string>& Arguments)
         return 1;
     }
 
-    ActiveCode = Settings.Code;
-    try {
-        ActiveConnection = NewConnection(ActiveCode);
-    } catch (const std::exception& Error) {
-        if (Ports.Messages)
-            Ports.Messages->Error(Error.what());
-        return 1;
-    }
-
+    SettingsCode = Settings.Code;
+    ActiveCode = ProgramProfile.FixedCode.value_or(Settings.Code);
     Units = std::make_unique<TUnit>();
     Units->SetAreaUnit(1);
     Units->SetInertiaUnit(1);
     Units->SetSectionUnit(1);
     Started = true;
+    try {
+        ActiveConnection = NewConnection(ActiveCode);
+    } catch (const std::exception& Error) {
+        // The window still opens, so the user reads why and can look at the settings and the
+        // help; the joint commands stay disabled.
+        if (Ports.Messages)
+            Ports.Messages->Error(Error.what());
+        Work = Settings.Work;
+        UpdateCaption();
+        if (Work != 0 && Ports.Frame)
+            Ports.Frame->ApplyLanguage(Work);
+        return 0;
+    }
 
     // A failed command-line open leaves the fresh connection and no current file, so the
     // window is complete and Save asks for a name.
@@ -285,6 +436,10 @@ int TMainSession::StartUp(const std::vector<std::string>& Arguments)
     }
     // The window was built with the Polish texts: only English re-captions it.
     Work = Settings.Work;
+    // What the window shows now is the project's state to compare later ones with; a file
+    // that failed to open leaves the fresh project, also without changes.
+    SavedBytes = CurrentBytes();
+    Modified = false;
     UpdateCaption();
     if (Work != 0 && Ports.Frame)
         Ports.Frame->ApplyLanguage(Work);
@@ -298,7 +453,7 @@ void TMainSession::ShutDown()
         TSettings Settings;
         Settings.Work = Work;
         Settings.Note = NotePreferences->Language;
-        Settings.Code = ActiveCode;
+        Settings.Code = ProgramProfile.FixedCode ? SettingsCode : ActiveCode;
         Settings.IsProjectInfo = NotePreferences->IsProjectInfo;
         Settings.IsDraw = NotePreferences->IsDraw;
         Settings.IsData = NotePreferences->IsData;
@@ -310,12 +465,14 @@ void TMainSession::ShutDown()
         Settings.ResultsType = NotePreferences->ResultsType;
         Settings.SkinStyle = Skin;
         try {
-            WriteSettings(Options.SettingsFile, Settings, *DrawColors3D);
+            WriteSettings(Options.SettingsFile, Settings, *DrawColors3D, !ProgramProfile.FixedCode);
         } catch (const std::exception& Error) {
             if (Ports.Messages)
                 Ports.Messages->Warning(Error.what());
         }
     }
+    SavedBytes.reset();
+    Modified = false;
     Units.reset();
     NotePreferences.reset();
     DrawColors.reset();
@@ -495,43 +652,52 @@ int TMainSession::MainHelpContext() const
 
 // ---- Project files ------------------------------------------------------------------------
 
+std::string TMainSession::DamagedFile(const fs::path& File, const std::string& Detail) const
+{
+    return Message(dsDamaged, {File.string(), ProgramProfile.Name}) + "\n" + Detail;
+}
+
+std::string TMainSession::DamagedDetail(uint64_t Offset, const std::string& Field) const
+{
+    const auto At = static_cast<int64_t>(Offset);
+    if (Field.empty())
+        return Message(dsDamagedValue, {At});
+    if (Field == EndOfFileField)
+        return Message(dsDamagedTail, {At});
+    return Message(dsDamagedField, {At, Field});
+}
+
 std::optional<std::string> TMainSession::CheckProject(const TLoadedProject& Project, const fs::path& File) const
 {
-    const std::string Name = File.string();
     if (Project.Version < OldestVersion)
-        return Compose(DialogString(dsNotAProject), dsNotAProject,
-                       {Name, "version " + std::to_string(Project.Version) + " at offset 0"});
+        return DamagedFile(File, DamagedDetail(0, "version = " + std::to_string(Project.Version)));
     if (Project.Version > CurrentVersion)
         return Compose(DialogString(dsNewerVersion), dsNewerVersion,
-                       {Name, int64_t(Project.Version), int64_t(CurrentVersion)});
+                       {File.string(), int64_t(Project.Version), int64_t(CurrentVersion)});
     const TConnection& Connection = *Project.Connection;
     const uint64_t At = ConnectionOffset(Project.Version);
     if (!ProgramProfile.AcceptedKinds.count(Connection.SupportPosition)) {
         const auto Other = ProgramProfile.KindMessages.find(Connection.SupportPosition);
         if (Other != ProgramProfile.KindMessages.end())
-            return Compose(DialogString(Other->second), Other->second, {Name});
-        return Compose(DialogString(dsNotAProject), dsNotAProject,
-                       {Name, "SupportPosition " + std::to_string(Connection.SupportPosition) + " at offset " +
-                                  std::to_string(At + 1) + " is not a support of this program"});
+            return Compose(DialogString(Other->second), Other->second, {File.string()});
+        return DamagedFile(File,
+                           DamagedDetail(At + 1, "SupportPosition = " + std::to_string(Connection.SupportPosition)));
     }
-    if (Connection.Category > 2)
-        return Compose(DialogString(dsNotAProject), dsNotAProject,
-                       {Name, "Category " + std::to_string(Connection.Category) + " at offset " + std::to_string(At) +
-                                  " is not 0, 1 or 2"});
+    if (!ProgramProfile.AcceptedCategories.count(Connection.Category))
+        return DamagedFile(File, DamagedDetail(At, "Category = " + std::to_string(Connection.Category)));
     if (ProgramProfile.ElementType)
         if (const std::optional<uint8_t> Type = ProgramProfile.ElementType(Connection);
             Type && !ProgramProfile.AcceptedTypes.count(*Type))
-            return Compose(DialogString(dsNotAProject), dsNotAProject,
-                           {Name, "the connecting element " + std::to_string(*Type) + " is not one of this program"});
+            return DamagedFile(File, Message(dsDamagedCheck, {"ConnectionType = " + std::to_string(*Type)}));
     if (Project.NotePreferences->Language > 1)
-        return Compose(DialogString(dsNotAProject), dsNotAProject,
-                       {Name, "report language " + std::to_string(Project.NotePreferences->Language)});
+        return DamagedFile(File, Message(dsDamagedCheck, {"NotePreferences.Language = " +
+                                                          std::to_string(Project.NotePreferences->Language)}));
     return std::nullopt;
 }
 
 bool TMainSession::OpenCommand()
 {
-    if (!Ports.Prompts)
+    if (!Ports.Prompts || !ActiveConnection || !ConfirmDiscard())
         return false;
     const std::optional<fs::path> File = Ports.Prompts->AskOpenFile();
     if (!File)
@@ -549,20 +715,20 @@ bool TMainSession::OpenFile(const fs::path& File, bool RunUpdateGeometry)
     // Whatever happens below, a later read sees the current version again.
     TFileVersionScope Scope;
     TLoadedProject Project;
+    // A program of one code reads no project in the other code's layout.
+    const TConnectionFactory NoFactory;
     try {
         Project = LoadProject(File, ProgramProfile.Codes.at(ActiveCode).NewConnection,
-                              ProgramProfile.Codes.at(1 - ActiveCode).NewConnection);
+                              ProgramProfile.FixedCode ? NoFactory : ProgramProfile.Codes.at(1 - ActiveCode).NewConnection);
     } catch (const ProjectFileError& Error) {
         if (Error.Version > CurrentVersion)
             return Fail(Compose(DialogString(dsNewerVersion), dsNewerVersion,
                                 {File.string(), int64_t(Error.Version), int64_t(CurrentVersion)}));
-        // The reasons without the file name, which the message names itself.
-        std::string Reason = Error.what();
-        if (Reason.rfind(File.string() + ": ", 0) == 0)
-            Reason.erase(0, File.string().size() + 2);
+        // One sentence for the user; where the read under the active code stopped for whoever
+        // looks into the file.
         if (Error.Version < OldestVersion)
-            Reason = "file version " + std::to_string(Error.Version) + " at offset 0; " + Reason;
-        return Fail(Compose(DialogString(dsNotAProject), dsNotAProject, {File.string(), Reason}));
+            return Fail(DamagedFile(File, DamagedDetail(0, "version = " + std::to_string(Error.Version))));
+        return Fail(DamagedFile(File, DamagedDetail(Error.Active.Offset, Error.Active.Field)));
     } catch (const std::exception& Error) {
         return Fail(Compose(DialogString(dsCannotRead), dsCannotRead, {File.string(), std::string(Error.what())}));
     }
@@ -574,8 +740,11 @@ bool TMainSession::OpenFile(const fs::path& File, bool RunUpdateGeometry)
     std::unique_ptr<TResourceLibrary> NoteModule;
     try {
         NoteModule = Options.LoadModule(Project.NotePreferences->Language == 1 ? "VedoStrEN" : "VedoStrPL");
-        if (RunUpdateGeometry)
+        if (RunUpdateGeometry && ProgramProfile.UpdateGeometryOnOpen)
             Project.Connection->UpdateGeometry();
+        if (ProgramProfile.AfterOpen)
+            if (const std::optional<std::string> Problem = ProgramProfile.AfterOpen(*Project.Connection))
+                return Fail(Compose(DialogString(dsCannotRead), dsCannotRead, {File.string(), *Problem}));
     } catch (const std::exception& Error) {
         return Fail(Compose(DialogString(dsCannotRead), dsCannotRead, {File.string(), std::string(Error.what())}));
     }
@@ -594,6 +763,7 @@ bool TMainSession::OpenFile(const fs::path& File, bool RunUpdateGeometry)
         Ports.Frame->ShowConnection();
     }
     Old.reset();
+    MarkUnmodified();
     UpdateCaption();
     if (!Units->CorrectedUnits.empty() && Ports.Messages) {
         std::string Names;
@@ -643,6 +813,7 @@ bool TMainSession::WriteProjectTo(const fs::path& File)
         if (Lossy > 0 && Ports.Messages)
             Ports.Messages->Warning(std::to_string(Lossy) + " characters have no Windows-1250 form and were saved as '?' in " +
                                     File.string());
+        MarkUnmodified();
         return true;
     } catch (const std::exception& Error) {
         if (Ports.Messages)
@@ -654,6 +825,8 @@ bool TMainSession::WriteProjectTo(const fs::path& File)
 
 bool TMainSession::Save()
 {
+    if (!ActiveConnection)
+        return false;
     if (Ports.Frame)
         Ports.Frame->CommitEdit();
     if (!FileName.empty())
@@ -663,6 +836,8 @@ bool TMainSession::Save()
 
 bool TMainSession::SaveAs()
 {
+    if (!ActiveConnection)
+        return false;
     if (Ports.Frame)
         Ports.Frame->CommitEdit();
     return SaveWithDialog();
@@ -686,6 +861,10 @@ bool TMainSession::SaveWithDialog()
 
 std::string TMainSession::DefaultFileName()
 {
+    if (!ActiveConnection)
+        return {};
+    if (ProgramProfile.FileNameFor)
+        return Sanitised(ProgramProfile.FileNameFor(*ActiveConnection));
     std::string Element;
     const std::optional<uint8_t> Type =
         ProgramProfile.ElementType ? ProgramProfile.ElementType(*ActiveConnection) : std::nullopt;
@@ -711,7 +890,7 @@ TPartialFactors TMainSession::CurrentFactors() const
 {
     TPartialFactors Factors;
     std::optional<TPartialFactors> Own;
-    if (ProgramProfile.ReadFactors)
+    if (ProgramProfile.ReadFactors && ActiveConnection)
         Own = ProgramProfile.ReadFactors(*ActiveConnection);
     if (Own)
         Factors = *Own;
@@ -723,10 +902,12 @@ TPartialFactors TMainSession::CurrentFactors() const
 
 bool TMainSession::SwitchCode(uint8_t NewCode)
 {
-    if (NewCode > CodeEC3)
+    if (NewCode > CodeEC3 || !ActiveConnection)
         return false;
     if (NewCode == ActiveCode)
         return true;
+    if (ProgramProfile.FixedCode)
+        return false; // the dialog offers no other code; nothing else asks
     std::unique_ptr<TConnection> New;
     try {
         New = TransferConnection(*ActiveConnection, ProgramProfile.Codes.at(NewCode).NewConnection);
@@ -751,13 +932,14 @@ bool TMainSession::SwitchCode(uint8_t NewCode)
         Ports.Frame->SetCode(ActiveCode);
     }
     Old.reset();
+    RefreshModified();
     UpdateCaption();
     return true;
 }
 
 bool TMainSession::ApplyCodeDialog(uint8_t PageCode, const TPartialFactors& Factors)
 {
-    if (!SwitchCode(PageCode))
+    if (!ActiveConnection || !SwitchCode(PageCode))
         return false;
     if (ActiveCode == CodePN90) {
         GammaK = Factors.GammaK;
@@ -765,6 +947,7 @@ bool TMainSession::ApplyCodeDialog(uint8_t PageCode, const TPartialFactors& Fact
     } else if (ProgramProfile.WriteFactors) {
         ProgramProfile.WriteFactors(*ActiveConnection, Factors);
     }
+    RefreshModified();
     return true;
 }
 
@@ -780,10 +963,10 @@ bool TMainSession::PrepareNotesFolder()
     return false;
 }
 
-void TMainSession::WriteReport(TConnectionNote& Note, bool ResultsAlways)
+bool TMainSession::WriteReport(TConnectionNote& Note, bool ResultsAlways)
 {
     if (!PrepareNotesFolder())
-        return;
+        return false;
     const fs::path NoteFile = NotesDir / "Note.html";
     try {
         if (ResultsAlways)
@@ -793,7 +976,7 @@ void TMainSession::WriteReport(TConnectionNote& Note, bool ResultsAlways)
         Note.WriteHeader();
         if (NotePreferences->IsDraw) {
             if (Ports.Drawing)
-                Ports.Drawing->SaveDrawing(*ActiveConnection, NotesDir / ProgramProfile.DrawingFileName);
+                Ports.Drawing->SaveDrawing(*ActiveConnection, NotesDir / DrawingFileName());
             Note.WriteDrawing();
         }
         if (NotePreferences->IsData)
@@ -810,30 +993,41 @@ void TMainSession::WriteReport(TConnectionNote& Note, bool ResultsAlways)
         // report of a moment ago, and the writer has already removed its own temporary.
         if (Ports.Messages)
             Ports.Messages->Error(Error.what());
-        return;
+        return false;
     }
     if (Ports.Viewer)
         Ports.Viewer->ShowReport(NoteFile);
+    return true;
 }
 
 void TMainSession::Calculate()
 {
-    if (!Ports.Prompts)
+    CalculateSteps();
+    RefreshModified(); // the confirmed loads belong to the project
+}
+
+void TMainSession::CalculateSteps()
+{
+    if (!Ports.Prompts || !ActiveConnection)
         return;
     TConnection& Connection = *ActiveConnection;
     auto* BeamLoads = dynamic_cast<TBeamLoads*>(Connection.Loads.get());
     TLoadsRequest Request;
-    Request.Loads.Nd = Connection.Loads->Nd;
-    Request.Loads.Nk = Connection.Loads->Nk;
-    if (BeamLoads) {
-        Request.Loads.Vd = BeamLoads->Vd;
-        Request.Loads.Md = BeamLoads->Md;
-        Request.Loads.Vk = BeamLoads->Vk;
-        Request.Loads.Mk = BeamLoads->Mk;
+    if (ProgramProfile.ReadLoads) {
+        Request.Loads = ProgramProfile.ReadLoads(Connection);
+    } else {
+        Request.Loads.Nd = Connection.Loads->Nd;
+        Request.Loads.Nk = Connection.Loads->Nk;
+        if (BeamLoads) {
+            Request.Loads.Vd = BeamLoads->Vd;
+            Request.Loads.Md = BeamLoads->Md;
+            Request.Loads.Vk = BeamLoads->Vk;
+            Request.Loads.Mk = BeamLoads->Mk;
+        }
     }
     Request.Category = Connection.Category;
     const auto [Design, Characteristic] = ProgramProfile.LoadPictures
-                                              ? ProgramProfile.LoadPictures(ActiveCode, Connection.SupportPosition)
+                                              ? ProgramProfile.LoadPictures(ActiveCode, Connection)
                                               : DefaultLoadPictures(ActiveCode, Connection.SupportPosition);
     Request.DesignPictureId = Design;
     Request.CharacteristicPictureId = Characteristic;
@@ -842,15 +1036,19 @@ void TMainSession::Calculate()
     const std::optional<TLoadValues> Loads = Ports.Prompts->AskLoads(Request);
     if (!Loads)
         return;
-    Connection.Loads->Nd = Loads->Nd;
-    if (BeamLoads) {
-        BeamLoads->Vd = Loads->Vd;
-        BeamLoads->Md = Loads->Md;
-    }
-    Connection.Loads->Nk = Loads->Nk;
-    if (BeamLoads) {
-        BeamLoads->Vk = Loads->Vk;
-        BeamLoads->Mk = Loads->Mk;
+    if (ProgramProfile.WriteLoads) {
+        ProgramProfile.WriteLoads(Connection, *Loads);
+    } else {
+        Connection.Loads->Nd = Loads->Nd;
+        if (BeamLoads) {
+            BeamLoads->Vd = Loads->Vd;
+            BeamLoads->Md = Loads->Md;
+        }
+        Connection.Loads->Nk = Loads->Nk;
+        if (BeamLoads) {
+            BeamLoads->Vk = Loads->Vk;
+            BeamLoads->Mk = Loads->Mk;
+        }
     }
 
     auto Fail = [this](const std::string& Text) {
@@ -871,7 +1069,10 @@ void TMainSession::Calculate()
     std::unique_ptr<TConnectionNote> Note;
     try {
         Connection.UpdateGeometry();
-        Connection.CheckGeometry();
+        if (ProgramProfile.CheckGeometryOnCalculate)
+            Connection.CheckGeometry();
+        if (ProgramProfile.SendLoadsOnCalculate)
+            Connection.SendLoads();
         Connection.Calculate();
     } catch (const std::exception& Error) {
         // The confirmed loads stay; results of a calculation that broke off do not.
@@ -880,22 +1081,16 @@ void TMainSession::Calculate()
         Fail(Error.what());
         return;
     }
-    // The report object writes into the folder from its start.
-    if (!PrepareNotesFolder())
+    Note = NewReport();
+    if (!Note)
         return;
-    try {
-        const TReportFactory& Factory = ProgramProfile.Codes.at(ActiveCode).NewReport;
-        if (!Factory)
-            throw std::logic_error("the program has no report for " + CodeName(ActiveCode));
-        Note = Factory(Connection, TReportVariants{NotePreferences->DataType == 1, NotePreferences->WarningsType == 1,
-                                                   NotePreferences->ResultsType == 1});
-        if (!Note)
-            throw std::logic_error("the program made no report for " + CodeName(ActiveCode));
-    } catch (const std::exception& Error) {
-        Fail(Error.what());
-        return;
-    }
 
+    if (ProgramProfile.IncompleteReason)
+        if (const std::optional<std::string> Reason = ProgramProfile.IncompleteReason(Connection)) {
+            // No verdict for a joint with a check that could not be computed.
+            Ports.Prompts->ShowIncomplete(*Reason, [this, &Note] { WriteReport(*Note, true); });
+            return;
+        }
     const double Ratio = ProgramProfile.MaxRatio ? ProgramProfile.MaxRatio(Connection) : kNotComputed;
     if (IsPassedRatio(Ratio))
         WriteReport(*Note, false);
@@ -903,11 +1098,46 @@ void TMainSession::Calculate()
         Ports.Prompts->ShowStatus(Ratio, [this, &Note] { WriteReport(*Note, true); });
 }
 
+std::unique_ptr<TConnectionNote> TMainSession::NewReport()
+{
+    // The report object writes into the folder from its start.
+    if (!PrepareNotesFolder())
+        return nullptr;
+    try {
+        const TReportFactory& Factory = ProgramProfile.Codes.at(ActiveCode).NewReport;
+        if (!Factory)
+            throw std::logic_error("the program has no report for " + CodeName(ActiveCode));
+        std::unique_ptr<TConnectionNote> Note =
+            Factory(*ActiveConnection, TReportVariants{NotePreferences->DataType == 1, NotePreferences->WarningsType == 1,
+                                                       NotePreferences->ResultsType == 1});
+        if (!Note)
+            throw std::logic_error("the program made no report for " + CodeName(ActiveCode));
+        return Note;
+    } catch (const std::exception& Error) {
+        if (Ports.Messages)
+            Ports.Messages->Error(Error.what());
+        return nullptr;
+    }
+}
+
+bool TMainSession::RewriteReport()
+{
+    if (!ActiveConnection)
+        return false;
+    const std::unique_ptr<TConnectionNote> Note = NewReport();
+    if (!Note)
+        return false;
+    return WriteReport(*Note, false);
+}
+
 void TMainSession::GeometryCommand()
 {
+    if (!ActiveConnection)
+        return;
     // The messages must describe the geometry as it is now, not as the last calculation left it.
     try {
-        ActiveConnection->UpdateGeometry();
+        if (ProgramProfile.GeometryCommandUpdates)
+            ActiveConnection->UpdateGeometry();
         ActiveConnection->CheckGeometry();
     } catch (const std::exception& Error) {
         if (Ports.Messages)

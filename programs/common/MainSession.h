@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,18 +60,13 @@ std::filesystem::path DefaultSettingsFile(const std::filesystem::path& ProgramFo
 TSettings ReadSettings(const std::filesystem::path& File, TDrawColors3D& Colors3D,
                        const std::function<void(const std::string&)>& Warnings = {});
 // Writes the 23 keys in their order and keeps every other entry of the file; the new file is
-// written beside the old one and renamed over it. Throws std::runtime_error naming the file
+// written beside the old one and renamed over it. Without WriteCode the design code's key is
+// left as the file has it (a program of one code). Throws std::runtime_error naming the file
 // when it cannot be written; the old file then stays as it was.
-void WriteSettings(const std::filesystem::path& File, const TSettings& Settings, const TDrawColors3D& Colors3D);
+void WriteSettings(const std::filesystem::path& File, const TSettings& Settings, const TDrawColors3D& Colors3D,
+                   bool WriteCode = true);
 
 // ---- What the session needs of the window ------------------------------------------------
-
-// The six forces of the loads dialog (N, N·mm).
-struct TLoadValues
-{
-    double Nd = 0, Vd = 0, Md = 0, Nk = 0, Vk = 0, Mk = 0;
-    bool operator==(const TLoadValues&) const = default;
-};
 
 // What the loads dialog is opened with.
 struct TLoadsRequest
@@ -81,6 +77,14 @@ struct TLoadsRequest
     uint16_t DesignPictureId = 0;
     std::string Subscript; // "d" (PN-90) or "Ed" (EN 1993-1-8)
 };
+
+// The question before unsaved changes would be lost, in the work language.
+struct TSaveChangesQuestion
+{
+    std::string Text; // "Save changes to "a.qrn"?"
+    std::string Save, Discard, Cancel;
+};
+enum class TSaveChangesAnswer { Save, Discard, Cancel };
 
 // The questions the session asks.
 class TSessionPrompts
@@ -99,6 +103,16 @@ public:
     virtual std::optional<std::filesystem::path> AskSaveFile(const std::string& Proposed) = 0;
     // The geometry messages of the connection.
     virtual void ShowGeometryMessages(const TGeometryMessages& Messages) = 0;
+    // Asked before the project with unsaved changes is closed; Cancel when the box was shut.
+    virtual TSaveChangesAnswer AskSaveChanges(const TSaveChangesQuestion& Question) = 0;
+    // The status dialog of a calculation with a check that could not be computed: the reason
+    // instead of a verdict; its report button as in ShowStatus. Default: the status of a
+    // ratio that was not computed.
+    virtual void ShowIncomplete(const std::string& Reason, const std::function<void()>& WriteReport)
+    {
+        (void)Reason;
+        ShowStatus(std::numeric_limits<double>::quiet_NaN(), WriteReport);
+    }
 };
 
 // The report window: shows the saved "Note.html".
@@ -268,14 +282,26 @@ public:
     // connection, units, then the command line (Arguments without the program name: exactly
     // one opens that file). A module that cannot be loaded gives one bilingual message naming
     // module and folder and returns 1; otherwise 0, also when the command-line file failed
-    // (then a message, a fresh connection and no current file).
+    // (then a message, a fresh connection and no current file), and also when the connection
+    // cannot be made (a calculation server that is not registered): then one message, no
+    // connection, and the window keeps its joint commands disabled (HasConnection).
     int StartUp(const std::vector<std::string>& Arguments);
     // Writes the settings (a failure is a warning; the old file stays), frees the objects and
     // unloads the modules. Runs once; the destructor runs it when StartUp succeeded.
     void ShutDown();
 
-    // File/Open: the open dialog, then OpenFile.
+    // File/Open: ConfirmDiscard, the open dialog, then OpenFile.
     bool OpenCommand();
+    // Whether the project differs from what was last opened or saved (a new project: from its
+    // start), by the bytes a save would write; the caption follows. Runs whenever the model
+    // may have changed: after the session's own commands and, from the window, after the
+    // user's edits.
+    bool RefreshModified();
+    bool IsModified() const { return Modified; }
+    // Before the project is closed (exit, open): the edit in progress is committed; a
+    // project without changes goes on (true) at once; one with changes asks to save them.
+    // Save writes it (true when written), Discard goes on, Cancel (false) changes nothing.
+    bool ConfirmDiscard();
     // Reads a project strictly; the file becomes current only on success. UpdateGeometry runs
     // after the read when asked (the menu Open), not for the start-up open.
     bool OpenFile(const std::filesystem::path& File, bool RunUpdateGeometry);
@@ -297,11 +323,15 @@ public:
 
     // The calculate command.
     void Calculate();
+    // Writes the report of the current connection again from its results as they stand (a
+    // load-case dialog that put another case's results in place) and shows it; false when
+    // nothing was written.
+    bool RewriteReport();
     // The geometry command: UpdateGeometry, CheckGeometry, the messages.
     void GeometryCommand();
 
-    // dialog string 4, two blanks, ["file name" and two blanks,] the code name; a profile
-    // without CodeNameAfterFile ends a caption with a file name at its closing quote.
+    // dialog string 4, two blanks, ["file name" and two blanks,] the code name, and " *"
+    // while the project has unsaved changes.
     std::string Caption() const;
     static std::string CodeName(uint8_t Code); // "PN-90/B-03200" or "EN 1993-1-8:2006"
 
@@ -335,7 +365,19 @@ public:
     void SetNoteLanguage(uint8_t Language);
 
     const TProgramProfile& Profile() const { return ProgramProfile; }
+    // Whether a connection exists; without one (its class could not be made) only the
+    // settings, the languages, the skins and the help work.
+    bool HasConnection() const { return ActiveConnection != nullptr; }
     TConnection& Connection() const { return *ActiveConnection; }
+    // Whether the code dialog may choose another design code.
+    bool CodeChoice() const { return !ProgramProfile.FixedCode; }
+    // The file filters of the open and the save dialog.
+    std::string OpenFilter() const;
+    std::string SaveFilter() const;
+    // The report's drawing file and the About box of the current connection, by the
+    // profile's hooks or fields.
+    std::string DrawingFileName() const;
+    std::pair<uint16_t, uint16_t> AboutBox() const;
     uint8_t Code() const { return ActiveCode; }
     uint8_t WorkLanguage() const { return Work; }
     uint8_t SkinStyle() const { return Skin; }
@@ -355,10 +397,21 @@ private:
     std::unique_ptr<TConnection> NewConnection(uint8_t Code) const;
     bool WriteProjectTo(const std::filesystem::path& File);
     bool SaveWithDialog();
+    // A file that is no project of this program: one sentence, then where it went wrong.
+    std::string DamagedFile(const std::filesystem::path& File, const std::string& Detail) const;
+    std::string DamagedDetail(uint64_t Offset, const std::string& Field) const;
     std::optional<std::string> CheckProject(const TLoadedProject& Project, const std::filesystem::path& File) const;
-    void WriteReport(TConnectionNote& Note, bool ResultsAlways);
+    bool WriteReport(TConnectionNote& Note, bool ResultsAlways);
+    // The report object of the active code for the current connection; nothing (and a
+    // message) when the folder or the report class fails.
+    std::unique_ptr<TConnectionNote> NewReport();
     bool PrepareNotesFolder();
     void UpdateCaption();
+    // The project's bytes as a save would write them; nothing when they cannot be built.
+    std::optional<std::vector<uint8_t>> CurrentBytes() const;
+    // The current state is the saved one.
+    void MarkUnmodified();
+    void CalculateSteps();
 
     TProgramProfile ProgramProfile;
     TSessionPorts Ports;
@@ -373,4 +426,10 @@ private:
     // The EN 1993-1-8 factors of the connection while it is under PN-90 (whose class has no
     // field for them), given back when the code returns to EN within the session.
     std::optional<TPartialFactors> KeptFactors;
+    // The bytes last opened or saved, and whether the project differs from them.
+    std::optional<std::vector<uint8_t>> SavedBytes;
+    bool Modified = false;
+    // The design code the settings file held at start, written back unchanged by a program
+    // of one code.
+    uint8_t SettingsCode = 0;
 };

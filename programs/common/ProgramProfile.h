@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ConnectionNote.h"
 #include "ProjectFile.h"
@@ -44,6 +45,13 @@ struct TReportVariants
     bool ShortData = false;
     bool ShortWarnings = false;
     bool ShortResults = false;
+};
+
+// The six forces of the loads dialog (N, N·mm).
+struct TLoadValues
+{
+    double Nd = 0, Vd = 0, Md = 0, Nk = 0, Vk = 0, Mk = 0;
+    bool operator==(const TLoadValues&) const = default;
 };
 
 // A new report object for a connection of the code's class.
@@ -108,23 +116,79 @@ struct TProgramProfile
     std::function<double(const TConnection&)> MaxRatio;
     // Empties the results after a calculation threw, so no stale results remain.
     std::function<void(TConnection&)> ClearResults;
-    // The pictures of the loads dialog for a design code and a support position: {design,
-    // characteristic}. Default: PN-90 575/576 (position 3), 579/580 (position 4); EN 577/578
-    // and 581/582; any other position takes the flange pictures.
-    std::function<std::pair<uint16_t, uint16_t>(uint8_t Code, uint8_t Kind)> LoadPictures;
+    // The pictures of the loads dialog for a design code and a connection: {design,
+    // characteristic}. Default: by the support position, PN-90 575/576 (position 3), 579/580
+    // (position 4); EN 577/578 and 581/582; any other position takes the flange pictures.
+    std::function<std::pair<uint16_t, uint16_t>(uint8_t Code, const TConnection&)> LoadPictures;
 
-    // Whether the caption names the design code after a project's file name too; without it
-    // a caption with a file name ends at the quoted name.
-    bool CodeNameAfterFile = true;
     // The connecting elements whose text ends the default file name; any other ends it at "_".
     std::set<uint8_t> NamedElementTypes = {0, 1, 2, 10, 11};
     // Whether a language change re-captions the licence item; without it the item keeps its
     // designed caption in every language.
     bool RecaptionLicenceItem = true;
-    // Whether the report and the languages dialog take their menu item's dialog string (34,
-    // 120) as caption; without it they keep the preferences dialog's own.
+    // Whether the report and the languages dialog take their menu item's dialog string
+    // (ReportDialogCaptionId, LanguagesDialogCaptionId) as caption; without it they keep the
+    // preferences dialog's own.
     bool CaptionSettingsDialogs = false;
+    uint16_t ReportDialogCaptionId = 34;
+    uint16_t LanguagesDialogCaptionId = 120;
+    // Whether the report page offers the report folder; a program that keeps a fixed folder
+    // hides the choice.
+    bool ReportFolderChoice = true;
+
+    // --- what the programs after the first two need; every default is the behaviour above ---
+
+    // The connection categories a project may hold (TConnection::Category); any other is
+    // refused on open. The rigid joints have the preloaded categories 3 to 5.
+    std::set<uint8_t> AcceptedCategories = {0, 1, 2};
+    // A program that works by one design code only: start-up takes it whatever "Vedo.ini"
+    // says and leaves the file's Code as it was, a project in the other code's layout is
+    // refused, and the code dialog offers no other code.
+    std::optional<uint8_t> FixedCode;
+    // Whether the menu Open derives the geometry of the project read (UpdateGeometry).
+    bool UpdateGeometryOnOpen = true;
+    // Whether the geometry command derives the geometry before it checks it.
+    bool GeometryCommandUpdates = true;
+    // After a project is read, before it replaces the open one: derives what the program
+    // keeps beside the file (a node geometry, say). A text refuses the file for that reason.
+    std::function<std::optional<std::string>(TConnection&)> AfterOpen;
+    // The steps of a calculation: UpdateGeometry, CheckGeometry when CheckGeometryOnCalculate,
+    // SendLoads when SendLoadsOnCalculate (the programs that calculate in the server), then
+    // Calculate.
+    bool CheckGeometryOnCalculate = true;
+    bool SendLoadsOnCalculate = false;
+    // The forces the loads dialog shows and takes back, for a load class of the program's
+    // own. Default: N of TLoads, V and M of TBeamLoads.
+    std::function<TLoadValues(const TConnection&)> ReadLoads;
+    std::function<void(TConnection&, const TLoadValues&)> WriteLoads;
+    // A check that could not be computed: the reason, shown by the status dialog instead of a
+    // verdict. Default: every calculation is complete.
+    std::function<std::optional<std::string>(const TConnection&)> IncompleteReason;
+    // The default file name without folder or suffix. Default: "support+beam_element".
+    std::function<std::string(TConnection&)> FileNameFor;
+    // The caption's first string, the report's drawing file and the About box (title string,
+    // picture) for the connection; each default is the fixed field above.
+    std::function<uint16_t(const TConnection&)> CaptionIdFor;
+    std::function<std::string(const TConnection&)> DrawingFileFor;
+    std::function<std::pair<uint16_t, uint16_t>(const TConnection&)> AboutFor;
+    // The open dialog's filter when a program opens more than it saves (dialog string and
+    // tail); 0 takes the save filter.
+    uint16_t OpenFilterStringId = 0;
+    std::string OpenFilterTail;
 };
+
+// Ids of strings, pictures and help pages are shared by every program: the modules hold one
+// text and the help index one page per id. Where a later program's design gives a taken id
+// another text or page, that program takes an id of its own (at 9000 and above, in the
+// block of the work that adds it) and its profile names that id.
 
 // The load pictures described at TProgramProfile::LoadPictures.
 std::pair<uint16_t, uint16_t> DefaultLoadPictures(uint8_t Code, uint8_t Kind);
+
+// The design codes a profile offers: its fixed code, or both.
+std::vector<uint8_t> OfferedCodes(const TProgramProfile& Profile);
+
+// What is wrong with a profile as the programs' code uses it (a code it offers without
+// classes, an accepted kind the connection class refuses, a fixed code out of range): one
+// text per fault, empty for a consistent profile.
+std::vector<std::string> ProfileProblems(const TProgramProfile& Profile);

@@ -102,14 +102,15 @@ TSettings ReadSettings(const fs::path& File, TDrawColors3D& Colors3D,
     return Settings;
 }
 
-void WriteSettings(const fs::path& File, const TSettings& Settings, const TDrawColors3D& Colors3D)
+void WriteSettings(const fs::path& File, const TSettings& Settings, const TDrawColors3D& Colors3D, bool WriteCode)
 {
     TIniFile Ini(File);
     // Writing over a file that could not be read would lose the other programs' entries.
     if (!Ini.ReadError().empty())
         throw std::runtime_error("the settings are not saved: " + Ini.ReadError());
     for (const TByteKey& Key : LangKeys)
-        Ini.WriteInteger(Key.Section, Key.Key, Settings.*Key.Field);
+        if (WriteCode || Key.Field != &TSettings::Code)
+            Ini.WriteInteger(Key.Section, Key.Key, Settings.*Key.Field);
     for (const TSwitchKey& Key : SwitchKeys)
         Ini.WriteBool("RangeNote", Key.Key, Settings.*Key.Field);
     for (const TByteKey& Key : VariantKeys)

@@ -2,6 +2,7 @@
 // folder of their own, and picture and string libraries held in memory.
 #pragma once
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,7 +23,7 @@ protected:
     {
         TGlobalsFixture::SetUp();
         const auto* Info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string Name = std::string("vedo-reports-") + Info->test_suite_name() + "-" + Info->name();
+        std::string Name = std::string("vedo-reports-") + std::to_string(::getpid()) + "-" + Info->test_suite_name() + "-" + Info->name();
         for (char& C : Name)
             if (C == '/') C = '-';
         Root = std::filesystem::temp_directory_path() / Name;

@@ -36,6 +36,8 @@ TPDFForm::TPDFForm(QWidget* Parent) : TVedoBaseForm(Parent)
     // The base keeps its dialogs at the size of their contents; this one is sizeable.
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     OKBitBtn->hide();
+    // A viewer has nothing to cancel: its one button closes it.
+    ApplyLanguage(0);
 
     Document = new QPdfDocument(this);
     AcroPDF = new QPdfView(ClientPanel);
@@ -47,6 +49,11 @@ TPDFForm::TPDFForm(QWidget* Parent) : TVedoBaseForm(Parent)
     Client->setContentsMargins(0, 0, 0, 0);
     Client->addWidget(AcroPDF);
     resize(950, 790);
+}
+
+void TPDFForm::ApplyLanguage(int /*Language*/)
+{
+    CancelBitBtn->setText(DialogText(dsClose));
 }
 
 bool TPDFForm::LoadPdf(const QString& FileName)

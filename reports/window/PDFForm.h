@@ -18,6 +18,9 @@ class TPDFForm : public ui::TVedoBaseForm
 public:
     explicit TPDFForm(QWidget* Parent = nullptr);
 
+    // The close button's caption ("Zamknij"/"Close") in the work language.
+    void ApplyLanguage(int Language) override;
+
     // Loads FileName into the view. A missing file, one that is not a PDF, one behind a
     // password or with an unsupported security scheme: one message naming the file, and
     // false; the opener then does not show the window.

@@ -11,6 +11,9 @@ namespace reportwindow {
 // (no library loaded) the arguments alone, joined by ": ", so a message still names its file.
 QString DialogText(uint16_t Id, const QStringList& Args = {});
 
+// The suite's caption of a button that closes a window.
+constexpr uint16_t dsClose = 129;
+
 // The strings this port adds to the report windows.
 enum : uint16_t
 {

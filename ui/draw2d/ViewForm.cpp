@@ -1,6 +1,7 @@
 #include "ViewForm.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -55,5 +56,15 @@ void TViewForm::resizeEvent(QResizeEvent* Event)
 
 void TViewForm::mousePressEvent(QMouseEvent* Event) { Event->accept(); }
 void TViewForm::mouseReleaseEvent(QMouseEvent* Event) { Event->accept(); }
+
+void TViewForm::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+        close();
+        Event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(Event);
+}
 
 } // namespace ui::draw2d

@@ -145,6 +145,8 @@ protected:
     // Clicks do nothing yet.
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
+    // Escape closes the window, as it closes the 3D view.
+    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     Sheet View;

@@ -81,26 +81,44 @@ TEST_F(FramesTest, ShowConnectionMapsTheCategoryOntoTheListAndAppliesIt)
 {
     struct TCase
     {
+        uint8_t Base;
         uint8_t Stored;
         const char* Item;
-        uint8_t Applied;
     };
-    // 3-5 are the preloaded variants of A-C; a value outside 0-5 leaves the fresh list at A.
-    const TCase Cases[] = {{0, "A", 0}, {1, "B", 1}, {2, "C", 2}, {3, "A", 0},
-                           {4, "B", 1}, {5, "C", 2}, {9, "A", 0}};
+    // The list's rows start at the frame's category base (0 for A-C of the bearing
+    // connections, 3 for the preloaded D-F of the rigid joints). Showing never writes the row
+    // back as the category: a category the list has no row for leaves the fresh list at its
+    // first row and stays as stored (a category-3 joint used to become 0 here).
+    const TCase Cases[] = {{0, 0, "A"}, {0, 1, "B"}, {0, 2, "C"}, {0, 3, "A"}, {0, 5, "A"},
+                           {3, 3, "A"}, {3, 4, "B"}, {3, 5, "C"}, {3, 0, "A"}};
     for (const TCase& Case : Cases)
     {
-        SCOPED_TRACE(int(Case.Stored));
+        SCOPED_TRACE(std::to_string(Case.Base) + "/" + std::to_string(Case.Stored));
         TTree Tree;
+        Tree.Root.CategoryBase = Case.Base;
         TBareConnection Connection;
         Connection.Category = Case.Stored;
         Tree.Root.SetConnection(&Connection);
         Tree.Root.ShowConnection();
         EXPECT_EQ(Tree.Root.CategoryComboBox->currentText(), Case.Item);
-        EXPECT_EQ(Connection.Category, Case.Applied);
-        EXPECT_EQ(Tree.Root.CategoryCache, Case.Applied);
-        EXPECT_EQ(Tree.Direct->Category, Case.Applied);
+        EXPECT_EQ(Connection.Category, Case.Stored);
+        EXPECT_EQ(Tree.Root.CategoryCache, Case.Stored);
+        EXPECT_EQ(Tree.Direct->Category, Case.Stored);
     }
+}
+
+TEST_F(FramesTest, ChoosingARowAddsTheCategoryBase)
+{
+    TTree Tree;
+    Tree.Root.CategoryBase = 3;
+    TBareConnection Connection;
+    Connection.Category = 3;
+    Tree.Root.SetConnection(&Connection);
+    Tree.Root.ShowConnection();
+    Tree.Root.CategoryComboBox->setCurrentIndex(2);
+    Tree.Root.CategoryComboBoxChange();
+    EXPECT_EQ(Connection.Category, 5);
+    EXPECT_EQ(Tree.Direct->Category, 5);
 }
 
 TEST_F(FramesTest, CodeCategoryAndLanguageReachTheNearBoltFramesOnly)

@@ -27,6 +27,22 @@ TEST(SessionMessages, EveryPatternTakesItsArguments)
         {9212, {std::string("/bin/License.pdf")}},
         {9213, {std::string("offscreen")}},
         {9214, {std::string("/notes/QuorlinDraw.bmp"), std::string("not writable")}},
+        // The question before unsaved changes are lost, its buttons, and a damaged file.
+        {9330, {std::string("\"a.qrn\"")}},
+        {9331, {}},
+        {9332, {}},
+        {9333, {}},
+        {9334, {std::string("/p.qrn"), std::string("Quorlin")}},
+        {9335, {int64_t(516), std::string("TProfile.Name")}},
+        {9336, {int64_t(4295)}},
+        {9337, {int64_t(102)}},
+        {9338, {}},
+        {9339, {std::string("Category = 3")}},
+        // Units put right on open, a read-only file, and the EN factors of a carried-over project.
+        {9390, {std::string("p.qrn"), std::string("[kN], [kNm]")}},
+        {9391, {std::string("/p.qrn")}},
+        {9392, {std::string("p.qrn"), std::string("\u03B3M0 = 1.05")}},
+        {9393, {std::string("p.qrn"), std::string("\u03B3M0 = 1")}},
     };
     // The tests run in the binary folder, beside the modules.
     for (const char* Name : {"VedoDlgPL", "VedoDlgEN"}) {

@@ -70,7 +70,8 @@ public:
     std::unique_ptr<TConnection> Create() const override { return std::make_unique<TStubConnection>(); }
     void Archive(uint8_t Mode, TStream& Stream) override
     {
-        Start = Stream.Position();
+        if (Mode == 0) // where a read starts; the program also builds the bytes of a save
+            Start = Stream.Position();
         uint8_t Byte = 0;
         if (Mode == 0 && Stream.Read(&Byte, 1) != 1)
             throw StreamReadError(Stream.Name(), Stream.Position(), "stub", "cut");
@@ -132,22 +133,23 @@ TEST_F(TSessionTest, AStrictOpenRefusesDamagedFilesAndChangesNothing)
         const char* Name;
         std::vector<uint8_t> Bytes;
         const char* Message; // the dialog string of the message
-        std::string Detail;  // a part of the message naming the field or the offset
+        std::string Detail;  // a damaged file: the line under the sentence, with offset and field
     };
     const TCase Cases[] = {
-        {"one byte", Cut(1), "[9203]", "offset 0"},
-        {"cut in the units", Cut(101), "[9203]", "TUnit.Spare15Factor at offset 94"},
-        {"cut in the preferences", Cut(111), "[9203]", "offset 111"},
-        {"cut in the colours", Cut(148), "[9203]", "IsSolid at offset 148"},
-        {"no connection", Cut(149), "[9203]", "offset 149"},
-        {"one byte short", Cut(End - 1), "[9203]", "offset"},
-        {"a trailing byte", Trailing, "[9203]", "1 byte left after the connection"},
-        {"version 23", Patched(0, 23), "[9204]", "23"},
-        {"version 0", Patched(0, 0), "[9203]", "version 0"},
-        {"a beam-to-girder project", Patched(150, 1), "[9206]", "bad.qrn"},
-        {"a Boolean 2", Patched(102, 2), "[9203]", "IsProjectInfo"},
-        {"category D", Patched(149, 3), "[9203]", "Category 3 at offset 149"},
+        {"one byte", Cut(1), "[9334]", "[9335] 0 version = 0"},
+        {"cut in the units", Cut(101), "[9334]", "[9335] 94 TUnit.Spare15Factor"},
+        {"cut in the preferences", Cut(111), "[9334]", "[9335] 111 TNotePreferences.ResultsType"},
+        {"cut in the colours", Cut(148), "[9334]", "[9335] 148 TDrawColors.IsSolid"},
+        {"no connection", Cut(149), "[9334]", "[9335] 149 TConnection.Category"},
+        {"one byte short", Cut(End - 1), "[9334]", "[9335] " + std::to_string(End - 8) + " TCutBeam.CutLength"},
+        {"a trailing byte", Trailing, "[9334]", "[9336] " + std::to_string(End)},
+        {"version 23", Patched(0, 23), "[9204]", ""},
+        {"version 0", Patched(0, 0), "[9334]", "[9335] 0 version = 0"},
+        {"a beam-to-girder project", Patched(150, 1), "[9206]", ""},
+        {"a Boolean 2", Patched(102, 2), "[9334]", "[9335] 102 TNotePreferences.IsProjectInfo"},
+        {"category D", Patched(149, 3), "[9334]", "[9335] 149 Category = 3"},
     };
+    const std::string Damaged = "[9334] " + (Folder / "bad.qrn").string() + " Quorlin";
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         WriteBytes(Folder / "bad.qrn", Case.Bytes);
@@ -155,7 +157,10 @@ TEST_F(TSessionTest, AStrictOpenRefusesDamagedFilesAndChangesNothing)
         EXPECT_FALSE(Session->OpenFile(Folder / "bad.qrn", true));
         ASSERT_EQ(Window.Errors.size(), 1u);
         EXPECT_EQ(Window.Errors[0].rfind(Case.Message, 0), 0u) << Window.Errors[0];
-        EXPECT_NE(Window.Errors[0].find(Case.Detail), std::string::npos) << Window.Errors[0];
+        // One sentence naming the file and the program, the detail on the line below.
+        if (!Case.Detail.empty()) {
+            EXPECT_EQ(Window.Errors[0], Damaged + "\n" + Case.Detail);
+        }
         EXPECT_NE(Window.Errors[0].find("bad.qrn"), std::string::npos);
         EXPECT_EQ(State(), Before);
         EXPECT_EQ(&Session->Connection(), Object);
@@ -283,8 +288,10 @@ TEST_F(TSessionTest, CaptionsFollowOneRule)
     SaveAs("b.qrn"); // a second Save as replaces the name
     EXPECT_EQ(Window.Caption, "Połączenie belka słup  \"b.qrn\"  PN-90/B-03200");
     ASSERT_TRUE(Session->SwitchCode(CodeEC3)); // the switch keeps the file
-    EXPECT_EQ(Window.Caption, "Połączenie belka słup  \"b.qrn\"  EN 1993-1-8:2006");
+    // The file still holds the PN-90 project: the switch is an unsaved change.
+    EXPECT_EQ(Window.Caption, "Połączenie belka słup  \"b.qrn\"  EN 1993-1-8:2006 *");
     EXPECT_TRUE(Session->Save());
+    EXPECT_EQ(Window.Caption, "Połączenie belka słup  \"b.qrn\"  EN 1993-1-8:2006");
     EXPECT_EQ(Window.Proposed.size(), 2u); // Save wrote to b.qrn without asking
     Window.SaveAnswers = {std::nullopt};  // a cancelled Save as forgets the file
     EXPECT_FALSE(Session->SaveAs());

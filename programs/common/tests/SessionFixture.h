@@ -52,6 +52,8 @@ struct TFakeWindow : TSessionPrompts, TReportViewer, TSessionMessages, TFrameBin
     int StatusPresses = 0; // how often the status dialog's report button is pressed
     std::optional<fs::path> OpenAnswer;
     std::vector<std::optional<fs::path>> SaveAnswers; // one per save dialog, in order
+    TSaveChangesAnswer SaveChangesAnswer = TSaveChangesAnswer::Cancel;
+    std::vector<TSaveChangesQuestion> SaveChangesQuestions;
 
     // What was asked and shown.
     std::vector<TLoadsRequest> LoadsRequests;
@@ -91,6 +93,18 @@ struct TFakeWindow : TSessionPrompts, TReportViewer, TSessionMessages, TFrameBin
         std::optional<fs::path> Answer = SaveAnswers.front();
         SaveAnswers.erase(SaveAnswers.begin());
         return Answer;
+    }
+    TSaveChangesAnswer AskSaveChanges(const TSaveChangesQuestion& Question) override
+    {
+        Log.push_back("AskSaveChanges");
+        SaveChangesQuestions.push_back(Question);
+        return SaveChangesAnswer;
+    }
+    void ShowIncomplete(const std::string& Reason, const std::function<void()>& WriteReport) override
+    {
+        Log.push_back("ShowIncomplete " + Reason);
+        for (int I = 0; I < StatusPresses; ++I)
+            WriteReport();
     }
     void ShowGeometryMessages(const TGeometryMessages& Messages) override
     {
@@ -177,6 +191,11 @@ public:
         if (Log)
             Log->push_back("CheckGeometry");
         TBeamToGirderColumnEC3::CheckGeometry();
+    }
+    void SendLoads() override
+    {
+        if (Log)
+            Log->push_back("SendLoads");
     }
     void Calculate() override
     {

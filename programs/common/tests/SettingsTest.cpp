@@ -155,36 +155,6 @@ TEST_F(TSessionTest, AMissingModuleStopsTheStartWithOneBilingualMessage)
 
 } // namespace
 
-namespace {
-
-// Sets or unsets one environment variable for a scope.
-class TEnvironment
-{
-public:
-    TEnvironment(const char* Name, const char* Value) : Name(Name)
-    {
-        if (const char* Old = std::getenv(Name))
-            Saved = Old;
-        if (Value)
-            setenv(Name, Value, 1);
-        else
-            unsetenv(Name);
-    }
-    ~TEnvironment()
-    {
-        if (Saved)
-            setenv(Name, Saved->c_str(), 1);
-        else
-            unsetenv(Name);
-    }
-
-private:
-    const char* Name;
-    std::optional<std::string> Saved;
-};
-
-} // namespace
-
 // Without HOME every per-user path is still the account's own, never one in a shared folder.
 TEST(PerUserPaths, TakeTheAccountsHomeWhenHomeIsUnsetOrEmpty)
 {
@@ -193,16 +163,16 @@ TEST(PerUserPaths, TakeTheAccountsHomeWhenHomeIsUnsetOrEmpty)
     const fs::path Account = Entry->pw_dir;
     for (const char* Home : {static_cast<const char*>(nullptr), ""}) {
         SCOPED_TRACE(Home ? "HOME empty" : "HOME unset");
-        TEnvironment HomeScope("HOME", Home);
-        TEnvironment Config("XDG_CONFIG_HOME", nullptr);
-        TEnvironment Data("XDG_DATA_HOME", nullptr);
+        TEnvironmentScope HomeScope("HOME", Home);
+        TEnvironmentScope Config("XDG_CONFIG_HOME", nullptr);
+        TEnvironmentScope Data("XDG_DATA_HOME", nullptr);
         // An empty program folder is never used for the settings.
         EXPECT_EQ(DefaultSettingsFile(fs::path()), Account / ".config" / "Vedo" / "Vedo.ini");
         EXPECT_EQ(DefaultNotesDir(), Account / "VedoNotes");
         EXPECT_EQ(DataHome(), Account / ".local" / "share");
         EXPECT_EQ(ConfigHome(), Account / ".config");
     }
-    TEnvironment HomeScope("HOME", "/home/anna");
-    TEnvironment Config("XDG_CONFIG_HOME", "relative/ignored");
+    TEnvironmentScope HomeScope("HOME", "/home/anna");
+    TEnvironmentScope Config("XDG_CONFIG_HOME", "relative/ignored");
     EXPECT_EQ(DefaultSettingsFile(fs::path()), fs::path("/home/anna/.config/Vedo/Vedo.ini"));
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <iterator>
 #include <stdexcept>
@@ -25,6 +27,7 @@
 #include "ConnectionFrame.h"
 #include "DialogStrings.h"
 #include "DrawColors.h"
+#include "EditColor.h"
 #include "GeometryMessages.h"
 #include "Global.h"
 #include "HtmlHelp.h"
@@ -121,6 +124,10 @@ TMainForm::TMainForm(TProgramProfile Profile, TWindowParts Parts, TSessionOption
     {
         FFrame->setObjectName("BeamToColumnFrame");
         FFrame->setGeometry(0, 0, 690, 550);
+        FFrame->RedrawRequested = [this] {
+            if (DrawForm && DrawForm->isVisible())
+                Guarded(this, [this] { RedrawDrawForm(); });
+        };
     }
 
     LinkLabel = new TASLink(Client);
@@ -267,8 +274,28 @@ int TMainForm::StartUp(const std::vector<std::string>& Arguments)
     else
         HelpBitBtn->setText("?");
     SetMenuIcons();
+    EnableJointCommands(FSession->HasConnection());
     FStarted = true;
     return 0;
+}
+
+void TMainForm::EnableJointCommands(bool Enabled)
+{
+    for (QPushButton* Button : {OpenGLBitBtn, DrawBitBtn, GeometryBitBtn, CalculateBitBtn})
+        Button->setEnabled(Enabled);
+    for (QAction* Item : {OpenItem, SaveItem, SaveAsItem, CodeItem})
+        Item->setEnabled(Enabled);
+    // A frame bound to no connection must not be shown.
+    if (FFrame)
+        FFrame->setVisible(Enabled);
+}
+
+int TMainForm::HelpButtonContext() const
+{
+    if (FFrame && FSession->HasConnection())
+        if (const int Context = FFrame->HelpContext(); Context != 0)
+            return Context;
+    return FSession->MainHelpContext();
 }
 
 void TMainForm::SetMenuIcons()
@@ -300,8 +327,17 @@ void TMainForm::ShutDown()
 
 bool TMainForm::AskToQuit()
 {
-    const QString Text = LoadDialogString(148);
-    if (!CurrentServices().Question(this, Qt8(FSession->Profile().Name), Text))
+    // The edit in progress counts: a project with unsaved changes asks to save them instead
+    // of the closing question.
+    const bool Running = FStarted && !FShutDown;
+    if (Running)
+        CommitEdit();
+    bool Quit = false;
+    if (Running && FSession->RefreshModified())
+        Quit = FSession->ConfirmDiscard();
+    else
+        Quit = CurrentServices().Question(this, Qt8(FSession->Profile().Name), LoadDialogString(148));
+    if (!Quit)
     {
         raise();
         activateWindow();
@@ -324,6 +360,22 @@ void TMainForm::closeEvent(QCloseEvent* Event)
 void TMainForm::Command(const std::function<void()>& Fn)
 {
     Guarded(this, Fn);
+    // Whatever the command did to the project shows in the caption.
+    if (FStarted && !FShutDown)
+        FSession->RefreshModified();
+}
+
+void TMainForm::ScheduleModifiedCheck()
+{
+    if (FCheckPending)
+        return;
+    FCheckPending = true;
+    // After the event: a field takes its value over in its own focus-out or key handler.
+    QTimer::singleShot(0, this, [this] {
+        FCheckPending = false;
+        if (FStarted && !FShutDown)
+            FSession->RefreshModified();
+    });
 }
 
 void TMainForm::CalculateBitBtnClick()
@@ -353,7 +405,7 @@ void TMainForm::SaveAsItemClick()
 
 void TMainForm::HelpBitBtnClick()
 {
-    Command([this] { ShowHtmlHelp(this, HelpFile, HH_HELP_CONTEXT, FSession->MainHelpContext()); });
+    Command([this] { ShowHtmlHelp(this, HelpFile, HH_HELP_CONTEXT, HelpButtonContext()); });
 }
 
 void TMainForm::SpistresciItemClick()
@@ -366,10 +418,15 @@ void TMainForm::NoteItemClick()
     Command([this] {
         TPreferencesForm Form(this);
         if (FSession->Profile().CaptionSettingsDialogs)
-            Form.setWindowTitle(LoadDialogString(34));
+            Form.setWindowTitle(LoadDialogString(FSession->Profile().ReportDialogCaptionId));
         Form.SetSkinStyle(FSession->SkinStyle());
         TNoteFrame& Page = *Form.NoteFrame;
         Page.SetPreferences(FSession->Preferences(), &FSession->UnitsObject());
+        // A program that keeps a fixed folder offers no choice of it.
+        const bool FolderChoice = FSession->Profile().ReportFolderChoice;
+        Page.NoteFileLabel->setVisible(FolderChoice);
+        Page.NoteFileEdit->setVisible(FolderChoice);
+        Page.NoteFileBitBtn->setVisible(FolderChoice);
         Form.BringToFront(&Page);
         if (CurrentServices().Exec(Form) != QDialog::Accepted)
             return;
@@ -423,6 +480,8 @@ void TMainForm::DrawColorsItemClick()
             if (DrawForm->isVisible())
                 RedrawDrawForm();
         }
+        if (FParts.AfterColoursChanged)
+            FParts.AfterColoursChanged();
     });
 }
 
@@ -431,7 +490,7 @@ void TMainForm::LanguagesItemClick()
     Command([this] {
         TPreferencesForm Form(this);
         if (FSession->Profile().CaptionSettingsDialogs)
-            Form.setWindowTitle(LoadDialogString(120));
+            Form.setWindowTitle(LoadDialogString(FSession->Profile().LanguagesDialogCaptionId));
         Form.SetSkinStyle(FSession->SkinStyle());
         TLanguagesFrame& Page = *Form.LanguagesFrame;
         Page.SetLanguages(FSession->WorkLanguage(), FSession->Preferences().Language);
@@ -454,8 +513,8 @@ void TMainForm::AboutItemClick()
 {
     Command([this] {
         TAboutForm Form(this);
-        const TProgramProfile& Profile = FSession->Profile();
-        Form.SetProgramInfo(Profile.AboutTitleId, Profile.AboutPictureId, Qt8(Profile.VersionText));
+        const auto [TitleId, PictureId] = FSession->AboutBox();
+        Form.SetProgramInfo(TitleId, PictureId, Qt8(FSession->Profile().VersionText));
         CurrentServices().Exec(Form);
     });
 }
@@ -478,7 +537,7 @@ void TMainForm::LicenseItemClick()
 
 void TMainForm::RedrawDrawForm()
 {
-    if (!DrawForm)
+    if (!DrawForm || !FSession->HasConnection())
         return;
     TConnection& Connection = FSession->Connection();
     DrawForm->Redraw([this, &Connection](draw2d::Sheet&) {
@@ -512,11 +571,15 @@ void TMainForm::OpenGLBitBtnClick()
             Error(FSession->Message(dsNoOpenGL, {QGuiApplication::platformName().toStdString()}));
             return;
         }
+        if (!FSession->HasConnection())
+            return;
         glview::TOpenGLForm Form(this);
         Form.SetColors(FSession->Colors3D());
         if (FParts.BuildModel)
             FParts.BuildModel(Form, FSession->Connection());
         CurrentServices().Exec(Form);
+        if (FParts.AfterModelClosed)
+            FParts.AfterModelClosed(FSession->Connection());
     });
 }
 
@@ -532,8 +595,10 @@ void TMainForm::WindowsItemClick(int Tag)
 
 void TMainForm::CopyDrawing()
 {
+    if (!FSession->HasConnection())
+        return;
     DrawBitBtn->setFocus(Qt::OtherFocusReason);
-    const std::filesystem::path File = NotesDir / FSession->Profile().DrawingFileName;
+    const std::filesystem::path File = NotesDir / FSession->DrawingFileName();
     try
     {
         SaveDrawingBitmap(FParts.DrawConnection, FSession->Connection(), File);
@@ -550,6 +615,23 @@ void TMainForm::CopyDrawing()
 
 bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
 {
+    // The frames edit the connection directly: after anything that can end an edit (a field
+    // left, a key, a click, the wheel on a list, a return from a dialog) the window looks
+    // whether the project changed. Closing or opening looks again itself, so a late look
+    // only delays the caption's mark.
+    switch (Event->type())
+    {
+    case QEvent::WindowActivate:
+    case QEvent::FocusOut:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+        if (FStarted && !FShutDown)
+            ScheduleModifiedCheck();
+        break;
+    default:
+        break;
+    }
     if (Event->type() != QEvent::KeyPress || !FStarted || FShutDown)
         return QMainWindow::eventFilter(Watched, Event);
     // Only the first delivery of a key of this window: to its focused control, or to the
@@ -589,6 +671,8 @@ void TMainForm::CodeItemClick()
         else
             Form.ShowCodeFactors(FrameCode, Shown.GammaM0, Shown.GammaM1, Shown.GammaM2, Shown.GammaM3,
                                  Shown.GammaM3ser, Shown.GammaM5);
+        // A program of one code edits its factors here but chooses no other code.
+        Form.CodeFrame->CodeComboBox->setEnabled(FSession->CodeChoice());
         if (CurrentServices().Exec(Form) != QDialog::Accepted)
             return;
         const TCodeFrame& Page = *Form.CodeFrame;
@@ -608,6 +692,8 @@ void TMainForm::CodeItemClick()
 
 std::optional<TLoadValues> TMainForm::AskLoads(const TLoadsRequest& Request)
 {
+    if (FParts.AskLoads)
+        return FParts.AskLoads(this, Request, FSession->Connection(), FSession->SkinStyle());
     TBeamLoads Loads;
     Loads.Nd = Request.Loads.Nd;
     Loads.Vd = Request.Loads.Vd;
@@ -634,9 +720,18 @@ void TMainForm::ShowStatus(double MaxRatio, const std::function<void()>& WriteRe
     FStatusDialog = nullptr;
 }
 
-QString TMainForm::FileFilter() const
+void TMainForm::ShowIncomplete(const std::string& Reason, const std::function<void()>& WriteReport)
 {
-    return Qt8(FSession->DialogString(FSession->Profile().FilterStringId) + FSession->Profile().FilterTail);
+    TStatusForm Form(this);
+    Form.SetIncomplete(WriteReport, Qt8(Reason));
+    FStatusDialog = &Form;
+    CurrentServices().Exec(Form);
+    FStatusDialog = nullptr;
+}
+
+QString TMainForm::FileFilter(bool ForOpen) const
+{
+    return Qt8(ForOpen ? FSession->OpenFilter() : FSession->SaveFilter());
 }
 
 std::optional<std::filesystem::path> TMainForm::AskOpenFile()
@@ -647,7 +742,7 @@ std::optional<std::filesystem::path> TMainForm::AskOpenFile()
     Dialog.setAcceptMode(QFileDialog::AcceptOpen);
     Dialog.setFileMode(QFileDialog::ExistingFile);
     Dialog.setDefaultSuffix(Qt8(FSession->Profile().Suffix));
-    Dialog.setNameFilter(FileFilter());
+    Dialog.setNameFilter(FileFilter(true));
     if (CurrentServices().Exec(Dialog) != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return ToPath(Dialog.selectedFiles().front());
@@ -662,11 +757,23 @@ std::optional<std::filesystem::path> TMainForm::AskSaveFile(const std::string& P
     Dialog.setAcceptMode(QFileDialog::AcceptSave);
     Dialog.setFileMode(QFileDialog::AnyFile);
     Dialog.setDefaultSuffix(Qt8(FSession->Profile().Suffix));
-    Dialog.setNameFilter(FileFilter());
+    Dialog.setNameFilter(FileFilter(false));
     Dialog.selectFile(Qt8(Proposed));
     if (CurrentServices().Exec(Dialog) != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return ToPath(Dialog.selectedFiles().front());
+}
+
+TSaveChangesAnswer TMainForm::AskSaveChanges(const TSaveChangesQuestion& Question)
+{
+    switch (CurrentServices().AskSaveChanges(this, Qt8(FSession->Profile().Name), Qt8(Question.Text),
+                                             Qt8(Question.Save), Qt8(Question.Discard), Qt8(Question.Cancel)))
+    {
+    case Services::SaveChoice::Save: return TSaveChangesAnswer::Save;
+    case Services::SaveChoice::Discard: return TSaveChangesAnswer::Discard;
+    case Services::SaveChoice::Cancel: break;
+    }
+    return TSaveChangesAnswer::Cancel;
 }
 
 void TMainForm::ShowGeometryMessages(const TGeometryMessages& Messages)
@@ -713,7 +820,7 @@ void TMainForm::ShowReport(const std::filesystem::path&)
 
 void TMainForm::Error(const std::string& Text)
 {
-    CurrentServices().Information(this, Qt8(FSession->Profile().Name), Qt8(Text));
+    CurrentServices().Error(this, Qt8(FSession->Profile().Name), Qt8(Text));
 }
 
 void TMainForm::Notice(const std::string& Text)
@@ -732,6 +839,8 @@ void TMainForm::SetConnection(TConnection& Connection)
 {
     if (FFrame)
         FFrame->SetConnection(&Connection);
+    if (FParts.BindSecondFrame)
+        FParts.BindSecondFrame(Connection);
 }
 
 void TMainForm::ShowConnection()

@@ -54,6 +54,17 @@ struct TWindowParts
     std::function<bool(QWidget* Parent, TProjectInfo& Info, const std::filesystem::path& NotesDir, int Language,
                        int SkinStyle)>
         EditProjectInfo;
+    // The loads dialog for the connection: the forces confirmed, nothing when cancelled.
+    // Without it the beam loads dialog (TBeamLoadsForm).
+    std::function<std::optional<TLoadValues>(QWidget* Parent, const TLoadsRequest& Request, TConnection& Connection,
+                                             int SkinStyle)>
+        AskLoads;
+    // A second frame of the program (the force import) bound to the connection after every
+    // start, open and code change, as the input frame is.
+    std::function<void(TConnection& Connection)> BindSecondFrame;
+    // After the 3D window closed, and after the drawing colours changed.
+    std::function<void(TConnection& Connection)> AfterModelClosed;
+    std::function<void()> AfterColoursChanged;
 };
 
 // Renders the joint drawing of Connection at 670 x 400 into File, a BMP named
@@ -82,7 +93,14 @@ public:
     TMainSession& Session() { return *FSession; }
     TConnectionFrame* Frame() const { return FFrame; }
 
-    // The closing question; true (and the application asked to quit) when answered Yes.
+    // Whether the joint commands work: without a connection (its class could not be made)
+    // they are disabled.
+    void EnableJointCommands(bool Enabled);
+    // The help context of the help button: the frame's own page, else the program's table.
+    int HelpButtonContext() const;
+
+    // The closing question, or for a project with unsaved changes the question to save them;
+    // true (and the application asked to quit) when answered Yes, Save (and saved) or Discard.
     bool AskToQuit();
     // Whether the closing question was answered Yes.
     bool Quitting() const { return FQuitting; }
@@ -157,9 +175,11 @@ private:
     // TSessionPrompts
     std::optional<TLoadValues> AskLoads(const TLoadsRequest& Request) override;
     void ShowStatus(double MaxRatio, const std::function<void()>& WriteReport) override;
+    void ShowIncomplete(const std::string& Reason, const std::function<void()>& WriteReport) override;
     std::optional<std::filesystem::path> AskOpenFile() override;
     std::optional<std::filesystem::path> AskSaveFile(const std::string& Proposed) override;
     void ShowGeometryMessages(const TGeometryMessages& Messages) override;
+    TSaveChangesAnswer AskSaveChanges(const TSaveChangesQuestion& Question) override;
     // TReportViewer
     void ShowReport(const std::filesystem::path& NoteFile) override;
     // TSessionMessages
@@ -179,7 +199,9 @@ private:
 
     // A command run so that nothing it throws leaves the event loop.
     void Command(const std::function<void()>& Fn);
-    QString FileFilter() const;
+    // One look at the unsaved-changes state once the current event has been handled.
+    void ScheduleModifiedCheck();
+    QString FileFilter(bool ForOpen) const;
     // The icons of the menu (picture tag + 782 of the bitmap library).
     void SetMenuIcons();
     // The plain list of the geometry messages (a program without its own dialog).
@@ -193,6 +215,7 @@ private:
     bool FQuitting = false;
     bool FStarted = false;
     bool FShutDown = false;
+    bool FCheckPending = false;
 };
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
+#include <limits>
 
 #include "ASLink.h"
 #include "BuildSettings.h"
@@ -118,6 +119,16 @@ void TStatusForm::SetStatus(std::function<void()> WriteReport, double MaxRatio)
     TextFrom(*NoteBitBtn, 82);
     TextFrom(*CloseBitBtn, 129);
     Glyph(*HelpBitBtn, 646);
+}
+
+void TStatusForm::SetIncomplete(std::function<void()> WriteReport, const QString& Reason)
+{
+    SetStatus(std::move(WriteReport), std::numeric_limits<double>::quiet_NaN());
+    TextFrom(*WrongConnectionLabel, 9410);
+    const QString Pattern = LoadDialogString(9411);
+    RatioLabel->setText(Pattern.isEmpty() ? Reason : QString(Pattern).replace("%s", Reason));
+    RatioLabel->setToolTip(Reason);
+    StatusImage->clear();
 }
 
 void TStatusForm::NoteBitBtnClick()

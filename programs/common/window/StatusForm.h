@@ -27,6 +27,9 @@ public:
     // results, "Note.html" saved) and shows it; the dialog keeps it for its Note button, and
     // the report window it opens belongs to this dialog. MaxRatio is the largest ratio.
     void SetStatus(std::function<void()> WriteReport, double MaxRatio);
+    // A calculation with a check that could not be computed: the headline says it is
+    // incomplete (string 9410), the line gives the reason (9411), no verdict picture.
+    void SetIncomplete(std::function<void()> WriteReport, const QString& Reason);
 
     // The text of the ratio line: "<string 127> = <ratio in the units' ratio decimals>", the
     // text of string 9201 instead of a ratio that is not a finite number.

@@ -103,7 +103,9 @@ TProgramProfile QuorlinProfile()
     };
     Profile.MaxRatio = [](const TConnection& Connection) { return Joint(Connection).BaseResults().MaxRatio(); };
     Profile.ClearResults = [](TConnection& Connection) { Joint(Connection).BaseResults().Clear(); };
-    Profile.LoadPictures = DefaultLoadPictures;
+    Profile.LoadPictures = [](uint8_t Code, const TConnection& Connection) {
+        return DefaultLoadPictures(Code, Connection.SupportPosition);
+    };
     return Profile;
 }
 

@@ -29,7 +29,7 @@ namespace {
 // Dialog strings of the window.
 constexpr uint16_t dsCaption = 19;
 constexpr uint16_t dsHelpHint = 35;
-constexpr uint16_t dsCancel = 103;
+constexpr uint16_t dsClose = 129; // the list is only read: its button closes it
 constexpr uint16_t dsBolts = 104;
 constexpr uint16_t dsWelds = 105;
 constexpr uint16_t dsDimensions = 106;
@@ -159,7 +159,7 @@ TVerifGeometryForm::TVerifGeometryForm(QWidget* Owner, const TGeometryMessages& 
         HelpBitBtn->setIcon(Glyph);
         HelpBitBtn->setIconSize(Glyph.size().boundedTo(QSize(23, 23)));
     }
-    CancelBitBtn = new QPushButton(ui::LoadDialogString(dsCancel), MainPanel);
+    CancelBitBtn = new QPushButton(ui::LoadDialogString(dsClose), MainPanel);
     CancelBitBtn->setObjectName("CancelBitBtn");
     CancelBitBtn->setAutoDefault(false);
 

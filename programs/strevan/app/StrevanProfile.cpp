@@ -61,11 +61,9 @@ TProgramProfile StrevanProfile()
     // A new joint keeps what the constructor set: the girder web, the notch 20/0/70.
     Profile.ApplyStartState = [](TConnection&) {};
     // Only the code chooses the loads pictures: the beam always meets a girder web.
-    Profile.LoadPictures = [](uint8_t Code, uint8_t) -> std::pair<uint16_t, uint16_t> {
+    Profile.LoadPictures = [](uint8_t Code, const TConnection&) -> std::pair<uint16_t, uint16_t> {
         return Code == CodePN90 ? std::pair<uint16_t, uint16_t>{571, 572} : std::pair<uint16_t, uint16_t>{573, 574};
     };
-    // The project's file name ends the caption; no code name follows it.
-    Profile.CodeNameAfterFile = false;
     // Only the elements of this program name a default file.
     Profile.NamedElementTypes = {0, 1, 2};
     // About, the contents and the help button's page by element; Quorlin's elements take the

@@ -77,6 +77,7 @@ TEST_F(PdfWindow, IsASizeableViewerWithoutOk)
     EXPECT_EQ(Form.windowTitle(), QStringLiteral("PDF"));
     EXPECT_EQ(Form.size(), QSize(950, 790));
     EXPECT_FALSE(Form.OKBitBtn->isVisible());
+    EXPECT_EQ(Form.CancelBitBtn->text(), QStringLiteral("Close")); // a viewer closes, it cancels nothing
     EXPECT_TRUE(Form.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(Form.windowFlags() & Qt::WindowMinimizeButtonHint);
     Form.resize(700, 500);

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "BeamToColumnFrame.h"
 #include "BeamToGirderColumn.h"
 #include "ConnectionFrame.h"
 #include "DialogStrings.h"
@@ -310,6 +311,21 @@ TEST_F(TQuorlinEndToEnd, SampleOpensAndResavesByteForByte)
     EXPECT_EQ(Form->Session().DefaultFileName(), "HEB200+IPE270_" + LoadDialogStringUtf8(58));
     EXPECT_NE(dynamic_cast<TBeamToGirderColumnEC3*>(&Joint), nullptr);
     EXPECT_EQ(Form->Session().CurrentFile(), Copy);
+    // An EN 1993-1-8 project in EN materials: S 235 throughout, bolts of class 8.8 of the EN
+    // list; the fin plate 130 x 10 with M10 bolts in two rows.
+    for (TSteelMaterial* Material : Joint.Materials())
+    {
+        EXPECT_EQ(Material->Grade, FirstEnGrade);
+        EXPECT_EQ(Material->GradeName, "S 235");
+    }
+    const TBolt& Bolt = *Joint.PlateBolts->Bolt;
+    EXPECT_GE(Bolt.ClassIndex, FirstEnBoltClass);
+    EXPECT_EQ(Bolt.Name, "8.8");
+    EXPECT_EQ(Bolt.TensileStrength(), 800.0);
+    EXPECT_EQ(Bolt.Diameter, 10.0);
+    EXPECT_EQ(Joint.PlateBolts->Rows, 2);
+    EXPECT_EQ(Joint.Plate->Height, 130.0);
+    EXPECT_EQ(Joint.Plate->Thickness, 10.0);
     Form->SaveItem->trigger();
     EXPECT_TRUE(FileDialogs.isEmpty());
     EXPECT_EQ(Bytes(Copy), Bytes(Sample));
@@ -379,7 +395,8 @@ TEST_F(TQuorlinEndToEnd, CodeDialogSwitchesAndGeometryListsTheMessages)
     EXPECT_NE(static_cast<TConnection*>(EC3), Before);
     EXPECT_EQ(EC3->GammaM2, 1.3);
     EXPECT_EQ(Form->Frame()->Code, CodeEC3); // the frame follows
-    EXPECT_TRUE(Form->windowTitle().endsWith("  EN 1993-1-8:2006")) << Form->windowTitle().toStdString();
+    // The new project is another one now: an unsaved change.
+    EXPECT_TRUE(Form->windowTitle().endsWith("  EN 1993-1-8:2006 *")) << Form->windowTitle().toStdString();
 
     // The geometry command shows what the check found in the message dialog, one row a message.
     int Rows = -1;
@@ -687,8 +704,9 @@ TEST_F(TQuorlinEndToEnd, MissingModuleStopsTheStart)
 }
 
 // Writes the shipped sample with the program's own save: an EN 1993-1-8 fin plate joining the
-// default beam to the flange of an HEB200 column, with the default loads. Delete the old
-// sample first (the save dialog would ask before replacing it), then run by hand
+// default beam to the flange of an HEB200 column, with the default loads, every section and
+// plate in S 235 and every bolt of property class 8.8, both as EN 1993-1-8 lists them. Delete
+// the old sample first (the save dialog would ask before replacing it), then run by hand
 //   quorlin_app_tests --gtest_also_run_disabled_tests --gtest_filter=*WriteSample*
 TEST_F(TQuorlinEndToEnd, DISABLED_WriteSample)
 {
@@ -698,6 +716,24 @@ TEST_F(TQuorlinEndToEnd, DISABLED_WriteSample)
     Joint.ConnectionType = 0;
     Joint.Support->SetSeries(8); // the HEB catalogue
     ASSERT_TRUE(Joint.Support->SetByCatalogueName("HEB200"));
+    for (TSteelMaterial* Material : Joint.Materials())
+    {
+        Material->SetGrade(FirstEnGrade);
+        ASSERT_EQ(Material->GradeName, "S 235");
+    }
+    uint8_t Class88 = FirstEnBoltClass;
+    while (Class88 < BoltClassCount && std::string(BoltClasses[Class88].Name) != "8.8")
+        ++Class88;
+    ASSERT_LT(Class88, BoltClassCount);
+    std::vector<TBoltsGroup*> Groups = {Joint.AngleSupportBolts.get(), Joint.AngleBeamBolts.get(),
+                                        Joint.PlateBolts.get(),        Joint.StiffenerBolts.get(),
+                                        Joint.UpperCoverBolts.get(),   Joint.LowerCoverBolts.get()};
+    for (const auto& Group : Joint.ExtraBolts)
+        Groups.push_back(Group.get());
+    for (TBoltsGroup* Group : Groups)
+        Group->Bolt->SetBoltClass(Class88);
+    Joint.RowBolts->Bolt->SetBoltClass(Class88);
+    ASSERT_EQ(Joint.PlateBolts->Bolt->Name, "8.8");
     Joint.UpdateGeometry();
     Form->Frame()->ShowConnection();
     const fs::path Sample = fs::path(QUORLIN_SAMPLES_DIR) / fs::path(quorlin::SampleFileName).filename();
@@ -705,4 +741,166 @@ TEST_F(TQuorlinEndToEnd, DISABLED_WriteSample)
     Form->SaveAsItem->trigger();
     EXPECT_TRUE(fs::exists(Sample));
     EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
+}
+
+// Edits are never lost: a project with changes shows it in the caption, and quitting or
+// opening another project asks to save them first; an unchanged one keeps the closing question.
+TEST_F(TQuorlinEndToEnd, QuitAndOpenAskBeforeEditsAreLost)
+{
+    const fs::path Project = Root / "joint.qrn";
+    const fs::path Other = Root / "other.qrn";
+    Start({});
+    Joint().Gap = 44;
+    NextFile = Other;
+    Form->SaveAsItem->trigger();
+    Joint().Gap = 20;
+    NextFile = Project;
+    Form->SaveAsItem->trigger();
+    ASSERT_TRUE(fs::exists(Project) && fs::exists(Other)) << BoxTexts().toStdString();
+    const std::string Saved = Bytes(Project);
+    const QString Clean = Form->windowTitle();
+    EXPECT_FALSE(Clean.endsWith("*")) << Clean.toStdString();
+
+    // The project on the command line, the gap typed as a user types it and the field left.
+    auto OpenAndEdit = [&] {
+        Form.reset();
+        TGlobalsFixture::ResetGlobals();
+        std::ofstream(Project, std::ios::binary) << Saved;
+        Fake.SaveQuestions.clear();
+        Fake.Questions.clear();
+        FileDialogs.clear();
+        Start({Project.string()});
+        ASSERT_EQ(Form->windowTitle(), Clean);
+        QApplication::setActiveWindow(Form.get());
+        auto* Frame = dynamic_cast<quorlin::TBeamToColumnFrame*>(Form->Frame());
+        ASSERT_NE(Frame, nullptr);
+        ui::TNumEdit* Gap = Frame->SpaceNumEdit;
+        Gap->setFocus();
+        Gap->selectAll();
+        QTest::keyClicks(Gap, "25");
+        QTest::keyClick(Gap, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(Joint().Gap, 25.0);
+        ASSERT_EQ(Form->windowTitle(), Clean + " *");
+    };
+    // What the project file holds after the command, read by the program itself.
+    auto GapInFile = [&] {
+        Form.reset();
+        TGlobalsFixture::ResetGlobals();
+        Start({Project.string()});
+        return Joint().Gap;
+    };
+
+    struct TCase
+    {
+        const char* Name;
+        ui::Services::SaveChoice Answer;
+        bool Quits;
+        double SavedGap;
+    };
+    const TCase Cases[] = {
+        {"Cancel", ui::Services::SaveChoice::Cancel, false, 20},
+        {"Save", ui::Services::SaveChoice::Save, true, 25},
+        {"Discard", ui::Services::SaveChoice::Discard, true, 20},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(std::string("quit, ") + Case.Name);
+        OpenAndEdit();
+        Fake.SaveAnswer = Case.Answer;
+        Form->CancelBitBtn->click();
+        ASSERT_EQ(Fake.SaveQuestions.size(), 1u);
+        EXPECT_TRUE(Fake.Questions.empty()); // instead of the closing question, not after it
+        EXPECT_EQ(Fake.SaveQuestions[0].Caption, "Quorlin");
+        EXPECT_EQ(Fake.SaveQuestions[0].Text, QString::fromUtf8("Zapisać zmiany w pliku \"joint.qrn\"?"));
+        EXPECT_EQ(Fake.SaveQuestions[0].Buttons, QStringList({"Zapisz", "Nie zapisuj", "Anuluj"}));
+        EXPECT_EQ(Form->Quitting(), Case.Quits);
+        if (!Case.Quits)
+        {
+            EXPECT_TRUE(Form->isVisible());
+            EXPECT_EQ(Joint().Gap, 25.0); // the edit is kept
+            EXPECT_EQ(Form->windowTitle(), Clean + " *");
+        }
+        EXPECT_TRUE(FileDialogs.isEmpty());
+        EXPECT_EQ(Bytes(Project) == Saved, Case.SavedGap == 20);
+        EXPECT_EQ(GapInFile(), Case.SavedGap);
+    }
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(std::string("open, ") + Case.Name);
+        OpenAndEdit();
+        Fake.SaveAnswer = Case.Answer;
+        NextFile = Other;
+        Form->OpenItem->trigger();
+        ASSERT_EQ(Fake.SaveQuestions.size(), 1u);
+        // Cancel: not even the open dialog; otherwise the other project is the one shown.
+        EXPECT_EQ(FileDialogs, Case.Quits ? QStringList({"OpenDialog"}) : QStringList());
+        EXPECT_EQ(Joint().Gap, Case.Quits ? 44.0 : 25.0);
+        EXPECT_EQ(Form->Session().CurrentFile(), Case.Quits ? Other : Project);
+        EXPECT_EQ(Form->windowTitle().endsWith(" *"), !Case.Quits) << Form->windowTitle().toStdString();
+        EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
+        NextFile.clear();
+        EXPECT_EQ(GapInFile(), Case.SavedGap);
+    }
+
+    // English: the question and its buttons in the work language.
+    OpenAndEdit();
+    ASSERT_TRUE(Form->Session().SetLanguage(1));
+    Fake.SaveAnswer = ui::Services::SaveChoice::Cancel;
+    Form->ExitItem->trigger();
+    ASSERT_EQ(Fake.SaveQuestions.size(), 1u);
+    EXPECT_EQ(Fake.SaveQuestions[0].Text, "Save changes to \"joint.qrn\"?");
+    EXPECT_EQ(Fake.SaveQuestions[0].Buttons, QStringList({"Save", "Discard", "Cancel"}));
+    EXPECT_FALSE(Form->Quitting());
+}
+
+TEST_F(TQuorlinEndToEnd, ADamagedFileGetsOneErrorSentenceAndItsDetail)
+{
+    const fs::path Sample = fs::path(QUORLIN_SAMPLES_DIR) / fs::path(quorlin::SampleFileName).filename();
+    const std::string Good = Bytes(Sample);
+    ASSERT_GT(Good.size(), 600u);
+    const fs::path Damaged = Root / "damaged.qrn";
+    std::ofstream(Damaged, std::ios::binary) << Good.substr(0, 101); // cut inside the units
+    for (uint8_t Language : {0, 1})
+    {
+        SCOPED_TRACE(int(Language));
+        Form.reset();
+        TGlobalsFixture::ResetGlobals();
+        Fake.Boxes.clear();
+        Start({});
+        if (Language == 1)
+        {
+            ASSERT_TRUE(Form->Session().SetLanguage(1));
+        }
+        TConnection* Before = &Form->Session().Connection();
+        NextFile = Damaged;
+        Form->OpenItem->trigger();
+        ASSERT_EQ(Fake.Boxes.size(), 1u);
+        EXPECT_TRUE(Fake.Boxes[0].IsError);
+        const QStringList Lines = Fake.Boxes[0].Text.split('\n');
+        ASSERT_EQ(Lines.size(), 2) << Fake.Boxes[0].Text.toStdString();
+        const QString Name = QString::fromStdString(Damaged.string());
+        EXPECT_EQ(Lines[0].toStdString(),
+                  (Language == 0 ? QString::fromUtf8("Plik %1 jest uszkodzony albo nie jest projektem programu Quorlin.")
+                                 : QString("The file %1 is damaged or is not a Quorlin project."))
+                      .arg(Name)
+                      .toStdString());
+        EXPECT_EQ(Lines[1].toStdString(), Language == 0 ? "Pozycja w pliku 94, pole TUnit.Spare15Factor."
+                                                        : "Offset 94, field TUnit.Spare15Factor.");
+        EXPECT_EQ(&Form->Session().Connection(), Before); // the project stays
+        EXPECT_TRUE(Form->Session().CurrentFile().empty());
+    }
+}
+
+TEST_F(TQuorlinEndToEnd, EscapeClosesTheDrawingWindowOnly)
+{
+    Start({});
+    Form->DrawBitBtn->click();
+    ASSERT_NE(Form->DrawForm, nullptr);
+    ASSERT_TRUE(Form->DrawForm->isVisible());
+    QApplication::setActiveWindow(Form->DrawForm);
+    QTest::keyClick(Form->DrawForm, Qt::Key_Escape);
+    EXPECT_FALSE(Form->DrawForm->isVisible());
+    EXPECT_TRUE(Fake.Questions.empty()); // the main window was not asked to close
+    EXPECT_TRUE(Form->isVisible());
 }

@@ -1,4 +1,5 @@
 // What OK keeps of the project-information dialog, on temporary folders.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,7 +32,7 @@ protected:
     void SetUp() override
     {
         Root = fs::temp_directory_path() /
-               ("vedo-projinfo-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("vedo-projinfo-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(Root);
         Notes = Root / "notes";
         WriteFile(Notes / "Note.html", "report");

@@ -1,4 +1,5 @@
 // The project-information dialog on the offscreen platform, driven through its entry point.
+#include <unistd.h>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -41,7 +42,7 @@ protected:
             Dialog->Strings[Id] = Text;
         ui::DialogLibrary = std::move(Dialog);
         Root = fs::temp_directory_path() /
-               ("vedo-projform-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("vedo-projform-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(Root);
         Notes = Root / "notes";
         fs::create_directories(Notes);

@@ -43,7 +43,7 @@ protected:
         auto Dialog = std::make_unique<TMemoryLibrary>("VedoDlgEN");
         for (auto [Id, Text] : {std::pair<uint32_t, const char*>{19, "Geometry"},
                                 {35, "Help"},
-                                {103, "Cancel"},
+                                {129, "Close"},
                                 {104, "Bolts"},
                                 {105, "Welds"},
                                 {106, "Dimensions"},
@@ -113,7 +113,7 @@ TEST_F(VerifGeometryFormTest, CaptionsCountsAndFilter)
     EXPECT_EQ(Form.size(), QSize(913, 513));
     EXPECT_EQ(Form.minimumSize(), QSize(695, 300));
     EXPECT_EQ(Form.ErrorTypeLabel->text(), "Error type");
-    EXPECT_EQ(Form.CancelBitBtn->text(), "Cancel");
+    EXPECT_EQ(Form.CancelBitBtn->text(), "Close");
     EXPECT_EQ(Form.HelpBitBtn->toolTip(), "Help");
     ASSERT_EQ(Form.MainComboBox->count(), 4);
     EXPECT_EQ(Form.MainComboBox->itemText(0), "All");

@@ -4,6 +4,7 @@
 // every picture.
 #pragma once
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,7 +50,7 @@ protected:
     {
         TGlobalsFixture::SetUp();
         const auto* Info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string Name = std::string("vedo-quorlin-notes-") + Info->test_suite_name() + "-" + Info->name();
+        std::string Name = std::string("vedo-quorlin-notes-") + std::to_string(::getpid()) + "-" + Info->test_suite_name() + "-" + Info->name();
         for (char& C : Name)
             if (C == '/') C = '-';
         Root = std::filesystem::temp_directory_path() / Name;

@@ -18,6 +18,7 @@
 
 #include "AboutForm.h"
 #include "BeamToGirderColumn.h"
+#include "BeamToGirderFrame.h"
 #include "ConnectionFrame.h"
 #include "DialogStrings.h"
 #include "DrawColors.h"
@@ -239,7 +240,7 @@ TEST_F(TStrevanEndToEnd, WindowCalculatesReportsAndSavesSrnByteForByte)
     Form->SaveItem->trigger();
     ASSERT_TRUE(fs::exists(Project)) << BoxTexts();
     const std::string First = Bytes(Project);
-    EXPECT_EQ(Title(), LoadDialogStringUtf8(3) + "  \"joint.srn\"");
+    EXPECT_EQ(Title(), LoadDialogStringUtf8(3) + "  \"joint.srn\"  PN-90/B-03200"); // the code stays named
     NextFile = Project;
     Form->OpenItem->trigger();
     Form->SaveItem->trigger(); // to the current file, without a dialog
@@ -265,7 +266,7 @@ TEST_F(TStrevanEndToEnd, WindowCalculatesReportsAndSavesSrnByteForByte)
     EXPECT_EQ(Form->GeometryBitBtn->text(), ui::LoadDialogString(19));
     EXPECT_EQ(Form->AboutItem->text(), ui::LoadDialogString(36));
     EXPECT_EQ(Form->LicenseItem->text(), "Licencja");
-    EXPECT_EQ(Title(), LoadDialogStringUtf8(3) + "  \"joint.srn\""); // English string 3
+    EXPECT_EQ(Title(), LoadDialogStringUtf8(3) + "  \"joint.srn\"  PN-90/B-03200"); // English string 3
 
     Fake.Answer = true;
     EXPECT_TRUE(Form->AskToQuit());
@@ -286,7 +287,7 @@ TEST_F(TStrevanEndToEnd, CommandLineProjectUnderEC3AndTheElementTable)
     Restart({Project.string()}, CodeEC3);
     ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
     EXPECT_EQ(Joint().ConnectionType, 2);
-    EXPECT_EQ(Title(), LoadDialogStringUtf8(3) + "  \"x.srn\""); // no code name under either code
+    EXPECT_EQ(Title(), LoadDialogStringUtf8(3) + "  \"x.srn\"  EN 1993-1-8:2006");
 
     // The element chooses the help page and ends the default file name; a Quorlin element has
     // neither here (the contents page, no element text).
@@ -347,4 +348,40 @@ TEST_F(TStrevanEndToEnd, QuorlinProjectReportsWithStrevansDrawingAndGetsTheGirde
     strevan::BuildGirderModel(Direct, Joint());
     EXPECT_GT(Built.ElementCount(), 0u);
     EXPECT_EQ(Built.ElementCount(), Direct.ElementCount());
+}
+
+TEST_F(TStrevanEndToEnd, ATypedEditMarksTheCaptionUntilSavedAndTheCodeStaysNamed)
+{
+    Start({}, CodeEC3);
+    const std::string Fresh = LoadDialogStringUtf8(3) + "  EN 1993-1-8:2006";
+    EXPECT_EQ(Title(), Fresh);
+    QApplication::setActiveWindow(Form.get());
+    auto* Frame = dynamic_cast<strevan::TBeamToGirderFrame*>(Form->Frame());
+    ASSERT_NE(Frame, nullptr);
+    Frame->SpaceNumEdit->setFocus();
+    Frame->SpaceNumEdit->selectAll();
+    QTest::keyClicks(Frame->SpaceNumEdit, "25");
+    QTest::keyClick(Frame->SpaceNumEdit, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(Joint().Gap, 25.0);
+    EXPECT_EQ(Title(), Fresh + " *");
+
+    // Quitting asks to save; Cancel keeps the window and the edit.
+    Fake.SaveAnswer = ui::Services::SaveChoice::Cancel;
+    EXPECT_FALSE(Form->AskToQuit());
+    ASSERT_EQ(Fake.SaveQuestions.size(), 1u);
+    EXPECT_EQ(Fake.SaveQuestions[0].Caption, "Strevan");
+    EXPECT_TRUE(Fake.Questions.empty());
+    EXPECT_EQ(Joint().Gap, 25.0);
+
+    const fs::path Project = Root / "g.srn";
+    NextFile = Project;
+    Form->SaveItem->trigger();
+    ASSERT_TRUE(fs::exists(Project)) << BoxTexts();
+    EXPECT_EQ(Title(), LoadDialogStringUtf8(3) + "  \"g.srn\"  EN 1993-1-8:2006");
+    // Saved: the closing question of an unchanged project again.
+    Fake.Answer = false;
+    EXPECT_FALSE(Form->AskToQuit());
+    EXPECT_EQ(Fake.Questions.size(), 1u);
+    EXPECT_EQ(Fake.SaveQuestions.size(), 1u);
 }

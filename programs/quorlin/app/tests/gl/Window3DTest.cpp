@@ -3,48 +3,30 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "BeamToGirderColumn.h"
-#include "GlobalsFixture.h"
 #include "MainForm.h"
+#include "MainWindowFixture.h"
 #include "OpenGLForm.h"
 #include "QuorlinProfile.h"
-#include "UiFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class TQuorlin3D : public uitest::TUiFixture
+class TQuorlin3D : public uitest::TMainWindowFixture
 {
 protected:
     void SetUp() override
     {
-        TUiFixture::SetUp();
-        TGlobalsFixture::ResetGlobals();
+        TMainWindowFixture::SetUp();
         if (QGuiApplication::platformName() == "offscreen")
             GTEST_SKIP() << "no display: the offscreen platform has no OpenGL window";
-        Root = fs::path(Temp.path().toStdString());
-        Options.ProgramFolder = ProgramFolder();
-        Options.SettingsFile = Root / "Vedo.ini";
-        Options.NotesFolder = Root / "notes";
     }
-    void TearDown() override
-    {
-        Form.reset();
-        TGlobalsFixture::ResetGlobals();
-        TUiFixture::TearDown();
-    }
-
-    QTemporaryDir Temp;
-    fs::path Root;
-    TSessionOptions Options;
-    std::unique_ptr<ui::TMainForm> Form;
 };
 
 } // namespace

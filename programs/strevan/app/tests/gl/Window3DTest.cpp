@@ -2,7 +2,6 @@
 // joint the program opens, a Quorlin project (kind 3) too.
 #include <QGuiApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -10,41 +9,24 @@
 
 #include "BeamToGirderColumn.h"
 #include "GirderScene.h"
-#include "GlobalsFixture.h"
 #include "MainForm.h"
+#include "MainWindowFixture.h"
 #include "OpenGLForm.h"
 #include "StrevanProfile.h"
-#include "UiFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class TStrevan3D : public uitest::TUiFixture
+class TStrevan3D : public uitest::TMainWindowFixture
 {
 protected:
     void SetUp() override
     {
-        TUiFixture::SetUp();
-        TGlobalsFixture::ResetGlobals();
+        TMainWindowFixture::SetUp();
         if (QGuiApplication::platformName() == "offscreen")
             GTEST_SKIP() << "no display: the offscreen platform has no OpenGL window";
-        Root = fs::path(Temp.path().toStdString());
-        Options.ProgramFolder = ProgramFolder();
-        Options.SettingsFile = Root / "Vedo.ini";
-        Options.NotesFolder = Root / "notes";
     }
-    void TearDown() override
-    {
-        Form.reset();
-        TGlobalsFixture::ResetGlobals();
-        TUiFixture::TearDown();
-    }
-
-    QTemporaryDir Temp;
-    fs::path Root;
-    TSessionOptions Options;
-    std::unique_ptr<ui::TMainForm> Form;
 };
 
 } // namespace

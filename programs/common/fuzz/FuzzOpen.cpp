@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::unique_ptr<TOpenHarness>> Harnesses;
+// Never destroyed: the sessions hold the process-wide objects of core, whose own static
+// destructors may already have run when libFuzzer exits.
+auto* Harnesses = new std::vector<std::unique_ptr<TOpenHarness>>;
 fs::path Work;
 
 void RemoveWork()
@@ -40,14 +42,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     int Index = 0;
     for (TProgramProfile (*Make)() : {&quorlin::QuorlinProfile, &strevan::StrevanProfile})
         for (uint8_t Code : {CodePN90, CodeEC3})
-            Harnesses.push_back(
+            Harnesses->push_back(
                 std::make_unique<TOpenHarness>(Make(), ProgramFolder(), Work / std::to_string(Index++), Seed, Code));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
-    for (const std::unique_ptr<TOpenHarness>& Harness : Harnesses) {
+    for (const std::unique_ptr<TOpenHarness>& Harness : *Harnesses) {
         const TOpenHarness::TOutcome Outcome = Harness->Open(Data, Size);
         if (!Outcome.Violation.empty()) {
             std::fprintf(stderr, "fuzz_open: %s\n", Outcome.Violation.c_str());

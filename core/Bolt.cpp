@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "BoltRulesEC3.h"
+
 namespace {
 
 // A resistance never falls below this (N), so that a check's ratio stays finite.
@@ -262,12 +264,7 @@ std::unique_ptr<TBolt> TBoltEC3::Create() const
 
 double TBoltEC3::HoleDiameter() const
 {
-    const double D = Diameter;
-    if (D < 12)
-        return D + 1;
-    if (D < 24)
-        return D + 2;
-    return D + 3;
+    return ec3::HoleDiameter(Diameter);
 }
 
 double TBoltEC3::StressArea()
@@ -283,43 +280,25 @@ void TBoltEC3::SetStrengths(double Yield, double Tensile)
 
 double TBoltEC3::ShearFactorAlphaV() const
 {
-    if (ShearPart != 1)
-        return 0.6;
-    // The thread takes less for the classes of low ductility, whichever standard's list the
-    // class was chosen from. 12.9 lies outside EN 1993-1-8 and takes the lower value too.
-    switch (ClassIndex)
-    {
-    case 2:  // 4.8
-    case 4:  // 5.8
-    case 6:  // 6.8
-    case 8:  // 10.9
-    case 9:  // 12.9
-    case 11: // 4.8
-    case 13: // 5.8
-    case 14: // 6.8
-    case 16: // 10.9
-        return 0.5;
-    default:
-        return 0.6;
-    }
+    return ec3::ShearFactorAlphaV(ClassIndex, ShearPart);
 }
 
 double TBoltEC3::ShearResistance(uint8_t M, double GammaM2)
 {
     RequirePositive(GammaM2, "TBoltEC3.ShearResistance", "gamma_M2");
     const double A = ShearPart == 0 ? GrossArea() : StressArea();
-    return ShearFactorAlphaV() * M * Fub * A / GammaM2;
+    return ec3::ShearResistance(ShearFactorAlphaV(), M, Fub, A, GammaM2);
 }
 
 double TBoltEC3::TensionResistance(double GammaM2)
 {
     RequirePositive(GammaM2, "TBoltEC3.TensionResistance", "gamma_M2");
-    return 0.9 * Fub * StressArea() / GammaM2;
+    return ec3::TensionResistance(Fub, StressArea(), GammaM2);
 }
 
 double TBoltEC3::PreloadForce()
 {
-    return 0.7 * Fub * StressArea();
+    return ec3::PreloadForce(Fub, StressArea());
 }
 
 double TBoltEC3::ShearTensionRatio(double FvEd, double FtEd, double GammaM2)
@@ -329,17 +308,13 @@ double TBoltEC3::ShearTensionRatio(double FvEd, double FtEd, double GammaM2)
     const double FtRd = TensionResistance(GammaM2);
     RequirePositive(FvRd, "TBoltEC3.ShearTensionRatio", "the shear resistance");
     RequirePositive(FtRd, "TBoltEC3.ShearTensionRatio", "the tension resistance");
-    // Linear, as EN 1993-1-8 Table 3.4 states it; squaring both terms would pass bolts that
-    // the standard fails.
-    return FvEd / FvRd + FtEd / (1.4 * FtRd);
+    return ec3::ShearTensionRatio(FvEd, FtEd, FvRd, FtRd);
 }
 
 double TBoltEC3::SlipResistance(uint8_t N, double GammaM3, double FtEd)
 {
     RequirePositive(GammaM3, "TBoltEC3.SlipResistance", "gamma_M3");
-    const double Result =
-        N * HoleCoeff->Value * SlipCoeff->Value * (PreloadForce() - 0.8 * FtEd) / GammaM3;
-    return Result < MinSlipResistance ? MinSlipResistance : Result;
+    return ec3::SlipResistance(N, HoleCoeff->Value, SlipCoeff->Value, PreloadForce(), FtEd, GammaM3);
 }
 
 double TBoltEC3::SlipResistanceSer(uint8_t N, double GammaM3Ser, double FtEdSer)

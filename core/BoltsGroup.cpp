@@ -5,13 +5,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "BoltRulesEC3.h"
 #include "Numbers.h"
 
 namespace {
 
 // Floors of the resistances, so that a check's ratio stays finite.
 constexpr double MinBearingPN90 = 1e-9;
-constexpr double MinBearingEC3 = 1e-7;
 
 [[noreturn]] void ThrowDomain(const char* Operation, const std::string& What)
 {
@@ -340,8 +340,7 @@ double TBoltsGroupEC3::BearingAlphaB(double E1, double Fu) const
     const char* Operation = "TBoltsGroupEC3.BearingAlphaB";
     const double D0 = BoltHoleDiameter(Operation);
     RequirePositive(Fu, Operation, "fu of the plate");
-    const double Result = std::min({E1 / (3 * D0), CodeBolt().Fub / Fu, 1.0});
-    return Rows > 1 ? std::min(Result, RowSpacing / (3 * D0) - 0.25) : Result;
+    return ec3::BearingAlphaB(E1, RowSpacing, Rows, D0, CodeBolt().Fub, Fu);
 }
 
 double TBoltsGroupEC3::BearingAlphaBX(double E, double Fu) const
@@ -349,22 +348,17 @@ double TBoltsGroupEC3::BearingAlphaBX(double E, double Fu) const
     const char* Operation = "TBoltsGroupEC3.BearingAlphaBX";
     const double D0 = BoltHoleDiameter(Operation);
     RequirePositive(Fu, Operation, "fu of the plate");
-    const double Result = std::min({E / (3 * D0), CodeBolt().Fub / Fu, 1.0});
-    return Cols > 1 ? std::min(Result, ColumnSpacing / (3 * D0) - 0.25) : Result;
+    return ec3::BearingAlphaB(E, ColumnSpacing, Cols, D0, CodeBolt().Fub, Fu);
 }
 
 double TBoltsGroupEC3::BearingK1(double E2) const
 {
-    const double D0 = BoltHoleDiameter("TBoltsGroupEC3.BearingK1");
-    const double Result = std::min(2.8 * E2 / D0 - 1.7, 2.5);
-    return Cols >= 2 ? std::min(Result, 1.4 * ColumnSpacing / D0 - 1.7) : Result;
+    return ec3::BearingK1(E2, ColumnSpacing, Cols, BoltHoleDiameter("TBoltsGroupEC3.BearingK1"));
 }
 
 double TBoltsGroupEC3::BearingK1X(double E) const
 {
-    const double D0 = BoltHoleDiameter("TBoltsGroupEC3.BearingK1X");
-    const double Result = std::min(2.8 * E / D0 - 1.7, 2.5);
-    return Rows >= 2 ? std::min(Result, 1.4 * RowSpacing / D0 - 1.7) : Result;
+    return ec3::BearingK1(E, RowSpacing, Rows, BoltHoleDiameter("TBoltsGroupEC3.BearingK1X"));
 }
 
 double TBoltsGroupEC3::BearingResistance(double K1, double AlphaB, double Fu, double T, double GammaM2) const
@@ -372,9 +366,7 @@ double TBoltsGroupEC3::BearingResistance(double K1, double AlphaB, double Fu, do
     const char* Operation = "TBoltsGroupEC3.BearingResistance";
     const double D = BoltDiameter(Operation);
     RequirePositive(GammaM2, Operation, "gamma_M2");
-    if (K1 < MinBearingEC3 || AlphaB < MinBearingEC3)
-        return MinBearingEC3;
-    return K1 * AlphaB * Fu * D * T / GammaM2;
+    return ec3::BearingResistance(K1, AlphaB, Fu, D, T, GammaM2);
 }
 
 double TBoltsGroupEC3::BlockTearingResistance(double Edge, double L, double T, double Fy, double Fu,
@@ -383,5 +375,5 @@ double TBoltsGroupEC3::BlockTearingResistance(double Edge, double L, double T, d
     const char* Operation = "TBoltsGroupEC3.BlockTearingResistance";
     RequirePositive(GammaM0, Operation, "gamma_M0");
     RequirePositive(GammaM2, Operation, "gamma_M2");
-    return 0.5 * Fu * NetTensionArea(Edge, T) / GammaM2 + Fy * NetShearArea(L, T) / (std::sqrt(3.0) * GammaM0);
+    return ec3::BlockTearingResistance(NetTensionArea(Edge, T), NetShearArea(L, T), Fy, Fu, GammaM0, GammaM2);
 }

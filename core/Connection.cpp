@@ -13,12 +13,7 @@ TConnection::TConnection(std::unique_ptr<TLoads> ALoads)
 
 void TConnection::ReadCategory(TStream& Stream)
 {
-    const uint64_t Offset = Stream.Position();
-    const uint8_t Value = ReadByte(Stream, "TConnection.Category");
-    if (Value > MaxCategory)
-        throw StreamReadError(Stream.Name(), Offset, "TConnection.Category",
-                              "category " + std::to_string(Value) + " is not one of 0 to 5");
-    Category = Value;
+    Category = ReadRangedByte(Stream, "TConnection.Category", 0, MaxCategory);
 }
 
 void TConnection::Archive(uint8_t Mode, TStream& Stream)

@@ -233,11 +233,19 @@ bool TGeometryMessages::AddMessage(const TMessageArgs& Args)
     Error->Name2 = Args.Name2;
     Error->Quantity = Args.Quantity;
     const TMessageIds Ids = MessageIds(Args.Category, Args.MsgNo);
-    Error->TextId = Ids.TextId;
-    Error->PictureId = Ids.PictureId;
+    Error->TextId = Args.TextId ? Args.TextId : Ids.TextId;
+    Error->PictureId = Args.PictureId ? Args.PictureId : Ids.PictureId;
+    Error->Blocking = Args.Blocking;
     Error->Relation = Args.Relation;
     Error->Name2Html = Args.Name2Html;
     Error->Name1Html = Args.Name1Html;
     List.push_back(std::move(Error));
     return true;
+}
+
+bool TGeometryMessages::HasBlocking() const
+{
+    for (const auto& Message : List)
+        if (Message->Blocking) return true;
+    return false;
 }

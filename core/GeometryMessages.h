@@ -45,6 +45,9 @@ public:
     uint8_t Relation = 0; // TRelation
     std::string Name2Html;
     std::string Name1Html;
+    // A geometry no calculation can work with (a hole outside its part, say): the calculation
+    // is refused while such a message stands. Every other message is a detailing warning.
+    bool Blocking = false;
 
     // "a=0.40[cm]  <  amin=0.50[cm]": plain names, values in the chosen units, and the
     // relation in the subscript label's mark-up ("@ł" and "@Ł" for >= and <=).
@@ -70,6 +73,10 @@ struct TMessageArgs
     std::string Name2 = {};
     std::string Name1Html = {};
     std::string Name2Html = {};
+    // Ids of a message outside the numbered runs; 0 takes those of Category and MsgNo.
+    uint16_t TextId = 0;
+    uint16_t PictureId = 0;
+    bool Blocking = false;
 };
 
 class TGeometryMessages
@@ -82,4 +89,6 @@ public:
     // relation outside 1-4 never holds.
     bool AddMessage(const TMessageArgs& Args);
     void ClearMessages() { List.clear(); }
+    // Whether a message that blocks the calculation stands.
+    bool HasBlocking() const;
 };

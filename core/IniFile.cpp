@@ -215,6 +215,34 @@ void TIniFile::WriteString(const std::string& Section, const std::string& Key, c
     Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(Insert), ParseLine(Raw));
 }
 
+std::vector<std::string> TIniFile::ReadSections() const
+{
+    std::vector<std::string> Names;
+    for (const TLine& Line : Lines) {
+        if (!Line.IsSection)
+            continue;
+        bool Known = false;
+        for (const std::string& Name : Names)
+            Known = Known || SameName(Name, Line.Section);
+        if (!Known)
+            Names.push_back(Line.Section);
+    }
+    return Names;
+}
+
+void TIniFile::EraseSection(const std::string& Section)
+{
+    std::vector<TLine> Kept;
+    bool Inside = false;
+    for (TLine& Line : Lines) {
+        if (Line.IsSection)
+            Inside = SameName(Line.Section, Section);
+        if (!Inside)
+            Kept.push_back(std::move(Line));
+    }
+    Lines = std::move(Kept);
+}
+
 void TIniFile::WriteInteger(const std::string& Section, const std::string& Key, int32_t Value)
 {
     WriteString(Section, Key, std::to_string(Value));

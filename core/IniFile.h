@@ -36,6 +36,13 @@ public:
     void WriteInteger(const std::string& Section, const std::string& Key, int32_t Value);
     void WriteBool(const std::string& Section, const std::string& Key, bool Value);
 
+    // The names of the sections in file order, each once (as the first header spells it);
+    // a section with no keys is listed and kept like any other.
+    std::vector<std::string> ReadSections() const;
+    // Removes every header of the section and all lines under it up to the next section
+    // (its keys, comments and blank lines); nothing when there is no such section.
+    void EraseSection(const std::string& Section);
+
     // The text as UpdateFile writes it: the lines, each ended by '\n'.
     std::string Text() const;
     // Writes the text to a temporary file beside File and renames it over File, so a failed

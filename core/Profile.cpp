@@ -26,16 +26,6 @@ void RequireFinite(double Value, const char* Setter)
         throw std::invalid_argument(std::string(Setter) + ": the value is not a finite number");
 }
 
-// Reads a Byte and refuses a value above Max, naming the field at the Byte's offset.
-uint8_t ReadBoundedByte(TStream& Stream, const char* Field, uint8_t Max)
-{
-    const uint64_t Offset = Stream.Position();
-    const uint8_t Value = ReadByte(Stream, Field);
-    if (Value > Max)
-        throw StreamReadError(Stream.Name(), Offset, Field,
-                              std::to_string(Value) + " is above the largest value " + std::to_string(Max));
-    return Value;
-}
 } // namespace
 
 std::string TSectionCheck::Message(const std::string& SectionName) const
@@ -432,8 +422,8 @@ void TProfile::ArchiveFields(uint8_t Mode, TStream& Stream, bool Gated)
     ArchiveDouble(Mode, Stream, SpareValue, "TProfile.SpareValue");
     if (Mode == 0)
     {
-        Series = ReadBoundedByte(Stream, "TProfile.Series", SeriesCount - 1);
-        Family = ReadBoundedByte(Stream, "TProfile.Family", sfDoubleChannel);
+        Series = ReadRangedByte(Stream, "TProfile.Series", 0, SeriesCount - 1);
+        Family = ReadRangedByte(Stream, "TProfile.Family", 0, sfDoubleChannel);
     }
     else
     {

@@ -262,14 +262,20 @@ bool ReadBool(TStream& Stream, const char* Field)
     return Value == 1;
 }
 
-uint8_t ReadTwoValued(TStream& Stream, const char* Field)
+uint8_t ReadRangedByte(TStream& Stream, const char* Field, uint8_t Lo, uint8_t Hi)
 {
     const uint64_t Start = Stream.Position();
     const uint8_t Value = ReadByte(Stream, Field);
-    if (Value > 1)
+    if (Value < Lo || Value > Hi)
         throw StreamReadError(Stream.Name(), Start, Field,
-                              "value " + std::to_string(Value) + " is neither 0 nor 1");
+                              "value " + std::to_string(Value) + " is not one of " + std::to_string(Lo) + " to " +
+                                  std::to_string(Hi));
     return Value;
+}
+
+uint8_t ReadTwoValued(TStream& Stream, const char* Field)
+{
+    return ReadRangedByte(Stream, Field, 0, 1);
 }
 
 uint16_t ReadWord(TStream& Stream, const char* Field)
@@ -383,6 +389,14 @@ void ArchiveBool(uint8_t Mode, TStream& Stream, bool& Value, const char* Field)
 void ArchiveTwoValued(uint8_t Mode, TStream& Stream, uint8_t& Value, const char* Field)
 {
     ArchiveField(Mode, Stream, Value, Field, ReadTwoValued, WriteByte);
+}
+
+void ArchiveRangedByte(uint8_t Mode, TStream& Stream, uint8_t& Value, const char* Field, uint8_t Lo, uint8_t Hi)
+{
+    if (Mode == 0)
+        Value = ReadRangedByte(Stream, Field, Lo, Hi);
+    else if (Mode == 1)
+        WriteByte(Stream, Value);
 }
 
 void ArchiveWord(uint8_t Mode, TStream& Stream, uint16_t& Value, const char* Field)

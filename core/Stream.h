@@ -113,6 +113,8 @@ private:
 uint8_t ReadByte(TStream& Stream, const char* Field);
 bool ReadBool(TStream& Stream, const char* Field);         // refuses bytes other than 0 and 1
 uint8_t ReadTwoValued(TStream& Stream, const char* Field); // a Byte that may only be 0 or 1
+// A Byte that must lie in [Lo, Hi]; any other value throws StreamReadError at its offset.
+uint8_t ReadRangedByte(TStream& Stream, const char* Field, uint8_t Lo, uint8_t Hi);
 uint16_t ReadWord(TStream& Stream, const char* Field);
 int32_t ReadInt(TStream& Stream, const char* Field);
 double ReadDouble(TStream& Stream, const char* Field);     // refuses NaN and infinities
@@ -132,6 +134,8 @@ void WriteString(TStream& Stream, const std::string& Value, const char* Field);
 void ArchiveByte(uint8_t Mode, TStream& Stream, uint8_t& Value, const char* Field);
 void ArchiveBool(uint8_t Mode, TStream& Stream, bool& Value, const char* Field);
 void ArchiveTwoValued(uint8_t Mode, TStream& Stream, uint8_t& Value, const char* Field);
+// Reading refuses a value outside [Lo, Hi]; writing writes Value as it is.
+void ArchiveRangedByte(uint8_t Mode, TStream& Stream, uint8_t& Value, const char* Field, uint8_t Lo, uint8_t Hi);
 void ArchiveWord(uint8_t Mode, TStream& Stream, uint16_t& Value, const char* Field);
 void ArchiveInt(uint8_t Mode, TStream& Stream, int32_t& Value, const char* Field);
 void ArchiveDouble(uint8_t Mode, TStream& Stream, double& Value, const char* Field);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "BoltsGroup.h"
 #include "SteelMaterial.h"
@@ -83,6 +84,31 @@ void ValidateElements(const char* Check, const TElementInput& E1, const TElement
     RequireDistance(Check, "DistX2", E2.DistX);
 }
 
+// A bearing factor that is not above zero leaves no bearing resistance to print (k1 or alpha_b
+// below zero, the resistance clamped to nothing): such a distance is refused before anything
+// is written.
+void RequireBearingFactors(const char* Check, const TBoltsGroupEC3& Group, const TElementInput& E1,
+                           const TElementInput& E2)
+{
+    const std::pair<const char*, double> Factors[] = {
+        {"k1_1", Group.BearingK1(E1.DistX)},
+        {"k1_2", Group.BearingK1(E2.DistX)},
+        {"Alpha_b1", Group.BearingAlphaB(E1.DistZ, E1.Fu)},
+        {"Alpha_b2", Group.BearingAlphaB(E2.DistZ, E2.Fu)},
+        {"k1x_1", Group.BearingK1X(E1.DistZ)},
+        {"k1x_2", Group.BearingK1X(E2.DistZ)},
+        {"Alpha_bx1", Group.BearingAlphaBX(E1.DistX, E1.Fu)},
+        {"Alpha_bx2", Group.BearingAlphaBX(E2.DistX, E2.Fu)},
+        {"k1z_1", Group.BearingK1Z(E1.DistX)},
+        {"k1z_2", Group.BearingK1Z(E2.DistX)},
+        {"Alpha_bz1", Group.BearingAlphaBZ(E1.DistZ, E1.Fu)},
+        {"Alpha_bz2", Group.BearingAlphaBZ(E2.DistZ, E2.Fu)},
+    };
+    for (const auto& [Name, Value] : Factors)
+        if (!(Value > 0))
+            throw InvalidCheckInput(Check, Name, Value);
+}
+
 // The bearing factors of both elements in both directions. The resultant-force factors and
 // the z factors are the same values (a vertical force is the design case of a fin plate).
 void WriteBearingFactors(const TBoltsGroupEC3& Group, const TElementInput& E1, const TElementInput& E2,
@@ -146,7 +172,7 @@ void DirectionalLine(const TFilletWeld& Weld, TResultsWeldsFilletEC3& Results, d
                                  3 * (Results.tau_par * Results.tau_par + Results.tau_perp * Results.tau_perp));
     Results.sigma_z = Results.sigma_eq;
     Results.RatioEq = Ratio(Results.sigma_eq, fu / (BetaW * GammaM2));
-    Results.Ratio = std::max(Results.RatioEq, Results.RatioPerp);
+    Results.Ratio = GoverningOf({Results.RatioEq, Results.RatioPerp});
     Results.Beta_w = BetaW;
     Results.Fu_w = fu;
 }
@@ -214,6 +240,7 @@ void TBeamCalcEC3::CheckMomentBolts(uint8_t Category, uint8_t Planes, double NSe
     RequirePositive(Check, "GammaM3", GammaM3);
     RequirePositive(Check, "GammaM3ser", GammaM3ser);
     ValidGroup(Check, Group);
+    RequireBearingFactors(Check, Group, E1, E2);
     TBoltEC3& Bolt = Group.CodeBolt();
 
     Results.m = Planes;
@@ -294,6 +321,7 @@ void TBeamCalcEC3::CheckAxialBolts(uint8_t Category, uint16_t BoltCount, double 
     RequirePositive(Check, "GammaM3", GammaM3);
     RequirePositive(Check, "GammaM3ser", GammaM3ser);
     const TBoltEC3& Valid = ValidGroup(Check, Group);
+    RequireBearingFactors(Check, Group, E1, E2);
     TBoltEC3& Bolt = Group.CodeBolt();
 
     WriteBearingFactors(Group, E1, E2, Results);
@@ -342,12 +370,98 @@ void TBeamCalcEC3::CheckBlockTearing(const TBoltsGroupEC3& Group, TResultsProfil
     Results.w_t = Block.TensionWidth;
     Results.A_nt = Group.NetTensionArea(Results.w_t, t);
     Results.A_nv = Group.NetShearArea(Results.h_v, t);
+    Results.Veff_1_Rd = fu * Results.A_nt / GammaM2 + fy * Results.A_nv / (Sqrt3 * GammaM0);
     Results.Veff_2_Rd = Group.BlockTearingResistance(Results.w_t, Results.h_v, t, fy, fu, GammaM0, GammaM2);
     // Holes that take the whole tension or shear face leave no block to tear: the part fails.
     if (!(Results.A_nt > 0) || !(Results.A_nv > 0))
         Results.Ratio = std::numeric_limits<double>::infinity();
     else
         Results.Ratio = Ratio(V, Results.Veff_2_Rd);
+}
+
+// --- Plates at their bolt line ------------------------------------------------------------
+
+namespace
+{
+// A net section whose holes take the whole height leaves nothing: the part fails.
+double NetRatio(double V, double NetArea, double Resistance)
+{
+    return NetArea > 0 ? Ratio(V, Resistance) : std::numeric_limits<double>::infinity();
+}
+} // namespace
+
+void TBeamCalcEC3::CheckNetShear(const TBoltsGroupEC3& Group, TResultsProfileWithHolesEC3& Results, double V,
+                                 double h, double t, double fu, double GammaM2) const
+{
+    const char* Check = "CheckNetShear";
+    RequireFinite(Check, "V", V);
+    RequirePositive(Check, "h", h);
+    RequirePositive(Check, "t", t);
+    RequirePositive(Check, "fu", fu);
+    RequirePositive(Check, "GammaM2", GammaM2);
+    const TBoltEC3& Bolt = ValidGroup(Check, Group);
+
+    Results.V_Ed = V;
+    Results.h = h;
+    Results.t = t;
+    Results.d0 = Bolt.HoleDiameter();
+    Results.n1 = Group.Rows;
+    Results.A_v_net = t * (h - Group.Rows * Results.d0);
+    Results.V_Rd_n = Results.A_v_net * fu / (Sqrt3 * GammaM2);
+    Results.RatioNet = NetRatio(V, Results.A_v_net, Results.V_Rd_n);
+}
+
+void TBeamCalcEC3::CheckPlateAtBoltLine(const TBoltsGroupEC3& Group, TResultsProfileWithHolesEC3& Results, double V,
+                                        double h, double t, double z, double fy, double fu, double GammaM0,
+                                        double GammaM2) const
+{
+    const char* Check = "CheckPlateAtBoltLine";
+    RequireFinite(Check, "V", V);
+    RequirePositive(Check, "h", h);
+    RequirePositive(Check, "t", t);
+    RequireNonNegative(Check, "z", z);
+    RequirePositive(Check, "fy", fy);
+    RequirePositive(Check, "fu", fu);
+    RequirePositive(Check, "GammaM0", GammaM0);
+    RequirePositive(Check, "GammaM2", GammaM2);
+    ValidGroup(Check, Group);
+
+    CheckNetShear(Group, Results, V, h, t, fu, GammaM2);
+    Results.GrossChecked = true;
+    Results.V_Rd_g = h * t / 1.27 * fy / (Sqrt3 * GammaM0);
+    Results.RatioGross = Ratio(V, Results.V_Rd_g);
+    Results.z = z;
+    Results.W_el = t * h * h / 6;
+    Results.M_Ed = V * z;
+    // A plate at least 2.73 z deep yields in shear before it does in bending.
+    Results.BendingChecked = h < 2.73 * z;
+    if (Results.BendingChecked)
+    {
+        Results.M_Rd = Results.W_el * fy / GammaM0;
+        Results.RatioM = Ratio(Results.M_Ed, Results.M_Rd);
+    }
+}
+
+void TBeamCalcEC3::CheckNetSectionTension(uint16_t Holes, const TBoltsGroupEC3& Group, double N, double B, double t,
+                                          double fy, double fu, double GammaM0, double GammaM2,
+                                          TResultsTensionProfileWithHolesEC3& Results) const
+{
+    const char* Check = "CheckNetSectionTension";
+    RequireFinite(Check, "N", N);
+    RequirePositive(Check, "B", B);
+    RequirePositive(Check, "t", t);
+    RequirePositive(Check, "fy", fy);
+    RequirePositive(Check, "fu", fu);
+    RequirePositive(Check, "GammaM0", GammaM0);
+    RequirePositive(Check, "GammaM2", GammaM2);
+    const TBoltEC3& Bolt = ValidGroup(Check, Group);
+
+    Results.A = B * t;
+    Results.A_net = Results.A - Holes * Bolt.HoleDiameter() * t;
+    Results.N_pl_Rd = Results.A * fy / GammaM0;
+    Results.N_u_Rd = 0.9 * Results.A_net * fu / GammaM2;
+    Results.N_t_Rd = std::min(Results.N_pl_Rd, Results.N_u_Rd);
+    Results.Ratio = NetRatio(N, Results.A_net, Results.N_t_Rd);
 }
 
 // --- Welds --------------------------------------------------------------------------------

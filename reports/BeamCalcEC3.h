@@ -63,6 +63,28 @@ public:
                            const TBlockTearingBlock& Block, double t, double fy, double fu, double GammaM0,
                            double GammaM2) const;
 
+    // A bolted plate at its bolt line as a member in shear and bending, the way simple joints
+    // are checked (a fin plate, one angle leg), under its share V of the shear: the gross
+    // section V_Rd,g = (h*t/1.27)*f_y/(sqrt3*gamma_M0) (1.27 allows for the bending the
+    // eccentric bolt line puts on the plate), the net section V_Rd,n = t*(h - n1*d0)*f_u/
+    // (sqrt3*gamma_M2), and, only when h < 2.73*z, the bending M_Ed = V*z against
+    // W_el*f_y/gamma_M0 with W_el = t*h^2/6. z is the lever arm from the support face to the
+    // bolt line.
+    void CheckPlateAtBoltLine(const TBoltsGroupEC3& Group, TResultsProfileWithHolesEC3& Results, double V, double h,
+                              double t, double z, double fy, double fu, double GammaM0, double GammaM2) const;
+
+    // The net section in shear alone (the beam web at the bolts of its connection): A_v,net =
+    // t*(h - n1*d0), V_Rd,n = A_v,net*f_u/(sqrt3*gamma_M2). The gross and bending fields stay
+    // as the caller's Clear left them.
+    void CheckNetShear(const TBoltsGroupEC3& Group, TResultsProfileWithHolesEC3& Results, double V, double h,
+                       double t, double fu, double GammaM2) const;
+
+    // A bolted plate of width B in tension with Holes holes across it (EN 1993-1-1 6.2.3):
+    // N_pl,Rd = A*f_y/gamma_M0, N_u,Rd = 0.9*A_net*f_u/gamma_M2, N_t,Rd the smaller.
+    void CheckNetSectionTension(uint16_t Holes, const TBoltsGroupEC3& Group, double N, double B, double t, double fy,
+                                double fu, double GammaM0, double GammaM2,
+                                TResultsTensionProfileWithHolesEC3& Results) const;
+
     // A weld group (two flange welds, optional web weld) by the simplified method, or one weld
     // line by the directional method. fu and BetaW are those of the joined parts (callers
     // pass the smaller f_u and the larger beta_w).

@@ -79,6 +79,14 @@ double WeldBand(double fd, double Low, double Middle, double High)
     return High;
 }
 
+// A bearing factor that is not above zero (a bolt at an edge, or rows closer than 0.75·d) leaves
+// no bearing resistance to print: such a distance is refused before anything is written.
+void RequireBearingFactor(const char* Check, const char* Name, double Alpha)
+{
+    if (!(Alpha > 0))
+        throw InvalidCheckInput(Check, Name, Alpha);
+}
+
 double AlphaParallel(double fd) { return WeldBand(fd, 0.8, 0.7, 0.6); }
 double AlphaPerpendicular(double fd) { return WeldBand(fd, 0.9, 0.8, 0.7); }
 double ChiFactor(double fd) { return WeldBand(fd, 0.7, 0.85, 1.0); }
@@ -163,6 +171,10 @@ void TBeamCalcPN90::CheckNetSection(const TBoltsGroupPN90& Group, TResultsProfil
 
     if (std::fabs(V) > NegligibleForce)
     {
+        // The gross section in shear first; the net section below reduces it by psi_ov.
+        Results.V_0 = V;
+        Results.V_R = 0.58 * Results.A_v * fd;
+        Results.RatioV = UtilisationRatio(V, Results.V_R);
         Results.Psi_ov = NetSectionFactor(Rm, fd, Results.A_vn, Results.A_v);
         Results.tau = V / Results.A_v;
         if (Results.Psi_ov > 0)
@@ -238,6 +250,11 @@ void TBeamCalcPN90::CheckMomentBolts(uint8_t Category, uint8_t Planes, double NS
     RequirePositive(Check, "t2", t2);
     RequireDistance(Check, "A1Min1", A1Min1);
     RequireDistance(Check, "A1Min2", A1Min2);
+    RequireBearingFactor(Check, "Alpha_b1", Group.BearingFactor(A1Min1));
+    RequireBearingFactor(Check, "Alpha_b2", Group.BearingFactor(A1Min2));
+    RequireBearingFactor(Check, "Alpha_bz1", Group.BearingFactorZ(A1Min1));
+    RequireBearingFactor(Check, "Alpha_bz2", Group.BearingFactorZ(A1Min2));
+    RequireBearingFactor(Check, "Alpha_bx", Group.BearingFactorX(35.0));
 
     TBoltPN90& Bolt = Group.CodeBolt();
     Results.m = Planes;
@@ -307,6 +324,8 @@ void TBeamCalcPN90::CheckAxialBolts(uint8_t Category, uint16_t BoltCount, double
     RequirePositive(Check, "t2", t2);
     RequireDistance(Check, "A1Min1", A1Min1);
     RequireDistance(Check, "A1Min2", A1Min2);
+    RequireBearingFactor(Check, "Alpha_b1", Group.BearingFactor(A1Min1));
+    RequireBearingFactor(Check, "Alpha_b2", Group.BearingFactor(A1Min2));
 
     TBoltPN90& Bolt = Group.CodeBolt();
     Results.S_Rv = Bolt.ShearResistance(1);
@@ -458,6 +477,6 @@ void TBeamCalcPN90::CheckFilletWeldsDirectional(const TFilletWeld& Weld, TResult
         Results.sigma_eq = std::sqrt(Results.sigma_perp * Results.sigma_perp +
                                      3 * (Results.tau_par * Results.tau_par + Results.tau_perp * Results.tau_perp));
         Results.RatioEq = Results.Chi * Results.sigma_eq / fd;
-        Results.Ratio = std::max(Results.RatioEq, Results.RatioPerp);
+        Results.Ratio = GoverningOf({Results.RatioEq, Results.RatioPerp});
     }
 }

@@ -1,18 +1,29 @@
 #include "ConnectionNote.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 
 #include "BoltsGroup.h"
+#include "GeometryMessages.h"
 #include "Global.h"
 #include "Plate.h"
 #include "Profile.h"
+#include "RatioMarks.h"
 #include "SteelMaterial.h"
 #include "Unit.h"
 
 namespace {
 
 constexpr uint16_t StiffenerPicture = 387;
+
+// The relation signs in the report's mark-up, as the full warning sentence writes them.
+constexpr const char* kMarkGreater = " @> ";
+constexpr const char* kMarkGreaterEqual = " @ł ";
+constexpr const char* kMarkLess = " @< ";
+constexpr const char* kMarkLessEqual = " @Ł ";
 
 std::string WithUnitHtml(uint8_t Quantity, double Value)
 {
@@ -98,6 +109,52 @@ void TConnectionNote::WriteData()
 void TConnectionNote::WriteWarnings()
 {
     Note.AddHeading(2, 26);
+    Note.AddBreak();
+}
+
+double TitleRatio(const std::vector<double>& Ratios)
+{
+    double Largest = 0.0;
+    bool NotComputed = false;
+    for (const double Ratio : Ratios) {
+        if (std::isnan(Ratio))
+            NotComputed = true;
+        else if (!std::isfinite(Ratio) || Ratio < 0.0)
+            return std::numeric_limits<double>::infinity(); // as TResults::MaxRatio: never passes
+        else
+            Largest = std::max(Largest, Ratio);
+    }
+    return NotComputed && IsPassedRatio(Largest) ? kNotComputed : Largest;
+}
+
+const char* RelationMarkup(uint8_t Relation)
+{
+    switch (Relation) {
+    case relGreater: return kMarkGreater;
+    case relGreaterEqual: return kMarkGreaterEqual;
+    case relLess: return kMarkLess;
+    case relLessEqual: return kMarkLessEqual;
+    default: return "";
+    }
+}
+
+std::string TConnectionNote::WarningCondition(const TError& Error) const
+{
+    if (!ShortWarnings) return Error.GetReportText();
+    if (!Units) return "";
+    return Units->FormatWithUnitHtml(Error.Quantity, Error.Value1) + RelationMarkup(Error.Relation) +
+           Units->FormatWithUnitHtml(Error.Quantity, Error.Value2);
+}
+
+void TConnectionNote::WriteWarningList(const TGeometryMessages& Messages)
+{
+    if (Messages.List.empty()) {
+        Note.AddBreak();
+        return;
+    }
+    TConnectionNote::WriteWarnings();
+    for (const auto& Error : Messages.List)
+        Note.AddWarningRow(Error->PictureId, LoadNoteString(Error->TextId), WarningCondition(*Error));
     Note.AddBreak();
 }
 

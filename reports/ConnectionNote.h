@@ -15,13 +15,26 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "HTMLNote.h"
 
 class TBoltsGroup;
+class TError;
+class TGeometryMessages;
 class TPlate;
 class TProfile;
 class TSteelMaterial;
+
+// The relation sign of a warning (TRelation) in the report's mark-up, as the full warning
+// sentence writes it, spaced: " @> ", " @ł ", " @< ", " @Ł " ("@Ł" and "@ł" are the Symbol
+// characters less-or-equal and greater-or-equal); "" for any other value.
+const char* RelationMarkup(uint8_t Relation);
+
+// The ratio a report's title table shows for a connection's ratios: the largest when every
+// check was computed; when some could not be (NaN) and none of the others failed, "not
+// computed" (NaN, the incomplete verdict); a failed check fails the title either way.
+double TitleRatio(const std::vector<double>& Ratios);
 
 class TConnectionNote
 {
@@ -53,6 +66,14 @@ public:
     // The bolt's class, strengths and sizes and the group's rows, columns and distances; with
     // ShortData only the class and the diameter.
     virtual void WriteBoltData(const TBoltsGroup& Group);
+
+    // The geometry warnings of a connection, for a program's WriteWarnings: without any only
+    // a break; else the section's heading, a row per warning (its picture, its text, its
+    // condition) and a break.
+    void WriteWarningList(const TGeometryMessages& Messages);
+    // The condition line of one warning: both values and the relation sign when
+    // ShortWarnings is set, else the full sentence.
+    std::string WarningCondition(const TError& Error) const;
 
     // Empties the lines and writes the head again, so the same object can write the report
     // once more (the anchors stay; the bytes come out the same).

@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The title table's verdict for a check that could not be computed.
+constexpr uint16_t IncompletePicture = 9400;
+
 // ISO-8859-2 from A0 to FF; below A0 the code points equal the bytes.
 constexpr char32_t Iso88592High[96] = {
     0x00A0, 0x0104, 0x02D8, 0x0141, 0x00A4, 0x013D, 0x015A, 0x00A7, 0x00A8, 0x0160, 0x015E, 0x0164,
@@ -299,8 +302,13 @@ void THTMLNote::BeginDocument()
     Add("<meta name=\"Author\" content=\"FERROLIN\">");
     Add("<meta name=\"Generator\" content=\"FERROLIN\">");
     Add("<title></title>");
+    // The hatched page is for the screen: printed and exported pages stay white.
+    Add("<style type=\"text/css\">@media screen{body{background-image:url(\"" + Background + "\");}}</style>");
     Add("</head>");
-    Add("<body  background=\"" + Background + "\">");
+    Add("<body>");
+    // The page number in the footer of every printed page (the office import reads the footer
+    // from the top of the body); the field is empty on the screen.
+    Add("<div title=\"footer\"><p align=\"center\"><sdfield type=PAGE subtype=RANDOM format=PAGE></sdfield></p></div>");
     Add("<style type=\"text/css\">");
     Add("body{margin:0px;padding:10px;font-family:Arial,Helvetica,Sans-Serif;font-size:10pt;}");
     Add("table{margin:0px;border-collapse:collapse; "
@@ -312,6 +320,7 @@ void THTMLNote::BeginDocument()
         "font-weight:bold;}");
     Add("h3{margin:10px 0;font-family:Arial,Helvetica,Sans-Serif;font-size:12pt;font-weight:bold;}");
     Add("h4{margin:10px 0;font-family:Arial,Helvetica,Sans-Serif;font-size:10pt;font-weight:bold;}");
+    Add("h1,h2,h3,h4{page-break-after:avoid;}");
     Add("td.tittle{margin-bottom:0; padding:1px; font-size:10pt; font-weight:bold; background-color:#e0e0e0; "
         "line-height:1.5em;}");
     Add("</style>");
@@ -402,7 +411,8 @@ void THTMLNote::AddChapter(const std::string& Title)
     Anchor->Number = ChapterCount;
     const std::string Id = Anchor->AnchorId();
     Anchors.push_back(std::move(Anchor));
-    Add("<table width=\"100%\" border=\"1\">");
+    // A chapter title never ends a page: it stays with the table that follows it.
+    Add("<table width=\"100%\" border=\"1\" style=\"page-break-after:avoid\">");
     Add("<tr>");
     Add("<td class= \"tittle\" align = \"center\">");
     Add("<a id=\"" + EscapeHtml(Id) + "\"><i>" + ToIso88592(Title) + "</i></a>");
@@ -450,7 +460,8 @@ void THTMLNote::AddTitleTable(const std::string& ProgramName, uint16_t TitleId, 
                               double MaxRatio, const std::string& CodeName)
 {
     const std::string Picture = ImageTag("VedoBmp", PictureId);
-    const std::string Verdict = ImageTag(LibraryName, IsPassedRatio(MaxRatio) ? 643 : 644);
+    const uint16_t VerdictId = std::isnan(MaxRatio) ? IncompletePicture : IsPassedRatio(MaxRatio) ? 643 : 644;
+    const std::string Verdict = ImageTag(LibraryName, VerdictId);
     Add("<table border=\"1\" width=\"100%\">");
     Add("<tr>");
     Add("<td width=\"15%\" align=center>" + Picture + "</td>");

@@ -109,6 +109,9 @@ public:
     // folder; an empty Source leaves the cell without a picture.
     void AddImage(const std::string& Source);
 
+    // The title block with the verdict picture of the largest ratio: the tick (643) when it
+    // passes, the cross (644) when it fails, and for "not computed" (NaN) the incomplete
+    // picture (9400): a check that could not be computed is neither passed nor failed.
     void AddTitleTable(const std::string& ProgramName, uint16_t TitleId, uint16_t PictureId, double MaxRatio,
                        const std::string& CodeName);
 

@@ -59,6 +59,18 @@ public:
                                 double V, double fy, double fu, double t, double GammaM0, double GammaM2,
                                 int Unused);
     void WriteBlockTearingCheckShort(const TResultsProfileOnBlockTearingEC3& Results, double V);
+
+    // --- plates at their bolt line (NoteEC3Sections.cpp) ---------------------------------------
+
+    // A fin plate or angle leg: gross shear, net shear, and the bending at the bolt line or the
+    // line that says it is not needed. hSymbol and tSymbol name the plate's height and thickness.
+    void WritePlateAtBoltLineCheck(const TResultsProfileWithHolesEC3& Results, const char* hSymbol,
+                                   const char* tSymbol, double fy, double fu, double GammaM0, double GammaM2);
+    void WritePlateAtBoltLineCheckShort(const TResultsProfileWithHolesEC3& Results);
+    // The net shear alone (the beam web).
+    void WriteNetShearCheck(const TResultsProfileWithHolesEC3& Results, const char* hSymbol, const char* tSymbol,
+                            double fu, double GammaM2);
+    void WriteNetShearCheckShort(const TResultsProfileWithHolesEC3& Results);
     // f_u and beta_w printed are the record's Fu_w and Beta_w (what the check used); the fu
     // argument must agree with Fu_w (asserted in debug builds).
     void WriteWeldGroupStressCheck(const TResultsWeldsFilletEC3& Results, double N, double V, double fu,

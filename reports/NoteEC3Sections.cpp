@@ -84,7 +84,6 @@ double EquivalentLimit(const TResultsWeldsFilletEC3& R, double GammaM2)
 const char* const PerpCheckText = "|@s{@^}| @Ł 0.9*f{u}/@g{M2}";
 const char* const GroupEquivalentText = "@Ö[@s{@^}{^2}+3*(@t{II}{^2}+@t{@^}{^2})] @Ł f{u}/(@b{w}*@g{M2})";
 const char* const SideWeldText = "|@t{II}| @Ł f{u}/(@Ö3*@b{w}*@g{M2})";
-const char* const WeldModulusText = "Wskaźnik wytrzymałości przekroju spoiny";
 } // namespace
 
 // --- axially loaded bolts ----------------------------------------------------------------------
@@ -329,6 +328,83 @@ void TNoteEC3::WriteBlockTearingCheckShort(const TResultsProfileOnBlockTearingEC
     Note.AddCheck("|V{0}| @Ł V{eff,2,Rd}", qForce, V0, Results.Veff_2_Rd, Results.Ratio, true, false);
 }
 
+// --- plates at their bolt line -------------------------------------------------------------------
+
+void TNoteEC3::WriteNetShearCheck(const TResultsProfileWithHolesEC3& Results, const char* hSymbol,
+                                  const char* tSymbol, double fu, double GammaM2)
+{
+    Note.AddBoldTextRes(9306);
+    Note.AddTextRes(182);
+    Note.AddFormula(Format("A{v,net} = %s*(%s - n{1}*d{0}) = %s*(%s - %d*%s) = %s", tSymbol, hSymbol,
+                           F(qLength, Results.t), F(qLength, Results.h), int(Results.n1), F(qLength, Results.d0),
+                           F(qArea, Results.A_v_net)));
+    Note.AddTextRes(9309);
+    Note.AddFormula(Format("%s = %s*%s/(@Ö3*%s) = %s", "V{Rd,n} = A{v,net}*f{u}/(@Ö3*@g{M2})",
+                           F(qArea, Results.A_v_net), F(qStress, fu), V(qRatio, GammaM2), F(qForce, Results.V_Rd_n)));
+    Note.AddBreak();
+    Note.AddCheck("|V{0}| @Ł V{Rd,n}", qForce, Results.V_Ed, Results.V_Rd_n, Results.RatioNet, true, false);
+}
+
+void TNoteEC3::WriteNetShearCheckShort(const TResultsProfileWithHolesEC3& Results)
+{
+    Note.AddResultRow("V{Rd,n}", qForce, Results.V_Rd_n, 9309, "");
+    Note.AddCheck("|V{0}| @Ł V{Rd,n}", qForce, Results.V_Ed, Results.V_Rd_n, Results.RatioNet, true, false);
+}
+
+void TNoteEC3::WritePlateAtBoltLineCheck(const TResultsProfileWithHolesEC3& Results, const char* hSymbol,
+                                         const char* tSymbol, double fy, double fu, double GammaM0, double GammaM2)
+{
+    const std::string h = hSymbol, t = tSymbol;
+    Note.AddBoldTextRes(9305);
+    Note.AddTextRes(9308);
+    Note.AddFormula(Format("V{Rd,g} = (" + h + "*" + t + "/1.27)*f{y}/(@Ö3*@g{M0}) = (%s*%s/1.27)*%s/(@Ö3*%s) = %s",
+                           F(qLength, Results.h), F(qLength, Results.t), F(qStress, fy), V(qRatio, GammaM0),
+                           F(qForce, Results.V_Rd_g)));
+    Note.AddBreak();
+    Note.AddCheck("|V{0}| @Ł V{Rd,g}", qForce, Results.V_Ed, Results.V_Rd_g, Results.RatioGross, true, false);
+    Note.AddBreak();
+    WriteNetShearCheck(Results, hSymbol, tSymbol, fu, GammaM2);
+    Note.AddBreak();
+    Note.AddBoldTextRes(9307);
+    Note.AddTextRes(9315);
+    Note.AddFormula(Format("z = %s", F(qLength, Results.z)));
+    if (!Results.BendingChecked) {
+        // A plate this deep yields in shear first: no bending check and no ratio.
+        Note.AddTextRes(9314);
+        Note.AddFormula(Format("2.73*z = 2.73*%s = %s @Ł " + h + " = %s", F(qLength, Results.z),
+                               F(qLength, 2.73 * Results.z), F(qLength, Results.h)));
+        return;
+    }
+    Note.AddFormula(Format(h + " = %s @< 2.73*z = 2.73*%s = %s", F(qLength, Results.h), F(qLength, Results.z),
+                           F(qLength, 2.73 * Results.z)));
+    Note.AddTextRes(9311);
+    Note.AddFormula(Format("W{el} = " + t + "*" + h + "{^2}/6 = %s*(%s){^2}/6 = %s", F(qLength, Results.t),
+                           F(qLength, Results.h), F(qModulus, Results.W_el)));
+    Note.AddTextRes(9312);
+    Note.AddFormula(Format("M{Ed} = V{0}*z = %s*%s = %s", F(qForce, Results.V_Ed), F(qLength, Results.z),
+                           F(qMoment, Results.M_Ed)));
+    Note.AddTextRes(9313);
+    Note.AddFormula(Format("M{Rd} = W{el}*f{y}/@g{M0} = %s*%s/%s = %s", F(qModulus, Results.W_el), F(qStress, fy),
+                           V(qRatio, GammaM0), F(qMoment, Results.M_Rd)));
+    Note.AddBreak();
+    Note.AddCheck("|M{Ed}| @Ł M{Rd}", qMoment, Results.M_Ed, Results.M_Rd, Results.RatioM, true, false);
+}
+
+void TNoteEC3::WritePlateAtBoltLineCheckShort(const TResultsProfileWithHolesEC3& Results)
+{
+    Note.AddResultRow("V{Rd,g}", qForce, Results.V_Rd_g, 9308, "");
+    Note.AddCheck("|V{0}| @Ł V{Rd,g}", qForce, Results.V_Ed, Results.V_Rd_g, Results.RatioGross, true, false);
+    Note.AddBreak();
+    WriteNetShearCheckShort(Results);
+    Note.AddBreak();
+    if (!Results.BendingChecked) {
+        Note.AddTextRes(9314);
+        return;
+    }
+    Note.AddResultRow("M{Rd}", qMoment, Results.M_Rd, 9313, "");
+    Note.AddCheck("|M{Ed}| @Ł M{Rd}", qMoment, Results.M_Ed, Results.M_Rd, Results.RatioM, true, false);
+}
+
 // --- weld groups -------------------------------------------------------------------------------
 
 void TNoteEC3::WriteWeldGroupStressCheck(const TResultsWeldsFilletEC3& Results, double N, double V0, double fu,
@@ -362,7 +438,7 @@ void TNoteEC3::WriteWeldGroupCheck(const TResultsWeldsFilletEC3& Results, double
     if (Results.Method != TWeldCheckMethod::GroupWithNormal)
         return;
 
-    Note.AddText("Naprężenie od siły podłużnej");
+    Note.AddTextRes(9316);
     Note.AddFormula(Format("%s = %s/%s = %s", "@s{N} = N{0}/A{s}", F(qForce, N), F(qArea, Results.A_s),
                            F(qStress, Results.sigma_N)));
     Note.AddTextRes(180);
@@ -493,7 +569,7 @@ void TNoteEC3::WriteFilletWeldsCheck(const TFilletWeld& Weld, const TResultsWeld
     Note.AddTextRes(82);
     Note.AddFormula(Format("%s = %s*%s = %s", "A{s} = l*a", F(qLength, Weld.Length), F(qLength, Weld.Throat),
                            F(qArea, Results.A_s)));
-    Note.AddText(WeldModulusText);
+    Note.AddTextRes(9300);
     Note.AddFormula(Format("%s = [(%s){^2}*%s]/6 = %s", "W{s} = [l{^2}*a]/6", F(qLength, Weld.Length),
                            F(qLength, Weld.Throat), F(qModulus, Results.W_s)));
     Note.AddTextRes(209);
@@ -575,7 +651,7 @@ void TNoteEC3::WriteFilletWeldsDirectionalCheck(const TFilletWeld& Weld, const T
             Symbols += " + ";
             Numbers += " + ";
         }
-        Note.AddText(WeldModulusText);
+        Note.AddTextRes(9300);
         Note.AddFormula(Format("%s = [(%s){^2}*%s]/6 = %s", "W{s} = [l{^2}*a]/6", F(qLength, Weld.Length),
                                F(qLength, Weld.Throat), F(qModulus, Results.W_s)));
         Symbols += "|M{0}|/W{s}";

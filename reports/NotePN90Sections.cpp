@@ -122,6 +122,12 @@ void TNotePN90::WriteNetSectionCheck(uint16_t Holes, const TSteelMaterialPN90& M
     const double Re = YieldPoint(Material);
     Note.AddTextRes(181);
     Formula(Note, "A{v} = H*t", "%s = %s*%s = %s", Length(H), Length(t), Area(Results.A_v));
+    Note.AddTextRes(9310);
+    Formula(Note, "V{R} = 0.58*A{v}*f{d}", "%s = 0.58*%s*%s = %s", Area(Results.A_v), Stress(Material.Fd),
+            Force(Results.V_R));
+    Note.AddBreak();
+    Note.AddCheck("|V{0}| @Ł V{R}", qForce, V, Results.V_R, Results.RatioV, true, false);
+    Note.AddBreak();
     Note.AddTextRes(182);
     Formula(Note, "A{vn} = A{v} - n{z}*d{0}*t", "%s = %s - %d*%s*%s = %s", Area(Results.A_v), Holes, Length(d0),
             Length(t), Area(Results.A_vn));
@@ -148,6 +154,9 @@ void TNotePN90::WriteNetSectionCheck(uint16_t Holes, const TSteelMaterialPN90& M
 void TNotePN90::WriteNetSectionCheckShort(const TResultsProfileWithHolesPN90& Results, double fd)
 {
     WriteNetSectionTensionCheckShort(Results, fd);
+    Note.AddBreak();
+    Note.AddResultRow("V{R}", qForce, Results.V_R, 9310, TableRef());
+    Note.AddCheck("|V{0}| @Ł V{R}", qForce, Results.V_0, Results.V_R, Results.RatioV, true, false);
     Note.AddBreak();
     Note.AddResultRow("@t{e}", qStress, Results.tau_e, 185, TableRef());
     Note.AddCheck("|@t{e}| @Ł 0.58*f{d}", qStress, Results.tau_e, 0.58 * fd, Results.RatioTau, true, false);
@@ -214,17 +223,17 @@ void TNotePN90::WriteFilletWeldsCheck(const TFilletWeld& Weld, const TResultsWel
     const double a = Weld.Throat;
     Note.AddTextRes(82);
     Formula(Note, "A{s} = l*a", "%s = %s*%s = %s", Length(l), Length(a), Area(Results.A_s));
-    Note.AddText("Wskaźnik wytrzymałości przekroju spoiny");
+    Note.AddTextRes(9300);
     Formula(Note, "W{s} = [l{^2}*a]/6", "%s = [(%s){^2}*%s]/6 = %s", Length(l), Length(a), Modulus(Results.W_s));
     if (NonZero(Results.sigma_N))
     {
-        Note.AddText("Naprężenie od siły podłużnej");
+        Note.AddTextRes(9316);
         Formula(Note, "@s{N} = N{0}/A{s}", "%s = %s/%s = %s", Force(N), Area(Results.A_s),
                 Stress(Results.sigma_N));
     }
     if (NonZero(Results.sigma_M))
     {
-        Note.AddText("Naprężenie od zginania");
+        Note.AddTextRes(9317);
         Formula(Note, "@s{M} = M{0}/W{s}", "%s = %s/%s = %s", Moment(Results.M_0), Modulus(Results.W_s),
                 Stress(Results.sigma_M));
     }
@@ -334,7 +343,7 @@ void TNotePN90::WriteFilletWeldsDirectionalCheck(const TFilletWeld& Weld, const 
             Symbols += " + ";
             Values += " + ";
         }
-        Note.AddText("Wskaźnik wytrzymałości przekroju spoiny");
+        Note.AddTextRes(9300);
         Formula(Note, "W{s} = [l{^2}*a]/6", "%s = [(%s){^2}*%s]/6 = %s", Length(Weld.Length),
                 Length(Weld.Throat), Modulus(Results.W_s));
         Symbols += "|M{0}|/W{s}";
@@ -462,7 +471,7 @@ void TNotePN90::WriteWeldGroupCheck(const TResultsWeldsFilletPN90& Results, doub
     // The normal force is printed below as a normal stress; its shear line appears only when
     // the group's shear part took it as well (tau_N), and then with the force that gave it.
     WriteWeldGroupStressCheck(Results, N, V, fd);
-    Note.AddText("Naprężenie od siły podłużnej");
+    Note.AddTextRes(9316);
     Formula(Note, "@s{N} = N{0}/A{s}", "%s = %s/%s = %s", Force(N), Area(Results.A_s), Stress(Results.sigma_N));
     Note.AddTextRes(180);
     Formula(Note, "@s{M} = M{0}/W{s}", "%s = %s/%s = %s", Moment(Results.M_0), Modulus(Results.W_s),

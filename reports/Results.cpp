@@ -63,6 +63,9 @@ void TResults::ClearRatios()
 
 double TResults::MaxRatio() const
 {
+    // A calculation that recorded no ratio checked nothing: it must not show as passed.
+    if (Ratios.empty())
+        return Infinity;
     double Result = 0.0;
     for (const double Ratio : Ratios) {
         if (!std::isfinite(Ratio) || Ratio < 0.0)
@@ -193,13 +196,28 @@ void TResultsProfileWithHolesPN90::Clear()
 {
     TResultsTensionProfileWithHolesPN90::Clear();
     n_t = 0;
-    A = W = A_v = A_vn = Psi_ov = tau = tau_e = RatioTau = sigma_M = sigma_ze = RatioZe = 0;
+    A = W = A_v = V_0 = V_R = RatioV = A_vn = Psi_ov = tau = tau_e = RatioTau = sigma_M = sigma_ze = RatioZe = 0;
 }
 
 void TResultsProfileOnBlockTearingEC3::Clear()
 {
     TResultsProfileWithHoles::Clear();
-    Veff_2_Rd = Ratio = 0;
+    Veff_1_Rd = Veff_2_Rd = Ratio = 0;
+}
+
+void TResultsTensionProfileWithHolesEC3::Clear()
+{
+    *this = TResultsTensionProfileWithHolesEC3{};
+}
+
+double TResultsProfileWithHolesEC3::MaxRatio() const
+{
+    return GoverningOf({RatioGross, RatioNet, RatioM});
+}
+
+void TResultsProfileWithHolesEC3::Clear()
+{
+    *this = TResultsProfileWithHolesEC3{};
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -37,7 +37,7 @@ public:
     void ClearRatios();
     // The governing ratio of the connection, judged by the main window's "above 1.0 fails" rule:
     // the largest entry; +infinity when any entry is NaN ("not computed"), negative or infinite,
-    // so that it can never pass; 0 for an empty list (nothing checked, nothing failed).
+    // so that it can never pass; +infinity for an empty list too (nothing was checked).
     double MaxRatio() const;
 
     bool operator==(const TResults&) const = default;
@@ -392,6 +392,9 @@ public:
     double A = 0;
     double W = 0;
     double A_v = 0;
+    double V_0 = 0;    // the shear force of the gross-section check (N)
+    double V_R = 0;    // gross section in shear, 0.58*A_v*f_d (N)
+    double RatioV = 0; // |V|/V_R
     double A_vn = 0;
     double Psi_ov = 0;
     double tau = 0;
@@ -401,7 +404,7 @@ public:
     double sigma_ze = 0;
     double RatioZe = 0;
 
-    double MaxRatio() const override { return GoverningOf({RatioTau, Ratio, RatioZe, Ratio2}); }
+    double MaxRatio() const override { return GoverningOf({RatioTau, Ratio, RatioZe, Ratio2, RatioV}); }
     void Clear() override;
 
     bool operator==(const TResultsProfileWithHolesPN90&) const = default;
@@ -411,7 +414,8 @@ public:
 class TResultsProfileOnBlockTearingEC3 : public TResultsProfileWithHoles
 {
 public:
-    double Veff_2_Rd = 0; // N
+    double Veff_1_Rd = 0; // concentric block, f_u*A_nt/gamma_M2 + f_y*A_nv/(sqrt3*gamma_M0) (N)
+    double Veff_2_Rd = 0; // eccentric block, the one the ratio is formed with (N)
     double Ratio = 0;
 
     double MaxRatio() const override { return Ratio; }
@@ -420,26 +424,50 @@ public:
     bool operator==(const TResultsProfileOnBlockTearingEC3&) const = default;
 };
 
-// EN net section in tension of a bolted member end; other programs of the suite fill it, the
-// beam-to-girder/column connection only creates and clears it. Its Clear is the inherited one.
+// EN net section in tension of a bolted plate or member end (a flange plate, a bar's leg):
+// N_t,Rd = min(N_pl,Rd, N_u,Rd).
 class TResultsTensionProfileWithHolesEC3 : public TResultsProfileWithHoles
 {
 public:
-    std::array<double, 8> Values{};
+    double A = 0;      // gross area (mm2)
+    double A_net = 0;  // net area (mm2)
+    double N_pl_Rd = 0; // A*f_y/gamma_M0 (N)
+    double N_u_Rd = 0;  // 0.9*A_net*f_u/gamma_M2 (N)
+    double N_t_Rd = 0;  // the smaller of the two (N)
+    double Ratio = 0;   // |N|/N_t,Rd
 
-    double MaxRatio() const override { return 0.0; } // never filled here: nothing checked
+    double MaxRatio() const override { return Ratio; }
+    void Clear() override;
 
     bool operator==(const TResultsTensionProfileWithHolesEC3&) const = default;
 };
 
-// EN net section; not filled by the beam-to-girder/column connection.
+// EN plate at its bolt line as a member: a fin plate or an angle leg (gross and net shear,
+// bending at the bolt line), or the beam web (net shear only). A check that was not made keeps
+// its ratio 0; the bending is made only where the plate is shorter than 2.73*z.
 class TResultsProfileWithHolesEC3 : public TResultsProfileWithHoles
 {
 public:
-    std::array<double, 1> Values{};
+    double V_Ed = 0;     // the share of the shear this plate carries (N)
+    double h = 0;        // plate height, or the web depth at the bolts (mm)
+    double t = 0;        // mm
+    double d0 = 0;       // hole diameter (mm)
+    uint16_t n1 = 0;     // bolt rows
+    bool GrossChecked = false;
+    double V_Rd_g = 0;   // (h*t/1.27)*f_y/(sqrt3*gamma_M0) (N)
+    double RatioGross = 0;
+    double A_v_net = 0;  // t*(h - n1*d0) (mm2)
+    double V_Rd_n = 0;   // A_v,net*f_u/(sqrt3*gamma_M2) (N)
+    double RatioNet = 0;
+    double z = 0;        // lever arm from the support face to the bolt line (mm)
+    bool BendingChecked = false; // h < 2.73*z
+    double W_el = 0;     // t*h^2/6 (mm3)
+    double M_Ed = 0;     // V_Ed*z (N*mm)
+    double M_Rd = 0;     // W_el*f_y/gamma_M0 (N*mm)
+    double RatioM = 0;
 
-    double MaxRatio() const override { return 0.0; } // never filled here: nothing checked
-    void ClearValues() { Values.fill(0.0); }
+    double MaxRatio() const override;
+    void Clear() override;
 
     bool operator==(const TResultsProfileWithHolesEC3&) const = default;
 };

@@ -74,7 +74,7 @@ TBoltsWeldsFrame::TBoltsWeldsFrame(QWidget* Parent) : TVedoFrame(Parent)
     Main->setContentsMargins(0, 0, 0, 0);
 
     BeamToElementGroupBox = new QGroupBox(QString::fromUtf8("Połączenie z elementem"), this);
-    auto* Kinds = new QHBoxLayout(BeamToElementGroupBox);
+    auto* Kinds = new QVBoxLayout(BeamToElementGroupBox);
     BoltedRadioButton = new QRadioButton(QString::fromUtf8("Połączenie śrubowe"), BeamToElementGroupBox);
     WeldedRadioButton = new QRadioButton(QString::fromUtf8("Połączenie spawane"), BeamToElementGroupBox);
     BoltedRadioButton->setChecked(true);
@@ -386,6 +386,8 @@ void TBoltsWeldsFrame::ApplyLanguage(int NewLanguage)
     ThickLabel->setText(LoadDialogString(164));
     FrictionCoeffLabel->setText(LoadDialogString(185));
     CoeffLabel->setText(LoadDialogString(184));
+    IsEqualSpacingVCheckBox->setText(LoadDialogString(9342));
+    IsFullPinnedCheckBox->setText(LoadDialogString(9343));
 }
 
 void TBoltsWeldsFrame::SetSkinStyle(int Style)
@@ -574,7 +576,7 @@ QString TBoltsWeldsFrame::a3Hint() const
 {
     if (!Group || !Group->Bolt)
         return {};
-    return Code == 0 ? Hint("a3 > 2.5*d = %s", 2.5 * BoltDiameter()) : Hint("p2 > 2.2*d0 = %s", 2.2 * HoleDiameter());
+    return Code == 0 ? Hint("a3 > 2.5*d = %s", 2.5 * BoltDiameter()) : Hint("p2 > 2.4*d0 = %s", 2.4 * HoleDiameter());
 }
 
 QString TBoltsWeldsFrame::aWeldsHint() const

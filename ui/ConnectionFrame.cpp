@@ -96,10 +96,17 @@ void TConnectionFrame::CategoryComboBoxChange()
         SetCategory(static_cast<uint8_t>(Index + CategoryBase));
 }
 
+void WidenForPages(QWidget& Frame)
+{
+    for (QWidget* Child : Frame.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (Child->x() > DesignedPageWidth)
+            Child->move(Child->x() + PageWidening, Child->y());
+    Frame.resize(Frame.width() + PageWidening, Frame.height());
+}
+
 void TConnectionFrame::ApplyLanguage(int NewLanguage)
 {
-    if (NewLanguage == Language)
-        return;
+    // Every call captions: the first one, in Polish, replaces the built-in texts too.
     Language = NewLanguage;
     CategoryLabel->setText(LoadDialogString(54));
     for (TElementConnectionFrame* Frame : ElementFrames(*this))

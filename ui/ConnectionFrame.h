@@ -13,6 +13,17 @@ class TConnection;
 
 namespace ui {
 
+// The element pages of the main frames are wider than the designed 460 pixels: every label,
+// button and list of a page shows its whole text in both languages. The column right of the
+// pages moves by the difference.
+constexpr int DesignedPageWidth = 460;
+constexpr int ElementPageWidth = 690;
+constexpr int PageWidening = ElementPageWidth - DesignedPageWidth;
+
+// Moves every direct child of Frame that stands right of the designed pages by PageWidening
+// and widens Frame by as much.
+void WidenForPages(QWidget& Frame);
+
 class TConnectionFrame : public TVedoFrame
 {
     Q_OBJECT

@@ -111,8 +111,9 @@ TDiameterClassBoltFrame::TDiameterClassBoltFrame(QWidget* Parent) : TVedoFrame(P
     Grid->addWidget(dLabel, 2, 1);
     Grid->addWidget(DiameterComboBox, 2, 2);
     Grid->addWidget(UserBoltsBitBtn, 1, 1, 2, 2);
-    Grid->addWidget(ShearPartLabel, 3, 0);
-    Grid->addWidget(ShearPartComboBox, 3, 1, 1, 2);
+    // The label over its box: the box's texts are long.
+    Grid->addWidget(ShearPartLabel, 3, 0, 1, 3);
+    Grid->addWidget(ShearPartComboBox, 4, 0, 1, 3);
 
     // Only the user's choices run the handlers; the frame's own index changes do not.
     connect(TypeBoltsComboBox, &QComboBox::activated, this,
@@ -201,11 +202,13 @@ void TDiameterClassBoltFrame::ApplyLanguage(int NewLanguage)
     Language = NewLanguage;
     Captioned = true;
     TypeLabel->setText(LoadDialogString(162));
+    ClassBoltsLabel->setText(LoadDialogString(9344));
     TittleDiamterLabel->setText(LoadDialogString(25));
     ShearPartLabel->setText(LoadDialogString(163));
     // Changing an item's text keeps the selection.
     TypeBoltsComboBox->setItemText(2, LoadDialogString(119));
-    ShearPartComboBox->setItemText(0, LoadDialogString(161));
+    // The short name of the shear plane through the shank: the whole one does not fit the frame.
+    ShearPartComboBox->setItemText(0, LoadDialogString(9362));
     ShearPartComboBox->setItemText(1, LoadDialogString(160));
 }
 

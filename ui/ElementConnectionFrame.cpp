@@ -58,8 +58,7 @@ void TElementConnectionFrame::ShowBoltsGroups()
 
 void TElementConnectionFrame::ApplyLanguage(int NewLanguage)
 {
-    if (NewLanguage == Language)
-        return;
+    // Every call captions: the first one, in Polish, replaces the built-in texts too.
     Language = NewLanguage;
     for (TBoltsWeldsFrame* Frame : NearBoltFrames())
         Frame->ApplyLanguage(NewLanguage);

@@ -1,10 +1,12 @@
 #include "HtmlHelp.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QUrl>
@@ -19,9 +21,10 @@ namespace ui {
 
 QString HelpFile;
 
-QString DefaultHelpFile()
+QString DefaultHelpFile(int Language)
 {
-    return QDir(QString::fromStdString((ProgramFolder() / "help").string())).filePath("index.html");
+    const char* Folder = Language == 1 ? "en" : "pl";
+    return QDir(QString::fromStdString((ProgramFolder() / "help" / Folder).string())).filePath("index.html");
 }
 
 int ShowHtmlHelp(QWidget* Window, const QString& FileName, int Command, int Data)
@@ -147,6 +150,14 @@ bool ShowHelpPage(QWidget* Window, const QString& FileName, int Command, int Con
     Instance->raise();
     Instance->activateWindow();
     return true;
+}
+
+void AddHelpKey(QWidget& Window, QAbstractButton& HelpButton)
+{
+    auto* Key = new QShortcut(QKeySequence(Qt::Key_F1), &Window);
+    Key->setObjectName("HelpKey");
+    Key->setContext(Qt::WindowShortcut);
+    QObject::connect(Key, &QShortcut::activated, &HelpButton, &QAbstractButton::click);
 }
 
 QDialog* HelpWindow()

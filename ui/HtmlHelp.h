@@ -1,24 +1,27 @@
-// Context help: HTML pages in the folder "help" beside the programs, a context index
-// "contexts.tsv" there (UTF-8 lines "context<TAB>page<TAB>title") and the start page
-// "index.html". Pages show in one help window of our own.
+// Context help: HTML pages in the folder "help" beside the programs, one subfolder a language
+// ("pl", "en"), each with a context index "contexts.tsv" (UTF-8 lines
+// "context<TAB>page<TAB>title") and the start page "index.html". Pages show in one help window
+// of our own.
 #pragma once
 
 #include <QString>
 
+class QAbstractButton;
 class QDialog;
 class QWidget;
 
 namespace ui {
 
-// The path of the help index ("<program folder>/help/index.html"); set by the main window at
-// start, cleared at the end.
+// The path of the help index of the work language ("<program folder>/help/pl/index.html");
+// set by the main window at start and at every language change, cleared at the end.
 extern QString HelpFile;
 
 // The command that opens a numeric context.
 constexpr int HH_HELP_CONTEXT = 15;
 
-// The help folder and index beside the programs: ProgramFolder()/help/index.html.
-QString DefaultHelpFile();
+// The help index beside the programs for Language (0 Polish, 1 English):
+// ProgramFolder()/help/pl/index.html or .../help/en/index.html.
+QString DefaultHelpFile(int Language = 0);
 
 // Shows help context Data of the index FileName for Window through the services' help
 // opener; 1 when shown, 0 otherwise.
@@ -30,6 +33,9 @@ int ShowHtmlHelp(QWidget* Window, const QString& FileName, int Command, int Data
 // a modal dialog is open. A missing index, page or context: one information box naming the
 // context, and false.
 bool ShowHelpPage(QWidget* Window, const QString& FileName, int Command, int Context);
+
+// F1 anywhere in Window presses its help button, which opens the window's help context.
+void AddHelpKey(QWidget& Window, QAbstractButton& HelpButton);
 
 // The help window while it exists (tests read its title and page), else null.
 QDialog* HelpWindow();

@@ -111,8 +111,10 @@ void TPlateFrame::HeightNumEditExit()
 
 void TPlateFrame::ThickNumEditExit()
 {
-    // The thickness changes the strength band, not the drawing: no notification.
+    // The thickness changes the strength band, not the drawing: its own signal, not the
+    // drawing's notification.
     Plate->SetPlateThickness(ThickNumEdit->GetValue());
+    emit ThicknessChanged(Plate->Thickness);
 }
 
 } // namespace ui

@@ -45,6 +45,13 @@ public:
     void HeightNumEditExit();
     void ThickNumEditExit();
 
+signals:
+    // After a thickness was typed and stored (not while the frame shows the plate). The
+    // thickness changes the strength band, not the drawing, so ChangeNotification is not
+    // called for it; whoever shows the thickness elsewhere listens here.
+    void ThicknessChanged(double Thickness);
+
+public:
     TIndexLabel* lpIndexLabel = nullptr;
     TIndexLabel* hpIndexLabel = nullptr;
     TIndexLabel* tpIndexLabel = nullptr;

@@ -165,17 +165,20 @@ int TUnitsFrame::Decimals(TUnitsRow Row) const
 TNoteFrame::TNoteFrame(QWidget* Parent) : QWidget(Parent)
 {
     auto* Layout = new QVBoxLayout(this);
-    auto* Scope = new QGroupBox(QStringLiteral("Zawartość raportu"), this);
+    auto* Scope = new QGroupBox(Caption(9357, QStringLiteral("Zawartość raportu")), this);
     auto* Grid = new QGridLayout(Scope);
     ProjectInfoCheckBox = new QCheckBox(QStringLiteral("Informacje o projekcie"), Scope);
     DrawCheckBox = new QCheckBox(QStringLiteral("Rysunek"), Scope);
     DataCheckBox = new QCheckBox(QStringLiteral("Dane"), Scope);
     WarningsCheckBox = new QCheckBox(QStringLiteral("Uwagi konstrukcyjne"), Scope);
     LoadsCheckBox = new QCheckBox(QStringLiteral("Obciążenia"), Scope);
-    ResultsCheckBox = new QCheckBox(QStringLiteral("Wyniki"), Scope);
+    ResultsCheckBox = new QCheckBox(Caption(9356, QStringLiteral("Wyniki")), Scope);
     auto Variants = [Scope](QRadioButton*& Full, QRadioButton*& Short) {
+        // A plain row of the two choices: a framed box leaves them no height in the page.
         auto* Box = new QGroupBox(Scope);
+        Box->setFlat(true);
         auto* Row = new QHBoxLayout(Box);
+        Row->setContentsMargins(4, 0, 4, 0);
         Full = new QRadioButton(QStringLiteral("Pełny"), Box);
         Short = new QRadioButton(QStringLiteral("Skrócony"), Box);
         Row->addWidget(Full);
@@ -197,7 +200,7 @@ TNoteFrame::TNoteFrame(QWidget* Parent) : QWidget(Parent)
     Layout->addWidget(Scope);
 
     auto* FileRow = new QHBoxLayout;
-    NoteFileLabel = new QLabel(QStringLiteral("Folder raportu"), this);
+    NoteFileLabel = new QLabel(Caption(9358, QStringLiteral("Folder raportu")), this);
     NoteFileEdit = new TEditColor(this);
     NoteFileBitBtn = new QPushButton("...", this);
     FileRow->addWidget(NoteFileLabel);
@@ -455,6 +458,7 @@ void TCodeFrame::SetPartialFactorPN90(uint8_t ACode, double Gamma)
     gammakNumEdit->SetValue(Gammak);
     SetCode(ACode);
     CodeComboBox->setCurrentIndex(ACode);
+    CodeLabel->setText(Caption(32, CodeLabel->text()));
 }
 
 void TCodeFrame::ApplyLanguage(int NewLanguage)

@@ -27,7 +27,7 @@ QString Caption(uint16_t Id, const QString& BuiltIn)
 
 TPreferencesForm::TPreferencesForm(QWidget* Parent) : TVedoBaseForm(Parent)
 {
-    setWindowTitle(QStringLiteral("Preferencje"));
+    setWindowTitle(Caption(9355, QStringLiteral("Preferencje")));
     ClientPanel->setFixedSize(424, 509 - 37);
     Pages = new QStackedWidget(ClientPanel);
     Pages->setGeometry(1, 1, 420, 465);

@@ -52,6 +52,7 @@ TVedoBaseForm::TVedoBaseForm(QWidget* Parent)
     CancelBitBtn->setObjectName("CancelBitBtn");
     HelpBitBtn = new QPushButton(BottomPanel);
     HelpBitBtn->setObjectName("HelpBitBtn");
+    AddHelpKey(*this, *HelpBitBtn);
     HelpBitBtn->setFixedSize(29, 29);
     const QPixmap Glyph = LoadBitmap(BitmapLib.get(), 646);
     if (!Glyph.isNull())

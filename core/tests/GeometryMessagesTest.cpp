@@ -136,8 +136,21 @@ TEST_F(GeometryMessagesTest, AddsOnlyWhenTheRelationHolds)
     EXPECT_EQ(Messages.List[1]->TextId, 0);
     EXPECT_EQ(Messages.List[1]->PictureId, 0);
 
+    EXPECT_FALSE(Messages.HasBlocking());
+
+    // Ids of their own and the blocking mark: the run's ids are not looked up then.
+    EXPECT_TRUE(Messages.AddMessage({.MsgNo = 5, .Relation = relLess, .Value1 = 0, .Value2 = 5.5, .Category = 7,
+                                     .TextId = 9383, .PictureId = 1118, .Blocking = true}));
+    ASSERT_EQ(Messages.List.size(), 3u);
+    EXPECT_EQ(Messages.List[2]->TextId, 9383);
+    EXPECT_EQ(Messages.List[2]->PictureId, 1118);
+    EXPECT_TRUE(Messages.List[2]->Blocking);
+    EXPECT_FALSE(Messages.List[0]->Blocking);
+    EXPECT_TRUE(Messages.HasBlocking());
+
     Messages.ClearMessages();
     EXPECT_TRUE(Messages.List.empty());
+    EXPECT_FALSE(Messages.HasBlocking());
 }
 
 TEST_F(GeometryMessagesTest, ScreenAndReportTexts)

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 #include "IniFile.h"
 
@@ -152,6 +153,52 @@ TEST_F(TIniFileTest, DeniedPermissionsReadEmptyAndKeepTheOldFile)
     TIniFile Unreadable(File);
     EXPECT_NE(Unreadable.ReadError(), "");
     EXPECT_EQ(Unreadable.ReadInteger("Lang", "Work", 5), 5);
+}
+
+} // namespace
+
+namespace {
+
+// Sections in file order, each once whatever its spelling; a section without keys is listed,
+// survives a write of another key and takes its first key right under its header.
+TEST_F(TIniFileTest, SectionNamesInFileOrderWithEmptySectionsKept)
+{
+    TIniFile Ini(Write("; head\n[Empty]\n[Main]\nA=1\n\n[other]\nB=2\n[MAIN]\nC=3\n[Last]\n"));
+    EXPECT_EQ(Ini.ReadSections(), (std::vector<std::string>{"Empty", "Main", "other", "Last"}));
+    Ini.WriteString("Other", "B", "5");
+    Ini.UpdateFile();
+    EXPECT_EQ(Read(Ini.FileName()), "; head\n[Empty]\n[Main]\nA=1\n\n[other]\nB=5\n[MAIN]\nC=3\n[Last]\n");
+    Ini.WriteString("Empty", "K", "v");
+    EXPECT_EQ(Ini.Text(), "; head\n[Empty]\nK=v\n[Main]\nA=1\n\n[other]\nB=5\n[MAIN]\nC=3\n[Last]\n");
+    EXPECT_TRUE(TIniFile(Folder / "None.ini").ReadSections().empty());
+}
+
+// Erasing takes the header and everything under it up to the next section, every header of
+// that name; an unknown section changes nothing.
+TEST_F(TIniFileTest, EraseSectionRemovesItsLinesOnly)
+{
+    const std::string Text = "; head\n[Main]\nA=1\n; about B\nB=2\n\n[Other]\nX=9\n[main]\nC=3\n[Empty]\n";
+    const struct
+    {
+        const char* Section;
+        const char* Left;
+    } Cases[] = {
+        {"MAIN", "; head\n[Other]\nX=9\n[Empty]\n"},
+        {"Other", "; head\n[Main]\nA=1\n; about B\nB=2\n\n[main]\nC=3\n[Empty]\n"},
+        {"Empty", "; head\n[Main]\nA=1\n; about B\nB=2\n\n[Other]\nX=9\n[main]\nC=3\n"},
+        {"Missing", "; head\n[Main]\nA=1\n; about B\nB=2\n\n[Other]\nX=9\n[main]\nC=3\n[Empty]\n"},
+    };
+    for (const auto& Case : Cases) {
+        TIniFile Ini(Write(Text));
+        Ini.EraseSection(Case.Section);
+        EXPECT_EQ(Ini.Text(), Case.Left) << Case.Section;
+        EXPECT_FALSE(Ini.ReadString(Case.Section, "A").has_value()) << Case.Section;
+    }
+    TIniFile Ini(Write(Text));
+    Ini.EraseSection("Main");
+    Ini.WriteInteger("Main", "A", 7);
+    EXPECT_EQ(Ini.ReadSections(), (std::vector<std::string>{"Other", "Empty", "Main"}));
+    EXPECT_EQ(Ini.ReadInteger("Main", "A", 0), 7);
 }
 
 } // namespace

@@ -214,6 +214,53 @@ public:
     size_t LargestRead = 0;
 };
 
+// A ranged Byte: the bounds themselves read, one past either bound is refused at the Byte's
+// offset with the field's name and the allowed range; a two-valued Byte is the range 0 to 1.
+TEST(StreamFields, RangedByteKeepsToItsBounds)
+{
+    const struct
+    {
+        uint8_t Lo, Hi, Byte;
+        bool Read;
+    } Cases[] = {
+        {2, 5, 2, true},   {2, 5, 5, true},  {2, 5, 1, false}, {2, 5, 6, false},
+        {0, 0, 0, true},   {0, 0, 1, false}, {0, 255, 255, true}, {0, 1, 2, false},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(std::to_string(Case.Lo) + ".." + std::to_string(Case.Hi) + " " + std::to_string(Case.Byte));
+        TMemoryStream Stream({0x07, Case.Byte, 0x09});
+        Stream.Seek(1);
+        if (Case.Read) {
+            EXPECT_EQ(ReadRangedByte(Stream, "T.Kind", Case.Lo, Case.Hi), Case.Byte);
+            EXPECT_EQ(Stream.Position(), 2u);
+            continue;
+        }
+        try {
+            ReadRangedByte(Stream, "T.Kind", Case.Lo, Case.Hi);
+            ADD_FAILURE() << "no StreamReadError";
+        } catch (const StreamReadError& Error) {
+            EXPECT_EQ(Error.Offset, 1u);
+            EXPECT_EQ(Error.Field, "T.Kind");
+            EXPECT_NE(std::string(Error.what()).find("value " + std::to_string(Case.Byte) + " is not one of " +
+                                                     std::to_string(Case.Lo) + " to " + std::to_string(Case.Hi)),
+                      std::string::npos)
+                << Error.what();
+        }
+    }
+    // Archived: written as it stands, read back within its range, refused outside it.
+    TMemoryStream Out;
+    uint8_t Value = 4;
+    ArchiveRangedByte(1, Out, Value, "T.Kind", 0, 4);
+    ArchiveRangedByte(2, Out, Value, "T.Kind", 0, 4);
+    EXPECT_EQ(Out.Bytes(), (TBytes{0x04}));
+    TMemoryStream In(Out.Bytes());
+    Value = 0;
+    ArchiveRangedByte(0, In, Value, "T.Kind", 0, 4);
+    EXPECT_EQ(Value, 4);
+    TMemoryStream Narrow(Out.Bytes());
+    EXPECT_THROW(ArchiveRangedByte(0, Narrow, Value, "T.Kind", 0, 3), StreamReadError);
+}
+
 TEST(StreamFields, StringLengthPastTheEndFailsBeforeTheTextIsRead)
 {
     // Length 1000 (E8 03) and only three bytes of text behind it.

@@ -434,14 +434,14 @@ int TMainSession::StartUp(const std::vector<std::string>& Arguments)
         Ports.Frame->SetSkinStyle(Skin);
         Ports.Frame->SetCode(ActiveCode);
     }
-    // The window was built with the Polish texts: only English re-captions it.
+    // Every text of the window comes from the string modules of the work language.
     Work = Settings.Work;
     // What the window shows now is the project's state to compare later ones with; a file
     // that failed to open leaves the fresh project, also without changes.
     SavedBytes = CurrentBytes();
     Modified = false;
     UpdateCaption();
-    if (Work != 0 && Ports.Frame)
+    if (Ports.Frame)
         Ports.Frame->ApplyLanguage(Work);
     return 0;
 }
@@ -521,7 +521,7 @@ void TMainSession::SetNoteLanguage(uint8_t Language)
 const std::vector<TTextId>& ButtonTextIds()
 {
     static const std::vector<TTextId> Ids = {
-        {"DrawBitBtn", 17}, {"GeometryBitBtn", 19}, {"CalculateBitBtn", 18}, {"CancelBitBtn", 103}};
+        {"DrawBitBtn", 17}, {"GeometryBitBtn", 19}, {"CalculateBitBtn", 18}, {"CancelBitBtn", 129}, {"OpenGLBitBtn", 60032}};
     return Ids;
 }
 
@@ -530,8 +530,8 @@ const std::vector<TTextId>& MenuTextIds()
     static const std::vector<TTextId> Ids = {
         {"FileItem", 27},        {"OpenItem", 26},       {"SaveItem", 28},      {"SaveAsItem", 29},
         {"ExitItem", 30},        {"PreferencesItem", 31}, {"CodeItem", 32},     {"NoteItem", 34},
-        {"DrawColorsItem", 17},  {"LanguagesItem", 120}, {"ProjectInfoName", 159}, {"HelpItem", 35},
-        {"SpistresciItem", 35},  {"AboutItem", 36},      {"LicenseItem", 181}};
+        {"DrawColorsItem", 9340},  {"LanguagesItem", 120}, {"ProjectInfoName", 159}, {"HelpItem", 35},
+        {"SpistresciItem", 35},  {"AboutItem", 36},      {"LicenseItem", 181}, {"SkinsItem", 9341}};
     return Ids;
 }
 
@@ -1061,6 +1061,10 @@ void TMainSession::CalculateSteps()
             std::string Text;
             for (const std::string& Problem : Problems)
                 Text += (Text.empty() ? "" : "\n") + Problem;
+            // Refused input leaves no results of an earlier run behind, as a refusal of the
+            // calculation itself does not.
+            if (ProgramProfile.ClearResults)
+                ProgramProfile.ClearResults(Connection);
             Fail(Text);
             return;
         }
@@ -1095,7 +1099,10 @@ void TMainSession::CalculateSteps()
     if (IsPassedRatio(Ratio))
         WriteReport(*Note, false);
     else
-        Ports.Prompts->ShowStatus(Ratio, [this, &Note] { WriteReport(*Note, true); });
+    {
+        const bool Nothing = ProgramProfile.CheckedNothing && ProgramProfile.CheckedNothing(Connection);
+        Ports.Prompts->ShowStatus(Ratio, Nothing, [this, &Note] { WriteReport(*Note, true); });
+    }
 }
 
 std::unique_ptr<TConnectionNote> TMainSession::NewReport()

@@ -95,7 +95,8 @@ public:
     virtual std::optional<TLoadValues> AskLoads(const TLoadsRequest& Request) = 0;
     // The status dialog of a connection that fails; its report button runs WriteReport (as
     // often as it is pressed), which writes the report and shows it through the viewer.
-    virtual void ShowStatus(double MaxRatio, const std::function<void()>& WriteReport) = 0;
+    // CheckedNothing: no check applied, which the dialog says in place of the ratio.
+    virtual void ShowStatus(double MaxRatio, bool CheckedNothing, const std::function<void()>& WriteReport) = 0;
     // The open dialog (suffix and filter of the profile); nothing when it was cancelled.
     virtual std::optional<std::filesystem::path> AskOpenFile() = 0;
     // The save dialog, proposing Proposed (a bare name; the dialog adds the suffix and asks
@@ -111,7 +112,7 @@ public:
     virtual void ShowIncomplete(const std::string& Reason, const std::function<void()>& WriteReport)
     {
         (void)Reason;
-        ShowStatus(std::numeric_limits<double>::quiet_NaN(), WriteReport);
+        ShowStatus(std::numeric_limits<double>::quiet_NaN(), false, WriteReport);
     }
 };
 

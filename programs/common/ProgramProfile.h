@@ -114,6 +114,9 @@ struct TProgramProfile
     std::function<std::vector<std::string>(const TConnection&)> ValidateForCalculation;
     // The largest utilisation ratio after Calculate. Default: NaN (fails).
     std::function<double(const TConnection&)> MaxRatio;
+    // Whether the calculation recorded no ratio at all (its MaxRatio is then +infinity and the
+    // status dialog says that nothing was checked). Default: something was checked.
+    std::function<bool(const TConnection&)> CheckedNothing;
     // Empties the results after a calculation threw, so no stale results remain.
     std::function<void(TConnection&)> ClearResults;
     // The pictures of the loads dialog for a design code and a connection: {design,
@@ -123,9 +126,6 @@ struct TProgramProfile
 
     // The connecting elements whose text ends the default file name; any other ends it at "_".
     std::set<uint8_t> NamedElementTypes = {0, 1, 2, 10, 11};
-    // Whether a language change re-captions the licence item; without it the item keeps its
-    // designed caption in every language.
-    bool RecaptionLicenceItem = true;
     // Whether the report and the languages dialog take their menu item's dialog string
     // (ReportDialogCaptionId, LanguagesDialogCaptionId) as caption; without it they keep the
     // preferences dialog's own.

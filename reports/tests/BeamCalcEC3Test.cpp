@@ -188,6 +188,82 @@ TEST(BeamCalcEC3Test, FinPlateWorkedExample)
     ExpectRel(Tearing.Veff_2_Rd, 483.3e3, Exact, "Veff,2,Rd");
     ExpectRel(Tearing.Veff_2_Rd, 483e3, Guide, "Veff,2,Rd (guide)");
     ExpectRel(Tearing.Ratio, 350.0 / 483.32, Exact, "block tearing ratio");
+    // The concentric block (3.10.2 (2)): 430*770/1.25 + 275/sqrt3*2210 = 264880 + 350884.3.
+    ExpectRel(Tearing.Veff_1_Rd, 615764.3, Exact, "Veff,1,Rd");
+}
+
+// The plate of the same worked example as a member (h_p 360, t_p 10, S275 with f_u 430, five
+// rows of d0 22, z 80 mm from the weld to the bolt group, gamma_M0 1.0, gamma_M2 1.25):
+// V_Rd,g = (360*10/1.27)*275/sqrt3 = 450059 N (the guide's 450 kN); A_v,net = 10*(360 - 5*22)
+// = 2500 mm2, V_Rd,n = 2500*430/(sqrt3*1.25) = 496521 N (the guide's 497 kN); 2.73*80 = 218.4
+// <= 360, so no bending check (the guide: "h_p >= 2.73 z, no check needed").
+TEST(BeamCalcEC3Test, FinPlateInShearAndBendingAtTheBoltLine)
+{
+    auto Group = FinPlateGroup();
+    TResultsProfileWithHolesEC3 Plate;
+    TBeamCalcEC3().CheckPlateAtBoltLine(*Group, Plate, 350e3, 360, 10, 80, 275, 430, 1.0, 1.25);
+    ExpectRel(Plate.V_Rd_g, 450.06e3, Exact, "V_Rd,g");
+    ExpectRel(Plate.V_Rd_n, 496.52e3, Exact, "V_Rd,n");
+    EXPECT_DOUBLE_EQ(Plate.A_v_net, 2500);
+    ExpectRel(Plate.RatioGross, 0.77768, Exact, "gross shear ratio");
+    ExpectRel(Plate.RatioNet, 0.70491, Exact, "net shear ratio");
+    EXPECT_TRUE(Plate.GrossChecked);
+    EXPECT_FALSE(Plate.BendingChecked);
+    EXPECT_EQ(Plate.RatioM, 0.0);
+    EXPECT_EQ(Plate.MaxRatio(), Plate.RatioGross);
+
+    // A short plate on a long lever: h_p 200 < 2.73*100 = 273. W_el = 10*200^2/6 = 66666.7,
+    // M_Rd = 66666.7*275 = 18.333 kNm, M_Ed = 150e3*100 = 15 kNm, 0.81818.
+    TResultsProfileWithHolesEC3 Short;
+    auto Three = MakeGroup(3, 1, 60, 0, 20, 15, 1);
+    TBeamCalcEC3().CheckPlateAtBoltLine(*Three, Short, 150e3, 200, 10, 100, 275, 430, 1.0, 1.25);
+    EXPECT_TRUE(Short.BendingChecked);
+    ExpectRel(Short.W_el, 66666.67, Exact, "W_el");
+    ExpectRel(Short.M_Ed, 15e6, Exact, "M_Ed");
+    ExpectRel(Short.M_Rd, 18.3333e6, Exact, "M_Rd");
+    ExpectRel(Short.RatioM, 0.81818, Exact, "bending ratio");
+    // Gross 150/((2000/1.27)*275/sqrt3 = 250033) = 0.59992; net 10*(200 - 66) = 1340 mm2,
+    // 1340*430/2.16506 = 266135 N, 0.56363: the bending governs.
+    ExpectRel(Short.RatioGross, 0.59992, Exact, "short gross");
+    ExpectRel(Short.RatioNet, 0.56363, Exact, "short net");
+    EXPECT_EQ(Short.MaxRatio(), Short.RatioM);
+    // Exactly 2.73 z deep: no bending check.
+    TResultsProfileWithHolesEC3 Edge;
+    TBeamCalcEC3().CheckPlateAtBoltLine(*Three, Edge, 150e3, 273, 10, 100, 275, 430, 1.0, 1.25);
+    EXPECT_FALSE(Edge.BendingChecked);
+
+    // The net shear alone (a beam web, t_w 10.2 over h_v 370 with the five rows): A_v,net =
+    // 10.2*(370 - 110) = 2652, V_Rd,n = 2652*430/(sqrt3*1.25) = 526.71 kN; nothing else filled.
+    TResultsProfileWithHolesEC3 Web;
+    TBeamCalcEC3().CheckNetShear(*Group, Web, -350e3, 370, 10.2, 430, 1.25);
+    ExpectRel(Web.V_Rd_n, 526.71e3, Exact, "web V_Rd,n");
+    ExpectRel(Web.RatioNet, 350 / 526.71, Exact, "web ratio");
+    EXPECT_FALSE(Web.GrossChecked);
+    EXPECT_EQ(Web.V_Rd_g, 0.0);
+    EXPECT_EQ(Web.MaxRatio(), Web.RatioNet);
+    // Holes across the whole height leave nothing: +infinity, never a pass.
+    TResultsProfileWithHolesEC3 Full;
+    TBeamCalcEC3().CheckNetShear(*Group, Full, 1e3, 110, 10, 430, 1.25);
+    EXPECT_EQ(Full.RatioNet, std::numeric_limits<double>::infinity());
+    EXPECT_THROW(TBeamCalcEC3().CheckPlateAtBoltLine(*Group, Full, 1e3, 0, 10, 80, 275, 430, 1.0, 1.25),
+                 InvalidCheckInput);
+}
+
+// A flange plate 200 x 10 of S275 with two holes of d0 22 across it under N = 400 kN:
+// N_pl,Rd = 2000*275/1.0 = 550 kN, A_net = 2000 - 2*22*10 = 1560, N_u,Rd = 0.9*1560*430/1.25
+// = 482.98 kN governs, 400/482.98 = 0.82819.
+TEST(BeamCalcEC3Test, NetSectionInTension)
+{
+    auto Group = FinPlateGroup();
+    TResultsTensionProfileWithHolesEC3 R;
+    TBeamCalcEC3().CheckNetSectionTension(2, *Group, -400e3, 200, 10, 275, 430, 1.0, 1.25, R);
+    EXPECT_DOUBLE_EQ(R.A, 2000);
+    EXPECT_DOUBLE_EQ(R.A_net, 1560);
+    ExpectRel(R.N_pl_Rd, 550e3, Exact, "N_pl,Rd");
+    ExpectRel(R.N_u_Rd, 482.976e3, Exact, "N_u,Rd");
+    EXPECT_EQ(R.N_t_Rd, R.N_u_Rd);
+    ExpectRel(R.Ratio, 0.82819, Exact, "ratio");
+    EXPECT_EQ(R.MaxRatio(), R.Ratio);
 }
 
 // Hand values of EN 1993-1-8 Table 3.4, gamma_M2 = gamma_M3 = 1.25, gamma_M3,ser = 1.1, M20 with
@@ -635,11 +711,17 @@ TEST(BeamCalcEC3Test, RandomValidInputsGiveSoundRatios)
     for (int Run = 0; Run < 1000; ++Run)
     {
         SCOPED_TRACE(Run);
-        auto Group = MakeGroup(uint16_t(Pick(1, 8)), uint16_t(Pick(1, 3)), Uniform(0.5, 150), Uniform(0.5, 150),
-                               Diameters[Pick(0, 4)], uint8_t(Pick(10, 16)), uint8_t(Pick(0, 1)));
+        // Valid geometry keeps every bearing factor above zero: spacings above 1.7/1.4·d0 and
+        // distances above 1.7/2.8·d0 (d0 is at most d + 3); closer bolts are refused as input.
+        const double D = Diameters[Pick(0, 4)];
+        const double D0 = D + 3;
+        const double Rows = Pick(1, 8), Cols = Pick(1, 3);
+        const double RowSpacing = Uniform(1.25 * D0, 150), ColumnSpacing = Uniform(1.25 * D0, 150);
+        auto Group = MakeGroup(uint16_t(Rows), uint16_t(Cols), RowSpacing, ColumnSpacing, D, uint8_t(Pick(10, 16)),
+                               uint8_t(Pick(0, 1)));
         Group->ArrayKind = uint8_t(Pick(0, 1));
         Group->Bolt->SlipCoeff->Value = Uniform(-0.1, 0.6);
-        auto Distance = [&]() { return Pick(0, 5) == 0 ? Inf : Uniform(0, 80); };
+        auto Distance = [&]() { return Pick(0, 5) == 0 ? Inf : Uniform(0.61 * D0, 80); };
         TMomentCall Call;
         Call.Category = uint8_t(Pick(0, 2));
         Call.Planes = uint8_t(Pick(1, 2));
@@ -735,6 +817,10 @@ TEST(BeamCalcEC3Test, BadInputIsRefusedBeforeAnythingIsWritten)
              G.Bolt->AreaS = 0;
          }},
         {"Results.Ft_Ed", [](TMomentCall&, TBoltsGroupEC3&, TResultsBoltsBendingEC3& R) { R.Ft_Ed = Inf; }},
+        // M20, d0 = 22: e2 = 13 gives k1 = 2.8*13/22 - 1.7 = -0.045; e1 = 10 gives the factor
+        // across the rows k1x = 2.8*10/22 - 1.7 = -0.427. Neither may reach a printed formula.
+        {"k1_1", [](TMomentCall& C, TBoltsGroupEC3&, TResultsBoltsBendingEC3&) { C.DistX1 = 13; }},
+        {"k1x_2", [](TMomentCall& C, TBoltsGroupEC3&, TResultsBoltsBendingEC3&) { C.DistZ2 = 10; }},
     };
     for (const TCase& Case : MomentCases)
     {

@@ -228,6 +228,7 @@ TEST(BeamCalcPN90Test, NetSectionTensionZoneAndHolesInIt)
         EXPECT_EQ(R.tau, 0.0) << Case.What;
         EXPECT_EQ(R.tau_e, 0.0) << Case.What;
         EXPECT_EQ(R.RatioTau, 0.0) << Case.What;
+        EXPECT_EQ(R.RatioV, 0.0) << Case.What;
         EXPECT_EQ(R.sigma_ze, 0.0) << Case.What;
         EXPECT_EQ(R.RatioZe, 0.0) << Case.What;
         EXPECT_EQ(R.Ratio2, 0.0) << Case.What;
@@ -252,6 +253,12 @@ TEST(BeamCalcPN90Test, NetSectionUnderShear)
     ExpectNear(R.RatioTau, 56.2740 / (0.58 * 215), "RatioTau");
     ExpectNear(R.sigma_ze, std::sqrt(53.1370 * 53.1370 + 3 * 56.2740 * 56.2740), "sigma_ze");
     ExpectNear(R.RatioZe, R.sigma_ze / 215, "RatioZe");
+    // The gross section in shear: V_R = 0.58*2400*215 = 299280 N, 120000/299280 = 0.400962;
+    // the net one above (0.451275) stays the larger, as psi_ov <= 1 makes it.
+    ExpectNear(R.V_R, 299280, "V_R");
+    ExpectNear(R.RatioV, 0.400962, "RatioV");
+    EXPECT_EQ(R.V_0, -120000);
+    EXPECT_EQ(R.MaxRatio(), GoverningOf({R.Ratio, R.RatioTau, R.RatioZe}));
     EXPECT_DOUBLE_EQ(R.MaxRatio(), std::max({R.Ratio, R.RatioTau, R.RatioZe}));
 }
 
@@ -722,6 +729,10 @@ TEST(BeamCalcPN90Test, BadInputIsRefusedBeforeAnythingIsWritten)
         {"t1 0", "t1", [&](TRecords& R) { Moment(R, 0, 1, 1000, 0, 40, Good); }},
         {"negative end distance", "A1Min1", [&](TRecords& R) { Moment(R, 0, 1, 1000, 10, -1, Good); }},
         {"NaN end distance", "A1Min1", [&](TRecords& R) { Moment(R, 0, 1, 1000, 10, NaN, Good); }},
+        // alpha = min(a1/d, ...) = 0 at a1 = 0: no bearing resistance to print.
+        {"end distance 0", "Alpha_b1", [&](TRecords& R) { Moment(R, 0, 1, 1000, 10, 0, Good); }},
+        {"axial end distance 0", "Alpha_b2",
+         [&](TRecords& R) { Calc.CheckAxialBolts(0, 2, 0, 1000, 215, 215, 10, 10, 40, 0, Good, R.Axial); }},
         {"bolt count 0", "BoltCount",
          [&](TRecords& R) { Calc.CheckAxialBolts(0, 0, 0, 1000, 215, 215, 10, 10, 40, 40, Good, R.Axial); }},
         {"axial category 9", "Category",

@@ -1,12 +1,18 @@
 // The report skeleton: its shared tables, the picture numbers of the section series, the
 // section slots and the force lines.
+#include <cmath>
+#include <limits>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "BoltsGroup.h"
 #include "ConnectionNote.h"
+#include "GeometryMessages.h"
 #include "NoteFixture.h"
 #include "Plate.h"
 #include "Profile.h"
+#include "RatioMarks.h"
 
 namespace fs = std::filesystem;
 
@@ -371,6 +377,86 @@ TEST_F(ConnectionNoteTest, SectionSlotsWriteTheirHeadingsAndARestartRepeatsTheBy
     EXPECT_EQ(Report.Note.Lines, First);
     Report.SaveNote();
     EXPECT_TRUE(fs::exists(NotesDir / "Note.html"));
+}
+
+// No messages: one break and no heading. A message prints its full sentence, or in the
+// short form its two values joined by the relation sign in the report's mark-up.
+TEST_F(ConnectionNoteTest, WarningsFullAndShort)
+{
+    TGeometryMessages Messages;
+    {
+        TTestNote Report(false, false, false);
+        EXPECT_EQ(Appended(Report.Note, [&] { Report.WriteWarningList(Messages); }), std::vector<std::string>{"<br>"});
+    }
+    // e = 25 < e_min = 30, a dimension message with its picture.
+    auto E = std::make_unique<TError>();
+    E->Kind = 3;
+    E->Value1 = 25;
+    E->Value2 = 30;
+    E->Name1 = E->Name1Html = "e";
+    E->Name2 = "emin";
+    E->Name2Html = "e{min}";
+    E->Quantity = qLength;
+    E->TextId = 12;
+    E->PictureId = 7;
+    E->Relation = relLess;
+    const TError& Error = *E;
+    Messages.List.push_back(std::move(E));
+    for (bool Short : {false, true}) {
+        SCOPED_TRACE(Short ? "short" : "full");
+        TTestNote Report(false, Short, false);
+        const std::string Condition = Short ? Units->FormatWithUnitHtml(qLength, 25) + " @< " +
+                                                  Units->FormatWithUnitHtml(qLength, 30)
+                                            : Error.GetReportText();
+        EXPECT_EQ(Report.WarningCondition(Error), Condition);
+        EXPECT_EQ(Condition.find("e{min}") != std::string::npos, !Short);
+        const auto Lines = Appended(Report.Note, [&] { Report.WriteWarningList(Messages); });
+        THTMLNote Expected("VedoBmp");
+        const auto Wanted = Appended(Expected, [&] {
+            Expected.AddHeading(2, 26);
+            Expected.AddBreak();
+            Expected.AddWarningRow(7, "Force in the bolt", Condition);
+            Expected.AddBreak();
+        });
+        EXPECT_EQ(Lines, Wanted);
+    }
+}
+
+// The title's ratio: the largest when all were computed; "not computed" when one was not and
+// the others pass; a failure stays a failure beside an uncomputed check; a negative or
+// infinite ratio never passes (as the window's largest ratio).
+TEST_F(ConnectionNoteTest, TitleRatioKeepsFailuresAndMarksTheIncomplete)
+{
+    const struct
+    {
+        std::vector<double> Ratios;
+        double Title;
+    } Cases[] = {
+        {{}, 0.0},
+        {{0.4, 0.9}, 0.9},
+        {{0.4, 1.0}, 1.0},
+        {{0.4, kNotComputed, 0.7}, kNotComputed},
+        {{kNotComputed}, kNotComputed},
+        {{1.3, kNotComputed, 0.2}, 1.3},
+        {{kNotComputed, 0.5, 2.0}, 2.0},
+        {{0.5, -0.1}, std::numeric_limits<double>::infinity()},
+        {{kNotComputed, std::numeric_limits<double>::infinity()}, std::numeric_limits<double>::infinity()},
+    };
+    for (const auto& Case : Cases) {
+        const double Got = TitleRatio(Case.Ratios);
+        if (std::isnan(Case.Title))
+            EXPECT_TRUE(std::isnan(Got)) << Case.Ratios.size();
+        else
+            EXPECT_EQ(Got, Case.Title) << Case.Ratios.size();
+    }
+}
+
+TEST_F(ConnectionNoteTest, RelationSignsInTheReportMarkup)
+{
+    const std::vector<std::pair<uint8_t, std::string>> Cases{
+        {relGreater, " @> "}, {relGreaterEqual, " @ł "}, {relLess, " @< "}, {relLessEqual, " @Ł "}, {0, ""}, {5, ""}};
+    for (const auto& [Relation, Mark] : Cases)
+        EXPECT_EQ(RelationMarkup(Relation), Mark) << int(Relation);
 }
 
 TEST_F(ConnectionNoteTest, PictureNumbersOfTheSectionSeries)

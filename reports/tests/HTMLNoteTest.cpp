@@ -35,12 +35,19 @@ class HTMLNoteTest : public TNoteFixture
 TEST_F(HTMLNoteTest, HeadExportsTheBackgroundAndDeclaresTheCharset)
 {
     THTMLNote Note("VedoBmp");
-    ASSERT_EQ(Note.Lines.size(), 18u);
+    ASSERT_EQ(Note.Lines.size(), 21u);
     EXPECT_EQ(Note.Lines[0], "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
                              "\"http://www.w3.org/TR/html4/loose.dtd\">");
     EXPECT_EQ(Note.Lines[3], "<meta http-equiv=\"Content-type\" content=\"text/html; charset=iso-8859-2\">");
-    EXPECT_EQ(Note.Lines[8], "<body  background=\"./imgVedoBmp_1269.bmp\">");
-    EXPECT_EQ(Note.Lines[17], "</style>");
+    // The background only on the screen: the PDF export and print leave it out.
+    EXPECT_EQ(Note.Lines[7],
+              "<style type=\"text/css\">@media screen{body{background-image:url(\"./imgVedoBmp_1269.bmp\");}}</style>");
+    EXPECT_EQ(Note.Lines[9], "<body>");
+    // The office import makes this the footer of every page, with the page number in it.
+    EXPECT_EQ(Note.Lines[10],
+              "<div title=\"footer\"><p align=\"center\"><sdfield type=PAGE subtype=RANDOM format=PAGE></sdfield></p></div>");
+    EXPECT_EQ(Note.Lines[18], "h1,h2,h3,h4{page-break-after:avoid;}");
+    EXPECT_EQ(Note.Lines[20], "</style>");
     EXPECT_EQ(ReadFile(NotesDir / "imgVedoBmp_1269.bmp"), std::string("BM\xF5\x04", 4)); // 1269 = 0x04F5
     EXPECT_EQ(Note.ChapterCount, 0);
     EXPECT_TRUE(Warnings.empty());
@@ -151,6 +158,7 @@ TEST_F(HTMLNoteTest, CheckRowStatusesAndTheirColours)
     EXPECT_EQ(Note.Lines.size(), Before);
 }
 
+// A ratio that could not be computed shows the incomplete picture, neither tick nor cross.
 TEST_F(HTMLNoteTest, TitleTableFailsAboveARatioOfOne)
 {
     const struct
@@ -160,7 +168,7 @@ TEST_F(HTMLNoteTest, TitleTableFailsAboveARatioOfOne)
         const char* Text;
     } Cases[] = {
         {1.0, "643", "1.00"}, {1.004, "644", "1.00"}, // exactly 1.0 passes, as in the checks
-        {0.999, "643", "1.00"}, {0.5, "643", "0.50"}, {NaN, "644", "not computed"}, {Inf, "644", "&infin;"},
+        {0.999, "643", "1.00"}, {0.5, "643", "0.50"}, {NaN, "9400", "not computed"}, {Inf, "644", "&infin;"},
     };
     for (const auto& Case : Cases) {
         THTMLNote Note("VedoBmp");
@@ -304,8 +312,9 @@ TEST_F(HTMLNoteTest, ChaptersAndHeadingsCarryAnchors)
     EXPECT_EQ(Appended(Note, [&] { Note.AddHeading(2, 11); }), std::vector<std::string>{"<h2>Shear</h2>"});
     EXPECT_TRUE(Note.Anchors.empty());
 
+    // The title table keeps with what follows it when the office import lays out pages.
     const std::vector<std::string> Chapter = {
-        "<table width=\"100%\" border=\"1\">",
+        "<table width=\"100%\" border=\"1\" style=\"page-break-after:avoid\">",
         "<tr>",
         "<td class= \"tittle\" align = \"center\">",
         "<a id=\"Bolts_1\"><i>Bolts</i></a>",
@@ -473,6 +482,7 @@ TEST_F(HTMLNoteTest, EndDocumentCreatesTheFolderAndKeepsTheLines)
     ASSERT_GE(Note.Lines.size(), 2u);
     EXPECT_EQ(Note.Lines[Note.Lines.size() - 2], "</body>");
     EXPECT_EQ(Note.Lines.back(), "</html>");
+
     const std::string Bytes = ReadFile(NotesDir / "Note.html");
     EXPECT_NE(Bytes.find("\r\n<tr><td>\r\n\xA3\xF3"
                          "d\xBC\r\n</td></tr>\r\n"),

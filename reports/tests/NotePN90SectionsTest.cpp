@@ -102,6 +102,8 @@ protected:
         NoteStrings->Strings[181] = "Gross shear area";
         NoteStrings->Strings[214] = "Table";
         NoteStrings->Strings[249] = "Table";
+        NoteStrings->Strings[9316] = "Stress from the axial force";
+        NoteStrings->Strings[9317] = "Stress from bending";
         Html = std::make_unique<THTMLNote>("VedoBmp");
         Html->CheckObserver = &Spy;
         Writer = std::make_unique<TNotePN90>(*Html);
@@ -190,9 +192,9 @@ TEST_F(TNotePN90SectionsTest, EveryCheckRowCarriesTheStoredRatioAndBalancedMarku
          {Tension.Ratio}},
         {"net section",
          [&](TNotePN90& W) { W.WriteNetSectionCheck(2, Steel, -150e3, 80e3, -6e6, 300, 10, d0, Net); },
-         {Net.Ratio, Net.RatioTau, Net.RatioZe}},
+         {Net.Ratio, Net.RatioV, Net.RatioTau, Net.RatioZe}},
         {"net section short", [&](TNotePN90& W) { W.WriteNetSectionCheckShort(Net, Steel.Fd); },
-         {Net.Ratio, Net.RatioTau, Net.RatioZe}},
+         {Net.Ratio, Net.RatioV, Net.RatioTau, Net.RatioZe}},
         {"block tearing", [&](TNotePN90& W) { W.WriteBlockTearingCheck(Group, Block, -120e3, Fd, 10); },
          {Block.Ratio}},
         {"block tearing short", [&](TNotePN90& W) { W.WriteBlockTearingCheckShort(Block, -120e3, Fd); },
@@ -295,8 +297,8 @@ TEST_F(TNotePN90SectionsTest, FilletLinePrintsItsFactorAndNoNuLine)
     EXPECT_EQ(Text.find(MarkupToHtml("@n = ")), std::string::npos);
     EXPECT_EQ(Text.find(MarkupToHtml("1-0.15*@n")), std::string::npos);
     // No bending: the sigma_M line is left out, the sum still prints.
-    EXPECT_EQ(Text.find("Naprężenie od zginania"), std::string::npos);
-    EXPECT_NE(Text.find("Naprężenie od siły podłużnej"), std::string::npos);
+    EXPECT_EQ(Text.find("Stress from bending"), std::string::npos);
+    EXPECT_NE(Text.find("Stress from the axial force"), std::string::npos);
     ASSERT_EQ(Spy.Checks.size(), 1u);
     EXPECT_EQ(Spy.Checks[0].Text, "@Ö[(@s/@a{@^}){^2}+(@t/@a{II}){^2}] @Ł f{d}");
 }
@@ -395,7 +397,7 @@ TEST_F(TNotePN90SectionsTest, WeldGroupLinesFollowTheMethod)
     EXPECT_NE(Text.find(MarkupToHtml("@s{z} = @Ö[@t{Mx}{^2} + @t{V}{^2} + @s{^2}]")), std::string::npos);
     // The shear part is printed without the normal force, which the sigma_N line prints.
     EXPECT_EQ(Text.find(MarkupToHtml("@t{N} = N{0}/A{s}")), std::string::npos);
-    EXPECT_NE(Text.find("Naprężenie od siły podłużnej"), std::string::npos);
+    EXPECT_NE(Text.find("Stress from the axial force"), std::string::npos);
 
     Spy.Checks.clear();
     Writer->WriteWeldGroupCheckShort(WithNormal, Fd);

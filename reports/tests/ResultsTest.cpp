@@ -27,7 +27,7 @@ TEST(ResultsMarks, NotComputedNeverPassesAndMaxRatioFailsOnIt)
     };
     const Case Cases[] = {
         {{0.42, 1.0, 0.97}, 1.0}, // 1.0 is the largest and is not above the "> 1.0" limit
-        {{}, 0.0},                // nothing checked, nothing failed
+        {{}, Inf},                // nothing checked: never passed
         {{0.5, NaN}, Inf},        // a ratio that was not computed is a failure
         {{NaN, 0.5}, Inf},        // in either position
         {{0.5, -0.1}, Inf},       // a negative ratio is no number a check can give
@@ -42,7 +42,7 @@ TEST(ResultsMarks, NotComputedNeverPassesAndMaxRatioFailsOnIt)
         EXPECT_EQ(Results.MaxRatio(), C.Max) << ::testing::PrintToString(C.Ratios);
         Results.Clear();
         EXPECT_TRUE(Results.Ratios.empty());
-        EXPECT_EQ(Results.MaxRatio(), 0.0);
+        EXPECT_EQ(Results.MaxRatio(), Inf);
     }
 
     // The pass rule is the same function for the records and the report writer, and it matches
@@ -144,11 +144,24 @@ TEST(ResultsMarks, RecordMaxRatios)
     const TResultsProfileWithHoles& B = TearingEN;
     EXPECT_EQ(A.MaxRatio(), 0.61);
     EXPECT_EQ(B.MaxRatio(), 0.72);
-    // The EN records the beam connection never fills check nothing.
+    // The EN net section in tension gives its ratio (it gave 0 whatever it held), and the EN
+    // plate at its bolt line the largest of its gross-shear, net-shear and bending ratios.
     TResultsTensionProfileWithHolesEC3 TensionEN;
-    TensionEN.Values.fill(5.0);
-    EXPECT_EQ(TensionEN.MaxRatio(), 0.0);
-    EXPECT_EQ(TResultsProfileWithHolesEC3().MaxRatio(), 0.0);
+    TensionEN.Ratio = 0.83;
+    EXPECT_EQ(TensionEN.MaxRatio(), 0.83);
+    TResultsProfileWithHolesEC3 PlateEN;
+    EXPECT_EQ(PlateEN.MaxRatio(), 0.0);
+    PlateEN.RatioGross = 0.7777;
+    PlateEN.RatioNet = 0.7049;
+    EXPECT_EQ(PlateEN.MaxRatio(), 0.7777);
+    PlateEN.RatioM = 0.9;
+    EXPECT_EQ(PlateEN.MaxRatio(), 0.9);
+    PlateEN.RatioNet = Inf; // holes across the whole height
+    EXPECT_EQ(PlateEN.MaxRatio(), Inf);
+    // The PN-90 net section counts its gross-shear ratio too.
+    Net.Clear();
+    Net.RatioV = 0.66;
+    EXPECT_EQ(Net.MaxRatio(), 0.66);
 
     // The notched end: the largest of its eight ratios.
     TResultsProfileWithCutsPN90 Notch;
@@ -315,10 +328,23 @@ TEST(ResultsRecords, ClearGivesTheDefaults)
     CutsEN.Values.fill(1);
     CutsEN.ClearValues();
     EXPECT_EQ(CutsEN, TResultsProfileWithCutsEC3());
+    // The EN net-section records empty every field on Clear (the tension one kept its values
+    // before), and block tearing its two resistances.
     TResultsProfileWithHolesEC3 HolesEN;
-    HolesEN.Values[0] = 1;
-    HolesEN.ClearValues();
-    EXPECT_EQ(HolesEN.Values[0], 0);
+    HolesEN.V_Rd_g = HolesEN.RatioM = HolesEN.A_nv = HolesEN.z = 1;
+    HolesEN.n1 = 5;
+    HolesEN.BendingChecked = HolesEN.GrossChecked = true;
+    HolesEN.Clear();
+    EXPECT_EQ(HolesEN, TResultsProfileWithHolesEC3());
+    TResultsTensionProfileWithHolesEC3 TensionEN;
+    TensionEN.A = TensionEN.A_net = TensionEN.N_pl_Rd = TensionEN.N_u_Rd = TensionEN.N_t_Rd = TensionEN.Ratio = 2;
+    TensionEN.w_t = 3;
+    TensionEN.Clear();
+    EXPECT_EQ(TensionEN, TResultsTensionProfileWithHolesEC3());
+    TResultsProfileOnBlockTearingEC3 TearingEN;
+    TearingEN.Veff_1_Rd = TearingEN.Veff_2_Rd = TearingEN.Ratio = 4;
+    TearingEN.Clear();
+    EXPECT_EQ(TearingEN, TResultsProfileOnBlockTearingEC3());
 }
 
 TEST(ResultsRecords, BeamToGirderColumnOwnsTypedRecords)
@@ -385,7 +411,8 @@ TEST(ResultsRecords, BeamToGirderColumnOwnsTypedRecords)
     EXPECT_EQ(R.NotchedEndResults().NotchClass, 1);
     EXPECT_EQ(R.NotchedEndResults().WebClass, 1);
     EXPECT_EQ(R.UpperColumnWebResults().P, 0);
-    EXPECT_EQ(R.MaxRatio(), 0.0);
+    // A cleared record checked nothing.
+    EXPECT_EQ(R.MaxRatio(), Inf);
 }
 
 TEST(ResultsRecords, EqualityComparesEveryOwnedRecordByValue)

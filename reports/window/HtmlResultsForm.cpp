@@ -85,6 +85,7 @@ THtmlResultsForm::THtmlResultsForm(QWidget* Parent)
     ExitBitBtn->setFixedHeight(29);
     HelpBitBtn = new QPushButton(MainPanel);
     HelpBitBtn->setObjectName(QStringLiteral("HelpBitBtn"));
+    ui::AddHelpKey(*this, *HelpBitBtn);
     HelpBitBtn->setFixedSize(29, 29);
     HelpBitBtn->setToolTip(ui::LoadDialogString(35));
     const QPixmap HelpPicture = ui::LoadBitmap(BitmapLib.get(), HelpGlyph);

@@ -34,8 +34,17 @@ void TViewForm::Redraw(const SheetComposer& Compose)
 {
     View.ClearElements();
     View.Settings.Reset(width(), height());
-    if (Compose)
-        Compose(View);
+    try {
+        if (Compose)
+            Compose(View);
+    } catch (...) {
+        // A half-built sheet would be drawn as if it were the joint: drop it, so the window
+        // shows nothing until a composer runs through.
+        View.ClearElements();
+        View.Settings.Reset(width(), height());
+        update();
+        throw;
+    }
     update();
 }
 

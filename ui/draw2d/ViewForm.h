@@ -22,7 +22,8 @@ public:
     TColor BackgroundColor() const { return View.BackgroundColor(); }
 
     // Empties the drawing, sizes the settings to the client area, lets Compose fill it and
-    // repaints. What the composer throws reaches the caller, which shows it.
+    // repaints. What the composer throws reaches the caller, which shows it; the elements it
+    // added before it threw are dropped and the extents are empty again.
     void Redraw(const SheetComposer& Compose);
 
     void ClearElements() { View.ClearElements(); }

@@ -23,6 +23,7 @@
 #include "DrawProfile3D.h"
 #include "DrawSections3D.h"
 #include "DrawText3D.h"
+#include "GLProbe.h"
 #include "Global.h"
 #include "ImmediateSink.h"
 
@@ -44,25 +45,6 @@ void Paint(TDrawElement& Element, int32_t Fill, int32_t Border)
 {
     Element.FillColor = Bytes(Fill);
     Element.BorderColor = Bytes(Border);
-}
-
-QSurfaceFormat ViewFormat()
-{
-    QSurfaceFormat Format;
-    Format.setRenderableType(QSurfaceFormat::OpenGL);
-    Format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    Format.setDepthBufferSize(24);
-    return Format;
-}
-
-// A GL widget on a platform that cannot make a context at all takes the whole window down
-// when it is drawn: try one context first. The offscreen platform is left out entirely.
-bool CanMakeContext()
-{
-    if (QGuiApplication::platformName() == "offscreen") return false;
-    QOpenGLContext Probe;
-    Probe.setFormat(ViewFormat());
-    return Probe.create() && Probe.isValid();
 }
 
 void ApplySpin(GLSink& Sink, const TViewState& View)
@@ -216,8 +198,14 @@ void TGLViewArea::wheelEvent(QWheelEvent* Event)
 TOpenGLForm::TOpenGLForm(QWidget* Owner) : QDialog(Owner)
 {
     setObjectName("OpenGLForm");
-    // Fixed texts: the window is never re-captioned with the work language.
-    setWindowTitle("Widok 3D");
+    // The texts of the work language; the built-in Polish ones while no strings are loaded.
+    const auto Text = [](uint16_t Id, const char* BuiltIn, const char* Argument = nullptr) {
+        QString Result = LoadDialogString(Id);
+        if (Result.isEmpty())
+            Result = QString::fromUtf8(BuiltIn);
+        return Argument ? Result.replace(QLatin1String("%s"), QString::fromUtf8(Argument)) : Result;
+    };
+    setWindowTitle(Text(60032, "Widok 3D"));
     resize(861, 650);
     setMinimumSize(650, 650);
 
@@ -247,10 +235,10 @@ TOpenGLForm::TOpenGLForm(QWidget* Owner) : QDialog(Owner)
     Row->addWidget(wwwLink);
     Row->addSpacing(8);
 
-    auto SpeedButton = [&](const char* Name, const char* Hint, const char* Picture) {
+    auto SpeedButton = [&](const char* Name, const QString& Hint, const char* Picture) {
         auto* Button = new QToolButton(TopPanel);
         Button->setObjectName(Name);
-        Button->setToolTip(QString::fromUtf8(Hint));
+        Button->setToolTip(Hint);
         Button->setFixedSize(33, 33);
         Button->setCursor(Qt::PointingHandCursor);
         Button->setAutoRaise(true);
@@ -259,14 +247,14 @@ TOpenGLForm::TOpenGLForm(QWidget* Owner) : QDialog(Owner)
         Row->addWidget(Button);
         return Button;
     };
-    View3DXYZSpeedButton = SpeedButton("View3DXYZSpeedButton", "Rzut 3D XYZ", "view3d");
-    ViewXYSpeedButton = SpeedButton("ViewXYSpeedButton", "Rzut XY", "viewxy");
-    ViewYZSpeedButton = SpeedButton("ViewYZSpeedButton", "Rzut YZ", "viewyz");
-    ViewXZSpeedButton = SpeedButton("ViewXZSpeedButton", "Rzut XZ", "viewxz");
+    View3DXYZSpeedButton = SpeedButton("View3DXYZSpeedButton", Text(9360, "Rzut %s", "3D XYZ"), "view3d");
+    ViewXYSpeedButton = SpeedButton("ViewXYSpeedButton", Text(9360, "Rzut %s", "XY"), "viewxy");
+    ViewYZSpeedButton = SpeedButton("ViewYZSpeedButton", Text(9360, "Rzut %s", "YZ"), "viewyz");
+    ViewXZSpeedButton = SpeedButton("ViewXZSpeedButton", Text(9360, "Rzut %s", "XZ"), "viewxz");
     Row->addSpacing(8);
-    RotateXSpeedButton = SpeedButton("RotateXSpeedButton", "Ciagly obrót wokól osi X", "spinx");
-    RotateYSpeedButton = SpeedButton("RotateYSpeedButton", "Ciagly obrót wokól osi Y", "spiny");
-    RotateZSpeedButton = SpeedButton("RotateZSpeedButton", "Ciagly obrót wokól osi Z", "spinz");
+    RotateXSpeedButton = SpeedButton("RotateXSpeedButton", Text(9361, "Ciągły obrót wokół osi %s", "X"), "spinx");
+    RotateYSpeedButton = SpeedButton("RotateYSpeedButton", Text(9361, "Ciągły obrót wokół osi %s", "Y"), "spiny");
+    RotateZSpeedButton = SpeedButton("RotateZSpeedButton", Text(9361, "Ciągły obrót wokół osi %s", "Z"), "spinz");
     Row->addStretch(1);
 
     connect(View3DXYZSpeedButton, &QToolButton::clicked, this, [this] { ApplyView(TViewPreset::View3DXYZ); });
@@ -277,7 +265,7 @@ TOpenGLForm::TOpenGLForm(QWidget* Owner) : QDialog(Owner)
     connect(RotateYSpeedButton, &QToolButton::clicked, this, [this] { PressSpin(2); });
     connect(RotateZSpeedButton, &QToolButton::clicked, this, [this] { PressSpin(3); });
 
-    CancelBitBtn = new QPushButton("Zamknij", TopPanel);
+    CancelBitBtn = new QPushButton(Text(129, "Zamknij"), TopPanel);
     CancelBitBtn->setObjectName("CancelBitBtn");
     CancelBitBtn->setAutoDefault(false);
     connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -372,8 +360,14 @@ TDrawPlate* TOpenGLForm::AddPlate(double Thickness, double Length, double Width)
 
 TDrawStiffener* TOpenGLForm::AddStiffener(double Width, double Height, double Thickness, double Snip)
 {
-    RequireFinite({Width, Height, Thickness, Snip}, "AddStiffener");
-    auto E = std::make_unique<TDrawStiffener>(Width, Height, Thickness, Snip, Snip, Snip, Snip);
+    return AddStiffener(Width, Height, Thickness, Snip, Snip, Snip, Snip);
+}
+
+TDrawStiffener* TOpenGLForm::AddStiffener(double Width, double Height, double Thickness, double Snip1, double Snip2,
+                                          double Snip3, double Snip4)
+{
+    RequireFinite({Width, Height, Thickness, Snip1, Snip2, Snip3, Snip4}, "AddStiffener");
+    auto E = std::make_unique<TDrawStiffener>(Width, Height, Thickness, Snip1, Snip2, Snip3, Snip4);
     Paint(*E, Colors.PlatesColor, Colors.PlatesBorderColor);
     return Append(std::move(E));
 }

@@ -99,7 +99,10 @@ public:
     // it, owned by the window. Non-finite arguments throw std::invalid_argument and add
     // nothing; zero and negative sizes are drawn degenerate.
     draw3d::TDrawPlate* AddPlate(double Thickness, double Length, double Width);
+    // One snip for all four corners, or each corner's own (in the element's corner order).
     draw3d::TDrawStiffener* AddStiffener(double Width, double Height, double Thickness, double Snip);
+    draw3d::TDrawStiffener* AddStiffener(double Width, double Height, double Thickness, double Snip1, double Snip2,
+                                         double Snip3, double Snip4);
     draw3d::TDrawIRolledProfile3D* AddIRolled(double Height, double WebThickness, double Width,
                                               double TopFlangeThickness, double BottomFlangeThickness,
                                               double RootRadius, double ToeRadius, double Length);

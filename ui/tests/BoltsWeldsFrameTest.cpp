@@ -303,7 +303,7 @@ TEST_F(BoltsWeldsFrame, HintsGiveTheDetailingLimitsOfTheCode)
     EXPECT_EQ(F.aHint().toStdString(), "a > 2.5*d = 50.00[mm]");
     EXPECT_EQ(F.a2Hint().toStdString(), "a2 > 1.5*d = 30.00[mm]");
     EXPECT_EQ(F.a3Hint().toStdString(), "a3 > 2.5*d = 50.00[mm]");
-    // EN, d0 = 20 + 2 = 22: 1.2 d0 = 26.4, 2.2 d0 = 48.4.
+    // EN, d0 = 20 + 2 = 22: 1.2 d0 = 26.4, along the force 2.2 d0 = 48.4, across it 2.4 d0 = 52.8.
     auto EC3 = std::make_unique<TBoltsGroupEC3>();
     EC3->Bolt->SetDiameter(20);
     F.BindJoint(&Kind, EC3.get(), &Weld, &Span, &Spare, &TB, &TA, 0, 0, 0, 0);
@@ -311,7 +311,7 @@ TEST_F(BoltsWeldsFrame, HintsGiveTheDetailingLimitsOfTheCode)
     EXPECT_EQ(F.a1Hint().toStdString(), "e1 > 1.2*d0 = 26.40[mm]");
     EXPECT_EQ(F.aHint().toStdString(), "p1 > 2.2*d0 = 48.40[mm]");
     EXPECT_EQ(F.a2Hint().toStdString(), "e2 > 1.2*d0 = 26.40[mm]");
-    EXPECT_EQ(F.a3Hint().toStdString(), "p2 > 2.2*d0 = 48.40[mm]");
+    EXPECT_EQ(F.a3Hint().toStdString(), "p2 > 2.4*d0 = 52.80[mm]");
     EXPECT_EQ(F.aWeldsHint().toStdString(), "3[mm] < a");
 }
 
@@ -364,7 +364,7 @@ TEST_F(BoltsWeldsFrame, LanguageRecaptionsEveryTime)
     };
     const QStringList English{"Number of rows", "Number of columns", "Connection to the element", "Bolted",
                               "Welded", "Weld throat", "Slip factor", "Hole type factor", "Standard",
-                              "Diameter", "Shear plane", "User", "Through the shank (unthreaded)",
+                              "Diameter", "Shear plane", "User", "Through the shank",
                               "Through the thread"};
     const QStringList Polish{QString::fromUtf8("Liczba rzędów"),
                              "Liczba kolumn",
@@ -378,7 +378,7 @@ TEST_F(BoltsWeldsFrame, LanguageRecaptionsEveryTime)
                              QString::fromUtf8("Średnica"),
                              QString::fromUtf8("Płaszczyzna ścinania"),
                              QString::fromUtf8("Użytkownik"),
-                             QString::fromUtf8("Przez trzpień (część nienagwintowaną)"),
+                             QString::fromUtf8("Przez trzpień"),
                              QString::fromUtf8("Przez część gwintowaną")};
     F.DiameterClassBoltFrame->ShearPartComboBox->setCurrentIndex(1);
     for (int Round = 0; Round < 2; ++Round)

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <memory>
 
 #include "BoltsWeldsFrame.h"
@@ -225,6 +226,39 @@ TEST_F(PlateFrameTest, CaptionsEditsAndNotifications)
     EXPECT_EQ(Plate.Height, 150);
     EXPECT_EQ(Plate.Thickness, 12);
     EXPECT_EQ(Plate.Material->Thickness, 12);
+}
+
+// Each field reports its change: the length and the height through the notification, the
+// thickness through its signal with the stored value; a refused value reports nothing and
+// showing the plate reports nothing either.
+TEST_F(PlateFrameTest, ThicknessChangeIsReported)
+{
+    Bind();
+    QSignalSpy Thickness(&Frame, &TPlateFrame::ThicknessChanged);
+    const struct
+    {
+        TNumEdit* TPlateFrame::*Edit;
+        const char* Text;
+        bool Accepted;
+        int Notified, Signals;
+    } Cases[] = {
+        {&TPlateFrame::ThickNumEdit, "12", true, 0, 1},
+        {&TPlateFrame::LengthNumEdit, "95", true, 1, 1},
+        {&TPlateFrame::ThickNumEdit, "0", false, 1, 1},
+        {&TPlateFrame::HeightNumEdit, "140", true, 2, 1},
+        {&TPlateFrame::ThickNumEdit, "14.5", true, 2, 2},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Text);
+        EXPECT_EQ(Type(Frame.*Case.Edit, Case.Text), Case.Accepted);
+        EXPECT_EQ(Notified, Case.Notified);
+        EXPECT_EQ(Thickness.count(), Case.Signals);
+    }
+    EXPECT_EQ(Thickness.at(0).at(0).toDouble(), 12);
+    EXPECT_EQ(Thickness.at(1).at(0).toDouble(), 14.5);
+    EXPECT_EQ(Plate.Thickness, 14.5);
+    Frame.ShowPlate();
+    EXPECT_EQ(Thickness.count(), 2);
 }
 
 TEST_F(PlateFrameTest, NonPositiveDimensionsAreRefusedAndTheOldValuesKept)

@@ -129,6 +129,52 @@ TEST_F(THelpTest, ShippedStartPageOpens)
     ASSERT_TRUE(QFileInfo::exists(Shipped)) << Shipped.toStdString();
     EXPECT_EQ(ShowHtmlHelp(nullptr, Shipped, 15, 0), 1);
     EXPECT_EQ(HelpWindow()->windowTitle(), "Vedo - pomoc");
+    EXPECT_EQ(ShowHtmlHelp(nullptr, DefaultHelpFile(1), 15, 0), 1);
+    EXPECT_EQ(HelpWindow()->windowTitle(), "Vedo - help");
+}
+
+// One set of pages a language, each page in its language only, the same contexts in both, and
+// the fin plate under its own name (the end plate is another element).
+TEST_F(THelpTest, ShippedPagesSpeakOneLanguageEach)
+{
+    const QString Letters = QString::fromUtf8("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
+    const auto Read = [](const QString& Path) {
+        QFile File(Path);
+        EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << Path.toStdString();
+        return QString::fromUtf8(File.readAll());
+    };
+    QStringList Contexts[2];
+    for (const int Language : {0, 1})
+    {
+        const QDir Folder = QFileInfo(DefaultHelpFile(Language)).dir();
+        for (const QString& Line : Read(Folder.filePath("contexts.tsv")).split('\n', Qt::SkipEmptyParts))
+        {
+            if (Line.startsWith('#'))
+                continue;
+            const QStringList Fields = Line.split('\t');
+            ASSERT_EQ(Fields.size(), 3) << Line.toStdString();
+            Contexts[Language] << Fields[0];
+            const QString Page = Read(Folder.filePath(Fields[1]));
+            const QString Where = Folder.dirName() + "/" + Fields[1];
+            EXPECT_TRUE(Page.contains(Language == 0 ? "<html lang=\"pl\">" : "<html lang=\"en\">")) << Where.toStdString();
+            EXPECT_FALSE(Page.contains("lang=\"en\"") && Language == 0) << Where.toStdString();
+            EXPECT_FALSE(Page.contains("<hr>")) << Where.toStdString();
+            if (Language == 1)
+                for (const QChar Letter : Letters)
+                    EXPECT_FALSE(Page.contains(Letter)) << Where.toStdString() << ": " << QString(Letter).toStdString();
+            else
+            {
+                EXPECT_FALSE(Page.contains(QString::fromUtf8("blacha czołowa"), Qt::CaseInsensitive)) << Where.toStdString();
+                EXPECT_FALSE(Page.contains(QString::fromUtf8("blachą czołową"), Qt::CaseInsensitive)) << Where.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(Contexts[0], Contexts[1]);
+    EXPECT_TRUE(Contexts[0].contains("602"));
+    ASSERT_EQ(ShowHtmlHelp(nullptr, DefaultHelpFile(0), 15, 602), 1);
+    EXPECT_EQ(HelpWindow()->windowTitle(), QString::fromUtf8("Połączenie blachą"));
+    ASSERT_EQ(ShowHtmlHelp(nullptr, DefaultHelpFile(1), 15, 602), 1);
+    EXPECT_EQ(HelpWindow()->windowTitle(), "Fin plate connection");
 }
 
 TEST_F(THelpTest, LinksStayInTheHelpOrGoToTheUrlOpener)

@@ -101,6 +101,28 @@ TEST_F(TCalculateTest, TheRatioChoosesBetweenReportAndStatus)
     EXPECT_EQ(Request.CharacteristicPictureId, 578);
 }
 
+// A calculation that recorded no ratio passes nothing: its +infinity opens the status dialog,
+// told that nothing was checked; a failing ratio does not say so.
+TEST_F(TCalculateTest, NothingCheckedIsShownAsSuch)
+{
+    const double Inf = std::numeric_limits<double>::infinity();
+    bool Nothing = false;
+    Profile.CheckedNothing = [&Nothing](const TConnection&) { return Nothing; };
+    Session.reset(); // the profile is the session's copy: start again with this one
+    Start({}, "[Calculate]\nCode=1\n");
+    Window.LoadsAnswer = Answer;
+    for (const bool Empty : {true, false})
+    {
+        SCOPED_TRACE(Empty);
+        Nothing = Empty;
+        Ratio = Empty ? Inf : 1.5;
+        Window.StatusCheckedNothing.clear();
+        Session->Calculate();
+        ASSERT_EQ(Window.StatusCheckedNothing.size(), 1u);
+        EXPECT_EQ(Window.StatusCheckedNothing.back(), Empty);
+    }
+}
+
 TEST_F(TCalculateTest, NothingIsCalculatedWithoutConfirmedValidLoads)
 {
     const TLoadValues Before = Loaded();

@@ -18,6 +18,7 @@
 #include "BeamToGirderColumn.h"
 #include "ConnectionNote.h"
 #include "GlobalsFixture.h"
+#include "IdStrings.h"
 #include "MainSession.h"
 #include "SteelMaterial.h"
 
@@ -25,21 +26,18 @@ namespace fs = std::filesystem;
 
 // Every dialog string is "[Id]", so a message shows which string it came from; string 4 is
 // the caption's.
-class TFakeDialogLibrary : public TResourceLibrary
+class TFakeDialogLibrary : public TIdStrings
 {
 public:
-    explicit TFakeDialogLibrary(std::string AName) : LibName(std::move(AName)) {}
-    std::string Name() const override { return LibName; }
+    explicit TFakeDialogLibrary(std::string AName) : TIdStrings(AName), English(AName == "VedoDlgEN") {}
     std::optional<std::string> String(uint32_t Id) const override
     {
-        if (Id == 4)
-            return LibName == "VedoDlgEN" ? "Beam-to-column connection" : "Połączenie belka słup";
-        return "[" + std::to_string(Id) + "]";
+        if (Id == 4) return English ? "Beam-to-column connection" : "Połączenie belka słup";
+        return TIdStrings::String(Id);
     }
-    std::optional<std::vector<uint8_t>> Picture(uint32_t) const override { return std::nullopt; }
 
 private:
-    std::string LibName;
+    bool English;
 };
 
 // One log for the whole window, so the order of calls across the fakes is visible.
@@ -58,6 +56,7 @@ struct TFakeWindow : TSessionPrompts, TReportViewer, TSessionMessages, TFrameBin
     // What was asked and shown.
     std::vector<TLoadsRequest> LoadsRequests;
     std::vector<double> StatusRatios;
+    std::vector<bool> StatusCheckedNothing;
     std::vector<std::string> Proposed;
     std::vector<std::string> Errors, Notices, Warnings;
     std::vector<fs::path> Reports;
@@ -72,10 +71,11 @@ struct TFakeWindow : TSessionPrompts, TReportViewer, TSessionMessages, TFrameBin
         LoadsRequests.push_back(Request);
         return LoadsAnswer;
     }
-    void ShowStatus(double MaxRatio, const std::function<void()>& WriteReport) override
+    void ShowStatus(double MaxRatio, bool CheckedNothing, const std::function<void()>& WriteReport) override
     {
         Log.push_back("ShowStatus");
         StatusRatios.push_back(MaxRatio);
+        StatusCheckedNothing.push_back(CheckedNothing);
         for (int I = 0; I < StatusPresses; ++I)
             WriteReport();
     }

@@ -116,8 +116,9 @@ TEST_F(TSessionTest, StartUpOrderAndCommandLine)
         Session = std::make_unique<TMainSession>(Profile, TSessionPorts{&Window, &Window, &Window, &Window, &Window},
                                                  Options());
         ASSERT_EQ(Session->StartUp(Case.Arguments), 0);
-        // The frame is bound and filled in every case, then gets skin and code.
-        std::vector<std::string> Expected{"SetConnection", "ShowConnection", "SetCode 1"};
+        // The frame is bound and filled in every case, then gets skin, code and the texts of
+        // the work language.
+        std::vector<std::string> Expected{"SetConnection", "ShowConnection", "SetCode 1", "ApplyLanguage 0"};
         if (std::string(Case.Name) == "a bad file")
             Expected.insert(Expected.begin(), "Error");
         EXPECT_EQ(Window.Log, Expected);

@@ -23,7 +23,7 @@ std::vector<std::string> Bracketed(std::initializer_list<int> Ids)
 {
     std::vector<std::string> Texts;
     for (int Id : Ids)
-        Texts.push_back("[" + std::to_string(Id) + "]");
+        Texts.push_back(IdText(static_cast<uint32_t>(Id)));
     return Texts;
 }
 
@@ -43,11 +43,11 @@ TEST_F(TWindowCommandsTest, LanguageSwitchLoadsBothModulesThenRecaptions)
     EXPECT_EQ(Count("ApplyLanguage 1"), 1u);
     const TWindowTexts Texts = S.WindowTexts();
     EXPECT_EQ(Texts.Caption, Window.Caption);
-    // DrawBitBtn, GeometryBitBtn, CalculateBitBtn, CancelBitBtn.
-    EXPECT_EQ(Texts.Buttons, Bracketed({17, 19, 18, 103}));
-    // File, Open, Save, Save as, Exit, Settings, Code, Report, colours, Languages, project
-    // information, Help, Contents, About, Licence.
-    EXPECT_EQ(Texts.Menu, Bracketed({27, 26, 28, 29, 30, 31, 32, 34, 17, 120, 159, 35, 35, 36, 181}));
+    // DrawBitBtn, GeometryBitBtn, CalculateBitBtn, CancelBitBtn (it closes the program), the 3D button.
+    EXPECT_EQ(Texts.Buttons, Bracketed({17, 19, 18, 129, 60032}));
+    // File, Open, Save, Save as, Exit, Settings, Code, Report, drawing colours, Languages,
+    // project information, Help, Contents, About, Licence, Skins.
+    EXPECT_EQ(Texts.Menu, Bracketed({27, 26, 28, 29, 30, 31, 32, 34, 9340, 120, 159, 35, 35, 36, 181, 9341}));
 
     // The same language: no module, no texts.
     Modules.clear();

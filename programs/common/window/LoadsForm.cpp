@@ -53,6 +53,7 @@ bool NeedsCharacteristicLoads(uint8_t Category)
 TLoadsForm::TLoadsForm(QWidget* Parent) : TLoadsForm(Parent, 355, 317, 134)
 {
     setWindowTitle(QString::fromUtf8("Siły"));
+    CaptionFrom(*this, 9359);
     NdNumEdit = AddField(DesignGroupBox, 0, "N{%s} =", "[kN]", NdIndexLabel, NdUnitLabel, "Nd");
     NkNumEdit = AddField(CharacGroupBox, 0, "N{k} =", "[kN]", NkIndexLabel, NkUnitLabel, "Nk");
     NdNumEdit->OnExit = [this] { NdNumEditExit(); };

@@ -41,6 +41,7 @@
 #include "PrefPages.h"
 #include "PreferencesForm.h"
 #include "Services.h"
+#include "QtTranslation.h"
 #include "Skins.h"
 #include "StatusForm.h"
 #include "Unit.h"
@@ -123,7 +124,7 @@ TMainForm::TMainForm(TProgramProfile Profile, TWindowParts Parts, TSessionOption
     if (FFrame)
     {
         FFrame->setObjectName("BeamToColumnFrame");
-        FFrame->setGeometry(0, 0, 690, 550);
+        FFrame->setGeometry(0, 0, ClientWidth - 1, 550);
         FFrame->RedrawRequested = [this] {
             if (DrawForm && DrawForm->isVisible())
                 Guarded(this, [this] { RedrawDrawForm(); });
@@ -167,6 +168,7 @@ TMainForm::TMainForm(TProgramProfile Profile, TWindowParts Parts, TSessionOption
     HelpBitBtn = new QPushButton(Client);
     HelpBitBtn->setObjectName("HelpBitBtn");
     HelpBitBtn->setGeometry(Left, ButtonTop, 29, 29);
+    AddHelpKey(*this, *HelpBitBtn);
     // The menu: the tag of an item with a picture is stored in its data (icon = tag + 782).
     auto Item = [](QMenu* Menu, const char* Name, const QString& Text, int Tag, const char* Keys = nullptr) {
         QAction* Action = Menu->addAction(Text);
@@ -323,6 +325,7 @@ void TMainForm::ShutDown()
     FFrame = nullptr;
     FSession->ShutDown();
     HelpFile.clear();
+    InstallQtTranslation(1);
 }
 
 bool TMainForm::AskToQuit()
@@ -638,7 +641,18 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
     // window itself when nothing has the focus. A key that travels up to the parents, and
     // the keys of dialogs and of the drawing window, are left alone.
     auto* Widget = qobject_cast<QWidget*>(Watched);
-    if (!Widget || Widget->window() != this)
+    if (!Widget)
+        return false;
+    // The drawing window shows what "d" copies: the key copies it from there too.
+    if (DrawForm && Widget->window() == DrawForm)
+    {
+        QWidget* InDrawing = QApplication::focusWidget();
+        if (Widget == (InDrawing && InDrawing->window() == DrawForm ? InDrawing : static_cast<QWidget*>(DrawForm)) &&
+            static_cast<QKeyEvent*>(Event)->text() == QLatin1String("d"))
+            CopyDrawing();
+        return false;
+    }
+    if (Widget->window() != this)
         return false;
     QWidget* Focused = QApplication::focusWidget();
     if (Widget != (Focused && Focused->window() == this ? Focused : this))
@@ -711,10 +725,10 @@ std::optional<TLoadValues> TMainForm::AskLoads(const TLoadsRequest& Request)
     return TLoadValues{Loads.Nd, Loads.Vd, Loads.Md, Loads.Nk, Loads.Vk, Loads.Mk};
 }
 
-void TMainForm::ShowStatus(double MaxRatio, const std::function<void()>& WriteReport)
+void TMainForm::ShowStatus(double MaxRatio, bool CheckedNothing, const std::function<void()>& WriteReport)
 {
     TStatusForm Form(this);
-    Form.SetStatus(WriteReport, MaxRatio);
+    Form.SetStatus(WriteReport, MaxRatio, CheckedNothing);
     FStatusDialog = &Form;
     CurrentServices().Exec(Form);
     FStatusDialog = nullptr;
@@ -874,9 +888,9 @@ void TMainForm::SetCaption(const std::string& Caption)
 
 void TMainForm::ApplyLanguage(uint8_t Language)
 {
-    // The 3D button, the separator and the skins keep their texts in every language.
+    // The names of the skins are the same in every language.
     const TWindowTexts Texts = FSession->WindowTexts();
-    QPushButton* Buttons[] = {DrawBitBtn, GeometryBitBtn, CalculateBitBtn, CancelBitBtn};
+    QPushButton* Buttons[] = {DrawBitBtn, GeometryBitBtn, CalculateBitBtn, CancelBitBtn, OpenGLBitBtn};
     for (size_t I = 0; I < std::size(Buttons) && I < Texts.Buttons.size(); ++I)
         Buttons[I]->setText(Qt8(Texts.Buttons[I]));
     QAction* Items[] = {FileItem->menuAction(),
@@ -893,10 +907,15 @@ void TMainForm::ApplyLanguage(uint8_t Language)
                         HelpItem->menuAction(),
                         SpistresciItem,
                         AboutItem,
-                        LicenseItem};
+                        LicenseItem,
+                        SkinsItem->menuAction()};
     for (size_t I = 0; I < std::size(Items) && I < Texts.Menu.size(); ++I)
-        if (Items[I] != LicenseItem || FSession->Profile().RecaptionLicenceItem)
-            Items[I]->setText(Qt8(Texts.Menu[I]));
+        Items[I]->setText(Qt8(Texts.Menu[I]));
+    if (DrawForm)
+        DrawForm->setWindowTitle(LoadDialogString(17));
+    // Qt's own dialogs and buttons, and the help pages, follow as well.
+    InstallQtTranslation(Language);
+    HelpFile = DefaultHelpFile(Language);
     if (FFrame)
         FFrame->ApplyLanguage(Language);
 }

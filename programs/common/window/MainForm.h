@@ -105,8 +105,9 @@ public:
     // Whether the closing question was answered Yes.
     bool Quitting() const { return FQuitting; }
 
-    // The window's client size (below the menu bar).
-    static constexpr int ClientWidth = 691;
+    // The window's client size (below the menu bar); the frame's element pages are 230 pixels
+    // wider than designed, so that every text shows whole.
+    static constexpr int ClientWidth = 921;
     static constexpr int ClientHeight = 603;
 
     QWidget* Client = nullptr;
@@ -174,7 +175,7 @@ protected:
 private:
     // TSessionPrompts
     std::optional<TLoadValues> AskLoads(const TLoadsRequest& Request) override;
-    void ShowStatus(double MaxRatio, const std::function<void()>& WriteReport) override;
+    void ShowStatus(double MaxRatio, bool CheckedNothing, const std::function<void()>& WriteReport) override;
     void ShowIncomplete(const std::string& Reason, const std::function<void()>& WriteReport) override;
     std::optional<std::filesystem::path> AskOpenFile() override;
     std::optional<std::filesystem::path> AskSaveFile(const std::string& Proposed) override;

@@ -19,6 +19,8 @@ namespace {
 
 // The quantity of a dimensionless ratio in the units of measure.
 constexpr uint8_t RatioQuantity = 5;
+// "Nothing was checked": a calculation that recorded no ratio.
+constexpr uint16_t NothingCheckedText = 9389;
 
 void Glyph(QPushButton& Button, uint16_t Id)
 {
@@ -93,6 +95,7 @@ TStatusForm::TStatusForm(QWidget* Parent)
     CloseBitBtn->setGeometry(214, 82, 92, 29);
     HelpBitBtn = new QPushButton(this);
     HelpBitBtn->setObjectName("HelpBitBtn");
+    AddHelpKey(*this, *HelpBitBtn);
     HelpBitBtn->setGeometry(310, 82, 29, 29);
     Glyph(*HelpBitBtn, 646);
     if (HelpBitBtn->icon().isNull())
@@ -104,17 +107,22 @@ TStatusForm::TStatusForm(QWidget* Parent)
     connect(HelpBitBtn, &QPushButton::clicked, this, [this] { Guarded(this, [this] { HelpBitBtnClick(); }); });
 }
 
-QString TStatusForm::RatioText(double MaxRatio)
+QString TStatusForm::RatioText(double MaxRatio, bool CheckedNothing)
 {
+    if (CheckedNothing)
+        return LoadDialogString(NothingCheckedText);
     const QString Value = std::isfinite(MaxRatio) ? QString::fromStdString(FormatInUnits(RatioQuantity, MaxRatio))
                                                   : LoadDialogString(9201);
     return QString("%1 = %2").arg(LoadDialogString(127), Value);
 }
 
-void TStatusForm::SetStatus(std::function<void()> WriteReport, double MaxRatio)
+void TStatusForm::SetStatus(std::function<void()> WriteReport, double MaxRatio, bool CheckedNothing)
 {
     FWriteReport = std::move(WriteReport);
-    RatioLabel->setText(RatioText(MaxRatio));
+    RatioLabel->setText(RatioText(MaxRatio, CheckedNothing));
+    // The sentence may take two lines; the link below starts at 66.
+    RatioLabel->setWordWrap(CheckedNothing);
+    RatioLabel->setFixedHeight(CheckedNothing ? 28 : 18);
     TextFrom(*WrongConnectionLabel, 128);
     TextFrom(*NoteBitBtn, 82);
     TextFrom(*CloseBitBtn, 129);

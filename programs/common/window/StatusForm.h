@@ -25,15 +25,17 @@ public:
 
     // WriteReport writes the report (document begun again, every switched-on section and the
     // results, "Note.html" saved) and shows it; the dialog keeps it for its Note button, and
-    // the report window it opens belongs to this dialog. MaxRatio is the largest ratio.
-    void SetStatus(std::function<void()> WriteReport, double MaxRatio);
+    // the report window it opens belongs to this dialog. MaxRatio is the largest ratio;
+    // CheckedNothing: the calculation applied no check, and the ratio line says so.
+    void SetStatus(std::function<void()> WriteReport, double MaxRatio, bool CheckedNothing = false);
     // A calculation with a check that could not be computed: the headline says it is
     // incomplete (string 9410), the line gives the reason (9411), no verdict picture.
     void SetIncomplete(std::function<void()> WriteReport, const QString& Reason);
 
     // The text of the ratio line: "<string 127> = <ratio in the units' ratio decimals>", the
-    // text of string 9201 instead of a ratio that is not a finite number.
-    static QString RatioText(double MaxRatio);
+    // text of string 9201 instead of a ratio that is not a finite number, and string 9389
+    // ("Nothing was checked") when CheckedNothing.
+    static QString RatioText(double MaxRatio, bool CheckedNothing = false);
 
     QLabel* WrongConnectionLabel = nullptr;
     QLabel* RatioLabel = nullptr;

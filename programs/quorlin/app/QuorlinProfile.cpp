@@ -95,13 +95,15 @@ TProgramProfile QuorlinProfile()
         EC3->GammaM3ser = F.GammaM3ser;
     };
     Profile.ValidateForCalculation = [](const TConnection& Connection) {
+        // One message: the heading and a line per field, in the user-interface language.
         std::vector<std::string> Texts;
         if (const auto* PN90 = dynamic_cast<const TBeamToGirderColumnPN90*>(&Connection))
-            for (const TCalculationInputProblem& Problem : PN90->CalculationInputProblems())
-                Texts.push_back(Problem.Field + " = " + FloatToStr(Problem.Value) + ": " + Problem.Reason);
+            if (const auto Problems = PN90->CalculationInputProblems(); !Problems.empty())
+                Texts.push_back(ProblemsText(Problems));
         return Texts;
     };
     Profile.MaxRatio = [](const TConnection& Connection) { return Joint(Connection).BaseResults().MaxRatio(); };
+    Profile.CheckedNothing = [](const TConnection& Connection) { return Joint(Connection).BaseResults().Ratios.empty(); };
     Profile.ClearResults = [](TConnection& Connection) { Joint(Connection).BaseResults().Clear(); };
     Profile.LoadPictures = [](uint8_t Code, const TConnection& Connection) {
         return DefaultLoadPictures(Code, Connection.SupportPosition);

@@ -168,6 +168,7 @@ TProjectInfoForm::TProjectInfoForm(QWidget* Owner) : ui::TVedoBaseForm(Owner), P
 void TProjectInfoForm::ApplyLanguage(int Language)
 {
     ui::TVedoBaseForm::ApplyLanguage(Language);
+    setWindowTitle(Caption(152, windowTitle()));
     OfficeLabel->setText(Caption(dsOffice, OfficeLabel->text()));
     InvestorLabel->setText(Caption(dsInvestor, InvestorLabel->text()));
     ProjectNameLabel->setText(Caption(dsProjectName, ProjectNameLabel->text()));

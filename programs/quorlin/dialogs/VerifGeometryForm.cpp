@@ -148,6 +148,7 @@ TVerifGeometryForm::TVerifGeometryForm(QWidget* Owner, const TGeometryMessages& 
     ui::ShowMakerLink(*LinkLabel, ui::MakerWebAddress());
     HelpBitBtn = new QPushButton(MainPanel);
     HelpBitBtn->setObjectName("HelpBitBtn");
+    ui::AddHelpKey(*this, *HelpBitBtn);
     HelpBitBtn->setFixedSize(29, 29);
     HelpBitBtn->setAutoDefault(false);
     HelpBitBtn->setToolTip(ui::LoadDialogString(dsHelpHint));

@@ -1,6 +1,6 @@
 // The drawing sheet of a Quorlin joint: the composer that places the views of the joint
-// side by side, and the conventions every view of this program shares (the layout
-// quantities, rectangles, break marks, bolt loops and labels, dimension chains).
+// side by side, and the layout quantities every view of this program shares. Rectangles,
+// break marks, passes, colours, bolts, labels and chains are the shared sheet's own.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "BeamToGirderColumn.h"
 #include "Sheet.h"
+#include "SheetParts.h"
 
 namespace ui::draw2d {
 class TViewForm;
@@ -65,82 +66,36 @@ double StubLength(const TBeamToGirderColumn& C);
 // Height of the column band in a front or side view: hb + 100 (+ tu + tl with covers).
 double BandHeight(const TBeamToGirderColumn& C);
 
-// ---- Points and shapes ---------------------------------------------------
+// ---- The shared sheet conventions ---------------------------------------
 
-struct TPath
-{
-    std::vector<double> Xs, Ys;
-    void Add(double X, double Y)
-    {
-        Xs.push_back(X);
-        Ys.push_back(Y);
-    }
-};
-
-// The closed 5-point rectangle X1 .. X2 x Y1 .. Y2: (X1, Y1), (X2, Y1), (X2, Y2), (X1, Y2),
-// (X1, Y1).
-TPath Rectangle(double X1, double X2, double Y1, double Y2);
-
-// Break marks, appended to a contour. A horizontal cut edge at height E with the member's
-// centre line at x = C: on the member's upper end (C - 10, E), (C - 10, E + 10),
-// (C + 10, E - 10), (C + 10, E); on its lower end (C + 10, E), (C + 10, E - 10),
-// (C - 10, E + 10), (C - 10, E). A vertical cut edge at x = E with the centre line y = M:
-// (E, M + 10), (E + 10, M + 10), (E - 10, M - 10), (E, M - 10).
-void AddUpperBreak(TPath& Path, double C, double E);
-void AddLowerBreak(TPath& Path, double C, double E);
-void AddSideBreak(TPath& Path, double E, double M);
-
-// One pass of a view: the outline pass draws a part as a solid closed polyline in the
-// border colour, the fill pass as a filled polygon in the part's colour.
-struct TPass
-{
-    Sheet& Form;
-    bool Fill;
-    void Shape(const TPath& Path, TColor FillColor, uint8_t Style = 0) const;
-    void Rect(double X1, double X2, double Y1, double Y2, TColor FillColor) const
-    {
-        Shape(Rectangle(X1, X2, Y1, Y2), FillColor);
-    }
-    // Single lines belong to the outline pass only.
-    void Line(double X1, double Y1, double X2, double Y2, uint8_t Style = 0) const;
-};
-
-TColor BorderColor();
-TColor MainColor();
-TColor MemberColor(); // the beam's fill
-TColor PlatesColor();
-TColor WeldsColor();
-TColor TextsColor();
-TColor BackgroundColor();
-// Framed part marks are filled cyan ($00FFFF00 in blue-green-red order).
-constexpr TColor PartMarkFill = 0x00FFFF00;
-
-// ---- Bolts ---------------------------------------------------------------
-
-// A group that draws: present, with at least one row and one column. A group with no rows
-// or columns draws no bolt, no label and no chain.
-bool HasBolts(const TBoltsGroup* Group);
-// "M%d - %s": the diameter rounded half to even (20.5 gives M20) and the bolt's class.
-std::string BoltLabel(const TBolt& Bolt);
-// A bolt seen along its axis (a hexagon of the width across flats, in the border colour).
-void AddBoltEnd(Sheet& Form, const TBoltsGroup& Group, double X, double Y);
-// A bolt seen from the side, with the group bolt's diameter, head height and width.
-void AddSideBolt(Sheet& Form, const TBoltsGroup& Group, uint8_t Orientation, double X, double Y, double Grip);
-
-// ---- Dimension chains ----------------------------------------------------
-
-using TSpans = std::vector<std::pair<double, double>>;
-// Down a bolt group's rows: (Top, Top - A1), each row pitch, and the last row to Bottom.
-TSpans RowChain(double Top, const TBoltsGroup& Group, double Bottom);
-// Across the columns from an edge on the right: (Edge - A2, Edge), each pitch as
-// (Edge - (A2 + j A3), Edge - (A2 + (j - 1) A3)), and (Far, Edge - (A2 + (Cols - 1) A3)).
-TSpans ColChainFromRight(double Edge, const TBoltsGroup& Group, double Far);
-// Across the columns from an edge on the left: (Edge, Edge + A2), each pitch, and
-// (Edge + A2 + (Cols - 1) A3, Far).
-TSpans ColChainFromLeft(double Edge, const TBoltsGroup& Group, double Far);
-// The spans as vertical dimensions at x = At, or horizontal ones at y = At.
-void AddVerticalChain(Sheet& Form, double At, const TSpans& Spans);
-void AddHorizontalChain(Sheet& Form, double At, const TSpans& Spans);
+using ui::draw2d::AddBoltEnd;
+using ui::draw2d::AddHorizontalChain;
+using ui::draw2d::AddLowerBreak;
+using ui::draw2d::AddSideBolt;
+using ui::draw2d::AddSideBreak;
+using ui::draw2d::AddUpperBreak;
+using ui::draw2d::AddVerticalChain;
+using ui::draw2d::BackgroundColor;
+using ui::draw2d::BoltLabel;
+using ui::draw2d::BorderColor;
+using ui::draw2d::ColChainFromLeft;
+using ui::draw2d::ColChainFromRight;
+using ui::draw2d::HasBolts;
+using ui::draw2d::ChannelSection;
+using ui::draw2d::ISection;
+using ui::draw2d::IsTaperedSeries;
+using ui::draw2d::TSection;
+using ui::draw2d::MainColor;
+using ui::draw2d::MemberColor;
+using ui::draw2d::PartMarkFill;
+using ui::draw2d::PlatesColor;
+using ui::draw2d::Rectangle;
+using ui::draw2d::RowChain;
+using ui::draw2d::TextsColor;
+using ui::draw2d::TPass;
+using ui::draw2d::TPath;
+using ui::draw2d::TSpans;
+using ui::draw2d::WeldsColor;
 
 // ---- The views of the flange joint ---------------------------------------
 

@@ -127,17 +127,6 @@ void Angles(const TPass& Pass, const TBeamToGirderColumn& C, const TFront& F)
     Pass.Line(F.xf + ta, F.ya - la, F.xf + ta, F.ya);
 }
 
-TPath PlateOutline(double X, double lp, double yp, double hp)
-{
-    TPath P;
-    P.Add(X, yp);
-    P.Add(X + lp, yp);
-    P.Add(X + lp, yp - hp);
-    P.Add(X, yp - hp);
-    P.Add(X, yp);
-    return P;
-}
-
 void FinPlate(const TPass& Pass, const TBeamToGirderColumn& C, const TFront& F)
 {
     Sheet& Form = Pass.Form;
@@ -145,9 +134,9 @@ void FinPlate(const TPass& Pass, const TBeamToGirderColumn& C, const TFront& F)
     const double aw = C.PlateSupportWeld ? C.PlateSupportWeld->Throat : 0;
     // The web joint's plate dimensions sit closer under the plate.
     const double LengthDrop = F.Web ? 62.5 : 67.5, ChainDrop = F.Web ? 25 : 37.5;
-    Pass.Shape(PlateOutline(F.xf, lp, yp, hp), PlatesColor());
+    Pass.Shape(Rectangle(F.xf, F.xf + lp, yp, yp - hp), PlatesColor());
     Pass.Rect(F.xf, F.xf + aw, yp - hp, yp, WeldsColor());
-    Pass.Shape(PlateOutline(F.xd, lp, yp, hp), PlatesColor());
+    Pass.Shape(Rectangle(F.xd, F.xd + lp, yp, yp - hp), PlatesColor());
     Pass.Rect(F.xd, F.xd + aw, yp - hp, yp, WeldsColor());
     if (!Pass.Fill) {
         const uint8_t Kind = C.PlateSupportWeld ? C.PlateSupportWeld->Kind : 0xFF;

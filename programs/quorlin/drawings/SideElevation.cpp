@@ -76,29 +76,18 @@ void SideMarks(const TPass& P, const TBeamToGirderColumn& C, const TSide& S)
 void SideBeamSection(const TPass& P, const TBeamToGirderColumn& C, const TSide& S)
 {
     const TProfile& B = *C.Beam;
-    const TColor Col = P.Fill ? MemberColor() : BorderColor();
-    Sheet& F = P.Form;
     const double x = S.xm - 0.5 * S.bb;
     switch (B.Family) {
     case 0:
-        if (!S.Web && (B.Series == 0 || B.Series == 1))
-            P.Fill
-                ? F.FillITaperedV(Col, x, S.yu, S.hb, S.bb, S.tfb, S.tfb, S.twb, B.RootRadius, B.ToeRadius)
-                : F.DrawITaperedV(Col, x, S.yu, S.hb, S.bb, S.tfb, S.tfb, S.twb, B.RootRadius, B.ToeRadius);
-        else
-            P.Fill ? F.FillISectionV(Col, x, S.yu, S.hb, S.bb, S.tfb, S.tfb, S.twb, B.RootRadius)
-                   : F.DrawISectionV(Col, x, S.yu, S.hb, S.bb, S.tfb, S.tfb, S.twb, B.RootRadius);
+        ISection(P, MemberColor(), !S.Web && IsTaperedSeries(B), x, S.yu, S.hb, S.bb, S.tfb, S.tfb, S.twb, B.RootRadius,
+                 B.ToeRadius);
         break;
     case 1: // the channel's web straddles the centre line
-    {
-        const double xc = S.xm - S.bb + 0.5 * S.twb;
-        P.Fill ? F.FillChannelSection(Col, xc, S.yu, S.hb, S.bb, S.tfb, S.twb, B.RootRadius, B.ToeRadius)
-               : F.DrawChannelSection(Col, xc, S.yu, S.hb, S.bb, S.tfb, S.twb, B.RootRadius, B.ToeRadius);
+        ChannelSection(P, MemberColor(), false, S.xm - S.bb + 0.5 * S.twb, S.yu, S.hb, S.bb, S.tfb, S.twb, B.RootRadius,
+                       B.ToeRadius);
         break;
-    }
     case 3:
-        P.Fill ? F.FillTSection(Col, x, S.yu, S.hb, S.bb, S.tfb, S.twb, B.RootRadius, B.ToeRadius)
-               : F.DrawTSection(Col, x, S.yu, S.hb, S.bb, S.tfb, S.twb, B.RootRadius, B.ToeRadius);
+        TSection(P, MemberColor(), false, x, S.yu, S.hb, S.bb, S.tfb, S.twb, B.RootRadius, B.ToeRadius);
         break;
     default:
         break;

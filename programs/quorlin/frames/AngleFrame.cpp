@@ -60,13 +60,14 @@ TToAnglesFrame::TToAnglesFrame(QWidget* Parent) : TElementConnectionFrame(Parent
     AngleBeamLabel = new QLabel(QString::fromUtf8("Kątownik-Belka"), this);
     AngleBeamBoltsWeldsFrame = new ui::TBoltsWeldsFrame(this);
 
+    // The angles' column left of the two joints: the picture under the fields.
     auto* Dim = new QGridLayout(DimensionGroupBox);
     Dim->addWidget(CentralCheckBox, 0, 0, 1, 2);
     Dim->addWidget(laIndexLabel, 1, 0);
     Dim->addWidget(AngleLengthNumEdit, 1, 1);
     Dim->addWidget(daIndexLabel, 2, 0);
     Dim->addWidget(DistDAngleNumEdit, 2, 1);
-    Dim->addWidget(AngleDistdImage, 0, 2, 3, 1);
+    Dim->addWidget(AngleDistdImage, 3, 0, 1, 2);
     auto* Arms = new QGridLayout(SectionPositionGroupBox);
     Arms->addWidget(ShortArmRadioButton, 0, 0);
     Arms->addWidget(ShortArmImage, 0, 1);
@@ -75,7 +76,7 @@ TToAnglesFrame::TToAnglesFrame(QWidget* Parent) : TElementConnectionFrame(Parent
     auto* Angles = new QGridLayout(AnglesGroupBox);
     Angles->addWidget(OneSidedCheckBox, 0, 0);
     Angles->addWidget(DimensionGroupBox, 1, 0);
-    Angles->addWidget(SectionPositionGroupBox, 1, 1);
+    Angles->addWidget(SectionPositionGroupBox, 2, 0);
     auto* Joints = new QGridLayout;
     Joints->addWidget(GirderAngleLabel, 0, 0);
     Joints->addWidget(MainAngleBoltsWeldsFrame, 1, 0);
@@ -84,10 +85,13 @@ TToAnglesFrame::TToAnglesFrame(QWidget* Parent) : TElementConnectionFrame(Parent
     Joints->addWidget(Bevel, 0, 1, 2, 1);
     Joints->addWidget(AngleBeamLabel, 0, 2);
     Joints->addWidget(AngleBeamBoltsWeldsFrame, 1, 2);
-    auto* Layout = new QVBoxLayout(this);
-    Layout->addWidget(AnglesGroupBox);
-    Layout->addWidget(AngleProfileBitBtn);
-    Layout->addLayout(Joints);
+    auto* Left = new QVBoxLayout;
+    Left->addWidget(AnglesGroupBox);
+    Left->addWidget(AngleProfileBitBtn);
+    Left->addStretch(1);
+    auto* Layout = new QHBoxLayout(this);
+    Layout->addLayout(Left);
+    Layout->addLayout(Joints, 1);
 
     connect(OneSidedCheckBox, &QCheckBox::toggled, this,
             [this] { ui::Guarded(this, [this] { OneSidedCheckBoxClick(); }); });

@@ -82,9 +82,9 @@ std::vector<TElementEntry> ElementEntries(uint8_t ColumnFamily, uint8_t BeamFami
     if (ColumnFamily == FamilyIH)
         Entries.push_back({ctAngles, ui::LoadDialogString(59)});
     if ((ColumnFamily == FamilyIH || ColumnFamily == FamilyRHS) && BeamFamily == FamilyIH)
-        Entries.push_back({ctPlateCovers, QStringLiteral("Do blachy i nakładek")});
+        Entries.push_back({ctPlateCovers, ui::LoadDialogString(9348)});
     if (ColumnFamily == FamilyIH && BeamFamily == FamilyIH)
-        Entries.push_back({ctAnglesCovers, QStringLiteral("Do kątowników i nakładek")});
+        Entries.push_back({ctAnglesCovers, ui::LoadDialogString(9349)});
     return Entries;
 }
 
@@ -156,7 +156,7 @@ TBeamToColumnFrame::TBeamToColumnFrame(QWidget* Parent)
     NodeNumberStaticText->setGeometry(535, 30, 40, 20);
 
     FrameStack = new QStackedWidget(this);
-    FrameStack->setGeometry(1, 1, 460, 525);
+    FrameStack->setGeometry(1, 1, ui::ElementPageWidth, 525);
     ToPlateFrame = new TToPlateFrame(FrameStack);
     ToAnglesFrame = new TToAnglesFrame(FrameStack);
     BracketUpFrame = new TBracketFrame(FrameStack);
@@ -167,7 +167,7 @@ TBeamToColumnFrame::TBeamToColumnFrame(QWidget* Parent)
         FrameStack->addWidget(Frame);
     MainTabControl = new QTabBar(this);
     MainTabControl->setShape(QTabBar::RoundedSouth);
-    MainTabControl->setGeometry(1, 526, 460, 22);
+    MainTabControl->setGeometry(1, 526, ui::ElementPageWidth, 22);
     connect(MainTabControl, &QTabBar::currentChanged, this, [this] { MainTabControlChange(); });
 
     PosColumnGroupBox = new QGroupBox(QStringLiteral("Ustawienie słupa"), this);
@@ -206,10 +206,10 @@ TBeamToColumnFrame::TBeamToColumnFrame(QWidget* Parent)
     ColumnSectionBitBtn->setGeometry(60, 18, 148, 26);
     connect(ColumnSectionBitBtn, &QPushButton::clicked, this, [this] { ColumnSectionBitBtnClick(); });
     ColumnWebLabel = new QLabel(QStringLiteral("Wzmocnienie środnika"), ColumnGroupBox);
-    ColumnWebLabel->setGeometry(8, 56, 120, 20);
+    ColumnWebLabel->setGeometry(6, 56, 127, 20);
     ColumnWebLabel->hide();
     ColumnWebComboBox = new QComboBox(ColumnGroupBox);
-    ColumnWebComboBox->setGeometry(130, 50, 78, 40);
+    ColumnWebComboBox->setGeometry(135, 50, 74, 40);
     ColumnWebComboBox->setIconSize(QSize(33, 33));
     ColumnWebComboBox->addItem(QString());
     ColumnWebComboBox->addItem(QString());
@@ -234,15 +234,16 @@ TBeamToColumnFrame::TBeamToColumnFrame(QWidget* Parent)
     connect(SpaceNumEdit, &QLineEdit::textChanged, this, [this] { SpaceNumEditChange(); });
 
     DatabaseLabel = new QLabel(QStringLiteral("Baza"), this);
-    DatabaseLabel->setGeometry(470, 524, 40, 22);
+    DatabaseLabel->setGeometry(470, 524, 60, 22);
     VireBitBtn = new QPushButton(QStringLiteral("IW"), this);
-    VireBitBtn->setGeometry(515, 522, 50, 26);
+    VireBitBtn->setGeometry(535, 522, 50, 26);
     QFont Bold = VireBitBtn->font();
     Bold.setBold(true);
     VireBitBtn->setFont(Bold);
     connect(VireBitBtn, &QPushButton::clicked, this, [this] { VireBitBtnClick(); });
     // Only this frame's own gap edit: the element frames mark and guard their own fields.
     RefuseZeroOnExit(*BeamGroupBox);
+    ui::WidenForPages(*this);
 }
 
 TBeamToColumnFrame::~TBeamToColumnFrame() = default;
@@ -370,8 +371,7 @@ std::array<ui::TElementConnectionFrame*, 4> TBeamToColumnFrame::ElementFrames() 
 
 void TBeamToColumnFrame::ApplyLanguage(int NewLanguage)
 {
-    if (NewLanguage == Language)
-        return;
+    // Every call captions: the first one, in Polish, replaces the built-in texts too.
     TConnectionFrame::ApplyLanguage(NewLanguage);
     ToPlateFrame->ApplyLanguage(NewLanguage);
     ToAnglesFrame->ApplyLanguage(NewLanguage);
@@ -391,7 +391,15 @@ void TBeamToColumnFrame::ApplyLanguage(int NewLanguage)
             Item->setText(ui::LoadDialogString(58));
         else if (Type == ctAngles)
             Item->setText(ui::LoadDialogString(59));
+        else if (Type == ctPlateCovers)
+            Item->setText(ui::LoadDialogString(9348));
+        else if (Type == ctAnglesCovers)
+            Item->setText(ui::LoadDialogString(9349));
     }
+    ColumnProfileLabel->setText(ui::LoadDialogString(64));
+    BeamProfileLabel->setText(ui::LoadDialogString(64));
+    ColumnWebLabel->setText(ui::LoadDialogString(9346));
+    DatabaseLabel->setText(ui::LoadDialogString(9347));
 }
 
 bool TBeamToColumnFrame::WebStiffenerRule() const

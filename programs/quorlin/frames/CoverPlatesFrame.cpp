@@ -160,6 +160,8 @@ void TBracketFrame::ApplyLanguage(int NewLanguage)
     TittleGroupBox->setTitle(QString("%1 [mm]").arg(ui::LoadDialogString(164)));
     WeldsBracketBeamGroupBox->setTitle(ui::LoadDialogString(122));
     ThicknessLabel->setText(ui::LoadDialogString(164));
+    FilletRadioButton->setText(ui::LoadDialogString(56));
+    ButtRadioButton->setText(ui::LoadDialogString(57));
 }
 
 } // namespace quorlin

@@ -248,6 +248,7 @@ void TToPlateFrame::ApplyLanguage(int NewLanguage)
     const bool Girder = Connection && Connection->SupportPosition == spGirderWeb;
     MainPlateWeldTypeGroupBox->setTitle(ui::LoadDialogString(Girder ? 121 : 122));
     ThickLabel->setText(ui::LoadDialogString(164));
+    OnlyExternalWeldsCheckBox->setText(ui::LoadDialogString(9345));
 }
 
 } // namespace quorlin

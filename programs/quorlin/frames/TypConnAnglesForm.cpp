@@ -89,7 +89,7 @@ struct TGridColumn
 };
 const TGridColumn GridColumns[] = {
     {"Code", 70, 111, "Kod"},           {"Beam", 60, 45, "Belka"},        {"Material", 60, 39, "Materiał"},
-    {"FARd_DIN", 70, 0, "FARd  DIN"}, {"FARd_EC", 70, 0, "FARd  EC"}, {"FARd_PN90", 70, 0, "FARd PN-90"},
+    {"FARd_DIN", 100, 0, "FA,Rd DIN [kN]"}, {"FARd_EC", 100, 0, "FA,Rd EC [kN]"}, {"FARd_PN90", 110, 0, "FA,Rd PN-90 [kN]"},
 };
 
 QString Probe(const QSqlDatabase& Db, const char* Table, const char* const* Columns, size_t Count)
@@ -354,10 +354,10 @@ void TTypConnAnglesForm::BuildControls()
     TypeProfileComboBox->setCurrentIndex(-1);
     TypeProfileComboBox->setEnabled(false);
     ProfileCheckBox = new QCheckBox(QStringLiteral("Profil"), BeamGroupBox);
-    ProfileCheckBox->setGeometry(144, 22, 60, 22);
+    ProfileCheckBox->setGeometry(140, 22, 66, 22);
     ProfileCheckBox->setEnabled(false);
     ProfileComboBox = new QComboBox(BeamGroupBox);
-    ProfileComboBox->setGeometry(206, 22, 98, 22);
+    ProfileComboBox->setGeometry(208, 22, 96, 22);
     ProfileComboBox->setEnabled(false);
 
     const auto Resistance = [&](const QString& Text, int Y, ui::TIndexLabel*& Index, ui::TNumEdit*& Edit,
@@ -480,9 +480,17 @@ void TTypConnAnglesForm::DisableEmptyResistanceFilters()
 void TTypConnAnglesForm::ApplyLanguage(int Language)
 {
     TVedoBaseForm::ApplyLanguage(Language);
+    setWindowTitle(ui::LoadDialogString(286));
+    FindParametersGroupBox->setTitle(ui::LoadDialogString(9354));
     CodeCheckBox->setText(ui::LoadDialogString(111));
+    BoltClassCheckBox->setText(ui::LoadDialogString(9350));
+    BoltDiameterCheckBox->setText(ui::LoadDialogString(9351));
+    SteelClassCheckBox->setText(ui::LoadDialogString(9352));
+    BeamGroupBox->setTitle(ui::LoadDialogString(45));
     TypeProfileCheckBox->setText(ui::LoadDialogString(123));
     ProfileCheckBox->setText(ui::LoadDialogString(64));
+    FARdECCheckBox->setText(ui::LoadDialogString(9353) + QStringLiteral(" EC"));
+    FARdDINCheckBox->setText(ui::LoadDialogString(9353) + QStringLiteral(" DIN"));
     AboutBitBtn->setText(ui::LoadDialogString(36));
     RunQuery();
 }

@@ -16,6 +16,7 @@
 #include "BeamCalcEC3.h"
 #include "BeamCalcPN90.h"
 #include "BoltsGroup.h"
+#include "CheckInput.h"
 #include "Connection.h"
 #include "HalvunoBolts.h"
 #include "Plate.h"
@@ -172,6 +173,14 @@ public:
     // The smaller horizontal edge distance of the beam-side bolt group inside its element.
     double ElementEdgeDistance() const;
 
+    // Geometry no calculation can work with, in the fields of the chosen element: a bolt hole
+    // closer than d0/2 to an edge of its part or overlapping its neighbour, and a fillet throat
+    // above the thickness of the thinner part it joins. Under EN 1993-1-8 (EN) also every distance that
+    // would make k1 or alpha_b negative (e < 1.7/2.8*d0, p < 1.7/1.4*d0). Empty when none.
+    std::vector<TCalculationInputProblem> GeometryInputProblems(bool EN) const;
+    // The same problems as geometry messages that block the calculation (CheckGeometry).
+    void AddBlockingGeometryMessages(bool EN);
+
     // The angle leg on the support (h for AngleArm 0, b for 1) and on the beam web.
     double SupportLeg() const { return AngleArm == 1 ? Angle->FlangeWidth : Angle->Height; }
     double BeamLeg() const { return AngleArm == 1 ? Angle->Height : Angle->FlangeWidth; }
@@ -192,24 +201,6 @@ private:
     void CheckGirderWebRules();
     void CheckColumnFlangeRules();
     void CheckNotchRules();
-};
-
-// One field of the connection that the PN-90 calculation cannot work with.
-struct TCalculationInputProblem
-{
-    std::string Field;  // "Beam.Height", "PlateBolts.Rows", "Loads.Vd", ...
-    double Value = 0;   // what it holds
-    std::string Reason; // why it cannot be calculated
-
-    bool operator==(const TCalculationInputProblem&) const = default;
-};
-
-// Raised by Calculate before any check runs; carries every offending field.
-class TCalculationInputError : public std::runtime_error
-{
-public:
-    explicit TCalculationInputError(std::vector<TCalculationInputProblem> AProblems);
-    std::vector<TCalculationInputProblem> Problems;
 };
 
 // The PN-90/B-03200 class: sections IPE270, parts in the PN-90 classes.

@@ -6,6 +6,7 @@
 
 #include "Bolt.h"
 #include "CheckInput.h"
+#include "InputParts.h"
 #include "RatioMarks.h"
 #include "SteelMaterial.h"
 
@@ -13,6 +14,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -54,6 +57,8 @@ TBoltEC3& BoltOf(const TBoltsGroup& G)
 // Signed spans, never (Rows - 1) on an unsigned Word.
 double RowsSpan(const TBoltsGroup& G) { return (double(G.Rows) - 1) * G.RowSpacing; }
 double ColsSpan(const TBoltsGroup& G) { return (double(G.Cols) - 1) * G.ColumnSpacing; }
+// From the free edge (the plate's far edge, the angle's toe) to the middle of the bolt columns.
+double BoltLine(const TBoltsGroup& G) { return ColsSpan(G) / 2 + G.EdgeDistance; }
 
 // The torn block from the tension length beyond the last bolt column: the check wants the width
 // across every column.
@@ -66,135 +71,104 @@ double WeldGoverning(const TResultsWeldsFillet& W) { return GoverningOf({W.Ratio
 
 // --- validation -----------------------------------------------------------------------------------
 
-class TProblems
+using namespace inputparts;
+
+void Strengths(TInputProblems& P, double Fy, double Fu)
 {
-public:
-    std::vector<TCalculationInputProblem> List;
-    void Add(const std::string& Field, double Value, const char* Reason) { List.push_back({Field, Value, Reason}); }
-    void Positive(const std::string& Field, double Value)
-    {
-        if (!std::isfinite(Value) || !(Value > 0))
-            Add(Field, Value, "not above zero");
-    }
-    void Finite(const std::string& Field, double Value)
-    {
-        if (!std::isfinite(Value))
-            Add(Field, Value, "not finite");
-    }
-    void Section(const std::string& Name, const TProfile& S, bool WithArea)
-    {
-        Positive(Name + ".Height", S.Height);
-        Positive(Name + ".WebThickness", S.WebThickness);
-        Finite(Name + ".FlangeThickness", S.FlangeThickness);
-        Finite(Name + ".FlangeThickness2", S.FlangeThickness2);
-        Finite(Name + ".FlangeWidth", S.FlangeWidth);
-        Finite(Name + ".RootRadius", S.RootRadius);
-        if (WithArea)
-            Positive(Name + ".SectionArea", S.SectionArea());
-        Positive(Name + ".Fy", Fy(S));
-        Positive(Name + ".Fu", Fu(S));
-    }
-    void Plate(const std::string& Name, const TPlate& P)
-    {
-        Positive(Name + ".Thickness", P.Thickness);
-        Positive(Name + ".Length", P.Length);
-        Positive(Name + ".Height", P.Height);
-        Positive(Name + ".Fy", Fy(P));
-        Positive(Name + ".Fu", Fu(P));
-    }
-    void Bolts(const std::string& Name, const TBoltsGroup& G)
-    {
-        if (G.Rows < 1 || G.Rows > 100)
-            Add(Name + ".Rows", G.Rows, "outside 1 to 100");
-        if (G.Cols < 1 || G.Cols > 100)
-            Add(Name + ".Cols", G.Cols, "outside 1 to 100");
-        Finite(Name + ".RowSpacing", G.RowSpacing);
-        Finite(Name + ".ColumnSpacing", G.ColumnSpacing);
-        Finite(Name + ".EdgeDistance", G.EdgeDistance);
-        Finite(Name + ".EndDistance", G.EndDistance);
-        Positive(Name + ".Bolt.Diameter", G.Bolt ? G.Bolt->Diameter : 0);
-    }
-    void Weld(const std::string& Name, const TFilletWeld& W)
-    {
-        Positive(Name + ".Throat", W.Throat);
-        Positive(Name + ".Length", W.Length);
-    }
-};
+    P.Positive("Fy", "f{y}", Fy, qStress);
+    P.Positive("Fu", "f{u}", Fu, qStress);
+}
+
+void CheckSection(TInputProblems& P, uint16_t Part, const std::string& Name, const TProfile& S, bool WithArea)
+{
+    P.Part(Part, Name);
+    P.Section(S, WithArea);
+    Strengths(P, Fy(S), Fu(S));
+}
+
+void CheckPlate(TInputProblems& P, uint16_t Part, const std::string& Name, const std::string& Suffix, const TPlate& Pl)
+{
+    Plate(P, Part, Name, Suffix, Pl);
+    Strengths(P, Fy(Pl), Fu(Pl));
+}
 
 std::vector<TCalculationInputProblem> InputProblems(const TBeamToGirderColumnEC3& C)
 {
-    TProblems P;
-    const std::pair<const char*, double> Factors[] = {{"GammaM0", C.GammaM0},
-                                                      {"GammaM1", C.GammaM1},
-                                                      {"GammaM2", C.GammaM2},
-                                                      {"GammaM3", C.GammaM3},
-                                                      {"GammaM3ser", C.GammaM3ser}};
-    for (const auto& [Name, Value] : Factors)
-        P.Positive(Name, Value);
-    const auto& L = static_cast<const TBeamLoads&>(*C.Loads);
-    P.Finite("Loads.Nd", L.Nd);
-    P.Finite("Loads.Vd", L.Vd);
-    P.Finite("Loads.Md", L.Md);
-    P.Finite("Loads.Nk", L.Nk);
-    P.Finite("Loads.Vk", L.Vk);
-    P.Finite("Loads.Mk", L.Mk);
-    P.Finite("Gap", C.Gap);
-    P.Finite("Eccentricity", C.Eccentricity);
-    P.Finite("SupportBoltsEccentricity", C.SupportBoltsEccentricity);
-    P.Finite("SupportWeldsEccentricity", C.SupportWeldsEccentricity);
-    P.Finite("FirstRowLevel", C.FirstRowLevel);
-    P.Section("Beam", *C.Beam, true);
-    P.Section("Support", *C.Support, false);
+    TInputProblems P;
+    const TBoltLabels& BL = EC3Labels;
+    const std::tuple<const char*, const char*, double> Factors[] = {{"GammaM0", "@g{M0}", C.GammaM0},
+                                                                    {"GammaM1", "@g{M1}", C.GammaM1},
+                                                                    {"GammaM2", "@g{M2}", C.GammaM2},
+                                                                    {"GammaM3", "@g{M3}", C.GammaM3},
+                                                                    {"GammaM3ser", "@g{M3,ser}", C.GammaM3ser}};
+    P.Part(pFactors, "");
+    for (const auto& [Name, Symbol, Value] : Factors)
+        P.Positive(Name, Symbol, Value, qFactor);
+    inputparts::Loads(P, static_cast<const TBeamLoads&>(*C.Loads), "Ed");
+    P.Part(0, "");
+    P.Finite("Gap", "s", C.Gap, qLength);
+    P.Finite("Eccentricity", "e", C.Eccentricity, qLength);
+    P.Finite("SupportBoltsEccentricity", "e", C.SupportBoltsEccentricity, qLength);
+    P.Finite("SupportWeldsEccentricity", "e", C.SupportWeldsEccentricity, qLength);
+    P.Finite("FirstRowLevel", "e", C.FirstRowLevel, qLength);
+    CheckSection(P, pBeam, "Beam", *C.Beam, true);
+    CheckSection(P, SupportPart(C), "Support", *C.Support, false);
 
     switch (C.Group())
     {
     case TConnectionGroup::Plate:
-        P.Plate("Plate", *C.Plate);
+        CheckPlate(P, pPlate, "Plate", "p", *C.Plate);
         if (C.PlateWelded)
-            P.Weld("PlateBeamWeld", *C.PlateBeamWeld);
+            Weld(P, pPlateBeamWeld, "PlateBeamWeld", "a{pb}", *C.PlateBeamWeld);
         else
-            P.Bolts("PlateBolts", *C.PlateBolts);
+            Bolts(P, pPlateBolts, "PlateBolts", *C.PlateBolts, BL);
         if (C.PlateSupportWeld->Kind <= 1)
-            P.Weld("PlateSupportWeld", *C.PlateSupportWeld);
+            Weld(P, PlateSupportWeldPart(C), "PlateSupportWeld", PlateSupportWeldSymbol(C), *C.PlateSupportWeld);
         break;
     case TConnectionGroup::Stiffener:
-        P.Plate("Stiffener", *C.Stiffener);
+        CheckPlate(P, pStiffener, "Stiffener", "s", *C.Stiffener);
         if (C.StiffenerWelded)
-            P.Weld("StiffenerWeld", *C.StiffenerWeld);
+            Weld(P, pStiffenerWeld, "StiffenerWeld", "a{sb}", *C.StiffenerWeld);
         else
-            P.Bolts("StiffenerBolts", *C.StiffenerBolts);
+            Bolts(P, pStiffenerBolts, "StiffenerBolts", *C.StiffenerBolts, BL);
         break;
     case TConnectionGroup::Angle:
-        P.Section("Angle", *C.Angle, false);
-        P.Positive("AngleLength", C.AngleLength);
+        CheckSection(P, pAngle, "Angle", *C.Angle, false);
+        P.Part(pAngle, "");
+        P.Positive("AngleLength", "l{a}", C.AngleLength);
         if (C.AngleSupportWelded)
-            P.Weld("AngleSupportWeld", *C.AngleSupportWeld);
+            Weld(P, AngleSupportWeldPart(C), "AngleSupportWeld", AngleSupportWeldSymbol(C), *C.AngleSupportWeld);
         else
-            P.Bolts("AngleSupportBolts", *C.AngleSupportBolts);
+            Bolts(P, AngleSupportBoltsPart(C), "AngleSupportBolts", *C.AngleSupportBolts, BL);
         if (C.AngleBeamWelded)
-            P.Weld("AngleBeamWeld", *C.AngleBeamWeld);
+            Weld(P, pAngleBeamWeld, "AngleBeamWeld", "a{ab}", *C.AngleBeamWeld);
         else
-            P.Bolts("AngleBeamBolts", *C.AngleBeamBolts);
+            Bolts(P, pAngleBeamBolts, "AngleBeamBolts", *C.AngleBeamBolts, BL);
         break;
     case TConnectionGroup::None:
         break;
     }
     if (C.ConnectionType == 10 || C.ConnectionType == 11)
     {
-        const bool Upper[] = {true, false};
-        for (const bool U : Upper)
+        for (const bool U : {true, false})
         {
             const std::string Name = U ? "UpperCover" : "LowerCover";
-            P.Plate(Name + "Plate", U ? *C.UpperCoverPlate : *C.LowerCoverPlate);
+            CheckPlate(P, U ? pUpperCover : pLowerCover, Name + "Plate", U ? "pu" : "pd",
+                       U ? *C.UpperCoverPlate : *C.LowerCoverPlate);
             const TFilletWeld& SW = U ? *C.UpperCoverSupportWeld : *C.LowerCoverSupportWeld;
             if (SW.Kind <= 1)
-                P.Weld(Name + "SupportWeld", SW);
+                Weld(P, CoverSupportWeldPart(C, U), Name + "SupportWeld", U ? "a{cpu}" : "a{cpd}", SW);
             if (U ? C.UpperCoverWelded : C.LowerCoverWelded)
-                P.Weld(Name + "BeamWeld", U ? *C.UpperCoverBeamWeld : *C.LowerCoverBeamWeld);
+                Weld(P, U ? pUpperCoverBeamWeld : pLowerCoverBeamWeld, Name + "BeamWeld", U ? "a{pub}" : "a{pdb}",
+                     U ? *C.UpperCoverBeamWeld : *C.LowerCoverBeamWeld);
             else
-                P.Bolts(Name + "Bolts", U ? *C.UpperCoverBolts : *C.LowerCoverBolts);
+                Bolts(P, U ? pUpperCoverBolts : pLowerCoverBolts, Name + "Bolts",
+                      U ? *C.UpperCoverBolts : *C.LowerCoverBolts, BL);
         }
     }
+    // Impossible geometry only once every field it measures is a number.
+    if (P.List.empty())
+        return C.GeometryInputProblems(true);
     return P.List;
 }
 
@@ -301,6 +275,27 @@ private:
         R.AddRatio(Rec.Ratio);
     }
 
+    // A bolted fin plate or angle leg as a member at its bolt line, under its share V.
+    void PlateAtBoltLine(const TBoltsGroup& G, TResultsProfileWithHolesEC3& Rec, double V, double h, double t,
+                         double z, double fy, double fu)
+    {
+        Calc.CheckPlateAtBoltLine(Ec3Group(G), Rec, V, h, t, z, fy, fu, C.GammaM0, C.GammaM2);
+        R.AddRatio(Rec.RatioGross);
+        R.AddRatio(Rec.RatioNet);
+        if (Rec.BendingChecked)
+            R.AddRatio(Rec.RatioM);
+    }
+
+    // The beam web at the bolts in net shear, over the depth its torn block takes.
+    void WebNetShear(const TBoltsGroup& G)
+    {
+        const TProfile& B = *C.Beam;
+        auto& Rec = R.WebNetResults();
+        Calc.CheckNetShear(Ec3Group(G), Rec, CV.V, R.WebBlockTearingResults().h_v, B.WebThickness, Fu(B),
+                           C.GammaM2);
+        R.AddRatio(Rec.RatioNet);
+    }
+
     // The beam web's block below the top notch (or above the bottom one).
     double BeamWebShearLength(const TBoltsGroup& G) const
     {
@@ -349,10 +344,13 @@ private:
                         BB.MinE1Element1(), BB.MinE1Element2(), G.EdgeDistance, BB.MinE2Element2(), G, BB);
             const double Level = C.BeamLevel + C.FirstRowLevel - C.Support->FlangeThickness;
             const double Lv = VPositive() ? Level + RowsSpan(G) : St.Height - Level;
-            Tearing(G, R.BeamBlockTearingResults(), CV.V, s + G.EdgeDistance, Lv,
+            // The stiffener is welded along its edge on the girder: its block tears out toward
+            // the free edge, beyond the last bolt column.
+            Tearing(G, R.BeamBlockTearingResults(), CV.V, St.Length - (s + G.EdgeDistance + ColsSpan(G)), Lv,
                     St.Thickness, Fy(St), Fu(St));
             const double LvWeb = VPositive() ? RowsSpan(G) + G.EndDistance : Lv - C2 + RowsSpan(G);
             Tearing(G, R.WebBlockTearingResults(), CV.V, G.EdgeDistance, LvWeb, B.WebThickness, Fy(B), Fu(B));
+            WebNetShear(G);
             return;
         }
         const TFilletWeld& W = *C.StiffenerWeld;
@@ -408,11 +406,17 @@ private:
             MomentBolts(One ? 1 : 2, Nk, CV.V_ser, Nd, CV.V, 0, 0, Fu(B), Fu(P), B.WebThickness,
                         One ? P.Thickness : 2 * P.Thickness, BB.MinE1Element1(), BB.MinE1Element2(),
                         BB.MinE2Element1(), BB.MinE2Element2(), G, BB);
+            // The plate's block tears out toward its free edge (EdgeDistance is measured from
+            // it); toward the weld the block is held.
             const double Lv = VPositive() ? RowsSpan(G) + G.EndDistance : P.Height - G.EndDistance;
-            Tearing(G, R.BeamBlockTearingResults(), k * CV.V, P.Length - G.EdgeDistance - ColsSpan(G), Lv,
-                    P.Thickness, Fy(P), Fu(P));
+            Tearing(G, R.BeamBlockTearingResults(), k * CV.V, G.EdgeDistance, Lv, P.Thickness, Fy(P), Fu(P));
             Tearing(G, R.WebBlockTearingResults(), CV.V, P.Length - G.EdgeDistance - s - ColsSpan(G),
                     BeamWebShearLength(G), B.WebThickness, Fy(B), Fu(B));
+            // The lever arm of its bending from the weld, without the support's own thickness
+            // that the bolts' eccentricity adds.
+            PlateAtBoltLine(G, R.BeamNetResults(), k * CV.V, P.Height, P.Thickness, P.Length - BoltLine(G), Fy(P),
+                            Fu(P));
+            WebNetShear(G);
             Me = CV.V * BB.e_0;
         }
         else
@@ -553,10 +557,14 @@ private:
                 R.AddRatio(SB.RatioVTSer);
             }
         }
-        // The support legs tear like the beam-side legs do, with the share of one angle.
+        // The support legs tear like the beam-side legs do, with the share of one angle, toward
+        // the toe (EdgeDistance is measured from it); the heel holds the block.
         const double Lv = VPositive() ? RowsSpan(G) + G.EndDistance : C.AngleLength - G.EndDistance;
-        Tearing(G, R.SupportBlockTearingResults(), k * CV.V, Leg - (ColsSpan(G) + G.EdgeDistance), Lv,
-                An.WebThickness, Fy(An), Fu(An));
+        Tearing(G, R.SupportBlockTearingResults(), k * CV.V, G.EdgeDistance, Lv, An.WebThickness, Fy(An),
+                Fu(An));
+        // Each support leg bends in its plane over the lever from the heel to its bolt line.
+        PlateAtBoltLine(G, R.SupportNetResults(), k * CV.V, C.AngleLength, An.WebThickness, Leg - BoltLine(G),
+                        Fy(An), Fu(An));
     }
 
     void SupportAngleWelded(double k, double Nd)
@@ -633,11 +641,14 @@ private:
         MomentBolts(One ? 1 : 2, Nk, CV.V_ser, Nd, CV.V, 0, 0, Fu(B), Fu(An), B.WebThickness,
                     One ? An.WebThickness : 2 * An.WebThickness, BB.MinE1Element1(), BB.MinE1Element2(),
                     BB.MinE2Element1(), BB.MinE2Element2(), G, BB);
+        // Toward the toe, as for the support legs.
         const double Lv = VPositive() ? RowsSpan(G) + G.EndDistance : C.AngleLength - G.EndDistance;
-        Tearing(G, R.BeamBlockTearingResults(), k * CV.V, Leg - (ColsSpan(G) + G.EdgeDistance), Lv,
-                An.WebThickness, Fy(An), Fu(An));
+        Tearing(G, R.BeamBlockTearingResults(), k * CV.V, G.EdgeDistance, Lv, An.WebThickness, Fy(An), Fu(An));
         Tearing(G, R.WebBlockTearingResults(), CV.V, Leg - G.EdgeDistance - C.Gap - ColsSpan(G),
                 BeamWebShearLength(G), B.WebThickness, Fy(B), Fu(B));
+        PlateAtBoltLine(G, R.BeamNetResults(), k * CV.V, C.AngleLength, An.WebThickness, Leg - BoltLine(G), Fy(An),
+                        Fu(An));
+        WebNetShear(G);
     }
 
     void BeamAngleWelded(double k, double Nd)
@@ -732,6 +743,6 @@ void TBeamToGirderColumnEC3::Calculate()
     catch (const InvalidCheckInput& E)
     {
         Results->Clear();
-        throw TCalculationInputError({{E.check + "." + E.argument, E.value, "refused by the element check"}});
+        throw TCalculationInputError({{E.check + "." + E.argument, E.value, inputtext::ElementCheck, 0, "", 0}});
     }
 }

@@ -4,116 +4,71 @@
 #include "BeamToGirderColumn.h"
 
 #include "CalculatePN90Internal.h"
+#include "InputParts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 using namespace calcpn90;
 
 namespace {
 
-std::string ProblemsText(const std::vector<TCalculationInputProblem>& Problems)
-{
-    std::string Text = "the connection cannot be calculated:";
-    for (const auto& P : Problems)
-        Text += " " + P.Field + " = " + std::to_string(P.Value) + " (" + P.Reason + ");";
-    return Text;
-}
-
-// Collects the problems of one run of the validation.
-class TProblemList
-{
-public:
-    std::vector<TCalculationInputProblem> List;
-
-    void Add(const std::string& Field, double Value, const char* Reason) { List.push_back({Field, Value, Reason}); }
-    // A length, area or strength that must be finite and above Floor.
-    void Positive(const std::string& Field, double Value, double Floor = 0)
-    {
-        if (!std::isfinite(Value) || !(Value > Floor))
-            Add(Field, Value, Floor > 0 ? "at its lower bound" : "not above zero");
-    }
-    void Finite(const std::string& Field, double Value)
-    {
-        if (!std::isfinite(Value))
-            Add(Field, Value, "not finite");
-    }
-};
+using namespace inputparts;
 
 // The setters of the plates never store less than this: a plate at the floor was emptied.
 constexpr double kPlateFloor = 1e-11 * 1.5;
 
-void CheckSection(TProblemList& P, const std::string& Name, const TProfile& S, bool WithArea)
+void Strengths(TInputProblems& P, const TSteelMaterial* Material)
 {
-    P.Positive(Name + ".Height", S.Height);
-    P.Positive(Name + ".WebThickness", S.WebThickness);
-    P.Positive(Name + ".FlangeThickness", S.FlangeThickness);
-    P.Positive(Name + ".FlangeThickness2", S.FlangeThickness2);
-    if (S.Height <= S.FlangeThickness + S.FlangeThickness2)
-        P.Add(Name + ".Height", S.Height, "not above both flange thicknesses");
-    if (WithArea)
-        P.Positive(Name + ".SectionArea", S.SectionArea());
-    P.Positive(Name + ".Fd", Fd(S.Material.get()));
-    P.Positive(Name + ".Rm", Rm(S.Material.get()));
+    P.Positive("Fd", "f{d}", Fd(Material), qStress);
+    P.Positive("Rm", "R{m}", Rm(Material), qStress);
 }
 
-void CheckPlate(TProblemList& P, const std::string& Name, const TPlate& Pl)
+void CheckSection(TInputProblems& P, uint16_t Part, const std::string& Name, const TProfile& S, bool WithArea)
 {
-    P.Positive(Name + ".Thickness", Pl.Thickness, kPlateFloor);
-    P.Positive(Name + ".Length", Pl.Length, kPlateFloor);
-    P.Positive(Name + ".Height", Pl.Height, kPlateFloor);
-    P.Positive(Name + ".Fd", Fd(Pl.Material.get()));
-    P.Positive(Name + ".Rm", Rm(Pl.Material.get()));
+    P.Part(Part, Name);
+    P.Section(S, WithArea);
+    Strengths(P, S.Material.get());
 }
 
-void CheckBolts(TProblemList& P, const std::string& Name, const TBoltsGroup& G)
+void CheckPlate(TInputProblems& P, uint16_t Part, const std::string& Name, const std::string& Suffix,
+                const TPlate& Pl)
 {
-    if (G.Rows < 1)
-        P.Add(Name + ".Rows", G.Rows, "no bolt row");
-    if (G.Cols < 1)
-        P.Add(Name + ".Cols", G.Cols, "no bolt column");
-    P.Positive(Name + ".Bolt.Diameter", G.Bolt ? G.Bolt->Diameter : 0);
-    P.Positive(Name + ".Bolt.HoleDiameter", G.Bolt ? G.Bolt->HoleDiameter() : 0);
-}
-
-void CheckWeld(TProblemList& P, const std::string& Name, const TFilletWeld& W)
-{
-    P.Positive(Name + ".Throat", W.Throat);
-    P.Positive(Name + ".Length", W.Length);
+    Plate(P, Part, Name, Suffix, Pl, kPlateFloor);
+    Strengths(P, Pl.Material.get());
 }
 
 // Something must be left of a section of height H after Holes holes of diameter d0.
-void CheckNet(TProblemList& P, const std::string& Field, double H, double Holes, const TBoltsGroup& G)
+void CheckNet(TInputProblems& P, uint16_t Part, const std::string& Field, const std::string& Symbol, double H,
+              double Holes, const TBoltsGroup& G)
 {
     const double D0 = G.Bolt ? G.Bolt->HoleDiameter() : 0;
+    P.Part(Part, "");
     if (H <= Holes * D0)
-        P.Add(Field, H, "nothing left of the net section");
+        P.Add(Field, Symbol, H, inputtext::NothingNet);
 }
 
 } // namespace
 
-TCalculationInputError::TCalculationInputError(std::vector<TCalculationInputProblem> AProblems)
-    : std::runtime_error(ProblemsText(AProblems)), Problems(std::move(AProblems))
-{
-}
-
 std::vector<TCalculationInputProblem> TBeamToGirderColumnPN90::CalculationInputProblems() const
 {
-    TProblemList P;
-    const auto& L = static_cast<const TBeamLoads&>(*Loads);
-    P.Finite("Loads.Nd", L.Nd);
-    P.Finite("Loads.Vd", L.Vd);
-    P.Finite("Loads.Md", L.Md);
-    P.Finite("Loads.Nk", L.Nk);
-    P.Finite("Loads.Vk", L.Vk);
-    P.Finite("Loads.Mk", L.Mk);
+    TInputProblems P;
+    const TBoltLabels& BL = PN90Labels;
+    inputparts::Loads(P, static_cast<const TBeamLoads&>(*Loads), "d");
 
-    CheckSection(P, "Beam", *Beam, true);
+    const size_t Before = P.List.size();
+    CheckSection(P, pBeam, "Beam", *Beam, true);
+    // The depth left at the notches and the holes only means something for a valid beam.
+    const bool BeamValid = P.List.size() == Before;
     const double C1 = Notch->GetTopCut();
     const double C2 = Notch->GetBottomCut();
-    if (C1 + C2 >= Beam->Height)
-        P.Add("Notch.TopDepth", C1, "the notch cuts the whole beam depth");
+    if (BeamValid && C1 + C2 >= Beam->Height)
+    {
+        P.Part(pNotch, "Notch");
+        P.Add("TopDepth", "c{1}", C1, inputtext::NotchThrough);
+    }
 
     const uint8_t Code = ConnectionType;
     const TConnectionGroup G = Group();
@@ -124,82 +79,87 @@ std::vector<TCalculationInputProblem> TBeamToGirderColumnPN90::CalculationInputP
     const bool Uses = G != TConnectionGroup::None || CoverCode ||
                       (SupportPosition == spGirderWeb && C1 + C2 > kEps);
     if (Uses || SupportPosition == spColumnFlange)
-        CheckSection(P, "Support", *Support, false);
+        CheckSection(P, SupportPart(*this), "Support", *Support, false);
 
     const double NetH = Beam->Height - C1 - C2;
     if (G == TConnectionGroup::Plate)
     {
-        CheckPlate(P, "Plate", *Plate);
+        CheckPlate(P, pPlate, "Plate", "p", *Plate);
         if (PlateWelded)
-            CheckWeld(P, "PlateBeamWeld", *PlateBeamWeld);
+            Weld(P, pPlateBeamWeld, "PlateBeamWeld", "a{pb}", *PlateBeamWeld);
         else
         {
-            CheckBolts(P, "PlateBolts", *PlateBolts);
-            CheckNet(P, "Plate.Height", Plate->Height, PlateBolts->Rows, *PlateBolts);
+            Bolts(P, pPlateBolts, "PlateBolts", *PlateBolts, BL);
+            CheckNet(P, pPlate, "Plate.Height", "h{p}", Plate->Height, PlateBolts->Rows, *PlateBolts);
         }
         if (PlateSupportWeld->Kind <= 1)
-            CheckWeld(P, "PlateSupportWeld", *PlateSupportWeld);
+            Weld(P, PlateSupportWeldPart(*this), "PlateSupportWeld", PlateSupportWeldSymbol(*this), *PlateSupportWeld);
     }
     else if (G == TConnectionGroup::Stiffener)
     {
-        CheckPlate(P, "Stiffener", *Stiffener);
+        CheckPlate(P, pStiffener, "Stiffener", "s", *Stiffener);
         if (StiffenerWelded)
-            CheckWeld(P, "StiffenerWeld", *StiffenerWeld);
+            Weld(P, pStiffenerWeld, "StiffenerWeld", "a{sb}", *StiffenerWeld);
         else
         {
-            CheckBolts(P, "StiffenerBolts", *StiffenerBolts);
-            CheckNet(P, "Stiffener.Height", Stiffener->Height, StiffenerBolts->Rows, *StiffenerBolts);
+            Bolts(P, pStiffenerBolts, "StiffenerBolts", *StiffenerBolts, BL);
+            CheckNet(P, pStiffener, "Stiffener.Height", "h{s}", Stiffener->Height, StiffenerBolts->Rows,
+                     *StiffenerBolts);
         }
     }
     else if (G == TConnectionGroup::Angle)
     {
-        CheckSection(P, "Angle", *Angle, false);
-        P.Positive("AngleLength", AngleLength);
+        CheckSection(P, pAngle, "Angle", *Angle, false);
+        P.Part(pAngle, "");
+        P.Positive("AngleLength", "l{a}", AngleLength);
         if (AngleSupportWelded)
-            CheckWeld(P, "AngleSupportWeld", *AngleSupportWeld);
+            Weld(P, AngleSupportWeldPart(*this), "AngleSupportWeld", AngleSupportWeldSymbol(*this), *AngleSupportWeld);
         else
         {
-            CheckBolts(P, "AngleSupportBolts", *AngleSupportBolts);
-            CheckNet(P, "AngleLength", AngleLength, AngleSupportBolts->Rows, *AngleSupportBolts);
+            Bolts(P, AngleSupportBoltsPart(*this), "AngleSupportBolts", *AngleSupportBolts, BL);
+            CheckNet(P, pAngle, "AngleLength", "l{a}", AngleLength, AngleSupportBolts->Rows, *AngleSupportBolts);
         }
         if (AngleBeamWelded)
-            CheckWeld(P, "AngleBeamWeld", *AngleBeamWeld);
+            Weld(P, pAngleBeamWeld, "AngleBeamWeld", "a{ab}", *AngleBeamWeld);
         else
         {
-            CheckBolts(P, "AngleBeamBolts", *AngleBeamBolts);
-            CheckNet(P, "AngleLength", AngleLength, AngleBeamBolts->Rows, *AngleBeamBolts);
+            Bolts(P, pAngleBeamBolts, "AngleBeamBolts", *AngleBeamBolts, BL);
+            CheckNet(P, pAngle, "AngleLength", "l{a}", AngleLength, AngleBeamBolts->Rows, *AngleBeamBolts);
         }
     }
-    if (BoltedWeb)
+    if (BoltedWeb && BeamValid)
     {
         const TBoltsGroup& WebBolts = G == TConnectionGroup::Plate       ? *PlateBolts
                                       : G == TConnectionGroup::Stiffener ? *StiffenerBolts
                                                                          : *AngleBeamBolts;
-        CheckNet(P, "Beam.Height", NetH, WebBolts.Rows, WebBolts);
+        CheckNet(P, pBeam, "Beam.Height", "h", NetH, WebBolts.Rows, WebBolts);
     }
 
     if (CoverCode)
     {
-        const std::pair<const char*, bool> Sides[] = {{"Upper", UpperCoverWelded}, {"Lower", LowerCoverWelded}};
-        for (const auto& [Side, Welded] : Sides)
+        for (const bool Upper : {true, false})
         {
-            const bool Upper = std::string(Side) == "Upper";
-            const std::string Name = std::string(Side) + "Cover";
+            const std::string Name = Upper ? "UpperCover" : "LowerCover";
             const TPlate& Cover = Upper ? *UpperCoverPlate : *LowerCoverPlate;
-            CheckPlate(P, Name + "Plate", Cover);
+            CheckPlate(P, Upper ? pUpperCover : pLowerCover, Name + "Plate", Upper ? "pu" : "pd", Cover);
             const TFilletWeld& SW = Upper ? *UpperCoverSupportWeld : *LowerCoverSupportWeld;
             if (SW.Kind <= 1)
-                CheckWeld(P, Name + "SupportWeld", SW);
-            if (Welded)
-                CheckWeld(P, Name + "BeamWeld", Upper ? *UpperCoverBeamWeld : *LowerCoverBeamWeld);
+                Weld(P, CoverSupportWeldPart(*this, Upper), Name + "SupportWeld", Upper ? "a{cpu}" : "a{cpd}", SW);
+            if (Upper ? UpperCoverWelded : LowerCoverWelded)
+                Weld(P, Upper ? pUpperCoverBeamWeld : pLowerCoverBeamWeld, Name + "BeamWeld",
+                     Upper ? "a{pub}" : "a{pdb}", Upper ? *UpperCoverBeamWeld : *LowerCoverBeamWeld);
             else
             {
                 const TBoltsGroup& B = Upper ? *UpperCoverBolts : *LowerCoverBolts;
-                CheckBolts(P, Name + "Bolts", B);
-                CheckNet(P, Name + "Plate.Height", Cover.Height, 2.0 * B.Cols, B);
+                Bolts(P, Upper ? pUpperCoverBolts : pLowerCoverBolts, Name + "Bolts", B, BL);
+                CheckNet(P, Upper ? pUpperCover : pLowerCover, Name + "Plate.Height", Upper ? "h{pu}" : "h{pd}",
+                         Cover.Height, 2.0 * B.Cols, B);
             }
         }
     }
+    // Impossible geometry only once every field it measures is a number.
+    if (P.List.empty())
+        return GeometryInputProblems(false);
     return P.List;
 }
 
@@ -221,7 +181,7 @@ void TBeamToGirderColumnPN90::Calculate()
     catch (const InvalidCheckInput& E)
     {
         Results->Clear();
-        throw TCalculationInputError({{E.check + "." + E.argument, E.value, "refused by the element check"}});
+        throw TCalculationInputError({{E.check + "." + E.argument, E.value, inputtext::ElementCheck, 0, "", 0}});
     }
 }
 
@@ -320,7 +280,9 @@ void TBeamToGirderColumnPN90::CalculateWebConnection()
             R.AddRatio(R.BeamNetResults().MaxRatio());
             const double r = BeamLevel + FirstRowLevel - S.FlangeThickness;
             const double Lv = V > kEps ? r + RowsSpan(G) : hSt - r;
-            const double Et = s + a2 + ColsSpan(G);
+            // Welded along its edge on the girder, the stiffener tears out toward its free edge:
+            // from there across every bolt column.
+            const double Et = St.Length - (s + a2);
             Calc.CheckBlockTearing(G, R.BeamBlockTearingResults(), V, {Lv, Et}, tSt, fdSt);
             R.AddRatio(R.BeamBlockTearingResults().Ratio);
         }
@@ -382,8 +344,9 @@ void TBeamToGirderColumnPN90::CalculateWebConnection()
                                  p11, p12, fdP, Rm(P.Material.get()));
             R.AddRatio(R.BeamNetResults().MaxRatio());
             // The whole V on one plate's thickness, also for a pair (kept as the program has it).
+            // Toward the plate's free edge, from which a2 is measured; the weld holds the other side.
             const double Lv = V > kEps ? RowsSpan(G) + a1 : hp - a1;
-            Calc.CheckBlockTearing(G, R.BeamBlockTearingResults(), V, {Lv, lp - a2}, tp, fdP);
+            Calc.CheckBlockTearing(G, R.BeamBlockTearingResults(), V, {Lv, a2 + ColsSpan(G)}, tp, fdP);
             R.AddRatio(R.BeamBlockTearingResults().Ratio);
             M1 = V * BB.e_0;
         }
@@ -396,7 +359,7 @@ void TBeamToGirderColumnPN90::CalculateWebConnection()
                 W.e += S.WebThickness / 2;
             W.M_0 = V * W.e + (Code == 0 ? M : 0);
             Calc.CheckFilletWeldsDirectional(*PlateBeamWeld, W, g * Nw, g * V, g * W.M_0, std::min(fdB, fdP));
-            R.AddRatio(std::max(W.Ratio, W.RatioEq));
+            R.AddRatio(GoverningOf({W.Ratio, W.RatioEq}));
             M1 = V * W.e;
         }
         // The weld to the support takes M for every plate code, also those whose flanges carry
@@ -619,7 +582,8 @@ void TBeamToGirderColumnPN90::CalculateWebConnection()
                                  q1, q2, fdA, RmA);
             R.AddRatio(R.BeamNetResults().MaxRatio());
             const double Lv = V > kEps ? RowsSpan(G) + a1 : la - a1;
-            const double Et = Lb - (ColsSpan(G) + a2);
+            // Toward the toe, from which a2 is measured; the heel holds the other side.
+            const double Et = a2 + ColsSpan(G);
             Calc.CheckBlockTearing(G, R.BeamBlockTearingResults(), f * V, {Lv, Et}, ta, fdA);
             R.AddRatio(R.BeamBlockTearingResults().Ratio);
         }

@@ -91,7 +91,8 @@ private:
     }
 
     static double D0(const TBoltsGroup& G) { return G.Bolt->HoleDiameter(); }
-    // Distances against 1.2·d0, spacings against 2.2·d0 (across the force as along it).
+    // Distances against 1.2·d0, spacings along the force (the rows) against 2.2·d0 and across
+    // it (the columns) against 2.4·d0, EN 1993-1-8 Table 3.3.
     void Edge(uint16_t No, const char* Name, double Value, const TBoltsGroup& G)
     {
         Add(No, Value, Named(Name), 1.2 * D0(G), Named("1.2*%s", {D0(G)}));
@@ -99,6 +100,10 @@ private:
     void Pitch(uint16_t No, const char* Name, double Value, const TBoltsGroup& G)
     {
         Add(No, Value, Named(Name), 2.2 * D0(G), Named("2.2*%s", {D0(G)}));
+    }
+    void PitchAcross(uint16_t No, const char* Name, double Value, const TBoltsGroup& G)
+    {
+        Add(No, Value, Named(Name), 2.4 * D0(G), Named("2.4*%s", {D0(G)}));
     }
 
     // e1, p, e12, e2, p2 of a group in an element of vertical extent H, numbered from First.
@@ -110,7 +115,7 @@ private:
         Edge(First + 2, "e{12}", H - (RowsSpan(G) + G.EndDistance), G);
         Edge(First + 3, "e{2}", G.EdgeDistance, G);
         if (G.Cols > 1)
-            Pitch(First + 4, "p{2}", G.ColumnSpacing, G);
+            PitchAcross(First + 4, "p{2}", G.ColumnSpacing, G);
     }
 
     // The bolts of an angle leg against the other leg: 1.2·d0 + t_a (girder) or t_a + 1.2·d0.
@@ -175,7 +180,7 @@ void TRules::Girder()
             Edge(31, "e{12}", S.Height - (Top + RowsSpan(G)), G);
             Edge(32, "e{2}", S.Length - (C.Gap + G.EdgeDistance + ColumnsSpan(G)), G);
             if (G.Cols > 1)
-                Pitch(33, "p{2}", G.ColumnSpacing, G);
+                PitchAcross(33, "p{2}", G.ColumnSpacing, G);
             Edge(34, "e{2}", C.Gap + G.EdgeDistance, G);
             Edge(39, "e{2}", G.EdgeDistance, G);
         }
@@ -222,4 +227,8 @@ void TRules::ColumnWeb()
 
 } // namespace
 
-void CheckGeometryEC3Rules(TBeamToGirderColumnEC3& Connection) { TRules(Connection).Run(); }
+void CheckGeometryEC3Rules(TBeamToGirderColumnEC3& Connection)
+{
+    TRules(Connection).Run();
+    Connection.AddBlockingGeometryMessages(true);
+}

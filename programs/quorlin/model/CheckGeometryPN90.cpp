@@ -367,4 +367,5 @@ void TRules::GirderStiffener()
 void CheckGeometryPN90Rules(TBeamToGirderColumnPN90& Connection)
 {
     TRules(Connection).Run();
+    Connection.AddBlockingGeometryMessages(false);
 }

@@ -63,10 +63,7 @@ void TResultsBeamToGirderEC3::Clear()
 {
     TResultsBeamToGirderColumn::Clear();
     for (auto& Net : NetResults)
-    {
         Net->Clear();
-        Net->ClearValues();
-    }
     NotchedEndResults->ClearValues();
     SupportBlockTearing->Clear();
     Unchecked.clear();

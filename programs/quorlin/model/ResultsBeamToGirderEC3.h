@@ -1,7 +1,7 @@
 // The EN 1993-1-8 results of the beam-to-girder/column connection: the records of the base in
-// their EN 1993-1-8 classes, six records of its own that the calculation creates and clears
-// but does not fill, the tearing of the support legs of bolted angles, the list of checks the
-// chosen options left out, and the Wendoral section object's results (not owned).
+// their EN 1993-1-8 classes, five net-section records of its own (three of them filled), the
+// notched end that nothing fills, the tearing of the support legs of bolted angles, the list
+// of checks the chosen options left out, and the Wendoral section object's results (not owned).
 #pragma once
 
 #include <array>
@@ -56,8 +56,14 @@ public:
     // weld, 9184 bolt category, 9185 nothing checked at all.
     std::vector<uint16_t> Unchecked;
 
-    // Its own records: created, cleared and freed; nothing fills or prints them.
+    // The connecting element and the beam web at their bolts as members: the fin plate or the
+    // beam legs of the angles (each plate or angle with its share), the support legs, the
+    // beam web (net shear). The last two slots are spare: created and cleared only.
+    TResultsProfileWithHolesEC3& BeamNetResults() const { return *NetResults[0]; }
+    TResultsProfileWithHolesEC3& SupportNetResults() const { return *NetResults[1]; }
+    TResultsProfileWithHolesEC3& WebNetResults() const { return *NetResults[2]; }
     std::array<std::unique_ptr<TResultsProfileWithHolesEC3>, 5> NetResults;
+    // Created, cleared and freed; nothing fills or prints it.
     std::unique_ptr<TResultsProfileWithCutsEC3> NotchedEndResults;
     TResultsSectionEC3* SectionResults = nullptr; // Wendoral's, not owned
 

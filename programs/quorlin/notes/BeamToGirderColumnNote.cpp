@@ -5,24 +5,6 @@
 
 namespace
 {
-// The relation signs in the report's mark-up, as the full warning sentence writes them ("@Ł"
-// and "@ł" are the Symbol characters less-or-equal and greater-or-equal).
-constexpr const char* kMarkGreater = " @> ";
-constexpr const char* kMarkGreaterEqual = " @ł ";
-constexpr const char* kMarkLess = " @< ";
-constexpr const char* kMarkLessEqual = " @Ł ";
-
-const char* RelationMarkup(uint8_t Relation)
-{
-    switch (Relation) {
-    case relGreater: return kMarkGreater;
-    case relGreaterEqual: return kMarkGreaterEqual;
-    case relLess: return kMarkLess;
-    case relLessEqual: return kMarkLessEqual;
-    default: return "";
-    }
-}
-
 std::string DefaultDrawingFileName(uint8_t SupportPosition)
 {
     switch (SupportPosition) {
@@ -57,9 +39,9 @@ std::string TStrevanColumnNote::CodeName() const
 void TStrevanColumnNote::WriteHeader()
 {
     switch (Connection.SupportPosition) {
-    case spGirderWeb: Note.AddTitleTable(StrevanProgramText, 1, 545, Results.MaxRatio(), CodeName()); break;
-    case spColumnFlange: Note.AddTitleTable(QuorlinProgramText, 2, 546, Results.MaxRatio(), CodeName()); break;
-    case spColumnWeb: Note.AddTitleTable(QuorlinProgramText, 2, 547, Results.MaxRatio(), CodeName()); break;
+    case spGirderWeb: Note.AddTitleTable(StrevanProgramText, 1, 545, TitleRatio(Results.Ratios), CodeName()); break;
+    case spColumnFlange: Note.AddTitleTable(QuorlinProgramText, 2, 546, TitleRatio(Results.Ratios), CodeName()); break;
+    case spColumnWeb: Note.AddTitleTable(QuorlinProgramText, 2, 547, TitleRatio(Results.Ratios), CodeName()); break;
     default: break;
     }
 }
@@ -209,25 +191,9 @@ void TStrevanColumnNote::WriteWeldData()
     Note.AddBreak();
 }
 
-std::string TStrevanColumnNote::WarningCondition(const TError& Error) const
-{
-    if (!ShortWarnings) return Error.GetReportText();
-    if (!Units) return "";
-    return Units->FormatWithUnitHtml(Error.Quantity, Error.Value1) + RelationMarkup(Error.Relation) +
-           Units->FormatWithUnitHtml(Error.Quantity, Error.Value2);
-}
-
 void TStrevanColumnNote::WriteWarnings()
 {
-    const auto& List = Connection.Messages->List;
-    if (List.empty()) {
-        Note.AddBreak();
-        return;
-    }
-    TConnectionNote::WriteWarnings();
-    for (const auto& Error : List)
-        Note.AddWarningRow(Error->PictureId, LoadNoteString(Error->TextId), WarningCondition(*Error));
-    Note.AddBreak();
+    WriteWarningList(*Connection.Messages);
 }
 
 void TStrevanColumnNote::WriteResults()

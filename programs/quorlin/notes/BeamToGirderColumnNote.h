@@ -24,6 +24,7 @@ public:
     // The drawing saved beside the page: "./" + DrawingFileName; nothing when the name is empty.
     void WriteDrawing() override;
     void WriteData() override;
+    // The connection's geometry messages (WriteWarningList).
     void WriteWarnings() override;
     // The results heading; the code classes go on from here.
     void WriteResults() override;
@@ -46,9 +47,6 @@ protected:
     void WriteWeldData();
     // The bolt groups of the data section, for a connection with bolted parts.
     void WriteBoltGroupsData();
-    // The condition line of one warning: both values and the relation sign when
-    // ShortWarnings is set, else the full sentence.
-    std::string WarningCondition(const TError& Error) const;
 
     TBeamToGirderColumn& Connection;
     TResultsBeamToGirderColumn& Results;

@@ -460,6 +460,7 @@ void TStrevanColumnNoteEC3::WriteBoltChapters()
         if (!C.LowerCoverWelded) WriteCoverBolts(false);
     }
     WriteBlockTearing();
+    WritePlateChecks();
 }
 
 void TStrevanColumnNoteEC3::WriteSupportBolts()
@@ -715,6 +716,16 @@ void TStrevanColumnNoteEC3::WriteCoverBolts(bool Upper)
 
 // --- block tearing ------------------------------------------------------------------------------
 
+void TStrevanColumnNoteEC3::WriteElementForce(const std::string& Line)
+{
+    VLine = Line;
+    Note.AddBreak();
+    Note.AddBoldTextRes(57);
+    Note.AddBreak();
+    WriteForceLines("", VLine, "", 0, 0);
+    Note.AddBreak();
+}
+
 void TStrevanColumnNoteEC3::WriteTearingCheck(uint16_t HeadingId, const TBoltsGroupEC3& Group,
                                               const TResultsProfileOnBlockTearingEC3& Record, double V,
                                               const std::string& Line, double fy, double fu, double t,
@@ -727,12 +738,7 @@ void TStrevanColumnNoteEC3::WriteTearingCheck(uint16_t HeadingId, const TBoltsGr
         NoteEC3.WriteBlockTearingCheckShort(Record, V0);
         return;
     }
-    VLine = Line;
-    Note.AddBreak();
-    Note.AddBoldTextRes(57);
-    Note.AddBreak();
-    WriteForceLines("", VLine, "", 0, 0);
-    Note.AddBreak();
+    WriteElementForce(Line);
     WriterCalled({.Writer = "WriteBlockTearingCheck", .V = V0, .fu = fu, .t = t, .Record = &Record, .Part = &Group});
     NoteEC3.WriteBlockTearingCheck(Group, Record, V0, fy, fu, t, C.GammaM0, C.GammaM2, ElementFlag);
 }
@@ -787,4 +793,77 @@ void TStrevanColumnNoteEC3::WriteBlockTearing()
     Note.AddBreak();
     Note.AddBreak();
     WriteTearingCheck(13, *Group, R.WebBlockTearingResults(), V, WholeLine, Fy(B), Fu(B), B.WebThickness, 0);
+}
+
+// --- plates in shear and bending at their bolts ---------------------------------------------------
+
+void TStrevanColumnNoteEC3::WritePlateCheck(uint16_t HeadingId, const TResultsProfileWithHolesEC3& Record,
+                                            const std::string& Line, const char* hSymbol, const char* tSymbol,
+                                            double fy, double fu, bool NetShearOnly)
+{
+    TBeamToGirderColumnEC3& C = EC3();
+    Note.AddHeading(3, HeadingId);
+    V0 = Record.V_Ed;
+    if (ShortResults) {
+        if (NetShearOnly)
+            NoteEC3.WriteNetShearCheckShort(Record);
+        else
+            NoteEC3.WritePlateAtBoltLineCheckShort(Record);
+        return;
+    }
+    WriteElementForce(Line);
+    if (NetShearOnly)
+        NoteEC3.WriteNetShearCheck(Record, hSymbol, tSymbol, fu, C.GammaM2);
+    else
+        NoteEC3.WritePlateAtBoltLineCheck(Record, hSymbol, tSymbol, fy, fu, C.GammaM0, C.GammaM2);
+}
+
+void TStrevanColumnNoteEC3::WritePlateChecks()
+{
+    TBeamToGirderColumnEC3& C = EC3();
+    TResultsBeamToGirderEC3& R = EC3Results();
+    const double V = R.ConnectionValues.V;
+    const bool BoltedWeb = R.ConnectionValues.BoltedWeb;
+    const std::string WholeLine = Format("V{0} = V{Ed} = %s", Fn(V));
+    const std::string HalfLine = Format("V{0} = 0.5*V{Ed} = 0.5*%s = %s", Fn(V), Fn(0.5 * V));
+    bool Chapter = false;
+    auto Open = [&] {
+        if (Chapter) {
+            Note.AddBreak();
+            Note.AddBreak();
+            return;
+        }
+        Chapter = true;
+        Note.AddBreak();
+        Note.AddBreak();
+        Note.AddChapterRes(9301);
+    };
+    bool BeamSideBolted = false;
+    switch (C.Group()) {
+    case TConnectionGroup::Plate:
+        if (C.PlateWelded || !BoltedWeb) break;
+        BeamSideBolted = true;
+        Open();
+        WritePlateCheck(17, R.BeamNetResults(), C.SinglePlate ? WholeLine : HalfLine, "h{p}", "t{p}", Fy(*C.Plate),
+                        Fu(*C.Plate), false);
+        break;
+    case TConnectionGroup::Stiffener: BeamSideBolted = !C.StiffenerWelded && BoltedWeb; break;
+    case TConnectionGroup::Angle: {
+        const TProfile& A = *C.Angle;
+        const std::string& Line = C.SingleAngle ? WholeLine : HalfLine;
+        if (!C.AngleSupportWelded) {
+            Open();
+            WritePlateCheck(9303, R.SupportNetResults(), Line, "h{a}", "t{a}", Fy(A), Fu(A), false);
+        }
+        if (C.AngleBeamWelded || !BoltedWeb) break;
+        BeamSideBolted = true;
+        Open();
+        WritePlateCheck(9302, R.BeamNetResults(), Line, "h{a}", "t{a}", Fy(A), Fu(A), false);
+        break;
+    }
+    case TConnectionGroup::None: break;
+    }
+    if (!BeamSideBolted) return;
+    Open();
+    WritePlateCheck(9304, R.WebNetResults(), WholeLine, "h{v}", "t{w}", Fy(*C.Beam), Fu(*C.Beam), true);
 }

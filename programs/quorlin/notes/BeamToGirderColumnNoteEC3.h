@@ -1,8 +1,9 @@
 // The EN 1993-1-8 calculation report of the beam connection: the loads and a results section
 // that reprints every check the calculation stored, chapter by chapter -- the welds, the bolt
-// groups and the block tearing. The report computes no resistance: per joint it derives the
-// forces the calculation handed to that check, prints them as formula lines and passes the
-// same numbers, with the stored results, to one formula writer.
+// groups, the block tearing and the plates in shear and bending at their bolts. The report
+// computes no resistance: per joint it derives the forces the calculation handed to that
+// check, prints them as formula lines and passes the same numbers, with the stored results,
+// to one formula writer.
 #pragma once
 
 #include <cstdint>
@@ -39,8 +40,9 @@ public:
 
     // Heading 27, the design loads table and, in category B, the characteristic one.
     void WriteLoads() override;
-    // Heading 28, the checks that were not made, then the weld chapters, the bolt chapters
-    // and the block-tearing chapter.
+    // Heading 28, the checks that were not made, then the weld chapters, the bolt chapters,
+    // the block-tearing chapter and the chapter of the plates in shear and bending at their
+    // bolts.
     void WriteResults() override;
 
     TNoteEC3 NoteEC3;
@@ -78,6 +80,12 @@ private:
     void WriteTearingCheck(uint16_t HeadingId, const TBoltsGroupEC3& Group,
                            const TResultsProfileOnBlockTearingEC3& Record, double V, const std::string& Line,
                            double fy, double fu, double t, int ElementFlag);
+    // Bold 57 "Forces on the element" and the shear line of an element check.
+    void WriteElementForce(const std::string& Line);
+    // The connecting element and the beam web at their bolts in shear and bending.
+    void WritePlateChecks();
+    void WritePlateCheck(uint16_t HeadingId, const TResultsProfileWithHolesEC3& Record, const std::string& Line,
+                         const char* hSymbol, const char* tSymbol, double fy, double fu, bool NetShearOnly);
 
     // The full form's frame of a chapter: bold BoldId, a break, the force lines, a break.
     void WriteForceFrame(uint16_t BoldId, double Ecc, uint16_t EccTextId);

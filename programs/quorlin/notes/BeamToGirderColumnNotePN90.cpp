@@ -484,7 +484,7 @@ void TStrevanColumnNotePN90::WriteNotchCheck(const TResultsProfileWithCutsPN90& 
 
     if (N0 > kAbsent) {
         Note.AddBreak();
-        Note.AddText("Nośność na rozciąganie");
+        Note.AddTextRes(9318);
         Note.AddFormula(Format("%s = %s*%s = %s", "N{Rt}= A*f{d}", F(qArea, R.A), F(qStress, f_db), F(qForce, R.N_Rt)));
         Note.AddBreak();
         Note.AddCheck("N{0}/N{Rt} " + Le + " 1", qRatio, R.RatioN, 1, R.RatioN, false, false);

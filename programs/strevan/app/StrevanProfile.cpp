@@ -72,8 +72,6 @@ TProgramProfile StrevanProfile()
     Profile.AboutPictureId = 435;
     Profile.ContentsHelpContext = 600;
     Profile.HelpContexts = {{0, 602}, {1, 601}, {2, 603}, {3, 600}, {10, 600}, {11, 600}};
-    // This program has no dialog string for the licence item: it keeps "Licencja".
-    Profile.RecaptionLicenceItem = false;
     // The report and languages dialogs take their menu items' texts as captions.
     Profile.CaptionSettingsDialogs = true;
     return Profile;

@@ -16,9 +16,10 @@ TProgramProfile StrevanProfile();
 ui::TWindowParts StrevanWindowParts();
 
 // The window's client area and the input frame at its top.
-constexpr int ClientWidth = 695;
+// The element pages are 230 pixels wider than designed, so that every text shows whole.
+constexpr int ClientWidth = 925;
 constexpr int ClientHeight = 576;
-constexpr int FrameWidth = 690;
+constexpr int FrameWidth = 920;
 constexpr int FrameHeight = 527;
 
 // The shared window with Strevan's record and parts, then ArrangeMainForm.

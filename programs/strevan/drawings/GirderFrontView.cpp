@@ -42,31 +42,13 @@ constexpr TColor CentreLineGrey = 0x00808080;
 
 void GirderSection(const TPass& Pass, const TBeamToGirderColumn& C, const TFront& F)
 {
-    Sheet& S = Pass.Form;
-    const TColor Col = Pass.Fill ? MainColor() : BorderColor();
     const double X = F.X0, Y = F.Y0;
-    if (C.Support->Family == 0) {
-        if (IsTapered(*C.Support)) {
-            if (Pass.Fill)
-                S.FillITaperedV(Col, X, Y, F.hc, F.bc, F.tfc, F.tfc, F.twc, F.rc, F.r1c);
-            else
-                S.DrawITaperedV(Col, X, Y, F.hc, F.bc, F.tfc, F.tfc, F.twc, F.rc, F.r1c);
-        } else if (Pass.Fill)
-            S.FillISectionV(Col, X, Y, F.hc, F.bc, F.tfc, F.tfc, F.twc, F.rc);
-        else
-            S.DrawISectionV(Col, X, Y, F.hc, F.bc, F.tfc, F.tfc, F.twc, F.rc);
-    } else if (IsChannelGirder(C, 0)) {
-        // Web away from the beam, flanges pointing to it.
-        if (Pass.Fill)
-            ui::draw2d::FillChannelSectionIn(S, Col, X, Y, F.hc, F.bc, F.tfc, F.twc, F.rc, F.r1c);
-        else
-            ui::draw2d::DrawChannelSectionIn(S, Col, X, Y, F.hc, F.bc, F.tfc, F.twc, F.rc, F.r1c);
-    } else if (IsChannelGirder(C, 1)) {
-        if (Pass.Fill)
-            S.FillChannelSection(Col, X, Y, F.hc, F.bc, F.tfc, F.twc, F.rc, F.r1c);
-        else
-            S.DrawChannelSection(Col, X, Y, F.hc, F.bc, F.tfc, F.twc, F.rc, F.r1c);
-    }
+    if (C.Support->Family == 0)
+        ISection(Pass, MainColor(), IsTaperedSeries(*C.Support), X, Y, F.hc, F.bc, F.tfc, F.tfc, F.twc, F.rc, F.r1c);
+    else if (IsChannelGirder(C, 0)) // web away from the beam, flanges pointing to it
+        ChannelSection(Pass, MainColor(), true, X, Y, F.hc, F.bc, F.tfc, F.twc, F.rc, F.r1c);
+    else if (IsChannelGirder(C, 1))
+        ChannelSection(Pass, MainColor(), false, X, Y, F.hc, F.bc, F.tfc, F.twc, F.rc, F.r1c);
 }
 
 // The notched beam end and the break mark of +-5 at the axis.
@@ -115,8 +97,8 @@ void DetailBolts(Sheet& S, const TFront& F, const TBoltsGroup& G, double L, doub
 // The row chain and the column chain of those bolts on the detail.
 void DetailChains(Sheet& S, const TFront& F, const TBoltsGroup& G, double L, double yt, double yb)
 {
-    AddVerticalChain(S, F.xd + L + 37.5, quorlin::RowChain(yt, G, yb));
-    AddHorizontalChain(S, yb - 25, quorlin::ColChainFromRight(F.xd + L, G, F.xd));
+    AddVerticalChain(S, F.xd + L + 37.5, ui::draw2d::RowChain(yt, G, yb));
+    AddHorizontalChain(S, yb - 25, ui::draw2d::ColChainFromRight(F.xd + L, G, F.xd));
 }
 
 // The three beam-side strips of an element L long (top, bottom, free end) in place, then on

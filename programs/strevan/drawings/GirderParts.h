@@ -1,28 +1,30 @@
-// What the three Strevan views share: the Quorlin sheet's helpers, the element kind, the
+// What the three Strevan views share: the shared sheet's helpers, the element kind, the
 // girder's raise for a deep beam and the beam-web face of the girder.
 #pragma once
 
-#include "DrawConnection.h"
+#include "SheetParts.h"
 #include "StrevanDraw.h"
 
 namespace strevan {
 
-using quorlin::AddBoltEnd;
-using quorlin::AddHorizontalChain;
-using quorlin::AddSideBolt;
-using quorlin::AddVerticalChain;
-using quorlin::BoltLabel;
-using quorlin::BorderColor;
-using quorlin::HasBolts;
-using quorlin::MainColor;
-using quorlin::MemberColor;
-using quorlin::PartMarkFill;
-using quorlin::PlatesColor;
-using quorlin::Rectangle;
-using quorlin::TPass;
-using quorlin::TPath;
-using quorlin::TSpans;
-using quorlin::WeldsColor;
+using ui::draw2d::AddBoltEnd;
+using ui::draw2d::AddHorizontalChain;
+using ui::draw2d::AddSideBolt;
+using ui::draw2d::AddVerticalChain;
+using ui::draw2d::BoltLabel;
+using ui::draw2d::BorderColor;
+using ui::draw2d::HasBolts;
+using ui::draw2d::IsTaperedSeries;
+using ui::draw2d::MainColor;
+using ui::draw2d::MemberColor;
+using ui::draw2d::PartMarkFill;
+using ui::draw2d::PlatesColor;
+using ui::draw2d::Rectangle;
+using ui::draw2d::RectangleUpFirst;
+using ui::draw2d::TPass;
+using ui::draw2d::TPath;
+using ui::draw2d::TSpans;
+using ui::draw2d::WeldsColor;
 using ui::draw2d::TColor;
 
 // How far the girder rises so that the beam's bottom never lies below the origin.
@@ -50,12 +52,6 @@ inline double GirderWebFace(const TBeamToGirderColumn& C, bool& Known)
     if (IsChannelGirder(C, 1)) return G.FlangeWidth;
     Known = false;
     return 0;
-}
-
-// The tapered-flange I series.
-inline bool IsTapered(const TProfile& P)
-{
-    return P.Series == 0 || P.Series == 1;
 }
 
 } // namespace strevan

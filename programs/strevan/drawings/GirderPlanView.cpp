@@ -165,22 +165,8 @@ void Angles(const TPass& Pass, const TBeamToGirderColumn& C, const TPlan& P)
 void FinPlates(const TPass& Pass, const TBeamToGirderColumn& C, const TPlan& P)
 {
     const double lP = C.Plate->Length, tP = C.Plate->Thickness, xw = P.xw, yu = P.yu, yl = P.yl;
-    if (!C.SinglePlate) {
-        TPath U;
-        U.Add(xw, yu);
-        U.Add(xw, yu + tP);
-        U.Add(xw + lP, yu + tP);
-        U.Add(xw + lP, yu);
-        U.Add(xw, yu);
-        Pass.Shape(U, PlatesColor());
-    }
-    TPath L;
-    L.Add(xw, yl);
-    L.Add(xw + lP, yl);
-    L.Add(xw + lP, yl - tP);
-    L.Add(xw, yl - tP);
-    L.Add(xw, yl);
-    Pass.Shape(L, PlatesColor());
+    if (!C.SinglePlate) Pass.Shape(RectangleUpFirst(xw, xw + lP, yu, yu + tP), PlatesColor());
+    Pass.Shape(Rectangle(xw, xw + lP, yl, yl - tP), PlatesColor());
     if (!Pass.Fill && !C.PlateWelded && HasBolts(C.PlateBolts.get())) {
         const TBoltsGroup& G = *C.PlateBolts;
         const int Cols = G.Cols;

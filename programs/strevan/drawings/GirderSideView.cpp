@@ -56,61 +56,31 @@ TPath Band(const TSide& S)
 TPath WebAlone(const TSide& S)
 {
     const double l = S.xa - 0.5 * S.twb, r = S.xa + 0.5 * S.twb, b = S.ybot + S.c2, t = S.ytop - S.c1;
-    TPath P;
-    P.Add(l, b);
-    P.Add(l, t);
-    P.Add(r, t);
-    P.Add(r, b);
-    P.Add(l, b);
-    return P;
+    return RectangleUpFirst(l, r, b, t);
 }
 
 // The beam in section, by its shape and how much of each flange the notch leaves.
 void BeamSection(const TPass& Pass, const TBeamToGirderColumn& C, const TSide& S)
 {
-    Sheet& F = Pass.Form;
-    const bool Fill = Pass.Fill;
-    const TColor Col = Fill ? MemberColor() : BorderColor();
     const double x = S.xa - 0.5 * S.bb, y = S.ybot + S.c2, h = S.hb - S.c1 - S.c2;
     const bool TopLeft = S.c1 < S.tfb, BottomLeft = S.c2 < S.tfb;
-    const auto T = [&] {
-        if (Fill)
-            F.FillTSection(Col, x, y, h, S.bb, S.tfb - S.c1, S.twb, S.rb, S.r1b);
-        else
-            F.DrawTSection(Col, x, y, h, S.bb, S.tfb - S.c1, S.twb, S.rb, S.r1b);
-    };
+    const auto T = [&] { TSection(Pass, MemberColor(), false, x, y, h, S.bb, S.tfb - S.c1, S.twb, S.rb, S.r1b); };
     switch (C.Beam->Family) {
     case 0:
-        if (TopLeft && BottomLeft) {
-            if (IsTapered(*C.Beam)) {
-                if (Fill)
-                    F.FillITaperedV(Col, x, y, h, S.bb, S.tfb - S.c1, S.tfb - S.c2, S.twb, S.rb, S.r1b);
-                else
-                    F.DrawITaperedV(Col, x, y, h, S.bb, S.tfb - S.c1, S.tfb - S.c2, S.twb, S.rb, S.r1b);
-            } else if (Fill)
-                F.FillISectionV(Col, x, y, h, S.bb, S.tfb - S.c1, S.tfb - S.c2, S.twb, S.rb);
-            else
-                F.DrawISectionV(Col, x, y, h, S.bb, S.tfb - S.c1, S.tfb - S.c2, S.twb, S.rb);
-        } else if (TopLeft)
+        if (TopLeft && BottomLeft)
+            ISection(Pass, MemberColor(), IsTaperedSeries(*C.Beam), x, y, h, S.bb, S.tfb - S.c1, S.tfb - S.c2, S.twb,
+                     S.rb, S.r1b);
+        else if (TopLeft)
             T();
-        else if (BottomLeft) {
-            // The top flange is gone: the T stands on the bottom flange.
-            if (Fill)
-                ui::draw2d::FillTSectionFlipped(F, Col, x, y, h, S.bb, S.tfb - S.c2, S.twb, S.rb, S.r1b);
-            else
-                ui::draw2d::DrawTSectionFlipped(F, Col, x, y, h, S.bb, S.tfb - S.c2, S.twb, S.rb, S.r1b);
-        } else
+        else if (BottomLeft) // the top flange is gone: the T stands on the bottom flange
+            TSection(Pass, MemberColor(), true, x, y, h, S.bb, S.tfb - S.c2, S.twb, S.rb, S.r1b);
+        else
             Pass.Shape(WebAlone(S), MemberColor());
         break;
-    case 1: {
-        // Whole, notched or not, its web centred on the beam axis.
-        const double xc = S.xa - S.bb + 0.5 * S.twb;
-        if (Fill)
-            F.FillChannelSection(Col, xc, S.ybot, S.hb, S.bb, S.tfb, S.twb, S.rb, S.r1b);
-        else
-            F.DrawChannelSection(Col, xc, S.ybot, S.hb, S.bb, S.tfb, S.twb, S.rb, S.r1b);
+    case 1: // whole, notched or not, its web centred on the beam axis
+        ChannelSection(Pass, MemberColor(), false, S.xa - S.bb + 0.5 * S.twb, S.ybot, S.hb, S.bb, S.tfb, S.twb, S.rb,
+                       S.r1b);
         break;
-    }
     case 3:
         if (TopLeft)
             T();
@@ -126,13 +96,7 @@ void BeamSection(const TPass& Pass, const TBeamToGirderColumn& C, const TSide& S
 // bottom-right, bottom-left, back.
 TPath Leg(double x1, double x2, double yb, double yt)
 {
-    TPath P;
-    P.Add(x1, yt);
-    P.Add(x2, yt);
-    P.Add(x2, yb);
-    P.Add(x1, yb);
-    P.Add(x1, yt);
-    return P;
+    return Rectangle(x1, x2, yt, yb);
 }
 
 void Angles(const TPass& Pass, const TBeamToGirderColumn& C, const TSide& S)
@@ -163,8 +127,8 @@ void Angles(const TPass& Pass, const TBeamToGirderColumn& C, const TSide& S)
             const double LabelX = xd - hw - g + G.EdgeDistance;
             F.AddLeaderWithText(1, BoltLabel(*G.Bolt), LabelX, yt - (G.EndDistance + (Rows - 1) * G.RowSpacing),
                                 LabelX, yb - 37.5);
-            AddVerticalChain(F, xd - hw - g - 25, quorlin::RowChain(yt, G, yb));
-            AddHorizontalChain(F, yt + 25, quorlin::ColChainFromLeft(xd - hw - g, G, xd - hw));
+            AddVerticalChain(F, xd - hw - g - 25, ui::draw2d::RowChain(yt, G, yb));
+            AddHorizontalChain(F, yt + 25, ui::draw2d::ColChainFromLeft(xd - hw - g, G, xd - hw));
         } else if (Welded) {
             for (double x : {S.xa, xd}) {
                 Pass.Rect(x - hw - g, x - hw, yt, yt + aS, WeldsColor());
@@ -188,8 +152,8 @@ void Angles(const TPass& Pass, const TBeamToGirderColumn& C, const TSide& S)
                         AddBoltEnd(F, G, S.xa + dx, y);
                         AddBoltEnd(F, G, xd + dx, y);
                     }
-                AddVerticalChain(F, xd + hw + g + 37.5, quorlin::RowChain(yt, G, yb));
-                AddHorizontalChain(F, yt + 25, quorlin::ColChainFromRight(xd + hw + g, G, xd + hw));
+                AddVerticalChain(F, xd + hw + g + 37.5, ui::draw2d::RowChain(yt, G, yb));
+                AddHorizontalChain(F, yt + 25, ui::draw2d::ColChainFromRight(xd + hw + g, G, xd + hw));
             } else if (Welded) {
                 for (double x : {S.xa, xd}) {
                     Pass.Rect(x + hw, x + hw + g, yt, yt + aS, WeldsColor());

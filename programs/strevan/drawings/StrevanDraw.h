@@ -1,7 +1,7 @@
 // The drawing sheet of a Strevan joint (a beam on a girder web): the composer that places
 // the front elevation, the plan and the side view, and the views themselves. The views
-// follow the conventions of the Quorlin sheet (two passes, colours, bolts, labels, weld
-// strips, chains) and use its helpers.
+// follow the shared sheet conventions (two passes, colours, bolts, labels, weld strips,
+// chains) and use its helpers.
 //
 // The element of the joint is chosen by ConnectionType: 0 fin plate, 1 web angles, 2 the
 // girder's stiffener. Any other type (a Quorlin project opened here) and web angles with an

@@ -192,7 +192,7 @@ TBeamToGirderFrame::TBeamToGirderFrame(QWidget* Parent)
     NodeNumberStaticText->setGeometry(535, 30, 40, 20);
 
     FrameStack = new QStackedWidget(this);
-    FrameStack->setGeometry(1, 1, 460, 525);
+    FrameStack->setGeometry(1, 1, ui::ElementPageWidth, 525);
     ToStiffFrame = new TToStiffFrame(FrameStack);
     ToPlateFrame = new quorlin::TToPlateFrame(FrameStack);
     ToAnglesFrame = new quorlin::TToAnglesFrame(FrameStack);
@@ -289,13 +289,14 @@ TBeamToGirderFrame::TBeamToGirderFrame(QWidget* Parent)
             [this] { HeightCutBeamDownNumEditChange(); });
 
     DatabaseLabel = new QLabel(QStringLiteral("Baza"), this);
-    DatabaseLabel->setGeometry(470, 502, 40, 22);
+    DatabaseLabel->setGeometry(470, 502, 60, 22);
     VireBitBtn = new QPushButton(QStringLiteral("IW"), this);
-    VireBitBtn->setGeometry(515, 500, 50, 26);
+    VireBitBtn->setGeometry(535, 500, 50, 26);
     QFont Bold = VireBitBtn->font();
     Bold.setBold(true);
     VireBitBtn->setFont(Bold);
     connect(VireBitBtn, &QPushButton::clicked, this, [this] { VireBitBtnClick(); });
+    ui::WidenForPages(*this);
 }
 
 TBeamToGirderFrame::~TBeamToGirderFrame() = default;
@@ -387,8 +388,7 @@ void TBeamToGirderFrame::ShowConnection()
 
 void TBeamToGirderFrame::ApplyLanguage(int NewLanguage)
 {
-    if (NewLanguage == Language)
-        return;
+    // Every call captions: the first one, in Polish, replaces the built-in texts too.
     TConnectionFrame::ApplyLanguage(NewLanguage);
     ToStiffFrame->ApplyLanguage(NewLanguage);
     ToPlateFrame->ApplyLanguage(NewLanguage);
@@ -400,6 +400,7 @@ void TBeamToGirderFrame::ApplyLanguage(int NewLanguage)
     CutBeamEndGroupBox->setTitle(ui::LoadDialogString(65));
     BeamGroupBox->setTitle(ui::LoadDialogString(45));
     CProfilePositionGroupBox->setTitle(ui::LoadDialogString(38));
+    DatabaseLabel->setText(ui::LoadDialogString(9347));
 }
 
 void TBeamToGirderFrame::SetCode(uint8_t ACode)

@@ -240,6 +240,30 @@ TEST_F(TViewWindow, AComposerErrorReachesTheCaller)
     EXPECT_EQ(Form.Count(), 0);
 }
 
+// A composer that throws halfway leaves no part of its sheet behind, whatever was shown
+// before: the window paints the background only.
+TEST_F(TViewWindow, AComposerErrorDropsTheHalfBuiltSheet)
+{
+    const std::vector<std::pair<const char*, std::function<void(Sheet&)>>> Throwers{
+        {"after the fixture", [](Sheet& S) { draw2dtest::ComposeFixture(S); throw std::runtime_error("lookup"); }},
+        {"after one line", [](Sheet& S) { S.AddLine(0, 0, 0, 0, 100, 100); S.AddBolt(3, 0, 0, 16, 10, 24, 20); }},
+    };
+    for (const auto& [Name, Thrower] : Throwers) {
+        SCOPED_TRACE(Name);
+        TViewForm Form;
+        Form.resize(500, 300);
+        Form.show();
+        QApplication::processEvents();
+        Form.Redraw(draw2dtest::ComposeFixture);
+        ASSERT_FALSE(Form.Drawing().Elements().empty());
+        EXPECT_ANY_THROW(Form.Redraw(Thrower));
+        EXPECT_TRUE(Form.Drawing().Elements().empty());
+        EXPECT_TRUE(Form.Settings().IsEmpty());
+        const QImage Shown = Form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(Shown == Sheet(500, 300).RenderImage(500, 300));
+    }
+}
+
 namespace {
 
 // The box around every pixel that differs from white.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "DrawParts3D.h"
 #include "DrawProfile3D.h"
@@ -14,6 +15,7 @@
 #include "DrawText3D.h"
 #include "GLSink.h"
 #include "OpenGLForm.h"
+#include "SceneProbe.h"
 #include "UiFixture.h"
 
 using namespace ui::glview;
@@ -25,18 +27,10 @@ class OpenGLFormTest : public uitest::TUiFixture
 {
 };
 
-// Distinct colours per kind, so a wrong pick shows. $00BBGGRR: red in the low byte.
+// The shared probe's distinct colours per kind, and a background of its own.
 TDrawColors3D TestColours()
 {
-    TDrawColors3D C;
-    C.ProfilesColor = RGB(1, 2, 3);
-    C.ProfilesBorderColor = RGB(4, 5, 6);
-    C.PlatesColor = RGB(7, 8, 9);
-    C.PlatesBorderColor = RGB(10, 11, 12);
-    C.BoltsColor = RGB(13, 14, 15);
-    C.BoltsBorderColor = RGB(16, 17, 18);
-    C.WeldsColor = RGB(19, 20, 21);
-    C.WeldsBorderColor = RGB(22, 23, 24);
+    TDrawColors3D C = scenetest::TestColours();
     C.BackgroundColor = RGB(51, 102, 204);
     return C;
 }
@@ -67,9 +61,9 @@ TEST_F(OpenGLFormTest, OpensOffscreenWithItsPanelAndTheMessage)
         {Form.ViewXYSpeedButton, "Rzut XY"},
         {Form.ViewYZSpeedButton, "Rzut YZ"},
         {Form.ViewXZSpeedButton, "Rzut XZ"},
-        {Form.RotateXSpeedButton, "Ciagly obrót wokól osi X"},
-        {Form.RotateYSpeedButton, "Ciagly obrót wokól osi Y"},
-        {Form.RotateZSpeedButton, "Ciagly obrót wokól osi Z"},
+        {Form.RotateXSpeedButton, "Ciągły obrót wokół osi X"},
+        {Form.RotateYSpeedButton, "Ciągły obrót wokół osi Y"},
+        {Form.RotateZSpeedButton, "Ciągły obrót wokół osi Z"},
     };
     Form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
@@ -209,6 +203,41 @@ TEST_F(OpenGLFormTest, OneElementOfEachClassInOrderWithItsColours)
     EXPECT_EQ(Text->Text, "Ż1");
 }
 
+// The four-snip stiffener keeps each corner's snip where the element's constructor puts it;
+// the one-snip form is the four-snip form with one value.
+TEST_F(OpenGLFormTest, StiffenerTakesOneOrFourSnips)
+{
+    const struct
+    {
+        const char* Name;
+        double S1, S2, S3, S4;
+        bool One;
+    } Cases[] = {
+        {"one", 15, 15, 15, 15, true},
+        {"four", 10, 20, 30, 40, false},
+        {"none at the top", 0, 0, 25, 25, false},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TOpenGLForm Form;
+        Form.SetColors(TestColours());
+        TDrawStiffener* S = Case.One ? Form.AddStiffener(100, 300, 10, Case.S1)
+                                     : Form.AddStiffener(100, 300, 10, Case.S1, Case.S2, Case.S3, Case.S4);
+        ASSERT_EQ(Form.ElementCount(), 1u);
+        ASSERT_EQ(Form.GetElement(0), S);
+        EXPECT_EQ((std::vector<double>{S->Snip1, S->Snip2, S->Snip3, S->Snip4}),
+                  (std::vector<double>{Case.S1, Case.S2, Case.S3, Case.S4}));
+        const TDrawStiffener Direct(100, 300, 10, Case.S1, Case.S2, Case.S3, Case.S4);
+        ASSERT_EQ(S->Points.size(), Direct.Points.size());
+        for (size_t i = 0; i < Direct.Points.size(); ++i) {
+            EXPECT_EQ(S->Points[i].X, Direct.Points[i].X) << i;
+            EXPECT_EQ(S->Points[i].Z, Direct.Points[i].Z) << i;
+        }
+        EXPECT_EQ(S->FillColor.R, 7);
+        EXPECT_EQ(S->BorderColor.R, 10);
+    }
+}
+
 TEST_F(OpenGLFormTest, NonFiniteArgumentsAddNothing)
 {
     TOpenGLForm Form;
@@ -217,6 +246,8 @@ TEST_F(OpenGLFormTest, NonFiniteArgumentsAddNothing)
     const std::pair<const char*, std::function<void()>> Calls[] = {
         {"plate", [&] { Form.AddPlate(NaN, 1, 1); }},
         {"stiffener", [&] { Form.AddStiffener(1, 1, 1, Inf); }},
+        {"stiffener, fourth snip", [&] { Form.AddStiffener(1, 1, 1, 1, 1, 1, NaN); }},
+        {"stiffener, first snip", [&] { Form.AddStiffener(1, 1, 1, Inf, 1, 1, 1); }},
         {"I rolled", [&] { Form.AddIRolled(1, 1, 1, 1, 1, 1, 1, -Inf); }},
         {"T welded", [&] { Form.AddTWelded(1, NaN, 1, 1, 1); }},
         {"R rolled", [&] { Form.AddRRolled(1, 1, 1, 1, 1, NaN, 1); }},

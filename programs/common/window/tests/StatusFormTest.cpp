@@ -66,6 +66,25 @@ TEST_F(TStatusFormTest, RatioLineAndCaptions)
     EXPECT_TRUE(Fake.Warnings.isEmpty());
 }
 
+// A calculation that checked nothing says so in place of a ratio, in the window's language.
+TEST_F(TStatusFormTest, NothingCheckedInBothLanguages)
+{
+    const double Inf = std::numeric_limits<double>::infinity();
+    const std::pair<const char*, const char*> Cases[] = {
+        {"VedoDlgEN", "Nothing was checked: no check applies to this connection."},
+        {"VedoDlgPL", "Niczego nie sprawdzono: żadne sprawdzenie nie dotyczy tego połączenia."}};
+    for (const auto& [Library, Text] : Cases)
+    {
+        SCOPED_TRACE(Library);
+        ui::DialogLibrary = Module(Library);
+        TStatusForm Form;
+        Form.SetStatus([] {}, Inf, true);
+        EXPECT_EQ(Form.RatioLabel->text(), QString::fromUtf8(Text));
+        Form.SetStatus([] {}, Inf, false);
+        EXPECT_EQ(Form.RatioLabel->text(), LoadDialogString(127) + " = " + LoadDialogString(9201));
+    }
+}
+
 TEST_F(TStatusFormTest, NoteButtonWritesTheReportEveryTime)
 {
     TStatusForm Form;

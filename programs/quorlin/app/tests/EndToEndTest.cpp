@@ -487,6 +487,22 @@ TEST_F(TQuorlinEndToEnd, LowerCaseDCopiesTheDrawing)
     EXPECT_EQ(QApplication::focusWidget(), Form->DrawBitBtn);
     EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
 
+    // The drawing window, which the help names with the key, copies its picture as well.
+    QGuiApplication::clipboard()->clear();
+    Form->DrawBitBtn->click();
+    ASSERT_NE(Form->DrawForm, nullptr);
+    QApplication::setActiveWindow(Form->DrawForm);
+    Form->DrawForm->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), Form->DrawForm);
+    QTest::keyClick(Form->DrawForm, 'd');
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(670, 400));
+    EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
+    Form->DrawForm->hide();
+    QApplication::setActiveWindow(Form.get());
+    Form->CalculateBitBtn->setFocus();
+    QApplication::processEvents();
+
     // A report folder that cannot take the picture: message 9214.
     fs::remove_all(Root / "notes");
     std::ofstream(Root / "notes") << "a file";
@@ -494,6 +510,36 @@ TEST_F(TQuorlinEndToEnd, LowerCaseDCopiesTheDrawing)
     ASSERT_EQ(Fake.Boxes.size(), 1u);
     EXPECT_TRUE(Fake.Boxes[0].Text.contains(QString::fromStdString(Picture.string()))) << Fake.Boxes[0].Text.toStdString();
     EXPECT_TRUE(Fake.Boxes[0].Text.startsWith(LoadDialogString(9214).left(10))) << Fake.Boxes[0].Text.toStdString();
+}
+
+// F1 opens the help context of the window it is pressed in, from the pages of the work language.
+TEST_F(TQuorlinEndToEnd, F1OpensTheWindowsHelpInTheWorkLanguage)
+{
+    Start({});
+    QApplication::setActiveWindow(Form.get());
+    Form->CalculateBitBtn->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(ui::HelpFile.endsWith("help/pl/index.html")) << ui::HelpFile.toStdString();
+    Joint().ConnectionType = 1;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    ASSERT_EQ(Fake.HelpCalls.size(), 1u);
+    EXPECT_EQ(Fake.HelpCalls[0].Context, 701);
+    EXPECT_EQ(Fake.HelpCalls[0].File, ui::HelpFile);
+
+    ASSERT_TRUE(Form->Session().SetLanguage(1));
+    EXPECT_TRUE(ui::HelpFile.endsWith("help/en/index.html")) << ui::HelpFile.toStdString();
+    // A dialog's own context: the report preferences.
+    Fake.ExecScript = [&](QDialog& Dialog) {
+        QApplication::setActiveWindow(&Dialog);
+        Dialog.setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(&Dialog, Qt::Key_F1);
+        return int(QDialog::Rejected);
+    };
+    Form->DrawColorsItem->trigger();
+    ASSERT_EQ(Fake.HelpCalls.size(), 2u);
+    EXPECT_EQ(Fake.HelpCalls[1].Context, 182);
+    EXPECT_TRUE(Fake.HelpCalls[1].File.endsWith("help/en/index.html"));
 }
 
 TEST_F(TQuorlinEndToEnd, LanguageAndColoursReachTheWindow)
@@ -516,12 +562,13 @@ TEST_F(TQuorlinEndToEnd, LanguageAndColoursReachTheWindow)
     EXPECT_EQ(Form->DrawBitBtn->text(), "Drawing");
     EXPECT_EQ(Form->GeometryBitBtn->text(), "Geometry");
     EXPECT_EQ(Form->CalculateBitBtn->text(), LoadDialogString(18));
-    EXPECT_EQ(Form->CancelBitBtn->text(), "Cancel");
-    EXPECT_EQ(Form->OpenGLBitBtn->text(), "Widok 3D");
+    EXPECT_EQ(Form->CancelBitBtn->text(), "Close");
+    EXPECT_EQ(Form->OpenGLBitBtn->text(), "3D view");
     EXPECT_EQ(Form->FileItem->title(), LoadDialogString(27));
     EXPECT_EQ(Form->HelpItem->title(), "Help");
     EXPECT_EQ(Form->AboutItem->text(), "About...");
-    EXPECT_EQ(Form->SkinsItem->title(), QString::fromUtf8("Skórki"));
+    EXPECT_EQ(Form->SkinsItem->title(), "Skins");
+    EXPECT_EQ(Form->DrawColorsItem->text(), "Drawing colours...");
     EXPECT_EQ(Form->CobaltXEMedia->text(), "CobaltXEMedia");
     EXPECT_EQ(Form->Frame()->Language, 1);
     EXPECT_EQ(Form->windowTitle().toStdString(), LoadDialogStringUtf8(4) + "  PN-90/B-03200");

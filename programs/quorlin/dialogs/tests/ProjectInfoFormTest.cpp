@@ -81,7 +81,7 @@ TEST_F(ProjectInfoFormTest, FirstUseThenTickPickAndOk)
     TProjectInfo Info;
     int Picks = 0;
     const bool Changed = Run(Info, [&](TProjectInfoForm& Form) {
-        EXPECT_EQ(Form.windowTitle(), "Projekt-informacje");
+        EXPECT_EQ(Form.windowTitle(), ui::LoadDialogString(152));
         EXPECT_EQ(Form.OfficeLabel->text(), "Office");
         EXPECT_EQ(Form.ProjectNameLabel->text(), "Project");
         EXPECT_EQ(Form.DateLabel->text(), "Date");

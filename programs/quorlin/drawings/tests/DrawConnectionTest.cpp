@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "DrawingProbe.h"
+#include "DrawingFixture.h"
 
 using namespace quorlin;
 using namespace quorlin::test;
@@ -10,17 +10,6 @@ namespace {
 class DrawConnectionSheet : public TDrawingFixture
 {
 };
-
-TEST_F(DrawConnectionSheet, BoltLabelRoundsHalfToEven)
-{
-    auto& B = *C->PlateBolts->Bolt;
-    B.Name = "8.8";
-    for (auto [D, Text] :
-         {std::pair{20.5, "M20 - 8.8"}, std::pair{21.5, "M22 - 8.8"}, std::pair{16.0, "M16 - 8.8"}}) {
-        B.Diameter = D;
-        EXPECT_EQ(BoltLabel(B), Text);
-    }
-}
 
 // A girder joint (a Strevan project) leaves the sheet empty: no views, no margins, no title.
 TEST_F(DrawConnectionSheet, OtherKindDrawsNothing)
@@ -87,45 +76,8 @@ TEST_F(DrawConnectionSheet, MarginsTitleAndPasses)
         DrawColors->IsSolid = Solid;
         S = std::make_unique<Sheet>(670, 400);
         DrawConnection(*S, *C);
+        ExpectSheetFrame(*S, 40, 30, C->CategoryText());
         const auto& L = S->Elements();
-        ASSERT_GE(L.size(), 5u);
-        // The extents of the views: every element before the margins except the framed
-        // labels, which never grow them.
-        struct
-        {
-            double MinX = 1e300, MaxX = -1e300, MinY = 1e300, MaxY = -1e300;
-        } V;
-        for (size_t i = 0; i + 5 < L.size(); ++i)
-            if (!Is<TDrawRectText>(L[i].get())) {
-                V.MinX = std::min(V.MinX, L[i]->GetMinX());
-                V.MaxX = std::max(V.MaxX, L[i]->GetMaxX());
-                V.MinY = std::min(V.MinY, L[i]->GetMinY());
-                V.MaxY = std::max(V.MaxY, L[i]->GetMaxY());
-            }
-        auto* Title = dynamic_cast<const TDrawText*>(L.back().get());
-        ASSERT_NE(Title, nullptr);
-        EXPECT_EQ(Title->Color, 6);
-        EXPECT_DOUBLE_EQ(Title->X, (V.MaxX - V.MinX) * 0.5);
-        EXPECT_DOUBLE_EQ(Title->Y, V.MaxY + 30);
-        EXPECT_EQ(Title->Text, C->CategoryText());
-        struct TMargin
-        {
-            double X1, Y1, X2, Y2;
-        };
-        const std::vector<TMargin> Margins{{V.MinX - 25, V.MinY - 25, V.MinX - 25, V.MaxY + 25},
-                                           {V.MaxX + 25, V.MinY - 25, V.MaxX + 25, V.MaxY + 25},
-                                           {V.MinX - 25, V.MinY - 25, V.MaxX + 25, V.MinY - 25},
-                                           {V.MinX - 25, V.MaxY + 40, V.MaxX + 25, V.MaxY + 40}};
-        for (size_t i = 0; i < 4; ++i) {
-            auto* M = dynamic_cast<const TDrawLine*>(L[L.size() - 5 + i].get());
-            ASSERT_NE(M, nullptr);
-            EXPECT_EQ(M->Color, 0xFFFFFF);
-            EXPECT_EQ(M->Style, 0);
-            EXPECT_DOUBLE_EQ(M->GetMinX(), std::min(Margins[i].X1, Margins[i].X2)) << i;
-            EXPECT_DOUBLE_EQ(M->GetMaxX(), std::max(Margins[i].X1, Margins[i].X2)) << i;
-            EXPECT_DOUBLE_EQ(M->GetMinY(), std::min(Margins[i].Y1, Margins[i].Y2)) << i;
-            EXPECT_DOUBLE_EQ(M->GetMaxY(), std::max(Margins[i].Y1, Margins[i].Y2)) << i;
-        }
         size_t FirstOutline = L.size();
         size_t LastFill = 0, Fills = 0;
         for (size_t i = 0; i < L.size(); ++i) {

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "DrawingProbe.h"
+#include "DrawingFixture.h"
 
 using namespace quorlin;
 using namespace quorlin::test;

@@ -1,4 +1,4 @@
-#include "DrawingProbe.h"
+#include "DrawingFixture.h"
 
 using namespace quorlin;
 using namespace quorlin::test;

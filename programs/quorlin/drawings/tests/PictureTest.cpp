@@ -1,7 +1,7 @@
 #include <QImage>
 #include <filesystem>
 
-#include "DrawingProbe.h"
+#include "DrawingFixture.h"
 #include "Global.h"
 
 using namespace quorlin;
@@ -32,12 +32,8 @@ TEST_F(QuorlinPicture, SavesTheSheetAsReportBitmap)
         DrawConnection(*S, *C);
         const auto Path = S->SaveBitmap("Quorlin");
         EXPECT_EQ(Path, Folder / "QuorlinDraw.bmp");
-        QImage Image(QString::fromStdString(Path.string()));
+        const QImage Image = ExpectReportBitmap(Path);
         ASSERT_FALSE(Image.isNull());
-        EXPECT_EQ(Image.width(), 670);
-        EXPECT_EQ(Image.height(), 400);
-        for (auto [X, Y] : {std::pair{0, 0}, std::pair{669, 0}, std::pair{0, 399}, std::pair{669, 399}})
-            EXPECT_EQ(Image.pixelColor(X, Y), QColor(255, 255, 255)) << X << "," << Y;
         // MainColor 0x000002 is red 2 in the blue-green-red order.
         const QColor Middle = Image.pixelColor(S->Settings.ToScreenX(185), S->Settings.ToScreenY(235));
         EXPECT_EQ(Middle, Solid ? QColor(2, 0, 0) : QColor(255, 255, 255));

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "DrawingProbe.h"
+#include "DrawingFixture.h"
 
 namespace quorlin::test {
 namespace {

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "DrawingProbe.h"
+#include "DrawingFixture.h"
 
 using namespace quorlin;
 using namespace quorlin::test;

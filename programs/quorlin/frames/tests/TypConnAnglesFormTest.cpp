@@ -161,8 +161,9 @@ TEST_F(TypicalAngles, OpensWithEveryRowTheGridColumnsAndTheFirstCode)
         Titles << Form->DASTDBGrid->model()->headerData(Logical, Qt::Horizontal).toString();
         Widths.push_back(Header->sectionSize(Logical));
     }
-    EXPECT_EQ(Titles, (QStringList{"Kod", "Belka", "Materiał", "FARd  DIN", "FARd  EC", "FARd PN-90"}));
-    EXPECT_EQ(Widths, (std::vector<int>{70, 60, 60, 70, 70, 70}));
+    // The resistances name their unit.
+    EXPECT_EQ(Titles, (QStringList{"Kod", "Belka", "Materiał", "FA,Rd DIN [kN]", "FA,Rd EC [kN]", "FA,Rd PN-90 [kN]"}));
+    EXPECT_EQ(Widths, (std::vector<int>{70, 60, 60, 100, 100, 110}));
     // The first row's code, its picture and its angle (angles.sql: IW 16 12 is 130 long,
     // a2 35, a3 0, a1 35, a 60, support leg 40, L80x80x8).
     ASSERT_EQ(Form->RowValue(0, "Code").toString(), "IW 16 12");

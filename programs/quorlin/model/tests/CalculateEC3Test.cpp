@@ -20,17 +20,6 @@ class QuorlinCalculateEC3 : public TModelFixture
 {
 };
 
-TBeamLoads& LoadsOf(TBeamToGirderColumn& C) { return static_cast<TBeamLoads&>(*C.Loads); }
-
-void SetI(TProfile& P, double h, double b, double tw, double tf, double r)
-{
-    P.Height = h;
-    P.FlangeWidth = P.FlangeWidth2 = b;
-    P.WebThickness = tw;
-    P.FlangeThickness = P.FlangeThickness2 = tf;
-    P.RootRadius = r;
-}
-
 // S 235 (f_y 235, f_u 360, beta_w 0.8) everywhere, M20 8.8 (f_ub 800, A_s 245, d0 22), beam
 // IPE270 (A 4594.50, A_web 1840.50) and column IPE360, no notch; V in kN, the same design and
 // characteristic loads; Edit runs last (after the grades), then the geometry is derived.
@@ -81,9 +70,10 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // The support-side bolts of the worked example, hand-worked by EN 1993-1-8:
 // M_0 = 0.5*1e5*48.3 = 2.415 kNm; M_0t = 0.5*1e5*51.35 = 2.5675 kNm; e1b = 130 - (60 + 35)
 // = 35, z_max = 130 - 35 = 95, SumZ2 = 35^2 + 95^2 = 10250, Ft = 2.5675e6*95/10250 = 23796.3 N;
-// Ft,Rd = 0.9*800*245/1.25 = 141120, RatioT = 0.16862. Support-leg tearing (Table 3.10.2(3)):
-// A_nt = 10*(45 - 11) = 340, A_nv = 10*(95 - 33) = 620, V_eff,2,Rd = 0.5*360*340/1.25 +
-// 235/sqrt(3)*620 = 133079.9; 50000/133079.9 = 0.37571, one angle 0.75143.
+// Ft,Rd = 0.9*800*245/1.25 = 141120, RatioT = 0.16862. Support-leg tearing (3.10.2 (3)) toward
+// the toe, L_t = e2 = 35 (toward the heel it was 80 - 35 = 45): A_nt = 10*(35 - 11) = 240,
+// A_nv = 10*(95 - 33) = 620, V_eff,2,Rd = 0.5*360*240/1.25 + 235/sqrt(3)*620 = 118679.9;
+// 50000/118679.9 = 0.42130, one angle 0.84260.
 TEST_F(QuorlinCalculateEC3, WorkedExampleOfAnglesOnAColumnFlange)
 {
     auto C = Make(1, spColumnFlange, 100, WorkedExample);
@@ -109,12 +99,12 @@ TEST_F(QuorlinCalculateEC3, WorkedExampleOfAnglesOnAColumnFlange)
     // The support legs tear in a record of their own, next to the beam legs' one, and their
     // ratio follows the support bolts' ratios in the list.
     const auto& ST = C->Results->SupportBlockTearingResults();
-    EXPECT_NEAR(ST.w_t, 45, 1e-9);
+    EXPECT_NEAR(ST.w_t, 35, 1e-9);
     EXPECT_NEAR(ST.h_v, 95, 1e-9);
-    EXPECT_NEAR(ST.A_nt, 340, 1e-9);
+    EXPECT_NEAR(ST.A_nt, 240, 1e-9);
     EXPECT_NEAR(ST.A_nv, 620, 1e-9);
-    EXPECT_NEAR(ST.Veff_2_Rd, 133079.9, 0.1);
-    EXPECT_NEAR(ST.Ratio, 0.37571, 5e-6);
+    EXPECT_NEAR(ST.Veff_2_Rd, 118679.9, 0.1);
+    EXPECT_NEAR(ST.Ratio, 0.42130, 5e-6);
     EXPECT_NE(&ST, &C->Results->BeamBlockTearingResults());
     const std::vector<double>& Ratios = C->Results->Ratios;
     ASSERT_GE(Ratios.size(), 5u);
@@ -128,7 +118,7 @@ TEST_F(QuorlinCalculateEC3, WorkedExampleOfAnglesOnAColumnFlange)
         X.SingleAngle = true;
     });
     One->Calculate();
-    EXPECT_NEAR(One->Results->SupportBlockTearingResults().Ratio, 0.75143, 5e-6);
+    EXPECT_NEAR(One->Results->SupportBlockTearingResults().Ratio, 0.84260, 5e-6);
 }
 
 // Checks the options leave out count as +infinity, never as 0, and name themselves in
@@ -144,11 +134,12 @@ TEST_F(QuorlinCalculateEC3, SkippedChecksNeverPass)
         size_t InfAt; // position of the +infinity in the ratio list
     };
     const TCase Cases[] = {
-        // bolts, plate tearing, web tearing, then the support weld's place
-        {"plate support weld kind 2", 0, [](TBeamToGirderColumnEC3& X) { X.PlateSupportWeld->Kind = 2; }, {9182}, 3},
-        // the fin plate's four, then the upper cover's weld; its bolts follow
+        // bolts, plate tearing, web tearing, the plate's gross and net shear, the web's net
+        // shear, then the support weld's place
+        {"plate support weld kind 2", 0, [](TBeamToGirderColumnEC3& X) { X.PlateSupportWeld->Kind = 2; }, {9182}, 6},
+        // the fin plate's seven, then the upper cover's weld; its bolts follow
         {"upper cover support weld kind 2", 10, [](TBeamToGirderColumnEC3& X) { X.UpperCoverSupportWeld->Kind = 2; },
-         {9183}, 4},
+         {9183}, 7},
         {"type 6: nothing checked", 6, {}, {9185}, 0},
         {"type 12: nothing checked", 12, {}, {9185}, 0},
         {"category 3", 0, [](TBeamToGirderColumnEC3& X) { X.Category = 3; }, {9184}, 0},
@@ -372,10 +363,16 @@ TEST_F(QuorlinCalculateEC3, ColumnBearingOfTheWorkedExample)
 //   shear 0.6*800*245/1.25 = 94080); categories A and B 50000/37128.4 = 1.34668; category C
 //   adds slip 0.2*0.7*800*245/1.25 = 21952, so 2.27770; category B's service ratio is
 //   50000/(0.2*137200/1.1) = 2.00437;
-// - plate tearing: A_nt = 10*(45 - 11) = 340, A_nv = 10*(95 - 33) = 620, V_eff =
-//   0.5*360*340/1.25 + 235/sqrt(3)*620 = 133079.9, 1e5/133079.9 = 0.75143;
+// - plate tearing toward the free edge, w_t = e2 = 35 (toward the weld it was 80 - 35 = 45):
+//   A_nt = 10*(35 - 11) = 240, A_nv = 10*(95 - 33) = 620, V_eff = 0.5*360*240/1.25 +
+//   235/sqrt(3)*620 = 34560 + 84119.9 = 118679.9, 1e5/118679.9 = 0.84260;
 // - beam web tearing: w_t 80 - 35 - 20 = 25, h_v = 105 + 60 = 165: A_nt = 6.6*14 = 92.4,
 //   A_nv = 6.6*132 = 871.2, V_eff = 13305.6 + 118202.1 = 131507.7, 0.76041;
+// - the plate 130 x 10 at its bolts: gross (130*10/1.27)*235/sqrt(3) = 138882.3, 0.72003; net
+//   10*(130 - 2*22) = 860, 860*360/(sqrt(3)*1.25) = 142998.9, 0.69931; z = 80 - 35 = 45,
+//   2.73*45 = 122.85 <= 130: no bending check;
+// - beam web net shear over the block's h_v 165: 6.6*(165 - 44) = 798.6, 798.6*360/(sqrt(3)*
+//   1.25) = 132788.6, 0.75308;
 // - support fillet weld, one line 130 x 5 with half the forces: M = 0.5*1e5*51.35 = 2.5675e6,
 //   sigma = 2.5675e6/14083.3 = 182.308, sigma_perp = tau_perp = 128.911, tau_par = 5e4/650 =
 //   76.923, sigma_eq = 290.213 against 360/(0.8*1.25) = 360: 0.80615.
@@ -387,9 +384,9 @@ TEST_F(QuorlinCalculateEC3, FinPlateRatioListByCategory)
         std::vector<double> Ratios;
     };
     const TCase Cases[] = {
-        {0, {1.34668, 0.75143, 0.76041, 0.80615}},
-        {1, {1.34668, 2.00437, 0.75143, 0.76041, 0.80615}},
-        {2, {2.27770, 0.75143, 0.76041, 0.80615}},
+        {0, {1.34668, 0.84260, 0.76041, 0.72003, 0.69931, 0.75308, 0.80615}},
+        {1, {1.34668, 2.00437, 0.84260, 0.76041, 0.72003, 0.69931, 0.75308, 0.80615}},
+        {2, {2.27770, 0.84260, 0.76041, 0.72003, 0.69931, 0.75308, 0.80615}},
     };
     for (const auto& Case : Cases)
     {
@@ -551,10 +548,10 @@ TEST_F(QuorlinCalculateEC3, CoverPlatesButtAndFilletWelds)
                 EXPECT_NEAR(CB.F_Ed, Signed / 4, 1e-6);
             }
         }
-        // The fin plate's four, then per cover plate its support weld and its beam joint.
-        ASSERT_EQ(R.Ratios.size(), 8u);
-        EXPECT_NEAR(R.Ratios[4], Case.WeldRatio, 5e-6);
-        EXPECT_NEAR(R.Ratios[6], Case.WeldRatio, 5e-6);
+        // The fin plate's seven, then per cover plate its support weld and its beam joint.
+        ASSERT_EQ(R.Ratios.size(), 11u);
+        EXPECT_NEAR(R.Ratios[7], Case.WeldRatio, 5e-6);
+        EXPECT_NEAR(R.Ratios[9], Case.WeldRatio, 5e-6);
     }
 }
 
@@ -694,15 +691,18 @@ TEST_F(QuorlinCalculateEC3, RatioListOrderByType)
     const TCase Cases[] = {
         {"fin plate bolted", 0, spColumnFlange, {}, true,
          [&](const TRes& R) {
+             // The plates at their bolts: gross and net shear (2.73*45 < 130: no bending), the web.
              return TList{R.BeamBoltsResults().GoverningRatio(), R.BeamBlockTearingResults().Ratio,
-                          R.WebBlockTearingResults().Ratio, W(R.SupportWeldResults())};
+                          R.WebBlockTearingResults().Ratio,     R.BeamNetResults().RatioGross,
+                          R.BeamNetResults().RatioNet,          R.WebNetResults().RatioNet,
+                          W(R.SupportWeldResults())};
          }},
         {"fin plate welded", 0, spColumnFlange, [](auto& X) { X.PlateWelded = true; }, false,
          [&](const TRes& R) { return TList{W(R.BeamWeldResults()), W(R.SupportWeldResults())}; }},
         {"stiffener bolted", 2, spGirderWeb, {}, true,
          [&](const TRes& R) {
              return TList{R.BeamBoltsResults().GoverningRatio(), R.BeamBlockTearingResults().Ratio,
-                          R.WebBlockTearingResults().Ratio};
+                          R.WebBlockTearingResults().Ratio, R.WebNetResults().RatioNet};
          }},
         {"stiffener welded", 2, spGirderWeb, [](auto& X) { X.StiffenerWelded = true; }, false,
          [&](const TRes& R) { return TList{W(R.BeamWeldResults())}; }},
@@ -717,15 +717,25 @@ TEST_F(QuorlinCalculateEC3, RatioListOrderByType)
                           SB.GoverningRatioSer(),
                           SB.RatioVTSer,
                           R.SupportBlockTearingResults().Ratio,
+                          R.SupportNetResults().RatioGross,
+                          R.SupportNetResults().RatioNet,
                           BB.GoverningRatio(),
                           BB.GoverningRatioSer(),
                           R.BeamBlockTearingResults().Ratio,
-                          R.WebBlockTearingResults().Ratio};
+                          R.WebBlockTearingResults().Ratio,
+                          R.BeamNetResults().RatioGross,
+                          R.BeamNetResults().RatioNet,
+                          R.WebNetResults().RatioNet};
          }},
         {"angles welded to the support", 1, spColumnWeb, [](auto& X) { X.AngleSupportWelded = true; }, true,
          [&](const TRes& R) {
-             return TList{SupportWeld(R), R.BeamBoltsResults().GoverningRatio(), R.BeamBlockTearingResults().Ratio,
-                          R.WebBlockTearingResults().Ratio};
+             return TList{SupportWeld(R),
+                          R.BeamBoltsResults().GoverningRatio(),
+                          R.BeamBlockTearingResults().Ratio,
+                          R.WebBlockTearingResults().Ratio,
+                          R.BeamNetResults().RatioGross,
+                          R.BeamNetResults().RatioNet,
+                          R.WebNetResults().RatioNet};
          }},
         {"angles welded on both sides", 1, spColumnFlange,
          [](auto& X) { X.AngleSupportWelded = X.AngleBeamWelded = true; }, false,
@@ -737,6 +747,9 @@ TEST_F(QuorlinCalculateEC3, RatioListOrderByType)
                           BB.GoverningRatioSer(),
                           R.BeamBlockTearingResults().Ratio,
                           R.WebBlockTearingResults().Ratio,
+                          R.BeamNetResults().RatioGross,
+                          R.BeamNetResults().RatioNet,
+                          R.WebNetResults().RatioNet,
                           W(R.SupportWeldResults()),
                           W(R.UpperCoverSupportWeldResults()),
                           R.UpperCoverBoltsResults().Ratio,

@@ -14,17 +14,6 @@ class QuorlinCalculatePN90 : public TModelFixture
 {
 };
 
-TBeamLoads& LoadsOf(TBeamToGirderColumn& C) { return static_cast<TBeamLoads&>(*C.Loads); }
-
-void SetI(TProfile& P, double h, double b, double tw, double tf, double r)
-{
-    P.Height = h;
-    P.FlangeWidth = P.FlangeWidth2 = b;
-    P.WebThickness = tw;
-    P.FlangeThickness = P.FlangeThickness2 = tf;
-    P.RootRadius = r;
-}
-
 double& FdOf(const std::unique_ptr<TSteelMaterial>& M) { return dynamic_cast<TSteelMaterialPN90&>(*M).Fd; }
 
 // A Quorlin connection as the main window calculates it: the notch zeroed, the loads given
@@ -655,8 +644,9 @@ TEST_F(QuorlinCalculatePN90, RefusesInputThatCannotBeCalculated)
         {"PlateSupportWeld.Throat", 0, [](auto& X) { X.PlateSupportWeld->Throat = 0; }},
         {"Loads.Vd", 1, [](auto& X) { LoadsOf(X).Vd = std::nan(""); }},
         {"UpperCoverPlate.Height", 10, [](auto& X) { X.UpperCoverPlate->Height = 15; }},
-        // Not in the list: a bolt row outside the plate, refused by the bolt check.
-        {"CheckMomentBolts.A1Min2", 0, [](auto& X) { X.Plate->Height = 40; }},
+        // A bolt row outside the plate (a12 = h_p 40 - (a1 35 + a 60) = -55 mm): refused with the
+        // plate's field before the bolt check could refuse it as an internal distance.
+        {"PlateBolts.BottomDistance", 0, [](auto& X) { X.Plate->Height = 40; }},
     };
     for (const TCase& Case : Cases)
     {

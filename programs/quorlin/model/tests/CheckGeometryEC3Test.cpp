@@ -286,7 +286,57 @@ TEST_F(CheckGeometryEC3, MessageCarriesValuesAndNames)
     const TError* A5 = Find(G, 8, 5);
     ASSERT_NE(A5, nullptr);
     EXPECT_EQ(A5->Name1, "p{2}");
-    EXPECT_EQ(A5->Name2, "2.2*22.00[mm]"); // p2 against 2.2*d0 like p1
+    EXPECT_EQ(A5->Name2, "2.4*22.00[mm]"); // across the force p2 >= 2.4*d0 (p1 keeps 2.2*d0)
+    EXPECT_DOUBLE_EQ(A5->Value2, 52.8);
+}
+
+// Spacing across the force against 2.4*d0, along it against 2.2*d0 (d0 22: 52.8 and 48.4): a
+// p2 of 2.3*d0 = 50.6 now raises the message in every block that checks p2, while a p1 of
+// 50.6 stays silent; exactly 2.4*d0 is no message (the relation is strict).
+TEST_F(CheckGeometryEC3, SpacingAcrossTheForce)
+{
+    struct TCase
+    {
+        const char* Name;
+        uint8_t Position, Type;
+        uint8_t Category, Message; // of the p2 message
+        TBoltsGroup* (*Group)(TBeamToGirderColumnEC3&);
+    };
+    const TCase Cases[] = {
+        {"girder, support angles", spGirderWeb, 1, 8, 5, [](auto& C) { return C.AngleSupportBolts.get(); }},
+        {"girder, beam angles", spGirderWeb, 1, 8, 13, [](auto& C) { return C.AngleBeamBolts.get(); }},
+        {"girder, fin plate", spGirderWeb, 0, 8, 21, [](auto& C) { return C.PlateBolts.get(); }},
+        {"girder, stiffener", spGirderWeb, 2, 8, 33, [](auto& C) { return C.StiffenerBolts.get(); }},
+        {"column flange, fin plate", spColumnFlange, 0, 11, 22, [](auto& C) { return C.PlateBolts.get(); }},
+        {"column flange, angles", spColumnFlange, 1, 11, 6, [](auto& C) { return C.AngleSupportBolts.get(); }},
+        {"column web, angles", spColumnWeb, 1, 14, 6, [](auto& C) { return C.AngleSupportBolts.get(); }},
+    };
+    for (const auto& Case : Cases)
+        for (const double Factor : {2.3, 2.4})
+        {
+            SCOPED_TRACE(std::string(Case.Name) + (Factor == 2.3 ? " at 2.3 d0" : " at 2.4 d0"));
+            TBeamToGirderColumnEC3 C;
+            C.SupportPosition = Case.Position;
+            C.ConnectionType = Case.Type;
+            SetDiameter(C, 20);
+            TBoltsGroup& G = *Case.Group(C);
+            G.SetCols(2);
+            G.SetRows(2);
+            G.ColumnSpacing = Factor * 22;
+            G.RowSpacing = 2.3 * 22;
+            CheckAll(C);
+            const TError* E = Find(C, Case.Category, Case.Message);
+            if (Factor == 2.3)
+            {
+                ASSERT_NE(E, nullptr);
+                EXPECT_DOUBLE_EQ(E->Value2, 52.8);
+                EXPECT_EQ(E->Name2, "2.4*22.00[mm]");
+            }
+            else
+                EXPECT_EQ(E, nullptr);
+            // p1 = 50.6 >= 48.4: no row-spacing message.
+            EXPECT_EQ(Find(C, Case.Category, uint8_t(Case.Message - 3)), nullptr);
+        }
 }
 
 // The column web's mark-up limit spells d0 without braces; the plain one keeps them.

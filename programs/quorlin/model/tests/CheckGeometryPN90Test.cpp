@@ -499,7 +499,11 @@ TEST_F(CheckGeometryPN90, MessagesHaveIdsAndDoNotAccumulate)
     {
         EXPECT_NE(E->TextId, 0);
         EXPECT_NE(E->PictureId, 0);
-        EXPECT_NE(MessageNumber(*E), 0);
+        // A blocking message has ids of its own, outside the numbered runs.
+        if (!E->Blocking)
+        {
+            EXPECT_NE(MessageNumber(*E), 0);
+        }
     }
     C.CheckGeometry();
     EXPECT_EQ(C.Messages->List.size(), First);

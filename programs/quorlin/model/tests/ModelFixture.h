@@ -27,11 +27,13 @@ inline int MessageNumber(const TError& E)
     return 0;
 }
 
+// The detailing messages; the blocking ones (impossible geometry) have tests of their own.
 inline std::vector<TMessageKey> MessageKeys(const TConnection& C)
 {
     std::vector<TMessageKey> Keys;
     for (const auto& E : C.Messages->List)
-        Keys.emplace_back(E->Category, MessageNumber(*E));
+        if (!E->Blocking)
+            Keys.emplace_back(E->Category, MessageNumber(*E));
     return Keys;
 }
 
@@ -49,6 +51,18 @@ inline uint64_t OwnPartOffset(TBeamToGirderColumn& C)
     TMemoryStream Stream;
     C.TConnection::Archive(1, Stream);
     return Stream.Size();
+}
+
+inline TBeamLoads& LoadsOf(TBeamToGirderColumn& C) { return static_cast<TBeamLoads&>(*C.Loads); }
+
+// An I section of equal flanges.
+inline void SetI(TProfile& P, double h, double b, double tw, double tf, double r)
+{
+    P.Height = h;
+    P.FlangeWidth = P.FlangeWidth2 = b;
+    P.WebThickness = tw;
+    P.FlangeThickness = P.FlangeThickness2 = tf;
+    P.RootRadius = r;
 }
 
 // Units present (mm, two decimals) so that the message names carry values.

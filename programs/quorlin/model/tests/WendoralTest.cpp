@@ -73,13 +73,15 @@ TEST(QuorlinWendoral, ResultRecords)
     EXPECT_NE(dynamic_cast<TResultsTensionProfileWithHolesEC3*>(&C.BaseResults().LowerCoverNetResults()), nullptr);
 
     C.Results->AddRatio(0.5);
-    C.Results->NetResults[4]->Values[0] = 3;
+    C.Results->NetResults[4]->RatioNet = 3;
+    C.Results->BeamNetResults().V_Rd_g = 5;
     C.Results->NotchedEndResults->Values[19] = 4;
     // Clearing the record also clears the six records of its own.
     C.Results->Clear();
     EXPECT_TRUE(C.Results->Ratios.empty());
     EXPECT_TRUE(C.Results->ConnectionValues.BoltedWeb);
-    EXPECT_DOUBLE_EQ(C.Results->NetResults[4]->Values[0], 0);
+    EXPECT_DOUBLE_EQ(C.Results->NetResults[4]->RatioNet, 0);
+    EXPECT_DOUBLE_EQ(C.Results->BeamNetResults().V_Rd_g, 0);
     EXPECT_DOUBLE_EQ(C.Results->NotchedEndResults->Values[19], 0);
 
     TBeamToGirderColumnPN90 P;

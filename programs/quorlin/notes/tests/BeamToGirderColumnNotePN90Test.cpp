@@ -147,7 +147,7 @@ TEST_F(QuorlinNotePN90, NotchTensionPartOnlyUnderTension)
             EXPECT_EQ(Checks.Has("N{0}/N{Rt} @Ł 1"), Tension);
             EXPECT_EQ(Checks.Has("[M{0}/M{R} + N{0}/N{Rt}] @Ł 1"), Tension);
             EXPECT_EQ(Checks.Has("[M{0}/M{RV} + N{0}/N{Rt}] @Ł 1"), Tension);
-            EXPECT_EQ(Has(Report.Note, "Nośność na rozciąganie"), Tension && !Short);
+            EXPECT_EQ(Has(Report.Note, "[9318]"), Tension && !Short);
             // The short form always shows the reduced resistance.
             if (Short) {
                 EXPECT_TRUE(Checks.Has("|M{0}| @Ł M{RV}"));

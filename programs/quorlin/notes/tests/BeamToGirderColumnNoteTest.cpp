@@ -41,7 +41,8 @@ TEST_F(QuorlinNote, HeaderFollowsTheSupportPositionAndThePassRule)
         {spGirderWeb, 0.5, "Strevan v. 0.9.9.28", 1, "imgVedoBmp_545.bmp", "imgVedoBmp_643.bmp"},
         {spColumnFlange, 1.0, "Quorlin v. 0.9.9.28", 2, "imgVedoBmp_546.bmp", "imgVedoBmp_643.bmp"},
         {spColumnWeb, 1.0001, "Quorlin v. 0.9.9.28", 2, "imgVedoBmp_547.bmp", "imgVedoBmp_644.bmp"},
-        {spColumnWeb, std::nan(""), "Quorlin v. 0.9.9.28", 2, "imgVedoBmp_547.bmp", "imgVedoBmp_644.bmp"},
+        // A ratio that could not be computed: the incomplete verdict, neither pass nor fail.
+        {spColumnWeb, std::nan(""), "Quorlin v. 0.9.9.28", 2, "imgVedoBmp_547.bmp", "imgVedoBmp_9400.bmp"},
         {spColumnFlange, Inf, "Quorlin v. 0.9.9.28", 2, "imgVedoBmp_546.bmp", "imgVedoBmp_644.bmp"},
         {2, 0.5, nullptr, 0, nullptr, nullptr},
     };
@@ -60,7 +61,9 @@ TEST_F(QuorlinNote, HeaderFollowsTheSupportPositionAndThePassRule)
         }
         EXPECT_TRUE(InOrder(Page, {Case.Picture, Id(Case.TitleId), Case.Verdict, Case.Program,
                                    "EN 1993-1-8:2006"}));
-        EXPECT_EQ(Count(Page, "imgVedoBmp_643.bmp") + Count(Page, "imgVedoBmp_644.bmp"), 1u);
+        EXPECT_EQ(Count(Page, "imgVedoBmp_643.bmp") + Count(Page, "imgVedoBmp_644.bmp") +
+                      Count(Page, "imgVedoBmp_9400.bmp"),
+                  1u);
     }
 }
 
@@ -163,9 +166,9 @@ TEST_F(QuorlinNote, PartialFactorsByCategory)
     }
 }
 
-// No messages: one break and no heading. A message prints its full sentence, or in the short
-// form its two values joined by the relation sign in the report's mark-up.
-TEST_F(QuorlinNote, WarningsFullAndShort)
+// The report writes its connection's geometry messages (the section itself is the shared
+// report's, tested there): none gives one break; a message its heading, text and sentence.
+TEST_F(QuorlinNote, WarningsComeFromTheConnection)
 {
     auto C = Make(0, spColumnFlange);
     C->Messages->ClearMessages();
@@ -181,17 +184,7 @@ TEST_F(QuorlinNote, WarningsFullAndShort)
                                          .Category = 6, .Kind = 3, .Quantity = qLength, .Name1 = "e",
                                          .Name2 = "emin", .Name1Html = "e", .Name2Html = "e{min}"}));
     const TError& E = *C->Messages->List.front();
-    for (bool Short : {false, true}) {
-        SCOPED_TRACE(Short ? "short" : "full");
-        TStrevanColumnNoteEC3 Report(*C, false, Short, false);
-        Report.WriteWarnings();
-        const std::string Page = PageText(Report.Note);
-        const std::string Condition =
-            Short ? MarkupToHtml(Units->FormatWithUnitHtml(qLength, 25) + " @< " +
-                                 Units->FormatWithUnitHtml(qLength, 30))
-                  : MarkupToHtml(E.GetReportText());
-        EXPECT_TRUE(InOrder(Page, {Id(26), Id(E.TextId), Condition}));
-        EXPECT_EQ(Page.find("e<sub>min</sub>") != std::string::npos, !Short);
-        EXPECT_EQ(Report.Note.Lines.back(), "<br>");
-    }
+    TStrevanColumnNoteEC3 Report(*C, false, false, false);
+    Report.WriteWarnings();
+    EXPECT_TRUE(InOrder(PageText(Report.Note), {Id(26), Id(E.TextId), MarkupToHtml(E.GetReportText())}));
 }

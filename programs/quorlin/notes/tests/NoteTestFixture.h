@@ -16,32 +16,10 @@
 #include "BeamToGirderColumn.h"
 #include "GlobalsFixture.h"
 #include "HTMLNote.h"
+#include "IdStrings.h"
 #include "ResourceLibrary.h"
 #include "SteelMaterial.h"
 #include "Unit.h"
-
-class TIdStrings : public TResourceLibrary
-{
-public:
-    std::string Name() const override { return "VedoStrEN.so"; }
-    std::optional<std::string> String(uint32_t Id) const override { return "[" + std::to_string(Id) + "]"; }
-    std::optional<std::vector<uint8_t>> Picture(uint32_t) const override { return std::nullopt; }
-};
-
-class TAllPictures : public TResourceLibrary
-{
-public:
-    explicit TAllPictures(std::string AName) : LibName(std::move(AName)) {}
-    std::string Name() const override { return LibName; }
-    std::optional<std::string> String(uint32_t) const override { return std::nullopt; }
-    std::optional<std::vector<uint8_t>> Picture(uint32_t Id) const override
-    {
-        return std::vector<uint8_t>{'B', 'M', static_cast<uint8_t>(Id & 0xFF), static_cast<uint8_t>(Id >> 8)};
-    }
-
-private:
-    std::string LibName;
-};
 
 class TNoteTestFixture : public TGlobalsFixture
 {
@@ -109,7 +87,7 @@ inline size_t Count(const std::string& Text, const std::string& Piece)
 }
 
 // The report string Id as the fake library writes it.
-inline std::string Id(int Id) { return "[" + std::to_string(Id) + "]"; }
+inline std::string Id(int Id) { return IdText(static_cast<uint32_t>(Id)); }
 
 inline void SetISection(TProfile& P, double h, double b, double tw, double tf, double r)
 {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "SceneProbe.h"
+#include "SceneFixture.h"
 
 using namespace scenetest;
 using namespace quorlin;

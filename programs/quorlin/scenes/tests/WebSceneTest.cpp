@@ -1,6 +1,6 @@
 // The beam on the column web against the flange scene of the same joint, and the mended
 // flange and welded-beam cases of the web scene.
-#include "SceneProbe.h"
+#include "SceneFixture.h"
 
 using namespace scenetest;
 using namespace quorlin;

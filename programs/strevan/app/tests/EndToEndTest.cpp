@@ -207,15 +207,15 @@ TEST_F(TStrevanEndToEnd, WindowCalculatesReportsAndSavesSrnByteForByte)
     EXPECT_EQ(Joint().Notch->CutLength, 70.0);
 
     // Strevan's sizes: the client, the frame on top and the buttons under it, inside the client.
-    EXPECT_EQ(Form->Client->size(), QSize(695, 576));
+    EXPECT_EQ(Form->Client->size(), QSize(925, 576));
     ASSERT_NE(Form->Frame(), nullptr);
     EXPECT_EQ(Form->Frame()->objectName(), "BeamToGirderFrame");
-    EXPECT_EQ(Form->Frame()->geometry(), QRect(0, 0, 690, 527));
+    EXPECT_EQ(Form->Frame()->geometry(), QRect(0, 0, 920, 527));
     EXPECT_EQ(Form->findChild<QPushButton*>("VerifGeometryBitBtn"), Form->GeometryBitBtn);
     for (QPushButton* Button : {Form->CalculateBitBtn, Form->CancelBitBtn, Form->HelpBitBtn})
     {
         EXPECT_GE(Button->y(), 527) << Button->objectName().toStdString();
-        EXPECT_LE(Button->geometry().right(), 694) << Button->objectName().toStdString();
+        EXPECT_LE(Button->geometry().right(), 924) << Button->objectName().toStdString();
         EXPECT_LE(Button->geometry().bottom(), 575) << Button->objectName().toStdString();
     }
 
@@ -259,13 +259,12 @@ TEST_F(TStrevanEndToEnd, WindowCalculatesReportsAndSavesSrnByteForByte)
     Form->LanguagesItem->trigger();
     EXPECT_EQ(DialogCaptions, QStringList({ui::LoadDialogString(34), ui::LoadDialogString(120)}));
 
-    // English: the geometry button and the menu follow the strings, the licence item keeps its
-    // designed caption.
+    // English: the geometry button and the whole menu follow the strings.
     EXPECT_EQ(Form->LicenseItem->text(), "Licencja");
     ASSERT_TRUE(Form->Session().SetLanguage(1));
     EXPECT_EQ(Form->GeometryBitBtn->text(), ui::LoadDialogString(19));
     EXPECT_EQ(Form->AboutItem->text(), ui::LoadDialogString(36));
-    EXPECT_EQ(Form->LicenseItem->text(), "Licencja");
+    EXPECT_EQ(Form->LicenseItem->text(), "Licence");
     EXPECT_EQ(Title(), LoadDialogStringUtf8(3) + "  \"joint.srn\"  PN-90/B-03200"); // English string 3
 
     Fake.Answer = true;

@@ -30,7 +30,7 @@ TEST_F(GirderFront, DefaultJointByHand)
     const auto Rows = Front(X, Y);
     EXPECT_NEAR(X, 490.8, 1e-9); // xd + 80 + 50 + 50
     EXPECT_NEAR(Y, 420, 1e-9);   // 50 + 270 + 100
-    const std::string Label = quorlin::BoltLabel(*C->AngleBeamBolts->Bolt);
+    const std::string Label = ui::draw2d::BoltLabel(*C->AngleBeamBolts->Bolt);
     ExpectRows(Rows, {
                          {"polyline", 50, 50, 185, 320},          // the girder's I section
                          {"dashed", 130.8, 185, 270.8, 185},      // centre line
@@ -269,7 +269,7 @@ TEST_F(GirderFront, StiffenerBoltedByHand)
     const auto Rows = Front(X, Y);
     EXPECT_NEAR(X, 490.8, 1e-9); // E = 120, lS = 80
     const std::vector<TRow> Element(Rows.begin() + 6, Rows.end());
-    const std::string Label = quorlin::BoltLabel(*C->StiffenerBolts->Bolt);
+    const std::string Label = ui::draw2d::BoltLabel(*C->StiffenerBolts->Bolt);
     // The 7-point outlines read as "end" rows: their centres.
     ExpectRows(Element, {
                             {"end", 160.8, 185, 160.8, 185},

@@ -27,7 +27,7 @@ protected:
 TEST_F(GirderSide, DefaultJointByHand)
 {
     const auto Rows = Side();
-    const std::string Label = quorlin::BoltLabel(*C->AngleSupportBolts->Bolt);
+    const std::string Label = ui::draw2d::BoltLabel(*C->AngleSupportBolts->Bolt);
     ExpectRows(Rows, {
                          {"polyline", 485.8, 50, 762.4, 320}, // the band with its breaks
                          {"line", 490.8, 60.2, 757.4, 60.2},

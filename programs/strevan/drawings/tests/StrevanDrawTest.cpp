@@ -17,24 +17,6 @@ class StrevanSheet : public TStrevanFixture
 
 // The extents of every element before the margins, framed labels left out (they never grow
 // the extents).
-struct TBox
-{
-    double MinX = 1e300, MaxX = -1e300, MinY = 1e300, MaxY = -1e300;
-};
-TBox ViewsBox(const Sheet& S, size_t Count)
-{
-    TBox B;
-    for (size_t i = 0; i < Count; ++i) {
-        const auto* E = S.Elements()[i].get();
-        if (Is<TDrawRectText>(E)) continue;
-        B.MinX = std::min(B.MinX, E->GetMinX());
-        B.MaxX = std::max(B.MaxX, E->GetMaxX());
-        B.MinY = std::min(B.MinY, E->GetMinY());
-        B.MaxY = std::max(B.MaxY, E->GetMaxY());
-    }
-    return B;
-}
-
 // The views at the front's return: the side band's left break 5 left of X = 490.8 at the
 // band's bottom y = 50, the plan's band from y = 420 - 5 at x = 50 (its mark "1" at
 // (55, 681.6)); margins 25 outside the extents on all four sides; the title at half the
@@ -48,29 +30,7 @@ TEST_F(StrevanSheet, OriginsMarginsAndTitle)
         DrawColors->IsSolid = Solid;
         Fresh();
         DrawConnection(*S, *C);
-        const auto& L = S->Elements();
-        ASSERT_GT(L.size(), 5u);
-        const TBox V = ViewsBox(*S, L.size() - 5);
-        auto* Title = dynamic_cast<const TDrawText*>(L.back().get());
-        ASSERT_NE(Title, nullptr);
-        EXPECT_EQ(Title->Text, C->CategoryText());
-        EXPECT_EQ(Title->Color, 6);
-        EXPECT_DOUBLE_EQ(Title->X, (V.MaxX - V.MinX) * 0.5);
-        EXPECT_DOUBLE_EQ(Title->Y, V.MaxY + 20);
-        const double M[4][4] = {{V.MinX - 25, V.MinY - 25, V.MinX - 25, V.MaxY + 25},
-                                {V.MaxX + 25, V.MinY - 25, V.MaxX + 25, V.MaxY + 25},
-                                {V.MinX - 25, V.MinY - 25, V.MaxX + 25, V.MinY - 25},
-                                {V.MinX - 25, V.MaxY + 25, V.MaxX + 25, V.MaxY + 25}};
-        for (int i = 0; i < 4; ++i) {
-            auto* Line = dynamic_cast<const TDrawLine*>(L[L.size() - 5 + i].get());
-            ASSERT_NE(Line, nullptr);
-            EXPECT_EQ(Line->Color, 0xFFFFFF);
-            EXPECT_EQ(Line->Style, 0);
-            EXPECT_DOUBLE_EQ(Line->X1, M[i][0]);
-            EXPECT_DOUBLE_EQ(Line->Y1, M[i][1]);
-            EXPECT_DOUBLE_EQ(Line->X2, M[i][2]);
-            EXPECT_DOUBLE_EQ(Line->Y2, M[i][3]);
-        }
+        ExpectSheetFrame(*S, 25, 20, C->CategoryText());
         const auto Marks = ElementsOf<TDrawRectText>(*S);
         ASSERT_EQ(Marks.size(), 2u);
         EXPECT_EQ(Marks[1]->Text, "1");
@@ -300,12 +260,8 @@ TEST_F(StrevanSheet, SavesTheReportPicture)
     DrawConnection(*S, *C);
     const auto Path = S->SaveBitmap("Strevan");
     EXPECT_EQ(Path, Folder / "StrevanDraw.bmp");
-    QImage Image(QString::fromStdString(Path.string()));
+    const QImage Image = ExpectReportBitmap(Path);
     ASSERT_FALSE(Image.isNull());
-    EXPECT_EQ(Image.width(), 670);
-    EXPECT_EQ(Image.height(), 400);
-    for (auto [X, Y] : {std::pair{0, 0}, std::pair{669, 0}, std::pair{0, 399}, std::pair{669, 399}})
-        EXPECT_EQ(Image.pixelColor(X, Y), QColor(255, 255, 255)) << X << "," << Y;
     // MainColor 0x000002 is red 2 in the blue-green-red order.
     EXPECT_EQ(Image.pixelColor(S->Settings.ToScreenX(80), S->Settings.ToScreenY(500)), QColor(2, 0, 0));
     std::filesystem::remove_all(Folder);

@@ -13,6 +13,7 @@
 
 #include "AngleProfiles3D.h"
 #include "Catalogue.h"
+#include "BeamToGirderColumn.h"
 #include "GirderScene.h"
 
 using namespace scenetest;
@@ -50,12 +51,14 @@ std::pair<double, double> XSpan(const TDrawElement& E)
     return {std::min(A, B), std::max(A, B)};
 }
 
-class GirderSceneTest : public TSceneFixture
+// A PN-90 connection with its defaults (IPE270 girder and beam, St3SX), web angles on the
+// girder web, and an empty form holding the test colours.
+class GirderSceneTest : public TSceneConnectionFixture<TBeamToGirderColumnPN90>
 {
 protected:
     void SetUp() override
     {
-        TSceneFixture::SetUp();
+        TSceneConnectionFixture::SetUp();
         C->SupportPosition = spGirderWeb;
         C->ConnectionType = 1;
     }

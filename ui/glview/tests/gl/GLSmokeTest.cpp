@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawParts3D.h"
+#include "GLProbe.h"
 #include "OpenGLForm.h"
 
 using namespace ui::glview;
@@ -29,6 +30,8 @@ QImage Frame(TOpenGLForm& Form, std::string& Skip)
         Skip = "no OpenGL context could be made";
         return {};
     }
+    // A context that came up: the probe says so too.
+    EXPECT_TRUE(CanMakeContext());
     // A valid context keeps the drawing area; the message is only for a failed one.
     EXPECT_EQ(Form.MessageLabel, nullptr);
     QImage Image = Form.GLArea->grabFramebuffer();

@@ -1,0 +1,25 @@
+#include "GLProbe.h"
+
+#include <QGuiApplication>
+#include <QOpenGLContext>
+
+namespace ui::glview {
+
+QSurfaceFormat ViewFormat()
+{
+    QSurfaceFormat Format;
+    Format.setRenderableType(QSurfaceFormat::OpenGL);
+    Format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    Format.setDepthBufferSize(24);
+    return Format;
+}
+
+bool CanMakeContext()
+{
+    if (QGuiApplication::platformName() == "offscreen") return false;
+    QOpenGLContext Probe;
+    Probe.setFormat(ViewFormat());
+    return Probe.create() && Probe.isValid();
+}
+
+} // namespace ui::glview

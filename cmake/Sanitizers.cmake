@@ -32,9 +32,28 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=1"; }
 extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
 extern "C" const char* __lsan_default_suppressions() { return R"vedo(@VEDO_LSAN_TEXT@)vedo"; }
 ]=] @ONLY)
-  add_library(vedo_sanitizer_defaults OBJECT ${VEDO_SANITIZER_DEFAULTS})
-  link_libraries(vedo_sanitizer_defaults)
 endif()
+
+# Called at the end of the top-level list: the defaults go into every executable (a shared
+# library must not export them; the export tests would see them).
+function(vedo_add_sanitizer_defaults)
+  if(NOT VEDO_SANITIZE)
+    return()
+  endif()
+  set(folders ${CMAKE_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE")
+        target_sources(${target} PRIVATE ${VEDO_SANITIZER_DEFAULTS})
+      endif()
+    endforeach()
+    get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${children})
+  endwhile()
+endfunction()
 
 if(VEDO_FUZZ)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

@@ -34,6 +34,8 @@ std::string LoadString(const std::unique_ptr<TResourceLibrary>& Library, uint16_
     return Text ? Utf8Prefix(*Text, MaxResourceStringLength) : std::string();
 }
 
+} // namespace
+
 std::filesystem::path HomeFolder()
 {
     if (const char* Home = std::getenv("HOME"); Home && *Home)
@@ -43,13 +45,21 @@ std::filesystem::path HomeFolder()
     return std::filesystem::current_path();
 }
 
-// The XDG data home; a relative value is invalid and ignored, as the base-directory rules say.
 std::filesystem::path DataHome()
 {
     if (const char* Data = std::getenv("XDG_DATA_HOME"); Data && *Data == '/')
         return Data;
     return HomeFolder() / ".local" / "share";
 }
+
+std::filesystem::path ConfigHome()
+{
+    if (const char* Config = std::getenv("XDG_CONFIG_HOME"); Config && *Config == '/')
+        return Config;
+    return HomeFolder() / ".config";
+}
+
+namespace {
 
 std::string Lower(std::string Text)
 {

@@ -48,6 +48,13 @@ constexpr size_t MaxResourceStringLength = 200;
 
 // The folder of the running executable.
 std::filesystem::path ProgramFolder();
+// The user's home folder: HOME, or the account's home when HOME is unset or empty (never a
+// folder other users share), else the current folder.
+std::filesystem::path HomeFolder();
+// The XDG data and configuration homes; a relative value is invalid and ignored, as the
+// base-directory rules say.
+std::filesystem::path DataHome();
+std::filesystem::path ConfigHome();
 // The default report folder: "VedoNotes" in the user's home folder.
 std::filesystem::path DefaultNotesDir();
 

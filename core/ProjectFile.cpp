@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <new>
-#include <random>
+#include <unistd.h>
 #include <system_error>
 #include <vector>
 
 #include "Archive.h"
+#include "ExclusiveFile.h"
 
 namespace fs = std::filesystem;
 
@@ -77,29 +79,56 @@ struct TTemporaryFile
     throw FileStreamError("cannot save " + Target.string() + ": " + Reason);
 }
 
+// The name CreateTemporary gives: "." + the project's name + "." + 16 hex digits + ".tmp".
+bool IsTemporaryOf(const std::string& Name, const std::string& Project)
+{
+    const std::string Head = "." + Project + ".";
+    const std::string Tail = ".tmp";
+    if (Name.size() != Head.size() + 16 + Tail.size() || Name.compare(0, Head.size(), Head) != 0 ||
+        Name.compare(Name.size() - Tail.size(), Tail.size(), Tail) != 0)
+        return false;
+    return std::all_of(Name.begin() + static_cast<long>(Head.size()), Name.end() - static_cast<long>(Tail.size()),
+                       [](char C) { return (C >= '0' && C <= '9') || (C >= 'a' && C <= 'f'); });
+}
+
+// A save that was killed leaves its temporary behind. The next save of the same project
+// removes such files once they are ten minutes old (a save in progress elsewhere is younger);
+// anything else in the folder, and anything that is not a plain file, is left alone.
+void RemoveStaleTemporaries(const fs::path& Target)
+{
+    const fs::path Folder = Target.parent_path().empty() ? fs::path(".") : Target.parent_path();
+    const std::string Project = Target.filename().string();
+    const auto Limit = fs::file_time_type::clock::now() - std::chrono::minutes(10);
+    std::error_code Code;
+    fs::directory_iterator Entries(Folder, Code);
+    if (Code)
+        return;
+    for (const fs::directory_entry& Entry : Entries) {
+        std::error_code Ignored;
+        if (!IsTemporaryOf(Entry.path().filename().string(), Project) || !Entry.is_regular_file(Ignored) ||
+            Entry.is_symlink(Ignored))
+            continue;
+        const fs::file_time_type Written = Entry.last_write_time(Ignored);
+        if (!Ignored && Written < Limit)
+            fs::remove(Entry.path(), Ignored);
+    }
+}
+
 void CreateTemporary(const fs::path& Target, TTemporaryFile& Temporary)
 {
-    std::random_device Seed;
-    std::mt19937_64 Random(Seed());
-    const fs::path Folder = Target.parent_path();
-    int LastError = 0;
-    for (int Try = 0; Try < 100; ++Try) {
-        char Suffix[24];
-        std::snprintf(Suffix, sizeof Suffix, ".%016llx.tmp", static_cast<unsigned long long>(Random()));
-        const fs::path Candidate = Folder / ("." + Target.filename().string() + Suffix);
-        errno = 0;
-        // "x": fails when the name exists, so a file someone else made is never taken over.
-        if (std::FILE* File = std::fopen(Candidate.c_str(), "wbx")) {
-            Temporary.Path = Candidate;
-            Temporary.File = File;
-            return;
-        }
-        LastError = errno;
-        if (LastError != EEXIST)
-            break;
+    TExclusiveTemporary Created;
+    try {
+        Created = CreateExclusiveTemporary(Target);
+    } catch (const FileStreamError& Error) {
+        ThrowSave(Target, Error.what());
     }
-    ThrowSave(Target, "cannot create a temporary file in " + (Folder.empty() ? fs::path(".") : Folder).string() +
-                          ": " + ErrnoText(LastError, "unknown error"));
+    Temporary.Path = Created.Path;
+    Temporary.File = ::fdopen(Created.Descriptor, "wb");
+    if (!Temporary.File) {
+        const int Error = errno;
+        ::close(Created.Descriptor);
+        ThrowSave(Target, "cannot write " + Created.Path.string() + ": " + std::strerror(Error));
+    }
 }
 
 void WriteAll(const fs::path& Target, TTemporaryFile& Temporary, const std::vector<uint8_t>& Bytes,
@@ -132,6 +161,11 @@ void WriteAll(const fs::path& Target, TTemporaryFile& Temporary, const std::vect
 std::vector<uint8_t> ReadWholeFile(const fs::path& Path)
 {
     TFileStream File(Path, TFileStream::TMode::Read);
+    // Refused before a byte is read: a file of any size would otherwise be taken into memory.
+    if (File.Size() > MaxProjectFileSize)
+        throw FileStreamError("cannot read " + Path.string() + ": it has " + std::to_string(File.Size()) +
+                              " bytes, more than a project file can have (" + std::to_string(MaxProjectFileSize) +
+                              ")");
     std::vector<uint8_t> Bytes(static_cast<size_t>(File.Size()));
     size_t Done = 0;
     while (Done < Bytes.size()) {
@@ -144,12 +178,43 @@ std::vector<uint8_t> ReadWholeFile(const fs::path& Path)
     return Bytes;
 }
 
+// A read-only stream over bytes it does not own, so that both parses of a file read the one
+// buffer it was read into.
+class TByteView : public TStream
+{
+public:
+    TByteView(const std::vector<uint8_t>& Bytes, std::string Name) : Data(Bytes), StreamName(std::move(Name)) {}
+    size_t Read(void* Buffer, size_t Count) override
+    {
+        const size_t Taken = static_cast<size_t>(std::min<uint64_t>(Count, Data.size() - Pos));
+        if (Taken > 0)
+            std::memcpy(Buffer, Data.data() + Pos, Taken);
+        Pos += Taken;
+        return Taken;
+    }
+    void Write(const void*, size_t) override { throw FileStreamError(StreamName + ": opened for reading only"); }
+    uint64_t Position() const override { return Pos; }
+    void Seek(uint64_t Offset) override
+    {
+        if (Offset > Data.size())
+            throw std::out_of_range(StreamName + ": cannot seek to " + std::to_string(Offset) + " past the end");
+        Pos = Offset;
+    }
+    uint64_t Size() const override { return Data.size(); }
+    std::string Name() const override { return StreamName; }
+
+private:
+    const std::vector<uint8_t>& Data;
+    std::string StreamName;
+    uint64_t Pos = 0;
+};
+
 // One strict parse of the whole file with one design code's connection class. True when it
 // ended exactly at the end of the file; otherwise Failure says where and why it stopped.
 bool ParseProject(const std::vector<uint8_t>& Bytes, const std::string& Name, uint16_t Version,
                   const TConnectionFactory& Factory, TLoadedProject& Result, ProjectFileError::TAttempt& Failure)
 {
-    TMemoryStream Stream(Bytes, Name);
+    TByteView Stream(Bytes, Name);
     TFileVersionScope Scope;
     try {
         auto Unit = std::make_unique<TUnit>();
@@ -233,6 +298,7 @@ size_t SaveProject(const fs::path& Path, TUnit& Unit, TNotePreferences& NotePref
     if (Replaces && fs::is_directory(Old))
         ThrowSave(Path, "it is a folder");
 
+    RemoveStaleTemporaries(Path);
     TTemporaryFile Temporary;
     CreateTemporary(Path, Temporary);
     WriteAll(Path, Temporary, Bytes, Writer);
@@ -265,7 +331,9 @@ TLoadedProject LoadProject(const fs::path& Path, const TConnectionFactory& Activ
     ProjectFileError::TAttempt Other;
     if (ParseProject(Bytes, Name, Version, OtherFactory, Result, Other)) {
         try {
-            Result.Connection = TransferConnection(*Result.Connection, ActiveFactory);
+            std::unique_ptr<TConnection> Carried = TransferConnection(*Result.Connection, ActiveFactory);
+            Result.CarriedFrom = std::move(Result.Connection);
+            Result.Connection = std::move(Carried);
             Result.CarriedOver = true;
             return Result;
         } catch (const std::bad_alloc&) {

@@ -81,9 +81,16 @@ struct TLoadedProject
     std::unique_ptr<TConnection> Connection;
     uint16_t Version = 0;     // the version word the file was written with
     bool CarriedOver = false; // the file was written under the other design code
+    // When carried over: the connection as the file held it, in the other code's class, for
+    // what the transfer layout does not carry (the EN 1993-1-8 partial factors).
+    std::unique_ptr<TConnection> CarriedFrom;
 };
 
-// Reads the whole file, then parses it under a TFileVersionScope with the active code's class;
+// The largest project file an open reads; no project comes near it (a few kilobytes).
+constexpr uint64_t MaxProjectFileSize = 16 * 1024 * 1024;
+
+// Refuses a file above MaxProjectFileSize before reading it (FileStreamError). Reads the whole
+// file once, then parses it under a TFileVersionScope with the active code's class;
 // it counts only when the parse ends exactly at the end of the file. Otherwise the connection
 // is parsed with the other code's class and, when that ends exactly, carried over with
 // TransferConnection. When neither does: ProjectFileError with both failures. A file that

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numbers>
 
 #include "Numbers.h"
@@ -60,6 +61,27 @@ void Select(const std::array<TUnitRow, N>& Table, uint8_t Selector, uint8_t& Uni
 }
 
 constexpr uint8_t MaxDecimals = 15;
+
+bool SameFactor(double Stored, double Expected)
+{
+    return std::abs(Stored - Expected) <= 1e-9 * std::abs(Expected);
+}
+
+// One unit of a loaded file put right: true when the selector or the factor was changed.
+template <size_t N>
+bool Match(const std::array<TUnitRow, N>& Table, uint8_t Default, uint8_t& Unit, double& Factor)
+{
+    bool Changed = false;
+    if (Unit >= N) {
+        Unit = Default;
+        Changed = true;
+    }
+    if (!SameFactor(Factor, Table[Unit].Factor)) {
+        Factor = Table[Unit].Factor;
+        Changed = true;
+    }
+    return Changed;
+}
 
 } // namespace
 
@@ -225,4 +247,40 @@ void TUnit::Archive(uint8_t Mode, TStream& Stream)
     ArchiveDouble(Mode, Stream, ModulusFactor, "TUnit.ModulusFactor");
     ArchiveDouble(Mode, Stream, Spare14Factor, "TUnit.Spare14Factor");
     ArchiveDouble(Mode, Stream, Spare15Factor, "TUnit.Spare15Factor");
+    if (Mode == 0)
+        CorrectedUnits = MatchFactorsToSelectors();
+}
+
+std::vector<std::string> TUnit::MatchFactorsToSelectors()
+{
+    // The defaults of ResetDefaults.
+    std::vector<std::string> Corrected;
+    if (Match(LengthUnits, 0, LengthUnit, LengthFactor))
+        Corrected.push_back(UnitLabel(qLength));
+    if (Match(AreaUnits, 0, AreaUnit, AreaFactor))
+        Corrected.push_back(UnitLabel(qArea));
+    if (Match(ForceUnits, 2, ForceUnit, ForceFactor))
+        Corrected.push_back(UnitLabel(qForce));
+    if (Match(MomentUnits, 8, MomentUnit, MomentFactor))
+        Corrected.push_back(UnitLabel(qMoment));
+    if (Match(StressUnits, 2, StressUnit, StressFactor))
+        Corrected.push_back(UnitLabel(qStress));
+    if (Match(AngleUnits, 0, AngleUnit, AngleFactor))
+        Corrected.push_back(UnitLabel(qAngle));
+    bool Section = false;
+    if (SectionUnit >= SectionNames.size()) {
+        SectionUnit = 0;
+        Section = true;
+    }
+    for (auto [Factor, Expected] : {std::pair{&InertiaFactor, InertiaFactors[SectionUnit]},
+                                    std::pair{&ModulusFactor, ModulusFactors[SectionUnit]}})
+        if (!SameFactor(*Factor, Expected)) {
+            *Factor = Expected;
+            Section = true;
+        }
+    if (Section) {
+        Corrected.push_back(UnitLabel(qInertia));
+        Corrected.push_back(UnitLabel(qModulus));
+    }
+    return Corrected;
 }

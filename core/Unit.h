@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Archive.h"
 
@@ -64,9 +65,18 @@ public:
     std::string FormatWithUnit(uint8_t Quantity, double Value) const;
     std::string FormatWithUnitHtml(uint8_t Quantity, double Value) const;
 
-    // 100 bytes without InertiaUnit and InertiaDecimals. A load restores selectors and
-    // factors exactly as stored and calls no setter.
+    // 100 bytes without InertiaUnit and InertiaDecimals. A load restores the fields as stored
+    // and calls no setter; then MatchFactorsToSelectors puts right what the file got wrong.
     void Archive(uint8_t Mode, TStream& Stream) override;
+
+    // The selector is what the user sees, and its factor follows from it: a factor that is
+    // not its selector's factor (to a relative 1e-9) is set to it, and a selector outside its
+    // table is set to the default unit with that unit's factor. SectionUnit governs both the
+    // second-moment and the modulus factor. The spare units are left alone. Returns the
+    // labels of the units that were corrected ("[kN]", "[cm4]"), in the order of the file.
+    std::vector<std::string> MatchFactorsToSelectors();
+    // What the last load corrected (see MatchFactorsToSelectors); not stored.
+    std::vector<std::string> CorrectedUnits;
 
     // Multipliers from the internal unit to the chosen one.
     double ForceFactor = 1;

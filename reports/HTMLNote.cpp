@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "Cp1250.h"
+#include "ExclusiveFile.h"
 #include "Global.h"
 #include "ResourceLibrary.h"
 #include "SymbolMarkup.h"
@@ -135,12 +136,15 @@ fs::path ReportFolder()
     return NotesDir;
 }
 
+// Through an exclusive temporary of this writer's own (see ExclusiveFile.h): a planted link is
+// never followed, and a program writing the same folder at once loses no file of its own.
 void WriteWholeFile(const fs::path& Path, const char* Data, size_t Size)
 {
-    std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
-    if (Out) Out.write(Data, static_cast<std::streamsize>(Size));
-    if (Out) Out.close();
-    if (!Out) throw ReportWriteError("The file " + Path.string() + " cannot be written");
+    try {
+        ReplaceFileWith(Path, Data, Size);
+    } catch (const FileStreamError& Error) {
+        throw ReportWriteError("The file " + Path.string() + " cannot be written: " + Error.what());
+    }
 }
 
 } // namespace
@@ -333,21 +337,11 @@ void THTMLNote::EndDocument()
     }
     const fs::path Folder = ReportFolder();
     const fs::path Target = Folder / "Note.html";
-    const fs::path Temporary = Folder / "Note.html.tmp";
     try {
-        WriteWholeFile(Temporary, Bytes.data(), Bytes.size());
-    } catch (const ReportWriteError&) {
-        std::error_code Ignored;
-        if (!fs::is_directory(Temporary, Ignored)) fs::remove(Temporary, Ignored);
-        throw ReportWriteError("The report cannot be written into the folder " + Folder.string() +
-                               " (temporary file " + Temporary.string() + ")");
-    }
-    std::error_code Error;
-    fs::rename(Temporary, Target, Error);
-    if (Error) {
-        std::error_code Ignored;
-        fs::remove(Temporary, Ignored);
-        throw ReportWriteError("The report " + Target.string() + " cannot be replaced: " + Error.message());
+        ReplaceFileWith(Target, Bytes.data(), Bytes.size());
+    } catch (const FileStreamError& Error) {
+        throw ReportWriteError("The report " + Target.string() + " cannot be written into the folder " +
+                               Folder.string() + ": " + Error.what());
     }
 }
 

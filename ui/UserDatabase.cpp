@@ -8,10 +8,10 @@
 #include <QTableView>
 #include <QItemSelectionModel>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <atomic>
 
 #include "DialogStrings.h"
+#include "Global.h"
 
 namespace ui {
 
@@ -30,8 +30,8 @@ const std::vector<TUserTableSchema>& UserTableSchemas()
 
 QString UserDatabasePath()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("Vedo/") + UserDatabaseFileName);
+    // Not QStandardPaths: without HOME it falls back to "/", a folder every account shares.
+    return QDir(QString::fromStdString(DataHome().string())).filePath(QStringLiteral("Vedo/") + UserDatabaseFileName);
 }
 
 QString UserDatabaseErrorText(const QString& Table, const QString& Detail)

@@ -33,29 +33,6 @@ std::string ReadWhole(const fs::path& Path)
     return Out.str();
 }
 
-// Sets an environment variable for one scope.
-class TEnvironmentScope
-{
-public:
-    TEnvironmentScope(const char* Name, const std::string& Value) : Name(Name)
-    {
-        if (const char* Old = std::getenv(Name))
-            Saved = Old;
-        setenv(Name, Value.c_str(), 1);
-    }
-    ~TEnvironmentScope()
-    {
-        if (Saved)
-            setenv(Name, Saved->c_str(), 1);
-        else
-            unsetenv(Name);
-    }
-
-private:
-    const char* Name;
-    std::optional<std::string> Saved;
-};
-
 // A fresh folder of its own for one test, removed afterwards.
 class TTemporaryFolder
 {

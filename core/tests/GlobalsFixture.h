@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "Archive.h"
 #include "DrawColors.h"
 #include "Global.h"
@@ -32,4 +36,33 @@ public:
 protected:
     void SetUp() override { ResetGlobals(); }
     void TearDown() override { ResetGlobals(); }
+};
+
+// Sets an environment variable for one scope, or unsets it (a null Value).
+class TEnvironmentScope
+{
+public:
+    TEnvironmentScope(const char* Name, const char* Value) : Name(Name)
+    {
+        if (const char* Old = std::getenv(Name))
+            Saved = Old;
+        if (Value)
+            setenv(Name, Value, 1);
+        else
+            unsetenv(Name);
+    }
+    TEnvironmentScope(const char* Name, const std::string& Value) : TEnvironmentScope(Name, Value.c_str()) {}
+    ~TEnvironmentScope()
+    {
+        if (Saved)
+            setenv(Name, Saved->c_str(), 1);
+        else
+            unsetenv(Name);
+    }
+    TEnvironmentScope(const TEnvironmentScope&) = delete;
+    TEnvironmentScope& operator=(const TEnvironmentScope&) = delete;
+
+private:
+    const char* Name;
+    std::optional<std::string> Saved;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -625,3 +626,80 @@ TEST_F(ProjectFileTest, AFailedTransferLeavesTheOldObjectAsItWas)
 }
 
 } // namespace
+
+// A killed save leaves its temporary; the next save of the same project removes it once it is
+// ten minutes old, and nothing else.
+TEST_F(ProjectFileTest, ASaveRemovesOnlyStaleTemporariesOfItsOwnProject)
+{
+    const auto Now = fs::file_time_type::clock::now();
+    const auto Old = Now - std::chrono::minutes(11);
+    const auto Young = Now - std::chrono::minutes(9);
+    struct TCase
+    {
+        const char* Name;
+        fs::file_time_type::clock::time_point Written;
+        bool Removed;
+    };
+    const TCase Cases[] = {
+        {".project.qrn.0123456789abcdef.tmp", Old, true},
+        {".project.qrn.fedcba9876543210.tmp", Young, false},   // perhaps a save in progress
+        {".other.qrn.0123456789abcdef.tmp", Old, false},       // another project's
+        {".project.qrn.0123456789ABCDEF.tmp", Old, false},     // not a name this program makes
+        {".project.qrn.0123456789abcde.tmp", Old, false},      // 15 digits
+        {".project.qrn.0123456789abcdef0.tmp", Old, false},    // 17 digits
+        {".project.qrn.0123456789abcdeg.tmp", Old, false},
+        {"project.qrn.0123456789abcdef.tmp", Old, false},      // not hidden
+        {".project.qrn.0123456789abcdef.tmp~", Old, false},
+        {".project.qrn.0123456789abcdef", Old, false},
+        {".project.qrn.tmp", Old, false},
+    };
+    for (const TCase& Case : Cases) {
+        WriteFile(Folder / Case.Name, TBytes{1, 2, 3});
+        fs::last_write_time(Folder / Case.Name, Case.Written);
+    }
+    // A folder and a link of the exact pattern are not files a save made.
+    fs::create_directory(Folder / ".project.qrn.00000000000000aa.tmp");
+    const fs::path Outside = Folder / "outside.txt";
+    WriteFile(Outside, TBytes{7});
+    fs::create_symlink(Outside, Folder / ".project.qrn.00000000000000bb.tmp");
+    for (const char* Special : {".project.qrn.00000000000000aa.tmp", "outside.txt"})
+        fs::last_write_time(Folder / Special, Old);
+
+    TTestConnectionPN90 Connection;
+    Save(Folder / "project.qrn", Connection);
+    std::set<fs::path> Expected{"project.qrn", ".project.qrn.00000000000000aa.tmp",
+                                ".project.qrn.00000000000000bb.tmp", "outside.txt"};
+    for (const TCase& Case : Cases)
+        if (!Case.Removed)
+            Expected.insert(Case.Name);
+    EXPECT_EQ(FolderContents(), Expected);
+    EXPECT_EQ(ReadFile(Outside), TBytes{7});
+}
+
+// A file above 16 MiB is refused before it is read; one at the limit is read and parsed.
+TEST_F(ProjectFileTest, AFileAboveSixteenMebibytesIsRefusedBeforeItIsRead)
+{
+    const struct
+    {
+        uintmax_t Size;
+        bool TooLarge;
+    } Cases[] = {{MaxProjectFileSize + 1, true}, {512ull << 20, true}, {MaxProjectFileSize, false}};
+    EXPECT_EQ(MaxProjectFileSize, 16u << 20);
+    const fs::path Path = Folder / "large.qrn";
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Size);
+        WriteFile(Path, Join(ReadListing()));
+        fs::resize_file(Path, Case.Size); // sparse: no disk is used
+        try {
+            LoadProject(Path, MakePN90, MakeEC3);
+            ADD_FAILURE() << "opened";
+        } catch (const ProjectFileError& Error) {
+            EXPECT_FALSE(Case.TooLarge) << Error.what();
+            EXPECT_EQ(Error.Active.Field, "end of file");
+        } catch (const FileStreamError& Error) {
+            EXPECT_TRUE(Case.TooLarge) << Error.what();
+            EXPECT_NE(std::string(Error.what()).find(std::to_string(Case.Size) + " bytes"), std::string::npos)
+                << Error.what();
+        }
+    }
+}

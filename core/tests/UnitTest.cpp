@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -301,24 +303,75 @@ TEST(Unit, StartStateGoldenBytesAndReload)
     EXPECT_EQ(Loaded.InertiaFactor, 1e-4);
 }
 
-TEST(Unit, LoadRestoresFieldsAsStoredWithoutSetters)
+// A load keeps the decimals as stored, but no factor may disagree with the unit the user
+// sees: a file with kN and a factor of 1 would print 5000 for 5 kN.
+TEST(Unit, LoadSetsEveryFactorToItsSelector)
 {
+    struct TCase
+    {
+        const char* Name;
+        size_t Offset; // of the patched field in the 100 bytes
+        TBytes Patch;
+        std::vector<std::string> Corrected;
+        uint8_t Quantity;
+        double Value; // internal units
+        std::string Formatted;
+    };
+    auto Double = [](double Value) {
+        uint64_t Bits;
+        std::memcpy(&Bits, &Value, 8);
+        TBytes Bytes;
+        AppendBits(Bytes, Bits);
+        return Bytes;
+    };
+    // Double fields start at 20: Length, Area, Force, Moment, Stress, Angle, Inertia, Modulus.
+    const TCase Cases[] = {
+        {"consistent file", 0, {}, {}, qForce, 5000, "5.00[kN]"},
+        {"force factor 1 with kN", 36, Double(1), {"[kN]"}, qForce, 5000, "5.00[kN]"},
+        {"force factor 0.5 with kN", 36, Double(0.5), {"[kN]"}, qForce, 5000, "5.00[kN]"},
+        {"force factor zero", 36, Double(0), {"[kN]"}, qForce, 5000, "5.00[kN]"},
+        {"force factor negative", 36, Double(-0.001), {"[kN]"}, qForce, 5000, "5.00[kN]"},
+        {"force factor within 1e-9", 36, Double(0.001 * (1 + 5e-10)), {}, qForce, 5000, "5.00[kN]"},
+        {"force factor beyond 1e-9", 36, Double(0.001 * (1 + 5e-9)), {"[kN]"}, qForce, 5000, "5.00[kN]"},
+        {"force selector out of table", 2, {4}, {"[kN]"}, qForce, 5000, "5.00[kN]"},
+        {"force selector N with the kN factor", 2, {0}, {"[N]"}, qForce, 5000, "5000.00[N]"},
+        {"length factor of cm with mm", 20, Double(0.1), {"[mm]"}, qLength, 5000, "5000.00[mm]"},
+        {"length selector 255", 0, {255}, {"[mm]"}, qLength, 5000, "5000.00[mm]"},
+        {"area factor 1 with cm2", 28, Double(1), {"[cm2]"}, qArea, 5000, "50.00[cm2]"},
+        {"moment selector 40", 3, {40}, {"[kNm]"}, qMoment, 5e6, "5.00[kNm]"},
+        {"moment factor of Nmm with kNm", 44, Double(1), {"[kNm]"}, qMoment, 5e6, "5.00[kNm]"},
+        {"stress selector out of table", 4, {9}, {"[MPa]"}, qStress, 5000, "5000.00[MPa]"},
+        {"stress factor of Pa with MPa", 52, Double(1e6), {"[MPa]"}, qStress, 5000, "5000.00[MPa]"},
+        {"angle factor of rad with degrees", 60, Double(0.0174533), {"[Deg]"}, qAngle, 5000, "5000.00[Deg]"},
+        {"inertia factor of mm4 with cm", 68, Double(1), {"[cm4]", "[cm3]"}, qInertia, 5e4, "5.00[cm4]"},
+        {"modulus factor of mm3 with cm", 76, Double(1), {"[cm4]", "[cm3]"}, qModulus, 5000, "5.00[cm3]"},
+        {"section selector 3", 6, {3}, {"[mm4]", "[mm3]"}, qInertia, 5000, "5000.00[mm4]"},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TBytes Bytes = StartStateBytes();
+        std::copy(Case.Patch.begin(), Case.Patch.end(), Bytes.begin() + static_cast<long>(Case.Offset));
+        TMemoryStream In(Bytes);
+        TUnit Unit;
+        Unit.Archive(0, In);
+        EXPECT_EQ(Unit.CorrectedUnits, Case.Corrected);
+        EXPECT_EQ(Unit.FormatWithUnit(Case.Quantity, Case.Value), Case.Formatted);
+        // What the first load made loads again without a correction.
+        TMemoryStream Again(Saved(Unit));
+        TUnit Reloaded;
+        Reloaded.Archive(0, Again);
+        EXPECT_TRUE(Reloaded.CorrectedUnits.empty());
+        EXPECT_EQ(Saved(Reloaded), Saved(Unit));
+    }
+
+    // Decimals are not corrected: formatting clamps them.
     TBytes Bytes = StartStateBytes();
-    Bytes[3] = 40;               // MomentUnit outside its table
-    Bytes[11] = 20;              // ForceDecimals above 15
-    TBytes Half;
-    AppendBits(Half, BitsHalf);
-    std::copy(Half.begin(), Half.end(), Bytes.begin() + 36); // ForceFactor: third Double, 20 + 16
+    Bytes[11] = 20;
     TMemoryStream In(Bytes);
     TUnit Unit;
     Unit.Archive(0, In);
-    EXPECT_EQ(Unit.MomentUnit, 40);
-    EXPECT_EQ(Unit.MomentFactor, 1e-6);
-    EXPECT_EQ(Unit.UnitLabel(qMoment), "");
     EXPECT_EQ(Unit.ForceDecimals, 20);
-    EXPECT_EQ(Unit.ForceUnit, 2);
-    EXPECT_EQ(Unit.ForceFactor, 0.5); // disagrees with kN and is used as it is
-    EXPECT_EQ(Unit.FormatWithUnit(qForce, 3), "1.500000000000000[kN]");
+    EXPECT_TRUE(Unit.CorrectedUnits.empty());
     EXPECT_EQ(Saved(Unit), Bytes);
 }
 

@@ -2,6 +2,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <sys/stat.h>
+#include <utility>
 #include <unistd.h>
 
 #include "Archive.h"
@@ -30,6 +32,10 @@ constexpr uint16_t dsNewerVersion = 9204;   // file, its version, the newest ver
 constexpr uint16_t dsCarriedOver = 9205;    // file
 constexpr uint16_t dsCannotSave = 9207;     // file, reason
 constexpr uint16_t dsNotesFolder = 9208;    // folder, reason
+constexpr uint16_t dsUnitsCorrected = 9390; // file, the units
+constexpr uint16_t dsReadOnly = 9391;       // file
+constexpr uint16_t dsFactorsKept = 9392;    // file, the factors
+constexpr uint16_t dsFactorsReset = 9393;   // file, the factors
 constexpr uint16_t dsSaveChanges = 9330;    // file
 constexpr uint16_t dsSaveButton = 9331;
 constexpr uint16_t dsDiscardButton = 9332;
@@ -72,6 +78,13 @@ std::string Compose(const std::string& Pattern, uint16_t Id, const std::vector<T
     return Text;
 }
 
+// "γM0 = 1.05, γM1 = 1.1, γM2 = 1.3, γM3 = 1.35, γM3,ser = 1.2"
+std::string FactorsText(const TPartialFactors& F)
+{
+    return "\u03B3M0 = " + FloatToStr(F.GammaM0) + ", \u03B3M1 = " + FloatToStr(F.GammaM1) +
+           ", \u03B3M2 = " + FloatToStr(F.GammaM2) + ", \u03B3M3 = " + FloatToStr(F.GammaM3) +
+           ", \u03B3M3,ser = " + FloatToStr(F.GammaM3ser);
+}
 // The field the parse stopped at, as a ProjectFileError names it: "end of file" for bytes
 // left over, nothing for a value a setter refused.
 constexpr const char* EndOfFileField = "end of file";
@@ -752,13 +765,48 @@ bool TMainSession::OpenFile(const fs::path& File, bool RunUpdateGeometry)
     Old.reset();
     MarkUnmodified();
     UpdateCaption();
-    if (Project.CarriedOver && Ports.Messages)
-        Ports.Messages->Notice(Compose(DialogString(dsCarriedOver), dsCarriedOver, {File.filename().string()}));
+    if (!Units->CorrectedUnits.empty() && Ports.Messages) {
+        std::string Names;
+        for (const std::string& Unit : Units->CorrectedUnits)
+            Names += (Names.empty() ? "" : ", ") + Unit;
+        Ports.Messages->Notice(Compose(DialogString(dsUnitsCorrected), dsUnitsCorrected, {File.filename().string(), Names}));
+    }
+    // Factors kept for the connection before belong to it, not to this project.
+    KeptFactors.reset();
+    if (Project.CarriedOver) {
+        const std::optional<TPartialFactors> FileFactors =
+            ProgramProfile.ReadFactors && Project.CarriedFrom ? ProgramProfile.ReadFactors(*Project.CarriedFrom)
+                                                              : std::nullopt;
+        const std::optional<TPartialFactors> NewFactors =
+            ProgramProfile.ReadFactors ? ProgramProfile.ReadFactors(*ActiveConnection) : std::nullopt;
+        std::string Text;
+        if (FileFactors && ProgramProfile.WriteFactors) {
+            KeptFactors = FileFactors;
+            Text = Compose(DialogString(dsFactorsKept), dsFactorsKept,
+                           {File.filename().string(), FactorsText(*FileFactors)});
+        } else if (NewFactors) {
+            Text = Compose(DialogString(dsFactorsReset), dsFactorsReset,
+                           {File.filename().string(), FactorsText(*NewFactors)});
+        } else {
+            Text = Compose(DialogString(dsCarriedOver), dsCarriedOver, {File.filename().string()});
+        }
+        if (Ports.Messages)
+            Ports.Messages->Notice(Text);
+    }
     return true;
 }
 
 bool TMainSession::WriteProjectTo(const fs::path& File)
 {
+    // The save renames a new file over the old one, which a folder's write permission allows
+    // even for a file the user made read-only: such a file is refused instead of replaced.
+    // Root may write any file, so a file without a single write bit counts as read-only too.
+    if (struct stat Status; ::stat(File.c_str(), &Status) == 0 && S_ISREG(Status.st_mode) &&
+                            (::access(File.c_str(), W_OK) != 0 || (Status.st_mode & 0222) == 0)) {
+        if (Ports.Messages)
+            Ports.Messages->Error(Compose(DialogString(dsReadOnly), dsReadOnly, {File.string()}));
+        return false;
+    }
     try {
         const size_t Lossy = SaveProject(File, *Units, *NotePreferences, *DrawColors, *ActiveConnection,
                                          Options.ProjectWriter);
@@ -841,9 +889,13 @@ std::string TMainSession::DefaultFileName()
 TPartialFactors TMainSession::CurrentFactors() const
 {
     TPartialFactors Factors;
+    std::optional<TPartialFactors> Own;
     if (ProgramProfile.ReadFactors && ActiveConnection)
-        if (const std::optional<TPartialFactors> Own = ProgramProfile.ReadFactors(*ActiveConnection))
-            Factors = *Own;
+        Own = ProgramProfile.ReadFactors(*ActiveConnection);
+    if (Own)
+        Factors = *Own;
+    else if (KeptFactors)
+        Factors = *KeptFactors;
     Factors.GammaK = GammaK;
     return Factors;
 }
@@ -863,6 +915,13 @@ bool TMainSession::SwitchCode(uint8_t NewCode)
         if (Ports.Messages)
             Ports.Messages->Error(CodeName(ActiveCode) + " -> " + CodeName(NewCode) + ": " + Error.what());
         return false;
+    }
+    // The EN factors have no field in the PN-90 class: the session keeps them meanwhile.
+    if (ProgramProfile.ReadFactors && ProgramProfile.WriteFactors) {
+        if (const std::optional<TPartialFactors> Own = ProgramProfile.ReadFactors(*ActiveConnection))
+            KeptFactors = Own;
+        else if (KeptFactors && ProgramProfile.ReadFactors(*New))
+            ProgramProfile.WriteFactors(*New, *std::exchange(KeptFactors, std::nullopt));
     }
     std::unique_ptr<TConnection> Old = std::move(ActiveConnection);
     ActiveConnection = std::move(New);
@@ -930,9 +989,8 @@ bool TMainSession::WriteReport(TConnectionNote& Note, bool ResultsAlways)
             Note.WriteResults();
         Note.SaveNote();
     } catch (const std::exception& Error) {
-        // An older report must not pass for this one.
-        std::error_code Ignored;
-        fs::remove(NoteFile, Ignored);
+        // The report is not shown. Note.html is left alone: it may be another program's
+        // report of a moment ago, and the writer has already removed its own temporary.
         if (Ports.Messages)
             Ports.Messages->Error(Error.what());
         return false;

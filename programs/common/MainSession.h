@@ -312,7 +312,8 @@ public:
     // "Support+Beam_Element", without folder or suffix.
     std::string DefaultFileName();
 
-    // The code dialog's values: the factors of the active code.
+    // The code dialog's values: the factors of the active code; under PN-90 the EN factors are
+    // those the session keeps for the connection, if any.
     TPartialFactors CurrentFactors() const;
     // After the code dialog's OK: SwitchCode(PageCode), then the factors of the code now
     // active. The same code keeps the object and stores the factors into it.
@@ -423,6 +424,9 @@ private:
     uint8_t Skin = 0;
     std::filesystem::path FileName;
     bool Started = false;
+    // The EN 1993-1-8 factors of the connection while it is under PN-90 (whose class has no
+    // field for them), given back when the code returns to EN within the session.
+    std::optional<TPartialFactors> KeptFactors;
     // The bytes last opened or saved, and whether the project differs from them.
     std::optional<std::vector<uint8_t>> SavedBytes;
     bool Modified = false;

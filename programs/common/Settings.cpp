@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "DrawColors.h"
+#include "Global.h"
 #include "IniFile.h"
 #include "MainSession.h"
 
@@ -64,14 +65,6 @@ void ReadByte(const TIniFile& Ini, TSettings& Settings, const TByteKey& Key)
 {
     const int32_t Value = Ini.ReadInteger(Key.Section, Key.Key, 0);
     Settings.*Key.Field = Value >= 0 && Value <= Key.Highest ? static_cast<uint8_t>(Value) : 0;
-}
-
-fs::path ConfigHome()
-{
-    if (const char* Xdg = std::getenv("XDG_CONFIG_HOME"); Xdg && *Xdg == '/')
-        return Xdg;
-    const char* Home = std::getenv("HOME");
-    return fs::path(Home && *Home ? Home : "/tmp") / ".config";
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
 #include <limits>
 #include <set>
 #include <stdexcept>
@@ -508,15 +510,47 @@ TEST_F(HTMLNoteTest, FailedSaveLeavesTheOldReport)
 {
     THTMLNote Note("VedoBmp");
     std::ofstream(NotesDir / "Note.html", std::ios::binary) << "old report";
-    // The temporary file's place is taken by a folder, so the new page cannot be written.
-    fs::create_directories(NotesDir / "Note.html.tmp" / "x");
+    // A file-size limit below the page makes its write fail part way, as a full disk does.
+    struct rlimit Old;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Old), 0);
+    const auto OldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit Small = Old;
+    Small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
     try {
         Note.EndDocument();
         ADD_FAILURE() << "no error";
     } catch (const ReportWriteError& Error) {
         EXPECT_NE(std::string(Error.what()).find(NotesDir.string()), std::string::npos) << Error.what();
     }
+    setrlimit(RLIMIT_FSIZE, &Old);
+    std::signal(SIGXFSZ, OldSignal);
     EXPECT_EQ(ReadFile(NotesDir / "Note.html"), "old report");
+    for (const auto& Entry : fs::directory_iterator(NotesDir))
+        EXPECT_NE(Entry.path().filename().string()[0], '.') << "a temporary is left: " << Entry.path();
+}
+
+// Links planted in the report folder, at any name the writer uses or used to use, are never
+// followed: the files they point to stay as they were, and the report is written.
+TEST_F(HTMLNoteTest, PlantedLinksAreNeverFollowed)
+{
+    const fs::path Outside = Root / "outside";
+    fs::create_directories(Outside);
+    for (const char* Name : {"Note.html.tmp", "Note.html", "imgVedoBmp_1269.bmp", "imgErrBmp_7.bmp",
+                             ".Note.html.tmp", "imgVedoBmp_1269.bmp.tmp"}) {
+        SCOPED_TRACE(Name);
+        fs::remove_all(NotesDir);
+        fs::create_directories(NotesDir);
+        const fs::path Target = Outside / (std::string(Name) + ".target");
+        std::ofstream(Target, std::ios::binary | std::ios::trunc) << "precious";
+        fs::create_symlink(Target, NotesDir / Name);
+        THTMLNote Note("VedoBmp");
+        Note.AddWarningRow(7, "a", "b");
+        Note.EndDocument();
+        EXPECT_EQ(ReadFile(Target), "precious");
+        EXPECT_NE(ReadFile(NotesDir / "Note.html").find("</html>"), std::string::npos);
+        EXPECT_EQ(ReadFile(NotesDir / "imgVedoBmp_1269.bmp"), std::string("BM\xF5\x04", 4));
+    }
 }
 
 TEST_F(HTMLNoteTest, UnwritableFolderLeavesTheOldReport)

@@ -206,7 +206,8 @@ TEST_F(NoteEC3Test, ResultantRowOfTheFinPlate)
     Fin.Run();
     NotePtr->WriteMomentBoltsCheck(0, *Fin.Group, Fin.N, Fin.V, Fin.M, 1.25, Fin.Results);
     ASSERT_EQ(Spy.Checks.size(), 3u);
-    const TCheckRow& Row = Spy.Checks.back();
+    // A copy: Forget() below empties the list the row lives in.
+    const TCheckRow Row = Spy.Checks.back();
     EXPECT_EQ(Row.Text, "F{Ed} @Ł F{Rd}");
     EXPECT_FALSE(Row.AbsLeft);
     EXPECT_NEAR(Row.Left, 56.38e3, 0.01e3);

@@ -44,7 +44,8 @@ QString SettingsFilePath()
     const QString Beside = QDir(QString::fromStdString(ProgramFolder().string())).filePath(QStringLiteral("Vedo.ini"));
     if (QFileInfo::exists(Beside))
         return Beside;
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation)).filePath(QStringLiteral("Vedo.ini"));
+    // Not QStandardPaths: without HOME it falls back to "/", a folder every account shares.
+    return QDir(QString::fromStdString(ConfigHome().string())).filePath(QStringLiteral("Vedo.ini"));
 }
 
 QString SofficeExecutable(const QString& SettingsFile)

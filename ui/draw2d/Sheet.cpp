@@ -1,8 +1,8 @@
 #include "Sheet.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPainter>
-#include <QSaveFile>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "DrawColors.h"
+#include "ExclusiveFile.h"
 #include "Global.h"
 #include "Stream.h"
 
@@ -465,17 +466,18 @@ std::filesystem::path Sheet::SaveBitmap(const std::string& Name)
         throw FileStreamError("Cannot write the drawing picture " + Path.string() + ": " + Error.message());
 
     const QImage Image = RenderImage(ReportPictureWidth, ReportPictureHeight);
-    // Written beside the target and renamed over it only when complete: a failed save
-    // leaves no picture that the report could point to by mistake.
-    QSaveFile File(QFile::decodeName(QByteArray::fromStdString(Path.string())));
-    if (!File.open(QIODevice::WriteOnly))
-        throw FileStreamError("Cannot write the drawing picture " + Path.string() + ": " +
-                              File.errorString().toStdString());
-    if (!Image.save(&File, "BMP"))
+    // Written to an exclusive temporary beside the target and renamed over it only when
+    // complete: a failed save leaves no picture that the report could point to by mistake,
+    // and a link planted in the folder is never followed.
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    if (!Buffer.open(QIODevice::WriteOnly) || !Image.save(&Buffer, "BMP"))
         throw FileStreamError("Cannot write the drawing picture " + Path.string());
-    if (!File.commit())
-        throw FileStreamError("Cannot write the drawing picture " + Path.string() + ": " +
-                              File.errorString().toStdString());
+    try {
+        ReplaceFileWith(Path, Bytes.constData(), static_cast<size_t>(Bytes.size()));
+    } catch (const FileStreamError& Failure) {
+        throw FileStreamError("Cannot write the drawing picture " + Path.string() + ": " + Failure.what());
+    }
     return Path;
 }
 

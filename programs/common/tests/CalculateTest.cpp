@@ -195,3 +195,32 @@ TEST_F(TCalculateTest, OnlyTheMenuOpenDerivesTheGeometry)
 }
 
 } // namespace
+
+namespace {
+
+// A report that breaks off leaves the folder as it found it: the Note.html there may be the
+// one another program has just shown.
+TEST_F(TCalculateTest, AFailedReportRemovesNothingButItsOwnTemporary)
+{
+    Switches(true);
+    const fs::path Notes = Folder / "VedoNotes";
+    for (bool Status : {false, true}) {
+        SCOPED_TRACE(Status ? "from the status dialog" : "a passed connection");
+        Ratio = Status ? 2.0 : 0.5;
+        Window.StatusPresses = 1;
+        std::ofstream(Notes / "Note.html", std::ios::binary | std::ios::trunc) << "another program's report";
+        std::ofstream(Notes / "QuorlinDraw.bmp", std::ios::binary | std::ios::trunc) << "its drawing";
+        Window.DrawingFails = true;
+        Window.Errors.clear();
+        Window.Reports.clear();
+        Session->Calculate();
+        EXPECT_EQ(Window.Errors, (std::vector<std::string>{"the drawing cannot be saved"}));
+        EXPECT_TRUE(Window.Reports.empty());
+        EXPECT_EQ(ReadText(Notes / "Note.html"), "another program's report");
+        EXPECT_EQ(ReadText(Notes / "QuorlinDraw.bmp"), "its drawing");
+        for (const auto& Entry : fs::directory_iterator(Notes))
+            EXPECT_NE(Entry.path().filename().string()[0], '.') << "a temporary is left: " << Entry.path();
+    }
+}
+
+} // namespace

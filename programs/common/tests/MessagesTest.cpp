@@ -38,6 +38,11 @@ TEST(SessionMessages, EveryPatternTakesItsArguments)
         {9337, {int64_t(102)}},
         {9338, {}},
         {9339, {std::string("Category = 3")}},
+        // Units put right on open, a read-only file, and the EN factors of a carried-over project.
+        {9390, {std::string("p.qrn"), std::string("[kN], [kNm]")}},
+        {9391, {std::string("/p.qrn")}},
+        {9392, {std::string("p.qrn"), std::string("\u03B3M0 = 1.05")}},
+        {9393, {std::string("p.qrn"), std::string("\u03B3M0 = 1")}},
     };
     // The tests run in the binary folder, beside the modules.
     for (const char* Name : {"VedoDlgPL", "VedoDlgEN"}) {

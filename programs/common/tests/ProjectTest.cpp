@@ -208,7 +208,9 @@ TEST_F(TSessionTest, AFileOfTheOtherCodeIsCarriedOverWithDefaultFactors)
     EXPECT_EQ((std::vector<double>{Ec3.GammaM0, Ec3.GammaM1, Ec3.GammaM2, Ec3.GammaM3, Ec3.GammaM3ser}),
               (std::vector<double>{1.0, 1.0, 1.25, 1.25, 1.1}));
     ASSERT_EQ(Window.Notices.size(), 1u);
-    EXPECT_EQ(Window.Notices[0], "[9205] pn.qrn");
+    // The notice names the factors that were set to their defaults.
+    EXPECT_EQ(Window.Notices[0],
+              "[9393] pn.qrn \u03B3M0 = 1, \u03B3M1 = 1, \u03B3M2 = 1.25, \u03B3M3 = 1.25, \u03B3M3,ser = 1.1");
     EXPECT_EQ(ReadBytes(File), FileBytes);
     EXPECT_EQ(Window.Caption, "Połączenie belka słup  \"pn.qrn\"  EN 1993-1-8:2006");
 }
@@ -304,3 +306,75 @@ TEST_F(TSessionTest, CaptionsFollowOneRule)
 }
 
 } // namespace
+
+// A rename over a file needs only the folder's permission: Save must not replace a file the
+// user made read-only, nor a link to one.
+TEST_F(TSessionTest, SaveRefusesAReadOnlyFileAndKeepsIt)
+{
+    struct TCase
+    {
+        const char* Name;
+        fs::perms Mode;
+        bool Link; // the project is a link to the file
+        bool Refused;
+    };
+    const TCase Cases[] = {
+        {"0444", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, false, true},
+        {"0400", fs::perms::owner_read, false, true},
+        {"a link to a 0444 file", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, true, true},
+        {"0644 is replaced", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, false, false},
+    };
+    Start();
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const fs::path File = SaveAs("project.qrn");
+        fs::path Project = File;
+        if (Case.Link) {
+            Project = Folder / "link.qrn";
+            fs::remove(Project);
+            fs::create_symlink(File, Project);
+            ASSERT_TRUE(Session->OpenFile(Project, false));
+        }
+        const std::vector<uint8_t> Old = ReadBytes(File);
+        fs::permissions(File, Case.Mode, fs::perm_options::replace);
+        Beam(Session->Connection()).Gap = 33;
+        Window.Errors.clear();
+        EXPECT_EQ(Session->Save(), !Case.Refused);
+        if (Case.Refused) {
+            EXPECT_EQ(Window.Errors, (std::vector<std::string>{"[9391] " + Project.string()}));
+            EXPECT_EQ(ReadBytes(File), Old);
+            EXPECT_EQ(fs::status(File).permissions() & fs::perms::all, Case.Mode);
+            EXPECT_EQ(fs::is_symlink(Project), Case.Link);
+        } else {
+            EXPECT_TRUE(Window.Errors.empty());
+            EXPECT_NE(ReadBytes(File), Old);
+        }
+        fs::permissions(File, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+        Beam(Session->Connection()).Gap = 10;
+    }
+}
+
+// A file whose unit factors disagree with its units opens with them corrected and one notice.
+TEST_F(TSessionTest, AnOpenCorrectsUnitFactorsWithOneNotice)
+{
+    Start();
+    const fs::path File = SaveAs("units.qrn");
+    std::vector<uint8_t> Bytes = ReadBytes(File);
+    // After the version word: ForceFactor is the third Double of the units (2 + 20 + 16), the
+    // moment selector the fourth Byte.
+    const double One = 1;
+    std::memcpy(Bytes.data() + 38, &One, 8);
+    Bytes[2 + 3] = 40;
+    WriteBytes(File, Bytes);
+    Window.Notices.clear();
+    ASSERT_TRUE(Session->OpenFile(File, false));
+    EXPECT_EQ(Window.Notices, (std::vector<std::string>{"[9390] units.qrn [kN], [kNm]"}));
+    EXPECT_EQ(Units->FormatWithUnit(qForce, 5000), "5.00[kN]");
+    EXPECT_EQ(Units->MomentUnit, 8);
+
+    // Saved again, the file is consistent and opens without a word.
+    ASSERT_TRUE(Session->Save());
+    Window.Notices.clear();
+    ASSERT_TRUE(Session->OpenFile(File, false));
+    EXPECT_TRUE(Window.Notices.empty());
+}

@@ -141,9 +141,12 @@ struct TFakeWindow : TSessionPrompts, TReportViewer, TSessionMessages, TFrameBin
     void CommitEdit() override { Log.push_back("CommitEdit"); }
     void SetCaption(const std::string& ACaption) override { Caption = ACaption; }
     void ApplyLanguage(uint8_t Language) override { Log.push_back("ApplyLanguage " + std::to_string(Language)); }
+    bool DrawingFails = false;
     void SaveDrawing(TConnection&, const fs::path& File) override
     {
         Log.push_back("SaveDrawing " + File.filename().string());
+        if (DrawingFails)
+            throw std::runtime_error("the drawing cannot be saved");
         std::ofstream(File, std::ios::binary) << "BM";
     }
 };

@@ -1,7 +1,12 @@
 // The settings file and the start-up and shut-down around it.
 #include "SessionFixture.h"
 
+#include <cstdlib>
+#include <optional>
+#include <pwd.h>
+
 #include "DrawColors.h"
+#include "Global.h"
 #include "NotePreferences.h"
 #include "Unit.h"
 
@@ -150,3 +155,25 @@ TEST_F(TSessionTest, AMissingModuleStopsTheStartWithOneBilingualMessage)
 }
 
 } // namespace
+
+// Without HOME every per-user path is still the account's own, never one in a shared folder.
+TEST(PerUserPaths, TakeTheAccountsHomeWhenHomeIsUnsetOrEmpty)
+{
+    const passwd* Entry = getpwuid(getuid());
+    ASSERT_NE(Entry, nullptr);
+    const fs::path Account = Entry->pw_dir;
+    for (const char* Home : {static_cast<const char*>(nullptr), ""}) {
+        SCOPED_TRACE(Home ? "HOME empty" : "HOME unset");
+        TEnvironmentScope HomeScope("HOME", Home);
+        TEnvironmentScope Config("XDG_CONFIG_HOME", nullptr);
+        TEnvironmentScope Data("XDG_DATA_HOME", nullptr);
+        // An empty program folder is never used for the settings.
+        EXPECT_EQ(DefaultSettingsFile(fs::path()), Account / ".config" / "Vedo" / "Vedo.ini");
+        EXPECT_EQ(DefaultNotesDir(), Account / "VedoNotes");
+        EXPECT_EQ(DataHome(), Account / ".local" / "share");
+        EXPECT_EQ(ConfigHome(), Account / ".config");
+    }
+    TEnvironmentScope HomeScope("HOME", "/home/anna");
+    TEnvironmentScope Config("XDG_CONFIG_HOME", "relative/ignored");
+    EXPECT_EQ(DefaultSettingsFile(fs::path()), fs::path("/home/anna/.config/Vedo/Vedo.ini"));
+}

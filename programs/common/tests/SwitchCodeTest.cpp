@@ -75,3 +75,47 @@ TEST_F(TSessionTest, AFailedSwitchKeepsObjectCodeAndBinding)
 }
 
 } // namespace
+
+// The PN-90 class has no field for the EN factors: the session keeps those of the connection
+// it converted and gives them back when the code returns to EN.
+TEST_F(TSessionTest, EnFactorsSurviveARoundTripThroughPn90)
+{
+    const std::vector<double> Own{1.05, 1.1, 1.3, 1.35, 1.2};
+    const std::vector<double> Defaults{1.0, 1.0, 1.25, 1.25, 1.1};
+    const std::string OwnText = "\u03B3M0 = 1.05, \u03B3M1 = 1.1, \u03B3M2 = 1.3, \u03B3M3 = 1.35, \u03B3M3,ser = 1.2";
+    const std::string DefaultText = "\u03B3M0 = 1, \u03B3M1 = 1, \u03B3M2 = 1.25, \u03B3M3 = 1.25, \u03B3M3,ser = 1.1";
+    Start({}, "[Calculate]\nCode=1\n");
+    ASSERT_TRUE(Session->ApplyCodeDialog(CodeEC3, TPartialFactors{1.25, 1.05, 1.1, 1.3, 1.35, 1.2, 1.0}));
+    const fs::path EnFile = SaveAs("en.qrn");
+
+    // Switched there and back, by the switch itself and by the code dialog with what it shows.
+    ASSERT_TRUE(Session->SwitchCode(CodePN90));
+    EXPECT_EQ(Session->CurrentFactors().GammaM3, 1.35);
+    ASSERT_TRUE(Session->SwitchCode(CodeEC3));
+    EXPECT_EQ(Factors(Session->Connection()), Own);
+    ASSERT_TRUE(Session->ApplyCodeDialog(CodePN90, Session->CurrentFactors()));
+    ASSERT_TRUE(Session->ApplyCodeDialog(CodeEC3, Session->CurrentFactors()));
+    EXPECT_EQ(Factors(Session->Connection()), Own);
+
+    // Opened under PN-90: the notice names the factors kept, and EN gives them back.
+    ASSERT_TRUE(Session->SwitchCode(CodePN90));
+    const fs::path PnFile = SaveAs("pn.qrn");
+    Window.Notices.clear();
+    ASSERT_TRUE(Session->OpenFile(EnFile, false));
+    EXPECT_EQ(Window.Notices, (std::vector<std::string>{"[9392] en.qrn " + OwnText}));
+    ASSERT_TRUE(Session->SwitchCode(CodeEC3));
+    EXPECT_EQ(Factors(Session->Connection()), Own);
+
+    // A PN-90 file opened under EN has nothing to keep: the notice names what was reset.
+    Window.Notices.clear();
+    ASSERT_TRUE(Session->OpenFile(PnFile, false));
+    EXPECT_EQ(Window.Notices, (std::vector<std::string>{"[9393] pn.qrn " + DefaultText}));
+    EXPECT_EQ(Factors(Session->Connection()), Defaults);
+
+    // Factors kept for one project never go to the next one.
+    ASSERT_TRUE(Session->SwitchCode(CodePN90));
+    ASSERT_TRUE(Session->OpenFile(EnFile, false)); // kept: Own
+    ASSERT_TRUE(Session->OpenFile(PnFile, false)); // a PN-90 file under PN-90
+    ASSERT_TRUE(Session->SwitchCode(CodeEC3));
+    EXPECT_EQ(Factors(Session->Connection()), Defaults);
+}

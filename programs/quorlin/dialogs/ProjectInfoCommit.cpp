@@ -1,6 +1,11 @@
 #include "ProjectInfoCommit.h"
 
+#include <fstream>
+#include <iterator>
 #include <system_error>
+
+#include "ExclusiveFile.h"
+#include "Stream.h"
 
 namespace quorlin {
 
@@ -35,9 +40,19 @@ TProjectInfoCommit CommitProjectInfo(const TProjectInfo& Old, const TProjectInfo
         std::error_code Same;
         if (!fs::equivalent(Edits.Picked, Target, Same))
         {
-            fs::copy_file(Edits.Picked, Target, fs::copy_options::overwrite_existing, Error);
-            if (Error)
-                return Fail(Error);
+            // Through a temporary of its own, as every file of the report folder: a link
+            // planted at the logo's name is replaced, never written through.
+            std::ifstream In(Edits.Picked, std::ios::binary);
+            const std::string Bytes((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+            if (!In.good() && !In.eof())
+                return Fail(std::make_error_code(std::errc::io_error));
+            try {
+                ReplaceFileWith(Target, Bytes.data(), Bytes.size());
+            } catch (const FileStreamError& Failure) {
+                TProjectInfoCommit Refused = Fail(std::make_error_code(std::errc::io_error));
+                Refused.Reason = Failure.what();
+                return Refused;
+            }
             Result.Copied = true;
         }
         Info.Logo = Name;

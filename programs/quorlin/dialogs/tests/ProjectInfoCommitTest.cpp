@@ -155,3 +155,22 @@ TEST_F(ProjectInfoCommitTest, AMissingReportFolderIsCreated)
     ASSERT_FALSE(Made.Failed) << Made.Reason;
     EXPECT_EQ(ReadFile(Fresh / "Logo.png"), "new png");
 }
+
+namespace {
+
+// A link planted in the report folder at the logo's name is replaced by the copy; the file it
+// pointed to stays as it was.
+TEST_F(ProjectInfoCommitTest, APlantedLinkAtTheLogosNameIsNeverWrittenThrough)
+{
+    WriteFile(Root / "pictures" / "firm.png", "new logo");
+    WriteFile(Root / "outside" / "precious.png", "precious");
+    fs::create_directories(Notes);
+    fs::create_symlink(Root / "outside" / "precious.png", Notes / "Logo.png");
+    const TProjectInfoCommit Made = CommitProjectInfo(Old, Ticked(Root / "pictures" / "firm.png"), Notes);
+    ASSERT_FALSE(Made.Failed) << Made.Reason;
+    EXPECT_EQ(ReadFile(Root / "outside" / "precious.png"), "precious");
+    EXPECT_FALSE(fs::is_symlink(Notes / "Logo.png"));
+    EXPECT_EQ(ReadFile(Notes / "Logo.png"), "new logo");
+}
+
+} // namespace

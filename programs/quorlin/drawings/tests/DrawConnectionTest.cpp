@@ -227,8 +227,9 @@ TEST_F(DrawConnectionSheet, ConfigurationSweep)
             for (const Sheet* View : {&FrontOnly, &SideOnly})
                 for (const auto& [Span, Members] : Chains(*View))
                     if (Members > 1) {
+                        const double Length = Span; // clang 14 cannot capture a structured binding
                         EXPECT_TRUE(std::any_of(std::begin(Sizes), std::end(Sizes),
-                                                [&](double Size) { return std::abs(Span - Size) < 1e-9; }))
+                                                [&](double Size) { return std::abs(Length - Size) < 1e-9; }))
                             << "a chain of " << Members << " spans " << Span;
                     }
         }

@@ -31,11 +31,16 @@ struct THelpPage
     std::string Title;
 };
 
-// The help index beside the programs: context -> page and title.
-std::map<int, THelpPage> HelpIndex()
+// The help languages, one folder each beside the programs.
+const char* const HelpLanguages[] = {"pl", "en"};
+
+fs::path HelpFolder(const char* Language) { return fs::path(ProgramFolder()) / "help" / Language; }
+
+// The help index of a language: context -> page and title.
+std::map<int, THelpPage> HelpIndex(const char* Language)
 {
     std::map<int, THelpPage> Pages;
-    std::ifstream In(fs::path(ProgramFolder()) / "help" / "contexts.tsv");
+    std::ifstream In(HelpFolder(Language) / "contexts.tsv");
     std::string Line;
     while (std::getline(In, Line)) {
         if (Line.empty() || Line[0] == '#')
@@ -69,28 +74,31 @@ TEST(TTreeProfiles, EachIsConsistent)
 
 TEST(TTreeProfiles, NoHelpContextOpensTwoPages)
 {
-    const std::map<int, THelpPage> Index = HelpIndex();
-    ASSERT_FALSE(Index.empty());
-    const std::vector<TProgramProfile> Profiles = TreeProfiles();
-    std::map<int, std::set<std::string>> Openers; // context -> programs that open it
-    std::map<int, std::string> Contents;          // contents context -> its program
-    for (const TProgramProfile& Profile : Profiles) {
-        for (int Context : ContextsOf(Profile)) {
-            SCOPED_TRACE(Profile.Name + " " + std::to_string(Context));
-            const auto Page = Index.find(Context);
-            ASSERT_NE(Page, Index.end()) << "no page in the help index";
-            EXPECT_TRUE(fs::exists(fs::path(ProgramFolder()) / "help" / Page->second.File));
-            Openers[Context].insert(Profile.Name);
-        }
-        EXPECT_TRUE(Contents.emplace(Profile.ContentsHelpContext, Profile.Name).second)
-            << Profile.Name << " shares its contents page " << Profile.ContentsHelpContext;
-    }
-    // A page that names a program is that program's own: no other program opens it.
-    for (const auto& [Context, Programs] : Openers) {
-        const std::string& Title = Index.at(Context).Title;
+    for (const char* Language : HelpLanguages) {
+        SCOPED_TRACE(Language);
+        const std::map<int, THelpPage> Index = HelpIndex(Language);
+        ASSERT_FALSE(Index.empty());
+        const std::vector<TProgramProfile> Profiles = TreeProfiles();
+        std::map<int, std::set<std::string>> Openers; // context -> programs that open it
+        std::map<int, std::string> Contents;          // contents context -> its program
         for (const TProgramProfile& Profile : Profiles) {
-            if (Title.find(Profile.Name) != std::string::npos) {
-                EXPECT_EQ(Programs, std::set<std::string>{Profile.Name}) << "context " << Context << " (" << Title << ")";
+            for (int Context : ContextsOf(Profile)) {
+                SCOPED_TRACE(Profile.Name + " " + std::to_string(Context));
+                const auto Page = Index.find(Context);
+                ASSERT_NE(Page, Index.end()) << "no page in the help index";
+                EXPECT_TRUE(fs::exists(HelpFolder(Language) / Page->second.File));
+                Openers[Context].insert(Profile.Name);
+            }
+            EXPECT_TRUE(Contents.emplace(Profile.ContentsHelpContext, Profile.Name).second)
+                << Profile.Name << " shares its contents page " << Profile.ContentsHelpContext;
+        }
+        // A page that names a program is that program's own: no other program opens it.
+        for (const auto& [Context, Programs] : Openers) {
+            const std::string& Title = Index.at(Context).Title;
+            for (const TProgramProfile& Profile : Profiles) {
+                if (Title.find(Profile.Name) != std::string::npos) {
+                    EXPECT_EQ(Programs, std::set<std::string>{Profile.Name}) << "context " << Context << " (" << Title << ")";
+                }
             }
         }
     }

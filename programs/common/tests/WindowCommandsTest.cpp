@@ -100,18 +100,24 @@ TEST_F(TWindowCommandsTest, HelpContextsFollowTheConnectingElement)
     }
     EXPECT_EQ(S.ContentsHelpContext(), 700);
 
-    // Every context the window opens has a page in the help index beside the program.
-    std::map<int, std::string> Pages;
-    std::ifstream Index(ProgramFolder() / "help" / "contexts.tsv");
-    ASSERT_TRUE(Index.good()) << (ProgramFolder() / "help" / "contexts.tsv");
-    for (std::string Line; std::getline(Index, Line);)
-        if (const auto Tab = Line.find('\t'); Tab != std::string::npos && Tab > 0 && std::isdigit(uint8_t(Line[0])))
-            Pages[std::stoi(Line.substr(0, Tab))] = Line.substr(Tab + 1, Line.find('\t', Tab + 1) - Tab - 1);
-    for (int Context : {602, 701, 700, StatusHelpContext, GeometryHelpContext})
+    // Every context the window opens has a page in the help index of each language beside
+    // the program.
+    for (const char* Language : {"pl", "en"})
     {
-        SCOPED_TRACE(Context);
-        ASSERT_TRUE(Pages.count(Context));
-        EXPECT_TRUE(fs::exists(ProgramFolder() / "help" / Pages[Context]));
+        SCOPED_TRACE(Language);
+        const fs::path Folder = ProgramFolder() / "help" / Language;
+        std::map<int, std::string> Pages;
+        std::ifstream Index(Folder / "contexts.tsv");
+        ASSERT_TRUE(Index.good()) << (Folder / "contexts.tsv");
+        for (std::string Line; std::getline(Index, Line);)
+            if (const auto Tab = Line.find('\t'); Tab != std::string::npos && Tab > 0 && std::isdigit(uint8_t(Line[0])))
+                Pages[std::stoi(Line.substr(0, Tab))] = Line.substr(Tab + 1, Line.find('\t', Tab + 1) - Tab - 1);
+        for (int Context : {602, 701, 700, StatusHelpContext, GeometryHelpContext})
+        {
+            SCOPED_TRACE(Context);
+            ASSERT_TRUE(Pages.count(Context));
+            EXPECT_TRUE(fs::exists(Folder / Pages[Context]));
+        }
     }
 }
 

@@ -60,17 +60,22 @@ TEST_F(DialogResources, PicturesAndHelpPage)
     EXPECT_LE(NoMessage.height() + 1, MessageRowHeight);
     EXPECT_TRUE(Drawn(ui::LoadBitmap(Bitmaps.get(), 646).toImage()));
 
-    QFile Index(QString::fromStdString((ProgramFolder() / "help" / "contexts.tsv").string()));
-    ASSERT_TRUE(Index.open(QIODevice::ReadOnly | QIODevice::Text));
-    bool Listed = false;
-    QTextStream In(&Index);
-    while (!In.atEnd())
+    for (const char* Language : {"pl", "en"})
     {
-        const QStringList Fields = In.readLine().split('\t');
-        if (Fields.size() >= 2 && Fields[0] == QString::number(GeometryHelpContext))
-            Listed = QFile::exists(QString::fromStdString((ProgramFolder() / "help").string()) + "/" + Fields[1]);
+        SCOPED_TRACE(Language);
+        const QString Folder = QString::fromStdString((ProgramFolder() / "help" / Language).string());
+        QFile Index(Folder + "/contexts.tsv");
+        ASSERT_TRUE(Index.open(QIODevice::ReadOnly | QIODevice::Text));
+        bool Listed = false;
+        QTextStream In(&Index);
+        while (!In.atEnd())
+        {
+            const QStringList Fields = In.readLine().split('\t');
+            if (Fields.size() >= 2 && Fields[0] == QString::number(GeometryHelpContext))
+                Listed = QFile::exists(Folder + "/" + Fields[1]);
+        }
+        EXPECT_TRUE(Listed);
     }
-    EXPECT_TRUE(Listed);
     EXPECT_TRUE(Fake.Warnings.isEmpty()) << Fake.Warnings.join('\n').toStdString();
 }
 

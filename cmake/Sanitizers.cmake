@@ -63,3 +63,13 @@ if(VEDO_FUZZ)
     message(WARNING "VEDO_FUZZ needs clang (CXX=clang++); fuzz_open is not built")
   endif()
 endif()
+
+# A shared library is linked with -Wl,--no-undefined so that a missing symbol fails the build,
+# not the program that loads it. clang puts the sanitizer runtimes into executables only, so a
+# sanitized library built by clang (the *_asan test builds, or every library under
+# VEDO_SANITIZE) leaves their symbols to the program: with clang the check is dropped.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(VEDO_NO_UNDEFINED "")
+else()
+  set(VEDO_NO_UNDEFINED -Wl,--no-undefined)
+endif()

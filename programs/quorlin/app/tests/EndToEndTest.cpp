@@ -903,8 +903,11 @@ TEST_F(TQuorlinEndToEnd, EveryPageShowsTheOpenedProjectAndTabbingWritesNothing)
         auto* Frame = dynamic_cast<quorlin::TBeamToColumnFrame*>(Form->Frame());
         ASSERT_NE(Frame, nullptr);
         QuorlinTable(*Frame, Joint()).Check(*Frame, "the new project");
-        for (const auto& [ProjectCode, File] : Projects)
+        // Plain copies, not a structured binding: the save lambda below captures the file.
+        for (const auto& Project : Projects)
         {
+            const uint8_t ProjectCode = Project.first;
+            const fs::path File = Project.second;
             if (ProjectCode != Code)
                 continue;
             const std::string Before = Bytes(File);

@@ -903,22 +903,16 @@ TEST_F(TQuorlinEndToEnd, EveryPageShowsTheOpenedProjectAndTabbingWritesNothing)
         auto* Frame = dynamic_cast<quorlin::TBeamToColumnFrame*>(Form->Frame());
         ASSERT_NE(Frame, nullptr);
         QuorlinTable(*Frame, Joint()).Check(*Frame, "the new project");
-        // Plain copies, not a structured binding: the save lambda below captures the file.
-        for (const auto& Project : Projects)
-        {
-            const uint8_t ProjectCode = Project.first;
-            const fs::path File = Project.second;
-            if (ProjectCode != Code)
-                continue;
-            const std::string Before = Bytes(File);
+        formtest::TProjectDrive Drive;
+        Drive.Open = [&](const fs::path& File) {
             NextFile = File;
             Form->OpenItem->trigger();
-            ASSERT_EQ(Form->Session().CurrentFile(), File) << BoxTexts().toStdString();
-            formtest::ReadBackLeaveAndSave(*Frame, QuorlinTable(*Frame, Joint()), File.filename().string(), Before, [&] {
-                Form->SaveItem->trigger();
-                return Bytes(File);
-            });
-        }
+            return Form->Session().CurrentFile();
+        };
+        Drive.Messages = [&] { return std::string(BoxTexts().toStdString()); };
+        Drive.Save = [&] { Form->SaveItem->trigger(); };
+        Drive.Table = [&] { return QuorlinTable(*Frame, Joint()); };
+        formtest::DriveSavedProjects(*Frame, Projects, Code, Drive);
         EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
         Form->ShutDown();
         Form.reset();

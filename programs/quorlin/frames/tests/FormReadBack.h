@@ -13,8 +13,13 @@
 #include <QSet>
 #include <QString>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Bolt.h"
@@ -209,6 +214,51 @@ inline void ReadBackLeaveAndSave(QWidget& Frame, const TReadBack& Table, const s
     Table.Check(Frame, Project);
     EXPECT_GE(LeaveEveryField(Frame), int(Table.EditCount()));
     EXPECT_EQ(FirstDifference(Save(), Before), "same") << Project << ": leaving the fields wrote into the model";
+}
+
+// The projects a drive opens, each with the design code it was saved under.
+using TSavedProjects = std::vector<std::pair<uint8_t, std::filesystem::path>>;
+
+// What a main window offers the drive over its saved projects.
+struct TProjectDrive
+{
+    // Opens File through the window's Open command; the file the window holds then, and the
+    // window's messages for a failure.
+    std::function<std::filesystem::path(const std::filesystem::path& File)> Open;
+    std::function<std::string()> Messages;
+    // The window's Save command.
+    std::function<void()> Save;
+    // The table of the frame for the connection now open.
+    std::function<TReadBack()> Table;
+    // A program's own checks after each project; may be empty.
+    std::function<void()> After;
+};
+
+inline std::string FileBytes(const std::filesystem::path& File)
+{
+    std::ifstream In(File, std::ios::binary);
+    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+}
+
+// Every project of Code: opened, read back, left field by field and saved with its bytes kept.
+inline void DriveSavedProjects(QWidget& Frame, const TSavedProjects& Projects, uint8_t Code, const TProjectDrive& Drive)
+{
+    int Driven = 0;
+    for (const auto& [ProjectCode, File] : Projects)
+    {
+        if (ProjectCode != Code)
+            continue;
+        ++Driven;
+        const std::string Before = FileBytes(File);
+        ASSERT_EQ(Drive.Open(File), File) << Drive.Messages();
+        ReadBackLeaveAndSave(Frame, Drive.Table(), File.filename().string(), Before, [&Drive, Path = File] {
+            Drive.Save();
+            return FileBytes(Path);
+        });
+        if (Drive.After)
+            Drive.After();
+    }
+    EXPECT_GT(Driven, 0) << "no saved project of design code " << int(Code);
 }
 
 // Enters and leaves every numeric edit below Root as the Tab key does, typing nothing: the

@@ -447,23 +447,17 @@ TEST_F(TStrevanEndToEnd, EveryPageShowsTheOpenedProjectAndTabbingWritesNothing)
         auto* Frame = dynamic_cast<strevan::TBeamToGirderFrame*>(Form->Frame());
         ASSERT_NE(Frame, nullptr);
         StrevanTable(*Frame, Joint()).Check(*Frame, "the new project");
-        // Plain copies, not a structured binding: the save lambda below captures the file.
-        for (const auto& Project : Projects)
-        {
-            const uint8_t ProjectCode = Project.first;
-            const fs::path File = Project.second;
-            if (ProjectCode != Code)
-                continue;
-            const std::string Before = Bytes(File);
+        formtest::TProjectDrive Drive;
+        Drive.Open = [&](const fs::path& File) {
             NextFile = File;
             Form->OpenItem->trigger();
-            ASSERT_EQ(Form->Session().CurrentFile(), File) << BoxTexts();
-            formtest::ReadBackLeaveAndSave(*Frame, StrevanTable(*Frame, Joint()), File.filename().string(), Before, [&] {
-                Form->SaveItem->trigger();
-                return Bytes(File);
-            });
-            EXPECT_EQ(Frame->ToStiffFrame->BoltsWeldsFrame->Code, Code);
-        }
+            return Form->Session().CurrentFile();
+        };
+        Drive.Messages = [&] { return std::string(BoxTexts()); };
+        Drive.Save = [&] { Form->SaveItem->trigger(); };
+        Drive.Table = [&] { return StrevanTable(*Frame, Joint()); };
+        Drive.After = [&, Code] { EXPECT_EQ(Frame->ToStiffFrame->BoltsWeldsFrame->Code, Code); };
+        formtest::DriveSavedProjects(*Frame, Projects, Code, Drive);
         EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
         Form->ShutDown();
         Form.reset();

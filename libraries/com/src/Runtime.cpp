@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -56,6 +57,7 @@ struct Module
 std::mutex Lock; // guards the two below
 std::shared_ptr<const Registry> Cached;
 std::map<std::string, Module> Modules; // by canonical path
+std::vector<const ClassEntry*> InProcess; // classes served without the registry
 
 bool SameStat(const Registry& R, const struct stat& S)
 {
@@ -198,6 +200,14 @@ HRESULT CoGetClassObject(const CLSID& Clsid, uint32_t Context, const IID& Iid, v
         SetErrorText("only in-process servers exist");
         return E_INVALIDARG;
     }
+    {
+        std::unique_lock Guard(Lock);
+        for (const ClassEntry* Entry : InProcess)
+            if (Entry->Clsid == Clsid) {
+                Guard.unlock();
+                return Entry->Factory()->QueryInterface(Iid, Out);
+            }
+    }
     GetClassObjectFn Entry = nullptr;
     if (const HRESULT Hr = LoadServer(Clsid, Entry); Failed(Hr))
         return Hr;
@@ -255,6 +265,19 @@ void CoFreeUnusedLibraries()
             ++It;
         }
     }
+}
+
+void CoRegisterClassObjects(ObjectMap Map)
+{
+    std::lock_guard Guard(Lock);
+    for (const ClassEntry& Entry : Map)
+        InProcess.push_back(&Entry);
+}
+
+void CoRevokeClassObjects(ObjectMap Map)
+{
+    std::lock_guard Guard(Lock);
+    std::erase_if(InProcess, [&](const ClassEntry* Entry) { return Entry >= Map.data() && Entry < Map.data() + Map.size(); });
 }
 
 HRESULT GetClassObject(ObjectMap Map, const CLSID& Clsid, const IID& Iid, void** Out)

@@ -1,8 +1,16 @@
 // The contract between the Usterna server and its clients: the type library's identity, its
 // enumerations, and the dual interfaces of the 36 classes. Every interface derives from
 // vcom::IDispatch, so its own members start at slot 7, in the order clients rely on.
-// Properties are get_X(T* Out) and put_X(T Value); methods keep their plain names.
+// Properties are get_X(T* Out) and put_X(T Value), read-only ones only the getter; methods
+// keep their plain names. Enumerations cross as int32_t, Booleans as VARIANT_BOOL (true only
+// for -1), indexed getters count from 1. Units: mm, mm², mm⁴, N, N·mm, MPa, degrees.
+// There is no late binding: a member's dispatch id was its position among the members of its
+// interface (1, 2, ...; a split property keeps one id for both halves), and its help string
+// was "property X" or "method X" ("property bp" for hp, "property aww"/"property awf" for
+// Aww/Awf of the welds); nothing reads either.
 #pragma once
+
+#include "UsternaEnums.h"
 
 #include "vcom/Com.h"
 
@@ -66,21 +74,6 @@ inline constexpr const char* TypeLibraryHelpString = "Usterna 1.0 Type Library";
 USTERNA_CLASSES(USTERNA_DECLARE_IDS)
 #undef USTERNA_DECLARE_IDS
 
-// ---- Enumerations (all 32-bit) -------------------------------------------------------------
-enum SERI_PROFILE_TYPE : int32_t { PROFILE_ROLLED = 0, PROFILE_WELDED = 1 };
-enum SERI_SHEAR_PART : int32_t { PART_THREADED = 0, PART_UNTHREADED = 1 };
-enum SERI_BOLT_GRADE : int32_t { GRADE_3_6 = 0, GRADE_4_6 = 1, GRADE_5_6 = 2, GRADE_5_8 = 3, GRADE_6_6 = 4, GRADE_6_8 = 5, GRADE_8_8 = 6, GRADE_10_9 = 7, GRADE_12_9 = 8, GRADE_USER = 9 };
-enum SERI_WELDS_POINT_POSITION : int32_t { POINT_BRACKET_FLANGE_UPPER = 0, POINT_BRACKET_WEB_UPPER = 1, POINT_STIFFENER_UPPER = 2, POINT_BEAM_FLANGE_UPPER = 3, POINT_BEAM_WEB_UPPER = 4, POINT_BEAM_WEB_LOWER = 5, POINT_BEAM_FLANGE_LOWER = 6, POINT_STIFFENER_LOWER = 7, POINT_BRACKET_WEB_LOWER = 8, POINT_BRACKET_FLANGE_LOWER = 9 };
-enum SERI_ROW_POSITION : int32_t { ROW_NONE = -1, ROW_EXTERNAL = 0, ROW_INTERNAL = 1, ROW_CENTRAL = 2, ROW_OMITTED = 3 };
-enum SERI_WELDS_TYPE : int32_t { WELDS_FILLET = 0, WELDS_BUTT = 1 };
-enum SERI_TYPE_CONNECTION : int32_t { BOLTED_CONNECTION = 0, WELDED_CONNECTION = 1 };
-enum SERI_LOADS_TYPE : int32_t { LOADS_STATIC = 0, LOADS_DYNAMIC = 1 };
-enum SERI_CATEGORY_CONNECTION : int32_t { D_CATEGORY = 0, E_CATEGORY = 1, F_CATEGORY = 2 };
-enum SERI_FLANGE_BEAM_ELEMENT_TYPE : int32_t { ELEMENT_NONE = 0, ELEMENT_STIFFENER = 1, ELEMENT_BRACKET = 2 };
-enum SERI_BRACKET_TYPE : int32_t { BRACKET_CUT_PROFILE = 0, BRACKET_WELD_PLATES = 1 };
-enum SERI_WEB_COLUMN_ELEMENT_TYPE : int32_t { WEB_NONE = 0, WEB_STIFFENER = 1, WEB_PLATES = 2 };
-enum SERI_COLUMN_POSITION : int32_t { COLUMN_FLANGE = 0, COLUMN_WEB = 1 };
-
 // ---- Interfaces ----------------------------------------------------------------------------
 
 struct ISeRiQuorlin : vcom::IDispatch
@@ -88,17 +81,53 @@ struct ISeRiQuorlin : vcom::IDispatch
     static constexpr vcom::IID IID_ = IID_ISeRiQuorlin;
     virtual HRESULT get_Column(ISeRiColumn** Out) = 0;
     virtual HRESULT get_Beam(ISeRiBeam** Out) = 0;
+    virtual HRESULT get_gammaM0(double* Out) = 0;
+    virtual HRESULT put_gammaM0(double Value) = 0;
+    virtual HRESULT get_gammaM1(double* Out) = 0;
+    virtual HRESULT put_gammaM1(double Value) = 0;
+    virtual HRESULT get_gammaM2(double* Out) = 0;
+    virtual HRESULT put_gammaM2(double Value) = 0;
     virtual HRESULT get_Bolts(ISeRiBolts** Out) = 0;
     virtual HRESULT get_Plate(ISeRiPlate** Out) = 0;
+    virtual HRESULT CalculatePN90() = 0;
+    virtual HRESULT CalculateEC3() = 0;
     virtual HRESULT get_ResultsEC3(ISeRiResultsQuorlinEC3** Out) = 0;
     virtual HRESULT get_ResultsPN90(ISeRiResultsPN90** Out) = 0;
     virtual HRESULT get_Welds(ISeRiWelds** Out) = 0;
+    virtual HRESULT get_TypeConnection(int32_t* Out) = 0;
+    virtual HRESULT put_TypeConnection(int32_t Value) = 0;
     virtual HRESULT get_Loads(ISeRiLoads** Out) = 0;
+    virtual HRESULT get_Category(int32_t* Out) = 0;
+    virtual HRESULT put_Category(int32_t Value) = 0;
+    virtual HRESULT get_ElementFlangeUpper(int32_t* Out) = 0;
+    virtual HRESULT put_ElementFlangeUpper(int32_t Value) = 0;
+    virtual HRESULT get_ElementFlangeLower(int32_t* Out) = 0;
+    virtual HRESULT put_ElementFlangeLower(int32_t Value) = 0;
     virtual HRESULT get_Factors(ISeRiDistributionFactors** Out) = 0;
     virtual HRESULT get_StiffUp(ISeRiStiffener** Out) = 0;
     virtual HRESULT get_StiffLow(ISeRiStiffener** Out) = 0;
     virtual HRESULT get_BracketUp(ISeRiBracket** Out) = 0;
     virtual HRESULT get_BracketLow(ISeRiBracket** Out) = 0;
+    virtual HRESULT get_StiffColWebBeamFlangeUpExist(VARIANT_BOOL* Out) = 0;
+    virtual HRESULT put_StiffColWebBeamFlangeUpExist(VARIANT_BOOL Value) = 0;
+    virtual HRESULT get_StiffColWebBeamFlangeLowExist(VARIANT_BOOL* Out) = 0;
+    virtual HRESULT put_StiffColWebBeamFlangeLowExist(VARIANT_BOOL Value) = 0;
+    virtual HRESULT get_StiffColWebBracketUpExist(VARIANT_BOOL* Out) = 0;
+    virtual HRESULT put_StiffColWebBracketUpExist(VARIANT_BOOL Value) = 0;
+    virtual HRESULT get_StiffColWebBracketLowExist(VARIANT_BOOL* Out) = 0;
+    virtual HRESULT put_StiffColWebBracketLowExist(VARIANT_BOOL Value) = 0;
+    virtual HRESULT get_ThickStiffColWebBeamFlangeUp(double* Out) = 0;
+    virtual HRESULT put_ThickStiffColWebBeamFlangeUp(double Value) = 0;
+    virtual HRESULT get_ThickStiffColWebBeamFlangeLow(double* Out) = 0;
+    virtual HRESULT put_ThickStiffColWebBeamFlangeLow(double Value) = 0;
+    virtual HRESULT get_ThickStiffColWebBracketUp(double* Out) = 0;
+    virtual HRESULT put_ThickStiffColWebBracketUp(double Value) = 0;
+    virtual HRESULT get_ThickStiffColWebBracketLow(double* Out) = 0;
+    virtual HRESULT put_ThickStiffColWebBracketLow(double Value) = 0;
+    virtual HRESULT get_ElementColumnWeb(int32_t* Out) = 0;
+    virtual HRESULT put_ElementColumnWeb(int32_t Value) = 0;
+    virtual HRESULT get_ColumnPosition(int32_t* Out) = 0;
+    virtual HRESULT put_ColumnPosition(int32_t Value) = 0;
 
 protected:
     ~ISeRiQuorlin() = default;
@@ -107,6 +136,28 @@ protected:
 struct ISeRiColumn : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiColumn;
+    virtual HRESULT get_hc(double* Out) = 0;
+    virtual HRESULT put_hc(double Value) = 0;
+    virtual HRESULT get_bfc(double* Out) = 0;
+    virtual HRESULT put_bfc(double Value) = 0;
+    virtual HRESULT get_twc(double* Out) = 0;
+    virtual HRESULT put_twc(double Value) = 0;
+    virtual HRESULT get_tfc(double* Out) = 0;
+    virtual HRESULT put_tfc(double Value) = 0;
+    virtual HRESULT get_rc(double* Out) = 0;
+    virtual HRESULT put_rc(double Value) = 0;
+    virtual HRESULT get_fyc(double* Out) = 0;
+    virtual HRESULT put_fyc(double Value) = 0;
+    virtual HRESULT get_fuc(double* Out) = 0;
+    virtual HRESULT put_fuc(double Value) = 0;
+    virtual HRESULT get_fdc(double* Out) = 0;
+    virtual HRESULT put_fdc(double Value) = 0;
+    virtual HRESULT get_Rec(double* Out) = 0;
+    virtual HRESULT put_Rec(double Value) = 0;
+    virtual HRESULT get_Rmc(double* Out) = 0;
+    virtual HRESULT put_Rmc(double Value) = 0;
+    virtual HRESULT get_ProfileType(int32_t* Out) = 0;
+    virtual HRESULT put_ProfileType(int32_t Value) = 0;
 
 protected:
     ~ISeRiColumn() = default;
@@ -115,6 +166,34 @@ protected:
 struct ISeRiBeam : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiBeam;
+    virtual HRESULT get_hb(double* Out) = 0;
+    virtual HRESULT put_hb(double Value) = 0;
+    virtual HRESULT get_bfb(double* Out) = 0;
+    virtual HRESULT put_bfb(double Value) = 0;
+    virtual HRESULT get_twb(double* Out) = 0;
+    virtual HRESULT put_twb(double Value) = 0;
+    virtual HRESULT get_tfb(double* Out) = 0;
+    virtual HRESULT put_tfb(double Value) = 0;
+    virtual HRESULT get_rb(double* Out) = 0;
+    virtual HRESULT put_rb(double Value) = 0;
+    virtual HRESULT get_fyb(double* Out) = 0;
+    virtual HRESULT put_fyb(double Value) = 0;
+    virtual HRESULT get_fub(double* Out) = 0;
+    virtual HRESULT put_fub(double Value) = 0;
+    virtual HRESULT get_fdb(double* Out) = 0;
+    virtual HRESULT put_fdb(double Value) = 0;
+    virtual HRESULT get_Reb(double* Out) = 0;
+    virtual HRESULT put_Reb(double Value) = 0;
+    virtual HRESULT get_Rmb(double* Out) = 0;
+    virtual HRESULT put_Rmb(double Value) = 0;
+    virtual HRESULT get_Angle(double* Out) = 0;
+    virtual HRESULT put_Angle(double Value) = 0;
+    virtual HRESULT get_ProfileType(int32_t* Out) = 0;
+    virtual HRESULT put_ProfileType(int32_t Value) = 0;
+    virtual HRESULT get_Ab(double* Out) = 0;
+    virtual HRESULT put_Ab(double Value) = 0;
+    virtual HRESULT get_Iyb(double* Out) = 0;
+    virtual HRESULT put_Iyb(double Value) = 0;
 
 protected:
     ~ISeRiBeam() = default;
@@ -123,6 +202,42 @@ protected:
 struct ISeRiBolts : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiBolts;
+    virtual HRESULT get_d(double* Out) = 0;
+    virtual HRESULT put_d(double Value) = 0;
+    virtual HRESULT get_d0(double* Out) = 0;
+    virtual HRESULT put_d0(double Value) = 0;
+    virtual HRESULT get_fub(double* Out) = 0;
+    virtual HRESULT put_fub(double Value) = 0;
+    virtual HRESULT get_fyb(double* Out) = 0;
+    virtual HRESULT put_fyb(double Value) = 0;
+    virtual HRESULT get_Rows(int32_t* Out) = 0;
+    virtual HRESULT put_Rows(int32_t Value) = 0;
+    virtual HRESULT get_Reb(double* Out) = 0;
+    virtual HRESULT put_Reb(double Value) = 0;
+    virtual HRESULT get_Rmb(double* Out) = 0;
+    virtual HRESULT put_Rmb(double Value) = 0;
+    virtual HRESULT AddSpacing(double Value) = 0;
+    virtual HRESULT Add2BoltsInRow() = 0;
+    virtual HRESULT Add4BoltsInRow() = 0;
+    virtual HRESULT ResetSpacingAndNumber() = 0;
+    virtual HRESULT get_AreaS(double* Out) = 0;
+    virtual HRESULT get_ShearPart(int32_t* Out) = 0;
+    virtual HRESULT put_ShearPart(int32_t Value) = 0;
+    virtual HRESULT get_Grade(int32_t* Out) = 0;
+    virtual HRESULT put_Grade(int32_t Value) = 0;
+    virtual HRESULT get_mikro(double* Out) = 0;
+    virtual HRESULT put_mikro(double Value) = 0;
+    virtual HRESULT get_ks(double* Out) = 0;
+    virtual HRESULT put_ks(double Value) = 0;
+    virtual HRESULT put_AreaS(double Value) = 0;
+    virtual HRESULT get_a1(double* Out) = 0;
+    virtual HRESULT put_a1(double Value) = 0;
+    virtual HRESULT get_e1(double* Out) = 0;
+    virtual HRESULT put_e1(double Value) = 0;
+    virtual HRESULT get_w1(double* Out) = 0;
+    virtual HRESULT put_w1(double Value) = 0;
+    virtual HRESULT get_w2(double* Out) = 0;
+    virtual HRESULT put_w2(double Value) = 0;
 
 protected:
     ~ISeRiBolts() = default;
@@ -131,6 +246,26 @@ protected:
 struct ISeRiPlate : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiPlate;
+    virtual HRESULT get_hp(double* Out) = 0;
+    virtual HRESULT put_hp(double Value) = 0;
+    virtual HRESULT get_lp(double* Out) = 0;
+    virtual HRESULT put_lp(double Value) = 0;
+    virtual HRESULT get_tp(double* Out) = 0;
+    virtual HRESULT put_tp(double Value) = 0;
+    virtual HRESULT get_fyp(double* Out) = 0;
+    virtual HRESULT put_fyp(double Value) = 0;
+    virtual HRESULT get_fup(double* Out) = 0;
+    virtual HRESULT put_fup(double Value) = 0;
+    virtual HRESULT get_fdp(double* Out) = 0;
+    virtual HRESULT put_fdp(double Value) = 0;
+    virtual HRESULT get_Rep(double* Out) = 0;
+    virtual HRESULT put_Rep(double Value) = 0;
+    virtual HRESULT get_Rmp(double* Out) = 0;
+    virtual HRESULT put_Rmp(double Value) = 0;
+    virtual HRESULT get_ep1(double* Out) = 0;
+    virtual HRESULT put_ep1(double Value) = 0;
+    virtual HRESULT get_ep2(double* Out) = 0;
+    virtual HRESULT put_ep2(double Value) = 0;
 
 protected:
     ~ISeRiPlate() = default;
@@ -142,6 +277,7 @@ struct ISeRiResultsPN90 : vcom::IDispatch
     virtual HRESULT get_Bolts(ISeRiResultsBoltsPN90** Out) = 0;
     virtual HRESULT get_Welds(ISeRiResultsWeldsPN90** Out) = 0;
     virtual HRESULT get_Plate(ISeRiResultsPlatePN90** Out) = 0;
+    virtual HRESULT get_MaxRatio(double* Out) = 0;
     virtual HRESULT get_FlangeUp(ISeRiResultsFlangeBeamPN90** Out) = 0;
     virtual HRESULT get_FlangeLow(ISeRiResultsFlangeBeamPN90** Out) = 0;
     virtual HRESULT get_WidthFlangeBracketUp(ISeRiResultsFlangeBeamPN90** Out) = 0;
@@ -161,6 +297,10 @@ struct ISeRiResultsEC3 : vcom::IDispatch
     static constexpr vcom::IID IID_ = IID_ISeRiResultsEC3;
     virtual HRESULT get_Bolts(ISeRiResultsBoltsEC3** Out) = 0;
     virtual HRESULT get_Welds(ISeRiResultsWeldsEC3** Out) = 0;
+    virtual HRESULT get_MaxRatio(double* Out) = 0;
+    virtual HRESULT get_Avc(double* Out) = 0; // writes nothing
+    virtual HRESULT get_VwpRd(double* Out) = 0; // writes nothing
+    virtual HRESULT get_VwpaddRd(double* Out) = 0; // writes nothing
     virtual HRESULT get_FlangeLow(ISeRiResultsFlangeBeamEC3** Out) = 0;
     virtual HRESULT get_FlangeUp(ISeRiResultsFlangeBeamEC3** Out) = 0;
 
@@ -171,6 +311,31 @@ protected:
 struct ISeRiResultsBoltsEC3 : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiResultsBoltsEC3;
+    virtual HRESULT get_FtRd(double* Out) = 0;
+    virtual HRESULT get_FvRd(double* Out) = 0;
+    virtual HRESULT get_BpRd(double* Out) = 0;
+    virtual HRESULT get_k1Y1(double* Out) = 0;
+    virtual HRESULT get_k1Z1(double* Out) = 0;
+    virtual HRESULT get_k1Y2(double* Out) = 0;
+    virtual HRESULT get_k1Z2(double* Out) = 0;
+    virtual HRESULT get_alphaY1(double* Out) = 0;
+    virtual HRESULT get_alphaZ1(double* Out) = 0;
+    virtual HRESULT get_alphaY2(double* Out) = 0;
+    virtual HRESULT get_alphaZ2(double* Out) = 0;
+    virtual HRESULT get_FbRdY1(double* Out) = 0;
+    virtual HRESULT get_FbRdZ1(double* Out) = 0;
+    virtual HRESULT get_FbRdY2(double* Out) = 0;
+    virtual HRESULT get_FbRdZ2(double* Out) = 0;
+    virtual HRESULT get_e11(double* Out) = 0;
+    virtual HRESULT get_e12(double* Out) = 0;
+    virtual HRESULT get_e21(double* Out) = 0;
+    virtual HRESULT get_e22(double* Out) = 0;
+    virtual HRESULT get_e11p(double* Out) = 0;
+    virtual HRESULT get_e12p(double* Out) = 0;
+    virtual HRESULT get_e21p(double* Out) = 0;
+    virtual HRESULT get_e22p(double* Out) = 0;
+    virtual HRESULT Rows(int32_t Index, ISeRiResultsBoltsInRowEC3** Out) = 0; // Index 1 to the count
+    virtual HRESULT get_RowsCount(int32_t* Out) = 0;
 
 protected:
     ~ISeRiResultsBoltsEC3() = default;
@@ -179,6 +344,56 @@ protected:
 struct ISeRiResultsBoltsPN90 : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiResultsBoltsPN90;
+    virtual HRESULT get_SRt(double* Out) = 0;
+    virtual HRESULT get_SRv(double* Out) = 0;
+    virtual HRESULT get_SRb1Y(double* Out) = 0;
+    virtual HRESULT get_SRb1Z(double* Out) = 0;
+    virtual HRESULT get_SRb2Y(double* Out) = 0;
+    virtual HRESULT get_SRb2Z(double* Out) = 0;
+    virtual HRESULT get_SRr(double* Out) = 0;
+    virtual HRESULT get_Std(double* Out) = 0;
+    virtual HRESULT get_Svd(double* Out) = 0;
+    virtual HRESULT get_h0(double* Out) = 0;
+    virtual HRESULT get_MRjk(double* Out) = 0;
+    virtual HRESULT get_MRjd(double* Out) = 0;
+    virtual HRESULT get_NRjk(double* Out) = 0;
+    virtual HRESULT get_NRjd(double* Out) = 0;
+    virtual HRESULT get_omegat1(double* Out) = 0; // writes nothing
+    virtual HRESULT get_omegat2(double* Out) = 0; // writes nothing
+    virtual HRESULT get_omegat3(double* Out) = 0; // writes nothing
+    virtual HRESULT get_SRb1(double* Out) = 0;
+    virtual HRESULT get_SRb2(double* Out) = 0;
+    virtual HRESULT get_alpha1(double* Out) = 0;
+    virtual HRESULT get_alpha2(double* Out) = 0;
+    virtual HRESULT get_a11(double* Out) = 0;
+    virtual HRESULT get_a12(double* Out) = 0;
+    virtual HRESULT get_a21(double* Out) = 0;
+    virtual HRESULT get_a22(double* Out) = 0;
+    virtual HRESULT get_a11p(double* Out) = 0;
+    virtual HRESULT get_a12p(double* Out) = 0;
+    virtual HRESULT get_a21p(double* Out) = 0;
+    virtual HRESULT get_a22p(double* Out) = 0;
+    virtual HRESULT Rows(int32_t Index, IResultsBoltsInRowPN90** Out) = 0; // Index 1 to the count
+    virtual HRESULT get_RowsCount(int32_t* Out) = 0;
+    virtual HRESULT get_ratMRjk(double* Out) = 0;
+    virtual HRESULT get_ratMRjd(double* Out) = 0;
+    virtual HRESULT get_ratNRjk(double* Out) = 0;
+    virtual HRESULT get_ratNRjd(double* Out) = 0;
+    virtual HRESULT get_Stk(double* Out) = 0;
+    virtual HRESULT get_Svk(double* Out) = 0;
+    virtual HRESULT get_SRs(double* Out) = 0;
+    virtual HRESULT get_StNk(double* Out) = 0;
+    virtual HRESULT get_StMk(double* Out) = 0;
+    virtual HRESULT get_StNd(double* Out) = 0;
+    virtual HRESULT get_StMd(double* Out) = 0;
+    virtual HRESULT get_ratStdSvd(double* Out) = 0;
+    virtual HRESULT get_ratStkSvk(double* Out) = 0;
+    virtual HRESULT get_ratStd(double* Out) = 0;
+    virtual HRESULT get_ratStk(double* Out) = 0;
+    virtual HRESULT get_ratSvd(double* Out) = 0;
+    virtual HRESULT get_ratSvk(double* Out) = 0;
+    virtual HRESULT get_ratNdMd(double* Out) = 0;
+    virtual HRESULT get_ratNkMk(double* Out) = 0;
 
 protected:
     ~ISeRiResultsBoltsPN90() = default;
@@ -187,6 +402,17 @@ protected:
 struct ISeRiResultsWeldsEC3 : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiResultsWeldsEC3;
+    virtual HRESULT get_Aw(double* Out) = 0;
+    virtual HRESULT get_Aww(double* Out) = 0;
+    virtual HRESULT get_Awf(double* Out) = 0;
+    virtual HRESULT get_IwY(double* Out) = 0;
+    virtual HRESULT get_IwZ(double* Out) = 0;
+    virtual HRESULT get_Betaw(double* Out) = 0;
+    virtual HRESULT get_e0w(double* Out) = 0;
+    virtual HRESULT Points(int32_t Index, ISeRiResultsWeldsInPointEC3** Out) = 0; // Index 1 to the count
+    virtual HRESULT get_PointsCount(int32_t* Out) = 0;
+    virtual HRESULT get_AwfLow(double* Out) = 0;
+    virtual HRESULT get_AwfUp(double* Out) = 0;
 
 protected:
     ~ISeRiResultsWeldsEC3() = default;
@@ -195,6 +421,22 @@ protected:
 struct ISeRiResultsWeldsPN90 : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiResultsWeldsPN90;
+    virtual HRESULT get_Aw(double* Out) = 0;
+    virtual HRESULT get_Aww(double* Out) = 0;
+    virtual HRESULT get_Awfu(double* Out) = 0;
+    virtual HRESULT get_Awfl(double* Out) = 0;
+    virtual HRESULT get_Awfbu(double* Out) = 0;
+    virtual HRESULT get_Awfbl(double* Out) = 0;
+    virtual HRESULT get_Awwu(double* Out) = 0;
+    virtual HRESULT get_Awwl(double* Out) = 0;
+    virtual HRESULT get_IwY(double* Out) = 0;
+    virtual HRESULT get_IwZ(double* Out) = 0;
+    virtual HRESULT get_alpha_I_(double* Out) = 0;
+    virtual HRESULT get_alphaII(double* Out) = 0;
+    virtual HRESULT get_kappa(double* Out) = 0;
+    virtual HRESULT Points(int32_t Index, ISeRiResultsWeldsInPointPN90** Out) = 0; // Index 1 to the count
+    virtual HRESULT get_PointsCount(int32_t* Out) = 0;
+    virtual HRESULT get_e0w(double* Out) = 0;
 
 protected:
     ~ISeRiResultsWeldsPN90() = default;
@@ -203,6 +445,24 @@ protected:
 struct ISeRiWelds : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiWelds;
+    virtual HRESULT get_Aww(double* Out) = 0;
+    virtual HRESULT put_Aww(double Value) = 0;
+    virtual HRESULT get_Awf(double* Out) = 0;
+    virtual HRESULT put_Awf(double Value) = 0;
+    virtual HRESULT get_awsu(double* Out) = 0;
+    virtual HRESULT put_awsu(double Value) = 0;
+    virtual HRESULT get_awsl(double* Out) = 0;
+    virtual HRESULT put_awsl(double Value) = 0;
+    virtual HRESULT get_WeldsType(int32_t* Out) = 0;
+    virtual HRESULT put_WeldsType(int32_t Value) = 0;
+    virtual HRESULT get_awbfu(double* Out) = 0;
+    virtual HRESULT put_awbfu(double Value) = 0;
+    virtual HRESULT get_awbwu(double* Out) = 0;
+    virtual HRESULT put_awbwu(double Value) = 0;
+    virtual HRESULT get_awbfl(double* Out) = 0;
+    virtual HRESULT put_awbfl(double Value) = 0;
+    virtual HRESULT get_awbwl(double* Out) = 0;
+    virtual HRESULT put_awbwl(double Value) = 0;
 
 protected:
     ~ISeRiWelds() = default;
@@ -211,6 +471,23 @@ protected:
 struct ISeRiResultsWeldsInPointEC3 : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiResultsWeldsInPointEC3;
+    virtual HRESULT get_Sigma_I_(double* Out) = 0;
+    virtual HRESULT get_TauII(double* Out) = 0;
+    virtual HRESULT get_Tau_I_(double* Out) = 0;
+    virtual HRESULT get_SigmaM(double* Out) = 0;
+    virtual HRESULT get_SigmaN(double* Out) = 0;
+    virtual HRESULT get_Tau(double* Out) = 0;
+    virtual HRESULT get_Sigma(double* Out) = 0;
+    virtual HRESULT get_SqrtSigma(double* Out) = 0;
+    virtual HRESULT get_WwY(double* Out) = 0;
+    virtual HRESULT get_WwZ(double* Out) = 0;
+    virtual HRESULT get_ratSigma_I_(double* Out) = 0;
+    virtual HRESULT get_ratTauII(double* Out) = 0;
+    virtual HRESULT get_ratSqrtSigma(double* Out) = 0;
+    virtual HRESULT get_ratSigma(double* Out) = 0;
+    virtual HRESULT get_ratTau(double* Out) = 0;
+    virtual HRESULT get_z(double* Out) = 0;
+    virtual HRESULT get_Position(int32_t* Out) = 0;
 
 protected:
     ~ISeRiResultsWeldsInPointEC3() = default;
@@ -219,6 +496,23 @@ protected:
 struct ISeRiResultsWeldsInPointPN90 : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiResultsWeldsInPointPN90;
+    virtual HRESULT get_Sigma_I_(double* Out) = 0;
+    virtual HRESULT get_TauII(double* Out) = 0;
+    virtual HRESULT get_Tau_I_(double* Out) = 0;
+    virtual HRESULT get_SigmaM(double* Out) = 0;
+    virtual HRESULT get_SigmaN(double* Out) = 0;
+    virtual HRESULT get_Tau(double* Out) = 0;
+    virtual HRESULT get_Sigma(double* Out) = 0;
+    virtual HRESULT get_SqrtSigma(double* Out) = 0;
+    virtual HRESULT get_WwY(double* Out) = 0;
+    virtual HRESULT get_WwZ(double* Out) = 0;
+    virtual HRESULT get_ratSigma_I_(double* Out) = 0;
+    virtual HRESULT get_ratTauII(double* Out) = 0;
+    virtual HRESULT get_ratSqrtSigma(double* Out) = 0;
+    virtual HRESULT get_ratSigma(double* Out) = 0;
+    virtual HRESULT get_ratTau(double* Out) = 0;
+    virtual HRESULT get_z(double* Out) = 0;
+    virtual HRESULT get_Position(int32_t* Out) = 0;
 
 protected:
     ~ISeRiResultsWeldsInPointPN90() = default;
@@ -227,6 +521,20 @@ protected:
 struct ISeRiLoads : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiLoads;
+    virtual HRESULT get_Nd(double* Out) = 0;
+    virtual HRESULT put_Nd(double Value) = 0;
+    virtual HRESULT get_Vd(double* Out) = 0;
+    virtual HRESULT put_Vd(double Value) = 0;
+    virtual HRESULT get_Md(double* Out) = 0;
+    virtual HRESULT put_Md(double Value) = 0;
+    virtual HRESULT get_Nk(double* Out) = 0;
+    virtual HRESULT put_Nk(double Value) = 0;
+    virtual HRESULT get_Vk(double* Out) = 0;
+    virtual HRESULT put_Vk(double Value) = 0;
+    virtual HRESULT get_Mk(double* Out) = 0;
+    virtual HRESULT put_Mk(double Value) = 0;
+    virtual HRESULT get_LoadsType(int32_t* Out) = 0;
+    virtual HRESULT put_LoadsType(int32_t Value) = 0;
 
 protected:
     ~ISeRiLoads() = default;
@@ -235,6 +543,14 @@ protected:
 struct IResultsBoltsInRowPN90 : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_IResultsBoltsInRowPN90;
+    virtual HRESULT get_z(double* Out) = 0;
+    virtual HRESULT get_zred(double* Out) = 0;
+    virtual HRESULT get_omegatM(double* Out) = 0;
+    virtual HRESULT get_omegarM(double* Out) = 0;
+    virtual HRESULT get_omegatN(double* Out) = 0;
+    virtual HRESULT get_omegarN(double* Out) = 0;
+    virtual HRESULT get_m(int16_t* Out) = 0;
+    virtual HRESULT get_Position(int32_t* Out) = 0;
 
 protected:
     ~IResultsBoltsInRowPN90() = default;
@@ -243,6 +559,11 @@ protected:
 struct IResultsBoltsInRowEC3 : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_IResultsBoltsInRowEC3;
+    virtual HRESULT get_z(double* Out) = 0;
+    virtual HRESULT get_Ftfc(double* Out) = 0;
+    virtual HRESULT get_Ftwc(double* Out) = 0;
+    virtual HRESULT get_Ftep(double* Out) = 0;
+    virtual HRESULT get_Ftwb(double* Out) = 0;
 
 protected:
     ~IResultsBoltsInRowEC3() = default;
@@ -257,16 +578,32 @@ struct ISeRiBeamBeam : vcom::IDispatch
     virtual HRESULT get_Bolts(ISeRiBolts** Out) = 0;
     virtual HRESULT get_WeldsLeft(ISeRiWelds** Out) = 0;
     virtual HRESULT get_WeldsRight(ISeRiWelds** Out) = 0;
+    virtual HRESULT get_Category(int32_t* Out) = 0;
+    virtual HRESULT put_Category(int32_t Value) = 0;
+    virtual HRESULT get_ElementFlangeUpperLeft(int32_t* Out) = 0;
+    virtual HRESULT put_ElementFlangeUpperLeft(int32_t Value) = 0;
+    virtual HRESULT get_ElementFlangeLowerLeft(int32_t* Out) = 0;
+    virtual HRESULT put_ElementFlangeLowerLeft(int32_t Value) = 0;
+    virtual HRESULT get_ElementFlangeUpperRight(int32_t* Out) = 0;
+    virtual HRESULT put_ElementFlangeUpperRight(int32_t Value) = 0;
+    virtual HRESULT get_ElementFlangeLowerRight(int32_t* Out) = 0;
+    virtual HRESULT put_ElementFlangeLowerRight(int32_t Value) = 0;
+    virtual HRESULT get_TypeConnection(int32_t* Out) = 0;
+    virtual HRESULT put_TypeConnection(int32_t Value) = 0;
     virtual HRESULT get_ResultsPN90(ISeRiBeamBeamResultsPN90** Out) = 0;
     virtual HRESULT get_ResultsEC3(ISeRiResultsBeamBeamEC3** Out) = 0;
     virtual HRESULT get_LoadsLeft(ISeRiLoads** Out) = 0;
     virtual HRESULT get_LoadsRight(ISeRiLoads** Out) = 0;
+    virtual HRESULT CalculatePN90() = 0;
+    virtual HRESULT CalculateEC3() = 0;
     virtual HRESULT get_StiffUpLeft(ISeRiStiffener** Out) = 0;
     virtual HRESULT get_StiffUpRight(ISeRiStiffener** Out) = 0;
     virtual HRESULT get_StiffLowLeft(ISeRiStiffener** Out) = 0;
     virtual HRESULT get_StiffLowRight(ISeRiStiffener** Out) = 0;
     virtual HRESULT get_FactorsLeft(ISeRiDistributionFactors** Out) = 0;
     virtual HRESULT get_FactorsRight(ISeRiDistributionFactors** Out) = 0;
+    virtual HRESULT get_AutoCalcFactors(VARIANT_BOOL* Out) = 0;
+    virtual HRESULT put_AutoCalcFactors(VARIANT_BOOL Value) = 0;
     virtual HRESULT get_BracketUpLeft(ISeRiBracket** Out) = 0;
     virtual HRESULT get_BracketUpRight(ISeRiBracket** Out) = 0;
     virtual HRESULT get_BracketLowLeft(ISeRiBracket** Out) = 0;
@@ -287,9 +624,10 @@ protected:
 struct ISeRiBeamBeamResultsPN90 : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiBeamBeamResultsPN90;
-    virtual HRESULT BoltsSide(int32_t Index, ISeRiResultsBoltsPN90** Out) = 0; // Index 1 or 2
-    virtual HRESULT WeldsSide(int32_t Index, ISeRiResultsWeldsPN90** Out) = 0; // Index 1 or 2
-    virtual HRESULT PlateSide(int32_t Index, ISeRiResultsPlatePN90** Out) = 0; // Index 1 or 2
+    virtual HRESULT BoltsSide(int32_t Index, ISeRiResultsBoltsPN90** Out) = 0; // Index 1 (left) or 2 (right)
+    virtual HRESULT WeldsSide(int32_t Index, ISeRiResultsWeldsPN90** Out) = 0; // Index 1 (left) or 2 (right)
+    virtual HRESULT PlateSide(int32_t Index, ISeRiResultsPlatePN90** Out) = 0; // Index 1 (left) or 2 (right)
+    virtual HRESULT get_MaxRatio(double* Out) = 0;
 
 protected:
     ~ISeRiBeamBeamResultsPN90() = default;
@@ -314,6 +652,19 @@ protected:
 struct ISeRiResultsBoltsInRowEC3 : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiResultsBoltsInRowEC3;
+    virtual HRESULT get_FtfcRd(double* Out) = 0;
+    virtual HRESULT get_FtwcRd(double* Out) = 0;
+    virtual HRESULT get_FtepRd(double* Out) = 0;
+    virtual HRESULT get_FtwbRd(double* Out) = 0;
+    virtual HRESULT get_FcwcRd(double* Out) = 0;
+    virtual HRESULT get_FcfbRd(double* Out) = 0;
+    virtual HRESULT get_FT1fcRd(double* Out) = 0;
+    virtual HRESULT get_FT2fcRd(double* Out) = 0;
+    virtual HRESULT get_FT3fcRd(double* Out) = 0;
+    virtual HRESULT get_FT1epRd(double* Out) = 0;
+    virtual HRESULT get_FT2epRd(double* Out) = 0;
+    virtual HRESULT get_FT3epRd(double* Out) = 0;
+    virtual HRESULT get_FtRd(double* Out) = 0;
 
 protected:
     ~ISeRiResultsBoltsInRowEC3() = default;
@@ -330,6 +681,12 @@ protected:
 struct ISeRiResultsPlatePN90 : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiResultsPlatePN90;
+    virtual HRESULT get_Beta(double* Out) = 0;
+    virtual HRESULT get_tmin1(double* Out) = 0;
+    virtual HRESULT get_tmin2(double* Out) = 0;
+    virtual HRESULT get_tmin(double* Out) = 0;
+    virtual HRESULT get_c(double* Out) = 0;
+    virtual HRESULT get_bs(double* Out) = 0;
 
 protected:
     ~ISeRiResultsPlatePN90() = default;
@@ -338,6 +695,36 @@ protected:
 struct ISeRiDistributionFactors : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiDistributionFactors;
+    virtual HRESULT get_omegat1M(double* Out) = 0;
+    virtual HRESULT put_omegat1M(double Value) = 0;
+    virtual HRESULT get_omegat2M(double* Out) = 0;
+    virtual HRESULT put_omegat2M(double Value) = 0;
+    virtual HRESULT get_omegat3M(double* Out) = 0;
+    virtual HRESULT put_omegat3M(double Value) = 0;
+    virtual HRESULT get_omegat4M(double* Out) = 0;
+    virtual HRESULT put_omegat4M(double Value) = 0;
+    virtual HRESULT get_omegar1M(double* Out) = 0;
+    virtual HRESULT put_omegar1M(double Value) = 0;
+    virtual HRESULT get_omegar2M(double* Out) = 0;
+    virtual HRESULT put_omegar2M(double Value) = 0;
+    virtual HRESULT get_omegar3M(double* Out) = 0;
+    virtual HRESULT put_omegar3M(double Value) = 0;
+    virtual HRESULT get_omegar4M(double* Out) = 0;
+    virtual HRESULT put_omegar4M(double Value) = 0;
+    virtual HRESULT get_omegatN_External(double* Out) = 0;
+    virtual HRESULT put_omegatN_External(double Value) = 0;
+    virtual HRESULT get_omegatN_Internal(double* Out) = 0;
+    virtual HRESULT put_omegatN_Internal(double Value) = 0;
+    virtual HRESULT get_omegatN_Central(double* Out) = 0;
+    virtual HRESULT put_omegatN_Central(double Value) = 0;
+    virtual HRESULT get_omegarN_External(double* Out) = 0;
+    virtual HRESULT put_omegarN_External(double Value) = 0;
+    virtual HRESULT get_omegarN_Internal(double* Out) = 0;
+    virtual HRESULT put_omegarN_Internal(double Value) = 0;
+    virtual HRESULT get_omegarN_Central(double* Out) = 0;
+    virtual HRESULT put_omegarN_Central(double Value) = 0;
+    virtual HRESULT get_CalcAutomatic(VARIANT_BOOL* Out) = 0;
+    virtual HRESULT put_CalcAutomatic(VARIANT_BOOL Value) = 0;
 
 protected:
     ~ISeRiDistributionFactors() = default;
@@ -346,6 +733,24 @@ protected:
 struct ISeRiStiffener : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiStiffener;
+    virtual HRESULT get_ls(double* Out) = 0;
+    virtual HRESULT put_ls(double Value) = 0;
+    virtual HRESULT get_hs(double* Out) = 0;
+    virtual HRESULT put_hs(double Value) = 0;
+    virtual HRESULT get_ts(double* Out) = 0;
+    virtual HRESULT put_ts(double Value) = 0;
+    virtual HRESULT get_cs(double* Out) = 0;
+    virtual HRESULT put_cs(double Value) = 0;
+    virtual HRESULT get_fds(double* Out) = 0;
+    virtual HRESULT put_fds(double Value) = 0;
+    virtual HRESULT get_Res(double* Out) = 0;
+    virtual HRESULT put_Res(double Value) = 0;
+    virtual HRESULT get_Rms(double* Out) = 0;
+    virtual HRESULT put_Rms(double Value) = 0;
+    virtual HRESULT get_fys(double* Out) = 0;
+    virtual HRESULT put_fys(double Value) = 0;
+    virtual HRESULT get_fus(double* Out) = 0;
+    virtual HRESULT put_fus(double Value) = 0;
 
 protected:
     ~ISeRiStiffener() = default;
@@ -354,6 +759,11 @@ protected:
 struct ISeRiResultsFlangeBeamPN90 : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiResultsFlangeBeamPN90;
+    virtual HRESULT get_Sigma(double* Out) = 0;
+    virtual HRESULT get_be(double* Out) = 0;
+    virtual HRESULT get_bet(double* Out) = 0;
+    virtual HRESULT get_bec(double* Out) = 0;
+    virtual HRESULT get_zi(double* Out) = 0;
 
 protected:
     ~ISeRiResultsFlangeBeamPN90() = default;
@@ -362,6 +772,15 @@ protected:
 struct ISeRiResultsStabilityWebColumnPN90 : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiResultsStabilityWebColumnPN90;
+    virtual HRESULT get_c(double* Out) = 0;
+    virtual HRESULT get_c0(double* Out) = 0;
+    virtual HRESULT get_nc(double* Out) = 0;
+    virtual HRESULT get_PRw(double* Out) = 0;
+    virtual HRESULT get_PRf(double* Out) = 0;
+    virtual HRESULT get_ratPRw(double* Out) = 0;
+    virtual HRESULT get_ratPRf(double* Out) = 0;
+    virtual HRESULT get_Sigmac(double* Out) = 0;
+    virtual HRESULT get_Pf(double* Out) = 0;
 
 protected:
     ~ISeRiResultsStabilityWebColumnPN90() = default;
@@ -370,6 +789,8 @@ protected:
 struct ISeRiResultsFlangeBeamEC3 : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiResultsFlangeBeamEC3;
+    virtual HRESULT get_k(double* Out) = 0;
+    virtual HRESULT get_beff(double* Out) = 0;
 
 protected:
     ~ISeRiResultsFlangeBeamEC3() = default;
@@ -378,6 +799,14 @@ protected:
 struct ISeRiResultsShearPanelColumnEC3 : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiResultsShearPanelColumnEC3;
+    virtual HRESULT get_Avc(double* Out) = 0;
+    virtual HRESULT get_MplfcRd(double* Out) = 0;
+    virtual HRESULT get_MplstRd(double* Out) = 0;
+    virtual HRESULT get_ds(double* Out) = 0;
+    virtual HRESULT get_VwpaddRd(double* Out) = 0;
+    virtual HRESULT get_VwpRds(double* Out) = 0;
+    virtual HRESULT get_VwpRd(double* Out) = 0;
+    virtual HRESULT get_ratioVwpRd(double* Out) = 0;
 
 protected:
     ~ISeRiResultsShearPanelColumnEC3() = default;
@@ -390,6 +819,7 @@ struct ISeRiResultsQuorlinEC3 : vcom::IDispatch
     virtual HRESULT get_Welds(ISeRiResultsWeldsEC3** Out) = 0;
     virtual HRESULT get_FlangeLow(ISeRiResultsFlangeBeamEC3** Out) = 0;
     virtual HRESULT get_FlangeUp(ISeRiResultsFlangeBeamEC3** Out) = 0;
+    virtual HRESULT get_MaxRatio(double* Out) = 0;
     virtual HRESULT get_Bolts(ISeRiResultsBoltsEC3** Out) = 0;
 
 protected:
@@ -399,7 +829,8 @@ protected:
 struct ISeRiResultsBeamBeamEC3 : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiResultsBeamBeamEC3;
-    virtual HRESULT WeldsSide(int32_t Index, ISeRiResultsWeldsEC3** Out) = 0; // Index 1 or 2
+    virtual HRESULT WeldsSide(int32_t Index, ISeRiResultsWeldsEC3** Out) = 0; // Index 1 (left) or 2 (right)
+    virtual HRESULT get_MaxRatio(double* Out) = 0;
 
 protected:
     ~ISeRiResultsBeamBeamEC3() = default;
@@ -408,6 +839,54 @@ protected:
 struct ISeRiQuorlinLoads : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiQuorlinLoads;
+    virtual HRESULT get_Nb1d(double* Out) = 0;
+    virtual HRESULT put_Nb1d(double Value) = 0;
+    virtual HRESULT get_Vb1d(double* Out) = 0;
+    virtual HRESULT put_Vb1d(double Value) = 0;
+    virtual HRESULT get_Mb1d(double* Out) = 0;
+    virtual HRESULT put_Mb1d(double Value) = 0;
+    virtual HRESULT get_Nb1k(double* Out) = 0;
+    virtual HRESULT put_Nb1k(double Value) = 0;
+    virtual HRESULT get_Vb1k(double* Out) = 0;
+    virtual HRESULT put_Vb1k(double Value) = 0;
+    virtual HRESULT get_Mb1k(double* Out) = 0;
+    virtual HRESULT put_Mb1k(double Value) = 0;
+    virtual HRESULT get_Nb2d(double* Out) = 0;
+    virtual HRESULT put_Nb2d(double Value) = 0;
+    virtual HRESULT get_Vb2d(double* Out) = 0;
+    virtual HRESULT put_Vb2d(double Value) = 0;
+    virtual HRESULT get_Mb2d(double* Out) = 0;
+    virtual HRESULT put_Mb2d(double Value) = 0;
+    virtual HRESULT get_Nb2k(double* Out) = 0;
+    virtual HRESULT put_Nb2k(double Value) = 0;
+    virtual HRESULT get_Vb2k(double* Out) = 0;
+    virtual HRESULT put_Vb2k(double Value) = 0;
+    virtual HRESULT get_Mb2k(double* Out) = 0;
+    virtual HRESULT put_Mb2k(double Value) = 0;
+    virtual HRESULT get_Nc1d(double* Out) = 0;
+    virtual HRESULT put_Nc1d(double Value) = 0;
+    virtual HRESULT get_Vc1d(double* Out) = 0;
+    virtual HRESULT put_Vc1d(double Value) = 0;
+    virtual HRESULT get_Mc1d(double* Out) = 0;
+    virtual HRESULT put_Mc1d(double Value) = 0;
+    virtual HRESULT get_Nc1k(double* Out) = 0;
+    virtual HRESULT put_Nc1k(double Value) = 0;
+    virtual HRESULT get_Vc1k(double* Out) = 0;
+    virtual HRESULT put_Vc1k(double Value) = 0;
+    virtual HRESULT get_Mc1k(double* Out) = 0;
+    virtual HRESULT put_Mc1k(double Value) = 0;
+    virtual HRESULT get_Nc2d(double* Out) = 0;
+    virtual HRESULT put_Nc2d(double Value) = 0;
+    virtual HRESULT get_Vc2d(double* Out) = 0;
+    virtual HRESULT put_Vc2d(double Value) = 0;
+    virtual HRESULT get_Mc2d(double* Out) = 0;
+    virtual HRESULT put_Mc2d(double Value) = 0;
+    virtual HRESULT get_Nc2k(double* Out) = 0;
+    virtual HRESULT put_Nc2k(double Value) = 0;
+    virtual HRESULT get_Vc2k(double* Out) = 0;
+    virtual HRESULT put_Vc2k(double Value) = 0;
+    virtual HRESULT get_Mc2k(double* Out) = 0;
+    virtual HRESULT put_Mc2k(double Value) = 0;
 
 protected:
     ~ISeRiQuorlinLoads() = default;
@@ -416,6 +895,34 @@ protected:
 struct ISeRiBracket : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiBracket;
+    virtual HRESULT get_lb(double* Out) = 0;
+    virtual HRESULT put_lb(double Value) = 0;
+    virtual HRESULT get_hb(double* Out) = 0;
+    virtual HRESULT put_hb(double Value) = 0;
+    virtual HRESULT get_twb(double* Out) = 0;
+    virtual HRESULT put_twb(double Value) = 0;
+    virtual HRESULT get_bfb(double* Out) = 0;
+    virtual HRESULT put_bfb(double Value) = 0;
+    virtual HRESULT get_tfb(double* Out) = 0;
+    virtual HRESULT put_tfb(double Value) = 0;
+    virtual HRESULT get_rb(double* Out) = 0;
+    virtual HRESULT put_rb(double Value) = 0;
+    virtual HRESULT get_cb(double* Out) = 0;
+    virtual HRESULT put_cb(double Value) = 0;
+    virtual HRESULT get_fyb(double* Out) = 0;
+    virtual HRESULT put_fyb(double Value) = 0;
+    virtual HRESULT get_fub(double* Out) = 0;
+    virtual HRESULT put_fub(double Value) = 0;
+    virtual HRESULT get_fdb(double* Out) = 0;
+    virtual HRESULT put_fdb(double Value) = 0;
+    virtual HRESULT get_Rmb(double* Out) = 0;
+    virtual HRESULT put_Rmb(double Value) = 0;
+    virtual HRESULT get_Reb(double* Out) = 0;
+    virtual HRESULT put_Reb(double Value) = 0;
+    virtual HRESULT get_BracketType(int32_t* Out) = 0;
+    virtual HRESULT put_BracketType(int32_t Value) = 0;
+    virtual HRESULT get_ProfileType(int32_t* Out) = 0;
+    virtual HRESULT put_ProfileType(int32_t Value) = 0;
 
 protected:
     ~ISeRiBracket() = default;
@@ -424,6 +931,9 @@ protected:
 struct ISeRiResultsSection : vcom::IDispatch
 {
     static constexpr vcom::IID IID_ = IID_ISeRiResultsSection;
+    virtual HRESULT get_A(double* Out) = 0;
+    virtual HRESULT get_Iy(double* Out) = 0;
+    virtual HRESULT get_z0(double* Out) = 0;
 
 protected:
     ~ISeRiResultsSection() = default;

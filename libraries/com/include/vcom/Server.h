@@ -31,6 +31,10 @@ inline HRESULT CanUnloadThisModule()
     return ThisModule().Objects.load() == 0 && ThisModule().Locks.load() == 0 ? S_OK : S_FALSE;
 }
 
+// Asked of an object, it answers with its ObjectBase: the way a module reaches the
+// implementation of a part it made itself. Clients have no use for it.
+inline constexpr IID IID_ObjectBase = MakeGuid("{9E1F4D2B-6A3C-4B8E-9F07-1C2D3E4F5A6B}");
+
 // What every object of a server shares: the creating thread, which alone may call it.
 class ObjectBase
 {
@@ -162,6 +166,11 @@ public:
             AddRef();
             return S_OK;
         }
+        if (Iid == IID_ObjectBase) {
+            *Out = static_cast<ObjectBase*>(this);
+            AddRef();
+            return S_OK;
+        }
         return E_NOINTERFACE;
     }
     uint32_t AddRef() override { return static_cast<uint32_t>(Count.fetch_add(1) + 1); }
@@ -263,6 +272,11 @@ IClassFactory* FactoryOf()
 {
     return &ClassFactory<Impl>::Instance();
 }
+
+// Serves the classes of Map from this process's own code ahead of the registry, until revoked:
+// for tests that build a module's classes into the test program.
+VCOM_API void CoRegisterClassObjects(ObjectMap Map);
+VCOM_API void CoRevokeClassObjects(ObjectMap Map);
 
 // DllGetClassObject of a module: the factory of a class in the map.
 VCOM_API HRESULT GetClassObject(ObjectMap Map, const CLSID& Clsid, const IID& Iid, void** Out);

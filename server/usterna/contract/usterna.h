@@ -4,10 +4,9 @@
 // Properties are get_X(T* Out) and put_X(T Value), read-only ones only the getter; methods
 // keep their plain names. Enumerations cross as int32_t, Booleans as VARIANT_BOOL (true only
 // for -1), indexed getters count from 1. Units: mm, mm², mm⁴, N, N·mm, MPa, degrees.
-// There is no late binding: a member's dispatch id was its position among the members of its
-// interface (1, 2, ...; a split property keeps one id for both halves), and its help string
-// was "property X" or "method X" ("property bp" for hp, "property aww"/"property awf" for
-// Aww/Awf of the welds); nothing reads either.
+// There is no late binding, so the type library's dispatch ids and help strings ("property X",
+// "method X"; "property bp" for hp, "property aww" and "property awf" for Aww and Awf of the
+// welds) are not kept: nothing reads them.
 #pragma once
 
 #include "UsternaEnums.h"

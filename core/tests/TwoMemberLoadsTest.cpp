@@ -13,7 +13,9 @@
 #include "ArchiveBytes.h"
 #include "GlobalsFixture.h"
 #include "Loads.h"
+#include "ProjectFile.h"
 #include "Stream.h"
+#include "TestConnection.h"
 
 namespace {
 
@@ -314,4 +316,21 @@ TEST_F(TwoMemberLoads, ImpossibleValues)
         EXPECT_EQ(E.Field, "TLoads.NkCaseName");
     }
     ExpectSame(Target, Distinct());
+}
+
+// The design-code switch carries both members' forces and the names into the other code's
+// connection.
+TEST_F(TwoMemberLoads, CarriedThroughTheCodeTransfer)
+{
+    const auto TwoMembers = [](std::unique_ptr<TConnection> Connection) {
+        Connection->Loads = std::make_unique<TMendritLoads>();
+        return Connection;
+    };
+    std::unique_ptr<TConnection> Pn = TwoMembers(std::make_unique<TTestConnectionPN90>());
+    static_cast<TMendritLoads&>(*Pn->Loads) = Distinct();
+    const std::unique_ptr<TConnection> Ec =
+        TransferConnection(*Pn, [&] { return TwoMembers(std::make_unique<TTestConnectionEC3>()); });
+    auto* Carried = dynamic_cast<TMendritLoads*>(Ec->Loads.get());
+    ASSERT_NE(Carried, nullptr);
+    ExpectSame(*Carried, Distinct());
 }

@@ -165,23 +165,29 @@ TMemberForces TMendritLoads::MemberForces(int Member) const
 void TMendritLoads::SetMemberDesign(int Member, double N, double V, double M)
 {
     CheckMember(Member);
-    double& NRef = Member == 0 ? NdL : Nd;
-    double& VRef = Member == 0 ? VdL : Vd;
-    double& MRef = Member == 0 ? MdL : Md;
-    NRef = N;
-    VRef = V;
-    MRef = M;
+    if (Member == 0) {
+        NdL = N;
+        VdL = V;
+        MdL = M;
+    } else {
+        Nd = N;
+        Vd = V;
+        Md = M;
+    }
 }
 
 void TMendritLoads::SetMemberCharacteristic(int Member, double N, double V, double M)
 {
     CheckMember(Member);
-    double& NRef = Member == 0 ? NkL : Nk;
-    double& VRef = Member == 0 ? VkL : Vk;
-    double& MRef = Member == 0 ? MkL : Mk;
-    NRef = N;
-    VRef = V;
-    MRef = M;
+    if (Member == 0) {
+        NkL = N;
+        VkL = V;
+        MkL = M;
+    } else {
+        Nk = N;
+        Vk = V;
+        Mk = M;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -181,8 +181,10 @@ std::vector<TShippedFile> ShippedCatalogue()
     AddRolledWithHalves(Files, "IPE750", Ipe750Table(), 7, "IPE750.txt", 60, "1-2IPE750.txt");
     AddRolledWithHalves(Files, "HEAA", HeaaTable(), 12, "HEAA.txt", 63, "1-2HEAA.txt");
     AddRolledWithHalves(Files, "HL", HlTable(), 20, "HL.txt", 66, "1-2HL.txt");
+    AddRolledWithHalves(Files, "HE", HeByMassTable(), 21, "HE.txt", 67, "1-2HE.txt");
     AddRolledWithHalves(Files, "HD", HdTable(), 22, "HD.txt", 68, "1-2HD.txt");
     AddRolledWithHalves(Files, "HP", HpTable(), 23, "HP.txt", 69, "1-2HP.txt");
+    AddRolledWithHalves(Files, "HEC", HecTable(), 24, "HEC.txt", 70, "1-2HEC.txt");
     AddHeFamily(Files, "HEB", HebTable(), 8, "HEB.txt", 9, "HEBS.txt", 61, "1-2HEB.txt");
     AddHeFamily(Files, "HEA", HeaTable(), 10, "HEA.txt", 11, "HEAS.txt", 62, "1-2HEA.txt");
     AddHeFamily(Files, "HEM", HemTable(), 13, "HEM.txt", 14, "HEMS.txt", 64, "1-2HEM.txt");

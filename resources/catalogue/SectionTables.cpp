@@ -221,9 +221,48 @@ constexpr TDesignatedRow Heaa[] = {
     {"1000", 970, 300, 16.0, 21.0, 30},
 };
 
+// EN 10365:2017, wide-flange beams HE C (HE 100 C to HE 320 C): h, b, tw, tf, r.
+constexpr TDesignatedRow Hec[] = {
+    {"100", 110, 103, 9.0, 15.0, 12},
+    {"120", 130, 123, 9.5, 16.0, 12},
+    {"140", 150, 143, 10.0, 17.0, 12},
+    {"160", 170, 163, 11.0, 18.0, 15},
+    {"180", 190, 183, 11.5, 19.0, 15},
+    {"200", 210, 203, 12.0, 20.0, 18},
+    {"220", 230, 223, 12.5, 21.0, 18},
+    {"240", 255, 244, 14.0, 24.5, 21},
+    {"260", 275, 264, 14.0, 25.0, 24},
+    {"280", 295, 284, 14.5, 25.5, 24},
+    {"300", 320, 305, 16.0, 29.0, 27},
+    {"320", 340, 305, 16.0, 30.5, 27},
+};
+
+// EN 10365:2017, the wide-flange beams HE designated by mass (HE 600 x 337 to HE 1000 x
+// 584): h, b, tw, tf, r. HE 700 x 352 and x 418 take r = 27: their published areas, 448.6
+// and 531.9 cm2, follow from 27; the 30 of the HE 800 sizes would give 450.1 and 533.4.
+constexpr TDesignatedRow HeByMass[] = {
+    {"600x337", 632, 310, 25.5, 46.0, 27},
+    {"600x399", 648, 315, 30.0, 54.0, 27},
+    {"650x343", 680, 309, 25.0, 46.0, 27},
+    {"650x407", 696, 314, 29.5, 54.0, 27},
+    {"700x352", 728, 308, 25.0, 46.0, 27},
+    {"700x418", 744, 313, 29.5, 54.0, 27},
+    {"800x373", 826, 308, 25.0, 46.0, 30},
+    {"800x444", 842, 313, 30.0, 54.0, 30},
+    {"900x391", 922, 307, 25.0, 46.0, 30},
+    {"900x466", 938, 312, 30.0, 54.0, 30},
+    {"1000x249", 980, 300, 16.5, 26.0, 30},
+    {"1000x393", 1016, 303, 24.4, 43.9, 30},
+    {"1000x415", 1020, 304, 26.0, 46.0, 30},
+    {"1000x438", 1026, 305, 26.9, 49.0, 30},
+    {"1000x494", 1036, 309, 31.0, 54.0, 30},
+    {"1000x584", 1056, 314, 36.0, 64.0, 30},
+};
+
 // EN 10365:2017, extra-wide-flange beams HL (HL 920 x 344 to HL 1100 x 607; HL 1000 AA,
-// A, B, M and HL 1100 A, B, M, R): h, b, tw, tf, r. The HL 1100 sizes take r = 20: the
-// areas published for them agree with 20, not with the 30 of the HL 1000 sizes.
+// A, B, M and HL 1100 A, B, M, R): h, b, tw, tf, r. The HL 1100 sizes take r = 20: their
+// published areas (436.5 cm2 for HL 1100 A) follow from 20; the 30 of the HL 1000 sizes
+// would add 4.3 cm2 to each.
 constexpr TDesignatedRow Hl[] = {
     {"920x344", 927, 418, 19.3, 32.0, 19},
     {"920x368", 931, 419, 20.3, 34.3, 19},
@@ -563,6 +602,8 @@ std::span<const TDesignatedRow> IpeOTable() { return IpeO; }
 std::span<const TDesignatedRow> IpeVTable() { return IpeV; }
 std::span<const TDesignatedRow> Ipe750Table() { return Ipe750; }
 std::span<const TDesignatedRow> HeaaTable() { return Heaa; }
+std::span<const TDesignatedRow> HecTable() { return Hec; }
+std::span<const TDesignatedRow> HeByMassTable() { return HeByMass; }
 std::span<const TDesignatedRow> HlTable() { return Hl; }
 std::span<const TDesignatedRow> HdTable() { return Hd; }
 std::span<const TDesignatedRow> HpTable() { return Hp; }

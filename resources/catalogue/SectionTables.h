@@ -59,6 +59,8 @@ std::span<const TDesignatedRow> IpeOTable();
 std::span<const TDesignatedRow> IpeVTable();
 std::span<const TDesignatedRow> Ipe750Table();
 std::span<const TDesignatedRow> HeaaTable();
+std::span<const TDesignatedRow> HecTable();
+std::span<const TDesignatedRow> HeByMassTable();
 std::span<const TDesignatedRow> HlTable();
 std::span<const TDesignatedRow> HdTable();
 std::span<const TDesignatedRow> HpTable();

@@ -66,8 +66,10 @@ TEST_F(ShippedCatalogue, EveryFileIsWrittenAndReadsBackWithUniqueNames)
         {64, "1-2HEM.txt"},
         {3, "IPEA.txt"},    {5, "IPEo.txt"},     {6, "IPEv.txt"},     {7, "IPE750.txt"},
         {12, "HEAA.txt"},   {20, "HL.txt"},      {22, "HD.txt"},      {23, "HP.txt"},
+        {21, "HE.txt"},     {24, "HEC.txt"},
         {56, "1-2IPEA.txt"}, {58, "1-2IPEo.txt"}, {59, "1-2IPEv.txt"}, {60, "1-2IPE750.txt"},
-        {63, "1-2HEAA.txt"}, {66, "1-2HL.txt"},   {68, "1-2HD.txt"},   {69, "1-2HP.txt"}};
+        {63, "1-2HEAA.txt"}, {66, "1-2HL.txt"},   {67, "1-2HE.txt"},   {68, "1-2HD.txt"},
+        {69, "1-2HP.txt"},   {70, "1-2HEC.txt"}};
     std::set<std::pair<int, std::string>> Shipped;
     for (const TShippedFile& File : ::ShippedCatalogue())
     {
@@ -156,8 +158,8 @@ TEST_F(ShippedCatalogue, IntegratedRowsEqualTheSectionFormulas)
     // angles, halves of parallel-flange sections, round tubes), the integrated values agree
     // to 1e-6. Angles have no Iy formula (0) and are compared on area and centroids.
     const std::vector<TShippedFile> Files = ::ShippedCatalogue();
-    const int Series[] = {2, 3, 5, 6, 8, 9, 10, 11, 12, 13, 14, 20, 22, 23, 27, 28,
-                          45, 55, 56, 58, 59, 60, 61, 62, 63, 64, 66, 68, 69};
+    const int Series[] = {2, 3, 5, 6, 8, 9, 10, 11, 12, 13, 14, 20, 21, 22, 23, 24, 27, 28,
+                          45, 55, 56, 58, 59, 60, 61, 62, 63, 64, 66, 67, 68, 69, 70};
     auto Near = [](double Actual, double Expected) { return std::abs(Actual - Expected) <= 1e-6 * std::abs(Expected); };
     for (int S : Series)
     {
@@ -245,11 +247,12 @@ struct TPublishedSeries
 
 // Every row of the series added from EN 10365:2017 with its published values. A and Iy of
 // the ArcelorMittal sales programme "Sections and merchant bars" where it lists the section
-// (IPE A, IPE O, IPE 750, HE AA, HL); elsewhere A of EN 10365:2017 itself. The HD rows that
+// (IPE A, IPE O, IPE 750, HE AA, the HE sizes designated by mass, HL); elsewhere A of
+// EN 10365:2017 itself. The HD rows that
 // equal HE sizes (HD 260 x 54.1 = HE 260 AA, x 68.2 = HE 260 A, x 93.0 = HE 260 B, x 172 =
 // HE 260 M; HD 320 x 74.2 = HE 320 AA, x 97.6 = HE 320 A, x 127 = HE 320 B, x 245 = HE 320 M)
 // take Iy of those HE sizes from the sales programme. No published Iy was found for IPE V,
-// IPE 750 x 134, the other HD sizes, HP and the HL sizes the programme does not list.
+// IPE 750 x 134, HE C, the other HD sizes, HP and the HL sizes the programme does not list.
 const std::vector<TPublishedSeries>& PublishedRows()
 {
     static const std::vector<TPublishedSeries> Rows = {
@@ -294,6 +297,17 @@ const std::vector<TPublishedSeries>& PublishedRows()
           {"HL1000x883", 1125.3, 2096000}, {"HL1000x976", 1241.4, 0},     {"HL1100A", 436.5, 867400},
           {"HL1100B", 497.0, 1005000},    {"HL1100M", 551.2, 1126000},    {"HL1100R", 635.2, 1294000},
           {"HL1100x548", 698.3, 0},       {"HL1100x607", 773.1, 0}}},
+        {21,
+         {{"HE600x337", 429.2, 283200},   {"HE600x399", 508.5, 344600},   {"HE650x343", 437.5, 333700},
+          {"HE650x407", 518.8, 405400},   {"HE700x352", 448.6, 389700},   {"HE700x418", 531.9, 472500},
+          {"HE800x373", 474.6, 523900},   {"HE800x444", 566.0, 634500},   {"HE900x391", 497.7, 674300},
+          {"HE900x466", 593.7, 814900},   {"HE1000x249", 316.8, 481100},  {"HE1000x393", 500.2, 807700},
+          {"HE1000x415", 528.7, 853100},  {"HE1000x438", 557.2, 909800},  {"HE1000x494", 629.1, 1028000},
+          {"HE1000x584", 743.7, 1246000}}},
+        {24,
+         {{"HEC100", 39.3, 0},  {"HEC120", 49.9, 0},  {"HEC140", 61.5, 0},  {"HEC160", 75.4, 0},
+          {"HEC180", 89.0, 0},  {"HEC200", 104.4, 0}, {"HEC220", 119.9, 0}, {"HEC240", 152.2, 0},
+          {"HEC260", 168.4, 0}, {"HEC280", 185.2, 0}, {"HEC300", 225.1, 0}, {"HEC320", 236.9, 0}}},
         {22,
          {{"HD260x54.1", 69.0, 7981},   {"HD260x68.2", 86.8, 10450},  {"HD260x93.0", 118.4, 14920},
           {"HD260x114", 145.7, 0},      {"HD260x142", 180.3, 0},      {"HD260x172", 219.6, 31310},
@@ -371,6 +385,7 @@ TEST_F(ShippedCatalogue, AddedSeriesAreFoundByTheirNames)
         {12, "HEAA300", 283, 300, 7.5, 10.5, 27},      {20, "HL1000M", 1008, 402, 21.1, 40.0, 30},
         {20, "HL920x344", 927, 418, 19.3, 32.0, 19},   {22, "HD400x187", 368, 391, 15.0, 24.0, 15},
         {22, "HD260x54.1", 244, 260, 6.5, 9.5, 24},    {23, "HP305x110", 307.9, 310.7, 15.3, 15.4, 15},
+        {21, "HE1000x584", 1056, 314, 36.0, 64.0, 30}, {24, "HEC300", 320, 305, 16.0, 29.0, 27},
         {58, "1/2IPEo300", 152, 152, 8.0, 12.7, 15},   {66, "1/2HL1100R", 559, 405, 26.0, 45.0, 20},
         {68, "1/2HD400x187", 184, 391, 15.0, 24.0, 15},
     };

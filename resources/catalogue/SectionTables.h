@@ -13,8 +13,8 @@ struct TParallelFlangeRow
     double H, B, Tw, Tf, R;
 };
 
-// Parallel-flange sections whose size is not a bare number ("920x344", "1000AA",
-// "260x54.1"): the designation as the table writes it, without blanks.
+// Parallel-flange I and H sections by their designation as the table writes it, without
+// blanks and without the series ("300", "920x344", "1000AA", "260x54.1").
 struct TDesignatedRow
 {
     const char* Designation;

@@ -232,30 +232,9 @@ struct WeldsInput
     double awbwl = 0;
 };
 
-// Of SeRiResultsWeldsInPointEC3.
-struct WeldPointEC3
-{
-    double Sigma_I_ = 0;
-    double TauII = 0;
-    double Tau_I_ = 0;
-    double SigmaM = 0;
-    double SigmaN = 0;
-    double Tau = 0;
-    double Sigma = 0;
-    double SqrtSigma = 0;
-    double WwY = 0;
-    double WwZ = 0;
-    double ratSigma_I_ = 0;
-    double ratTauII = 0;
-    double ratSqrtSigma = 0;
-    double ratSigma = 0;
-    double ratTau = 0;
-    double z = 0;
-    SERI_WELDS_POINT_POSITION Position = POINT_BRACKET_FLANGE_UPPER;
-};
-
-// Of SeRiResultsWeldsInPointPN90.
-struct WeldPointPN90
+// A check point of a weld group, under either code (SeRiResultsWeldsInPointPN90 and
+// SeRiResultsWeldsInPointEC3).
+struct WeldPoint
 {
     double Sigma_I_ = 0;
     double TauII = 0;

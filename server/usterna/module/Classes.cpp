@@ -137,16 +137,6 @@ SeRiResultsWeldsInPointPN90* SeRiResultsWeldsPN90::AppendPoint(SERI_WELDS_POINT_
     return Item;
 }
 
-void SeRiResultsWeldsInPointEC3::Reset()
-{
-    Data = {};
-}
-
-void SeRiResultsWeldsInPointPN90::Reset()
-{
-    Data = {};
-}
-
 void ResultsBoltsInRowPN90::Reset()
 {
     Data = {};

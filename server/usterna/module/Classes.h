@@ -545,7 +545,9 @@ public:
     calc::WeldsInput Data;
 };
 
-class SeRiResultsWeldsInPointEC3 final : public vcom::CoClass<SeRiResultsWeldsInPointEC3, ISeRiResultsWeldsInPointEC3>
+// A check point of a weld group: the same members in the same order under both codes.
+template <class Impl, class Itf>
+class WeldPointObject : public vcom::CoClass<Impl, Itf>
 {
 public:
     HRESULT get_Sigma_I_(double* Out) override { return GetValue(*this, Data.Sigma_I_, Out); }
@@ -566,37 +568,19 @@ public:
     HRESULT get_z(double* Out) override { return GetValue(*this, Data.z, Out); }
     HRESULT get_Position(int32_t* Out) override { return GetEnum(*this, Data.Position, Out); }
 
-    // Owner-side operations.
-    void Reset();
 
-    calc::WeldPointEC3 Data;
+    // Owner-side operations.
+    void Reset() { Data = {}; }
+
+    calc::WeldPoint Data;
 };
 
-class SeRiResultsWeldsInPointPN90 final : public vcom::CoClass<SeRiResultsWeldsInPointPN90, ISeRiResultsWeldsInPointPN90>
+class SeRiResultsWeldsInPointEC3 final : public WeldPointObject<SeRiResultsWeldsInPointEC3, ISeRiResultsWeldsInPointEC3>
 {
-public:
-    HRESULT get_Sigma_I_(double* Out) override { return GetValue(*this, Data.Sigma_I_, Out); }
-    HRESULT get_TauII(double* Out) override { return GetValue(*this, Data.TauII, Out); }
-    HRESULT get_Tau_I_(double* Out) override { return GetValue(*this, Data.Tau_I_, Out); }
-    HRESULT get_SigmaM(double* Out) override { return GetValue(*this, Data.SigmaM, Out); }
-    HRESULT get_SigmaN(double* Out) override { return GetValue(*this, Data.SigmaN, Out); }
-    HRESULT get_Tau(double* Out) override { return GetValue(*this, Data.Tau, Out); }
-    HRESULT get_Sigma(double* Out) override { return GetValue(*this, Data.Sigma, Out); }
-    HRESULT get_SqrtSigma(double* Out) override { return GetValue(*this, Data.SqrtSigma, Out); }
-    HRESULT get_WwY(double* Out) override { return GetValue(*this, Data.WwY, Out); }
-    HRESULT get_WwZ(double* Out) override { return GetValue(*this, Data.WwZ, Out); }
-    HRESULT get_ratSigma_I_(double* Out) override { return GetValue(*this, Data.ratSigma_I_, Out); }
-    HRESULT get_ratTauII(double* Out) override { return GetValue(*this, Data.ratTauII, Out); }
-    HRESULT get_ratSqrtSigma(double* Out) override { return GetValue(*this, Data.ratSqrtSigma, Out); }
-    HRESULT get_ratSigma(double* Out) override { return GetValue(*this, Data.ratSigma, Out); }
-    HRESULT get_ratTau(double* Out) override { return GetValue(*this, Data.ratTau, Out); }
-    HRESULT get_z(double* Out) override { return GetValue(*this, Data.z, Out); }
-    HRESULT get_Position(int32_t* Out) override { return GetEnum(*this, Data.Position, Out); }
+};
 
-    // Owner-side operations.
-    void Reset();
-
-    calc::WeldPointPN90 Data;
+class SeRiResultsWeldsInPointPN90 final : public WeldPointObject<SeRiResultsWeldsInPointPN90, ISeRiResultsWeldsInPointPN90>
+{
 };
 
 class SeRiLoads final : public vcom::CoClass<SeRiLoads, ISeRiLoads>

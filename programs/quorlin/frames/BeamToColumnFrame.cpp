@@ -56,22 +56,6 @@ QPixmap Bitmap(uint32_t Id)
     return ui::LoadBitmap(BitmapLib.get(), Id);
 }
 
-QString LengthText(double Value)
-{
-    return Units ? QString::fromStdString(Units->FormatWithUnit(qLength, Value)) : QString::number(Value);
-}
-
-QString StressText(double Value)
-{
-    return Units ? QString::fromStdString(Units->FormatWithUnit(qStress, Value)) : QString::number(Value);
-}
-
-QString SectionCaption(TProfile& Section)
-{
-    const QString Grade = Section.Material ? QString::fromStdString(Section.Material->GradeName) : QString();
-    return QStringLiteral("%1 %2").arg(QString::fromStdString(Section.FindCatalogueName()), Grade);
-}
-
 } // namespace
 
 std::vector<TElementEntry> ElementEntries(uint8_t ColumnFamily, uint8_t BeamFamily)
@@ -107,39 +91,6 @@ uint16_t ElementPictureBase(uint8_t Side, uint8_t BeamFamily, uint8_t ColumnFami
     if (BeamFamily == FamilyT)
         return 1056;
     return 0;
-}
-
-QString SectionHint(const TProfile& Section)
-{
-    QStringList Lines;
-    auto& Mutable = const_cast<TProfile&>(Section);
-    Lines << ui::LoadDialogString(42) + " " + QString::fromStdString(Mutable.FindCatalogueName());
-    Lines << "h= " + LengthText(Section.Height);
-    Lines << "bf= " + LengthText(Section.FlangeWidth);
-    Lines << "tf= " + LengthText(Section.FlangeThickness);
-    Lines << "tw= " + LengthText(Section.WebThickness);
-    if (Section.Material) {
-        Lines << "Stal " + QString::fromStdString(Section.Material->GradeName);
-        if (auto* PN = dynamic_cast<TSteelMaterialPN90*>(Section.Material.get())) {
-            Lines << "fd= " + StressText(PN->Fd);
-            Lines << "Re= " + StressText(PN->GetRe());
-            Lines << "Rm= " + StressText(PN->Rm);
-        } else if (auto* EC = dynamic_cast<TSteelMaterialEC3*>(Section.Material.get())) {
-            Lines << "fu= " + StressText(EC->Fu);
-            Lines << "fy= " + StressText(EC->Fy);
-        }
-    }
-    return Lines.join('\n');
-}
-
-bool TSectionButton::event(QEvent* Event)
-{
-    if (Event->type() == QEvent::ToolTip && Section) {
-        setToolTip(SectionHint(*Section));
-        QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(), toolTip(), this);
-        return true;
-    }
-    return QPushButton::event(Event);
 }
 
 TBeamToColumnFrame::TBeamToColumnFrame(QWidget* Parent)
@@ -192,18 +143,18 @@ TBeamToColumnFrame::TBeamToColumnFrame(QWidget* Parent)
 
     ConnectingElementLabel = new QLabel(QStringLiteral("Element łączący"), this);
     ConnectingElementLabel->setGeometry(470, 150, 215, 18);
-    ToElementListBox = new QListWidget(this);
+    ToElementListBox = new ui::TElementListBox(this);
     ToElementListBox->setGeometry(470, 170, 215, 4 * 35 + 4);
     ToElementListBox->setIconSize(QSize(33, 33));
-    ToElementListBox->installEventFilter(this);
     connect(ToElementListBox, &QListWidget::itemClicked, this, [this] { ToElementListBoxClick(); });
 
     ColumnGroupBox = new QGroupBox(QStringLiteral("Słup"), this);
     ColumnGroupBox->setGeometry(470, 318, 215, 100);
     ColumnProfileLabel = new QLabel(QStringLiteral("Profil"), ColumnGroupBox);
     ColumnProfileLabel->setGeometry(8, 22, 50, 20);
-    ColumnSectionBitBtn = new TSectionButton(QStringLiteral("IPE360 St3SX"), ColumnGroupBox);
+    ColumnSectionBitBtn = new ui::TSectionHintButton(QStringLiteral("IPE360 St3SX"), ColumnGroupBox);
     ColumnSectionBitBtn->setGeometry(60, 18, 148, 26);
+    ColumnSectionBitBtn->HintSource = [this] { return Connection ? ui::SectionHint(*Connection->Support) : QString(); };
     connect(ColumnSectionBitBtn, &QPushButton::clicked, this, [this] { ColumnSectionBitBtnClick(); });
     ColumnWebLabel = new QLabel(QStringLiteral("Wzmocnienie środnika"), ColumnGroupBox);
     ColumnWebLabel->setGeometry(6, 56, 127, 20);
@@ -220,8 +171,9 @@ TBeamToColumnFrame::TBeamToColumnFrame(QWidget* Parent)
     BeamGroupBox->setGeometry(470, 420, 215, 100);
     BeamProfileLabel = new QLabel(QStringLiteral("Profil"), BeamGroupBox);
     BeamProfileLabel->setGeometry(8, 22, 50, 20);
-    BeamSectionBitBtn = new TSectionButton(QStringLiteral("IPE270 St3SX"), BeamGroupBox);
+    BeamSectionBitBtn = new ui::TSectionHintButton(QStringLiteral("IPE270 St3SX"), BeamGroupBox);
     BeamSectionBitBtn->setGeometry(60, 18, 148, 26);
+    BeamSectionBitBtn->HintSource = [this] { return Connection ? ui::SectionHint(*Connection->Beam) : QString(); };
     connect(BeamSectionBitBtn, &QPushButton::clicked, this, [this] { BeamSectionBitBtnClick(); });
     DimQuorlinImage = new QLabel(BeamGroupBox);
     DimQuorlinImage->setGeometry(8, 48, 80, 48);
@@ -247,18 +199,6 @@ TBeamToColumnFrame::TBeamToColumnFrame(QWidget* Parent)
 }
 
 TBeamToColumnFrame::~TBeamToColumnFrame() = default;
-
-bool TBeamToColumnFrame::eventFilter(QObject* Watched, QEvent* Event)
-{
-    // 'd' is the main window's key for copying the drawing; the list's keyboard search would
-    // otherwise move the selection (it ignores case, and every entry begins with "Do").
-    if (Watched == ToElementListBox && Event->type() == QEvent::KeyPress) {
-        const QString Text = static_cast<QKeyEvent*>(Event)->text();
-        if (Text == QLatin1String("d") || Text == QLatin1String("D"))
-            return true;
-    }
-    return TConnectionFrame::eventFilter(Watched, Event);
-}
 
 void TBeamToColumnFrame::SetConnection(TConnection* AConnection)
 {
@@ -301,10 +241,8 @@ void TBeamToColumnFrame::SetConnection(TConnection* AConnection)
 
 void TBeamToColumnFrame::ShowSectionCaptions()
 {
-    ColumnSectionBitBtn->Section = Connection->Support.get();
-    BeamSectionBitBtn->Section = Connection->Beam.get();
-    ColumnSectionBitBtn->setText(SectionCaption(*Connection->Support));
-    BeamSectionBitBtn->setText(SectionCaption(*Connection->Beam));
+    ColumnSectionBitBtn->setText(ui::SectionCaption(this, *Connection->Support));
+    BeamSectionBitBtn->setText(ui::SectionCaption(this, *Connection->Beam));
 }
 
 void TBeamToColumnFrame::ShowConnection()
@@ -598,25 +536,6 @@ void TBeamToColumnFrame::SetColumnFamily(uint8_t Family)
     BracketDownFrame->RefreshWeldPicture();
 }
 
-namespace {
-
-// Copies the browser's result into a section; the material stays.
-void CopySection(const ui::TJointEditProfileForm& Form, TProfile& Section)
-{
-    Section.Name = Form.SectionName.toStdString();
-    Section.SetSeries(Form.Series);
-    Section.SetHeight(Form.H);
-    Section.SetWebThickness(Form.Tw);
-    Section.SetFlangeWidth(Form.Bf);
-    Section.SetFlangeThickness(Form.Tf);
-    Section.FlangeWidth2 = Form.Bf2;
-    Section.FlangeThickness2 = Form.Tf2;
-    Section.SetRootRadius(Form.R);
-    Section.SetToeRadius(Form.R1);
-}
-
-} // namespace
-
 void TBeamToColumnFrame::ColumnSectionBitBtnClick()
 {
     if (!Connection)
@@ -629,14 +548,11 @@ void TBeamToColumnFrame::ColumnSectionBitBtnClick()
         Exist.RProfiles = C.SupportPosition == 3 && (Type == ctPlate || Type == ctPlateCovers);
         Exist.OProfiles = C.SupportPosition == 3 && Type == ctPlate;
         TProfile& Column = *C.Support;
-        auto Form = ui::TJointEditProfileForm::CreateForMember(
-            this, Exist, Column.Series, QString::fromStdString(Column.FindCatalogueName()), *Column.Material,
-            Column.Material->Grade, Column.Height);
-        Form->SetSkinStyle(SkinStyle);
-        if (ui::CurrentServices().Exec(*Form) != QDialog::Accepted)
+        const auto Form = ui::EditMemberSection(this, Column, Exist, SkinStyle);
+        if (!Form)
             return;
-        CopySection(*Form, Column);
-        ColumnSectionBitBtn->setText(SectionCaption(Column));
+        ui::TEditedSection::FromForm(*Form).CopyTo(Column);
+        ColumnSectionBitBtn->setText(ui::SectionCaption(this, Column));
         SetColumnFamily(Column.Family);
         const double Height = Column.Height - Column.FlangeThickness - Column.FlangeThickness2;
         const double Length = (Column.FlangeWidth - Column.WebThickness) / 2;
@@ -660,14 +576,11 @@ void TBeamToColumnFrame::BeamSectionBitBtnClick()
         Exist.CProfiles = Type == ctPlate || Type == ctAngles;
         Exist.TProfiles = Type == ctPlate || Type == ctAngles;
         TProfile& Beam = *C.Beam;
-        auto Form = ui::TJointEditProfileForm::CreateForMember(
-            this, Exist, Beam.Series, QString::fromStdString(Beam.FindCatalogueName()), *Beam.Material,
-            Beam.Material->Grade, Beam.Height);
-        Form->SetSkinStyle(SkinStyle);
-        if (ui::CurrentServices().Exec(*Form) != QDialog::Accepted)
+        const auto Form = ui::EditMemberSection(this, Beam, Exist, SkinStyle);
+        if (!Form)
             return;
-        CopySection(*Form, Beam);
-        BeamSectionBitBtn->setText(SectionCaption(Beam));
+        ui::TEditedSection::FromForm(*Form).CopyTo(Beam);
+        BeamSectionBitBtn->setText(ui::SectionCaption(this, Beam));
         ApplyCentring();
         SetBeamFamily(Beam.Family);
     });
@@ -682,17 +595,8 @@ void TBeamToColumnFrame::VireBitBtnClick()
 {
     if (!Connection)
         return;
-    // The catalogue only shows typical connections for the beam: nothing is copied back.
-    ui::Guarded(this, [this] {
-        auto Form = TTypConnAnglesForm::Open(this, TypicalDatabasePath, TypicalBeamFolder);
-        if (!Form)
-            return;
-        Form->ApplyLanguage(Language);
-        Form->SetSkinStyle(SkinStyle);
-        TProfile& Beam = *Connection->Beam;
-        Form->SelectBeamProfile(Beam.Series, QString::fromStdString(Beam.FindCatalogueName()));
-        ui::CurrentServices().Exec(*Form);
-    });
+    TTypConnAnglesForm::ShowForBeam(this, TypicalDatabasePath, TypicalBeamFolder, Language, SkinStyle,
+                                    *Connection->Beam);
 }
 
 } // namespace quorlin

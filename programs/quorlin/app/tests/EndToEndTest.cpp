@@ -403,7 +403,7 @@ TEST_F(TQuorlinEndToEnd, CodeDialogSwitchesAndGeometryListsTheMessages)
     // The geometry command shows what the check found in the message dialog, one row a message.
     int Rows = -1;
     Fake.ExecScript = [&](QDialog& Dialog) {
-        if (auto* Messages = qobject_cast<quorlin::TVerifGeometryForm*>(&Dialog))
+        if (auto* Messages = qobject_cast<ui::TVerifGeometryForm*>(&Dialog))
             Rows = Messages->Rows().RowCount();
         return int(QDialog::Rejected);
     };
@@ -667,7 +667,7 @@ TEST_F(TQuorlinEndToEnd, MenuHelpAboutLicenceSkinsAnd3D)
     Fake.ExecScript = [&](QDialog& Dialog) {
         if (auto* About = qobject_cast<ui::TAboutForm*>(&Dialog))
             Shown << "About " + About->TittleLabel->text();
-        else if (qobject_cast<quorlin::TProjectInfoForm*>(&Dialog))
+        else if (qobject_cast<ui::TProjectInfoForm*>(&Dialog))
             Shown << "ProjectInfo";
         else
             Shown << Dialog.metaObject()->className();

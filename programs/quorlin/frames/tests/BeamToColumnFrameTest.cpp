@@ -283,7 +283,7 @@ TEST_F(MainFrame, OpenShowsTheStiffenersOfTheModel)
 
 TEST_F(MainFrame, SectionHintListsDimensionsAndStrengths)
 {
-    const QStringList Lines = SectionHint(*C->Beam).split('\n');
+    const QStringList Lines = ui::SectionHint(*C->Beam).split('\n');
     ASSERT_EQ(Lines.size(), 9);
     EXPECT_TRUE(Lines[0].endsWith(QString::fromStdString(C->Beam->Name)));
     EXPECT_TRUE(Lines[1].startsWith("h= "));

@@ -415,7 +415,7 @@ TEST_F(TEveryWindow, EveryWindowOfBothProgramsSpeaksItsLanguageAndShowsItsTextsW
     }
     // Every kind of window was reached.
     for (const char* Kind : {"ui::TMainForm", "ui::TPreferencesForm", "ui::TBeamLoadsForm", "ui::TStatusForm",
-                             "quorlin::TVerifGeometryForm", "quorlin::TProjectInfoForm", "quorlin::TTypConnAnglesForm",
+                             "ui::TVerifGeometryForm", "ui::TProjectInfoForm", "quorlin::TTypConnAnglesForm",
                              "reportwindow::THtmlResultsForm", "reportwindow::TPDFForm", "ui::draw2d::TViewForm",
                              "ui::TAboutForm", "ui::TJointEditProfileForm", "QFileDialog", "QMessageBox"})
         EXPECT_TRUE(Walker.Windows.count(Kind)) << Kind << " was never walked" << BoxTexts().toStdString();

@@ -31,6 +31,7 @@
 #include "GlobalsFixture.h"
 #include "LoadsForm.h"
 #include "MainForm.h"
+#include "MainWindowFixture.h"
 #include "AboutForm.h"
 #include "BeamToColumnFrame.h"
 #include "FormReadBack.h"
@@ -69,38 +70,13 @@ const std::vector<std::string> SettingsKeys = {
     "ProfilesBorderColor", "PlatesBorderColor", "BoltsBorderColor", "WeldsBorderColor", "BackgroundColor",
     "BordersColor", "SkinStyle"};
 
-class TQuorlinEndToEnd : public TUiFixture
+class TQuorlinEndToEnd : public uitest::THomeWindowFixture
 {
 protected:
     void SetUp() override
     {
-        TUiFixture::SetUp();
-        TGlobalsFixture::ResetGlobals();
-        ASSERT_TRUE(Temp.isValid());
-        Root = fs::path(Temp.path().toStdString());
-        for (const char* Folder : {"home", "config", "data", "cache", "runtime"})
-            fs::create_directories(Root / Folder);
-        fs::permissions(Root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-        Saved = {qgetenv("HOME"), qgetenv("XDG_CONFIG_HOME"), qgetenv("XDG_DATA_HOME"), qgetenv("XDG_CACHE_HOME"),
-                 qgetenv("XDG_RUNTIME_DIR")};
-        qputenv("HOME", (Root / "home").c_str());
-        qputenv("XDG_CONFIG_HOME", (Root / "config").c_str());
-        qputenv("XDG_DATA_HOME", (Root / "data").c_str());
-        qputenv("XDG_CACHE_HOME", (Root / "cache").c_str());
-        qputenv("XDG_RUNTIME_DIR", (Root / "runtime").c_str());
-        Options.ProgramFolder = ProgramFolder();
-        Options.SettingsFile = Root / "Vedo.ini";
-        Options.NotesFolder = Root / "notes";
+        THomeWindowFixture::SetUp();
         Fake.ExecScript = [this](QDialog& Dialog) { return Play(Dialog); };
-    }
-    void TearDown() override
-    {
-        Form.reset();
-        const char* Names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
-        for (size_t I = 0; I < Saved.size(); ++I)
-            qputenv(Names[I], Saved[I]);
-        TGlobalsFixture::ResetGlobals();
-        TUiFixture::TearDown();
     }
 
     void Start(const std::vector<std::string>& Arguments)
@@ -172,11 +148,6 @@ protected:
         return All;
     }
 
-    QTemporaryDir Temp;
-    fs::path Root;
-    std::vector<QByteArray> Saved;
-    TSessionOptions Options;
-    std::unique_ptr<ui::TMainForm> Form;
     const char* TypedNd = "10";
     const char* TypedVd = "60";
     int LoadsShown = 0;

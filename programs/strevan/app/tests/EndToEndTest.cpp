@@ -31,6 +31,7 @@
 #include "HtmlResultsForm.h"
 #include "LoadsForm.h"
 #include "MainForm.h"
+#include "MainWindowFixture.h"
 #include "NumEdit.h"
 #include "OpenGLForm.h"
 #include "PreferencesForm.h"
@@ -61,38 +62,13 @@ QImage LabelImage(const QLabel* Label)
     return Label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-class TStrevanEndToEnd : public TUiFixture
+class TStrevanEndToEnd : public uitest::THomeWindowFixture
 {
 protected:
     void SetUp() override
     {
-        TUiFixture::SetUp();
-        TGlobalsFixture::ResetGlobals();
-        ASSERT_TRUE(Temp.isValid());
-        Root = fs::path(Temp.path().toStdString());
-        for (const char* Folder : {"home", "config", "data", "cache", "runtime"})
-            fs::create_directories(Root / Folder);
-        fs::permissions(Root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-        const char* Names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
-        const char* Folders[] = {"home", "config", "data", "cache", "runtime"};
-        for (size_t I = 0; I < std::size(Names); ++I)
-        {
-            Saved.push_back(qgetenv(Names[I]));
-            qputenv(Names[I], (Root / Folders[I]).c_str());
-        }
-        Options.ProgramFolder = ProgramFolder();
-        Options.SettingsFile = Root / "Vedo.ini";
-        Options.NotesFolder = Root / "notes";
+        THomeWindowFixture::SetUp();
         Fake.ExecScript = [this](QDialog& Dialog) { return Play(Dialog); };
-    }
-    void TearDown() override
-    {
-        Form.reset();
-        const char* Names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
-        for (size_t I = 0; I < Saved.size(); ++I)
-            qputenv(Names[I], Saved[I]);
-        TGlobalsFixture::ResetGlobals();
-        TUiFixture::TearDown();
     }
 
     void Start(const std::vector<std::string>& Arguments, uint8_t Code)
@@ -183,11 +159,6 @@ protected:
         ASSERT_EQ(ReportShown, Before + 1);
     }
 
-    QTemporaryDir Temp;
-    fs::path Root;
-    std::vector<QByteArray> Saved;
-    TSessionOptions Options;
-    std::unique_ptr<ui::TMainForm> Form;
     std::pair<QImage, QImage> LoadsPictures; // design, characteristic
     std::pair<QString, QImage> AboutShown; // title, picture
     int ReportShown = 0;

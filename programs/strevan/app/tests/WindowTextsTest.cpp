@@ -213,36 +213,18 @@ private:
     }
 };
 
-class TEveryWindow : public uitest::TMainWindowFixture
+// The home and the XDG folders inside the test's folder: the section and bolt dialogs open the
+// user database there.
+class TEveryWindow : public uitest::THomeWindowFixture
 {
 protected:
-    // The home and the XDG folders inside the test's folder: the section and bolt dialogs
-    // open the user database there.
     void SetUp() override
     {
-        TMainWindowFixture::SetUp();
-        for (size_t I = 0; I < std::size(Names); ++I)
-        {
-            fs::create_directories(Root / Folders[I]);
-            Saved.push_back(qgetenv(Names[I]));
-            qputenv(Names[I], (Root / Folders[I]).c_str());
-        }
-        fs::permissions(Root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+        THomeWindowFixture::SetUp();
         Fake.ExecScript = [this](QDialog& Dialog) { return Play(Dialog); };
         // The walk changes the project; opening another one leaves the changes.
         Fake.SaveAnswer = ui::Services::SaveChoice::Discard;
     }
-    void TearDown() override
-    {
-        Form.reset();
-        for (size_t I = 0; I < Saved.size(); ++I)
-            qputenv(Names[I], Saved[I]);
-        TMainWindowFixture::TearDown();
-    }
-
-    static constexpr const char* Names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
-    static constexpr const char* Folders[] = {"home", "config", "data", "cache", "runtime"};
-
     // The user at every modal dialog: the walk, then the way on to the dialogs it opens.
     int Play(QDialog& Dialog)
     {
@@ -384,7 +366,6 @@ protected:
         return All;
     }
 
-    std::vector<QByteArray> Saved;
     QString Program;
     TWalker Walker;
 };

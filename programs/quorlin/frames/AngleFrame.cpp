@@ -17,7 +17,7 @@
 #include "DialogStrings.h"
 #include "FrameCommon.h"
 #include "FramePictures.h"
-#include "MemberSection.h"
+#include "MainFrameParts.h"
 #include "IndexLabel.h"
 #include "NumEdit.h"
 #include "SectionBrowserForm.h"

@@ -99,15 +99,7 @@ TBeamToColumnFrame::TBeamToColumnFrame(QWidget* Parent)
 {
     setObjectName("BeamToColumnFrame");
     // The base lays out only its category controls; this frame places everything itself.
-    delete layout();
-    resize(690, 550);
-    CategoryLabel->setGeometry(470, 4, 130, 22);
-    CategoryComboBox->setGeometry(605, 4, 49, 22);
-    NodeLabel->setGeometry(470, 30, 60, 20);
-    NodeNumberStaticText->setGeometry(535, 30, 40, 20);
-
-    FrameStack = new QStackedWidget(this);
-    FrameStack->setGeometry(1, 1, ui::ElementPageWidth, 525);
+    FrameStack = ui::PlaceMainFrame(*this, 550);
     ToPlateFrame = new TToPlateFrame(FrameStack);
     ToAnglesFrame = new TToAnglesFrame(FrameStack);
     BracketUpFrame = new TBracketFrame(FrameStack);
@@ -185,13 +177,7 @@ TBeamToColumnFrame::TBeamToColumnFrame(QWidget* Parent)
     SpaceNumEdit->setText(QStringLiteral("20"));
     connect(SpaceNumEdit, &QLineEdit::textChanged, this, [this] { SpaceNumEditChange(); });
 
-    DatabaseLabel = new QLabel(QStringLiteral("Baza"), this);
-    DatabaseLabel->setGeometry(470, 524, 60, 22);
-    VireBitBtn = new QPushButton(QStringLiteral("IW"), this);
-    VireBitBtn->setGeometry(535, 522, 50, 26);
-    QFont Bold = VireBitBtn->font();
-    Bold.setBold(true);
-    VireBitBtn->setFont(Bold);
+    VireBitBtn = ui::MakeTypicalButton(*this, 522, DatabaseLabel);
     connect(VireBitBtn, &QPushButton::clicked, this, [this] { VireBitBtnClick(); });
     // Only this frame's own gap edit: the element frames mark and guard their own fields.
     RefuseZeroOnExit(*BeamGroupBox);

@@ -11,7 +11,7 @@
 
 #include "ConnectionFrame.h"
 #include "ElementConnectionFrame.h"
-#include "MemberSection.h"
+#include "MainFrameParts.h"
 
 class QComboBox;
 class QGroupBox;

@@ -115,15 +115,7 @@ TBeamToGirderFrame::TBeamToGirderFrame(QWidget* Parent)
 {
     setObjectName("BeamToGirderFrame");
     // The base lays out only its category controls; this frame places everything itself.
-    delete layout();
-    resize(690, 527);
-    CategoryLabel->setGeometry(470, 4, 130, 22);
-    CategoryComboBox->setGeometry(605, 4, 49, 22);
-    NodeLabel->setGeometry(470, 30, 60, 20);
-    NodeNumberStaticText->setGeometry(535, 30, 40, 20);
-
-    FrameStack = new QStackedWidget(this);
-    FrameStack->setGeometry(1, 1, ui::ElementPageWidth, 525);
+    FrameStack = ui::PlaceMainFrame(*this, 527);
     ToStiffFrame = new TToStiffFrame(FrameStack);
     ToPlateFrame = new quorlin::TToPlateFrame(FrameStack);
     ToAnglesFrame = new quorlin::TToAnglesFrame(FrameStack);
@@ -219,13 +211,7 @@ TBeamToGirderFrame::TBeamToGirderFrame(QWidget* Parent)
     connect(HeightCutBeamDownNumEdit, &QLineEdit::textChanged, this,
             [this] { HeightCutBeamDownNumEditChange(); });
 
-    DatabaseLabel = new QLabel(QStringLiteral("Baza"), this);
-    DatabaseLabel->setGeometry(470, 502, 60, 22);
-    VireBitBtn = new QPushButton(QStringLiteral("IW"), this);
-    VireBitBtn->setGeometry(535, 500, 50, 26);
-    QFont Bold = VireBitBtn->font();
-    Bold.setBold(true);
-    VireBitBtn->setFont(Bold);
+    VireBitBtn = ui::MakeTypicalButton(*this, 500, DatabaseLabel);
     connect(VireBitBtn, &QPushButton::clicked, this, [this] { VireBitBtnClick(); });
     ui::WidenForPages(*this);
 }

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "ConnectionFrame.h"
-#include "MemberSection.h"
+#include "MainFrameParts.h"
 
 class QGroupBox;
 class QLabel;

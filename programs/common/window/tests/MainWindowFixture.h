@@ -4,18 +4,52 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 #include <iterator>
 #include <memory>
 #include <vector>
 
 #include "GlobalsFixture.h"
+#include "LoadsForm.h"
+#include "NumEdit.h"
 #include "MainForm.h"
 #include "UiFixture.h"
 
 namespace uitest {
+
+// The user at the loads dialog: types Nd and Vd over the fields' texts and presses Enter. The
+// dialog's result.
+inline int TypeLoads(ui::TBeamLoadsForm& Loads, const char* Nd, const char* Vd)
+{
+    for (auto [Field, Text] : {std::pair{Loads.NdNumEdit, Nd}, std::pair{Loads.VdNumEdit, Vd}})
+    {
+        Field->setFocus();
+        Field->selectAll();
+        QTest::keyClicks(Field, Text);
+    }
+    QTest::keyClick(Loads.VdNumEdit, Qt::Key_Return);
+    return Loads.result();
+}
+
+// The user at a file dialog: goes to the folder of Next, types its name into the name field as
+// the user does and accepts; Next is emptied. Without a Next (or without the name field) the
+// dialog is cancelled. The dialog's result.
+inline int ChooseFile(QFileDialog& Files, std::filesystem::path& Next)
+{
+    auto* Name = Files.findChild<QLineEdit*>("fileNameEdit");
+    if (Next.empty() || !Name)
+        return int(QDialog::Rejected);
+    Files.setDirectory(QString::fromStdString(Next.parent_path().string()));
+    Name->setText(QString::fromStdString(Next.filename().string()));
+    Next.clear();
+    static_cast<QDialog&>(Files).accept(); // QFileDialog's own accept
+    return Files.result();
+}
 
 class TMainWindowFixture : public TUiFixture
 {

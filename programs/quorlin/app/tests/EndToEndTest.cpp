@@ -57,12 +57,6 @@ using ui::LoadDialogStringUtf8;
 
 namespace {
 
-std::string Bytes(const fs::path& File)
-{
-    std::ifstream In(File, std::ios::binary);
-    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
-}
-
 // The 23 keys of the settings file, in the order they are written.
 const std::vector<std::string> SettingsKeys = {
     "Work", "Note", "Code", "IsProjectInfo", "IsDraw", "IsData", "IsWarnings", "IsLoads", "IsResults",
@@ -99,14 +93,7 @@ protected:
         if (auto* Loads = qobject_cast<ui::TBeamLoadsForm*>(&Dialog))
         {
             ++LoadsShown;
-            for (auto [Field, Text] : {std::pair{Loads->NdNumEdit, TypedNd}, std::pair{Loads->VdNumEdit, TypedVd}})
-            {
-                Field->setFocus();
-                Field->selectAll();
-                QTest::keyClicks(Field, Text);
-            }
-            QTest::keyClick(Loads->VdNumEdit, Qt::Key_Return);
-            return Dialog.result();
+            return uitest::TypeLoads(*Loads, TypedNd, TypedVd);
         }
         if (auto* Status = qobject_cast<ui::TStatusForm*>(&Dialog))
         {
@@ -123,17 +110,7 @@ protected:
         if (auto* Files = qobject_cast<QFileDialog*>(&Dialog))
         {
             FileDialogs << Files->objectName();
-            if (NextFile.empty())
-                return int(QDialog::Rejected);
-            Files->setDirectory(QString::fromStdString(NextFile.parent_path().string()));
-            // The name field as the user types it.
-            auto* Name = Files->findChild<QLineEdit*>("fileNameEdit");
-            if (!Name)
-                return int(QDialog::Rejected);
-            Name->setText(QString::fromStdString(NextFile.filename().string()));
-            NextFile.clear();
-            static_cast<QDialog*>(Files)->accept(); // QFileDialog's own accept
-            return Dialog.result();
+            return uitest::ChooseFile(*Files, NextFile);
         }
         return int(QDialog::Rejected);
     }
@@ -215,7 +192,7 @@ TEST_F(TQuorlinEndToEnd, CalculateReportSaveOpenSaveAndQuit)
     EXPECT_EQ(ReportFromStatus, 1);
 
     const fs::path Notes = Root / "notes";
-    const std::string Raw = Bytes(Notes / "Note.html");
+    const std::string Raw = formtest::FileBytes(Notes / "Note.html");
     ASSERT_FALSE(Raw.empty());
     const QString Note = QStringDecoder("ISO-8859-2").decode(QByteArray::fromStdString(Raw));
     const QString Title = "Quorlin v. 0.9.9.28";
@@ -232,21 +209,21 @@ TEST_F(TQuorlinEndToEnd, CalculateReportSaveOpenSaveAndQuit)
     }
     const QImage Drawing(QString::fromStdString((Notes / "QuorlinDraw.bmp").string()), "BMP");
     EXPECT_EQ(Drawing.size(), QSize(670, 400));
-    EXPECT_EQ(Bytes(Notes / "QuorlinDraw.bmp").substr(0, 2), "BM");
+    EXPECT_EQ(formtest::FileBytes(Notes / "QuorlinDraw.bmp").substr(0, 2), "BM");
 
     // Save (no current file: the dialog proposes a name), Open, Save again.
     const fs::path Project = Root / "joint.qrn";
     NextFile = Project;
     Form->SaveItem->trigger();
     ASSERT_TRUE(fs::exists(Project)) << BoxTexts().toStdString();
-    const std::string First = Bytes(Project);
+    const std::string First = formtest::FileBytes(Project);
     EXPECT_EQ(Form->windowTitle().toStdString(),
               LoadDialogStringUtf8(4) + "  \"joint.qrn\"  EN 1993-1-8:2006");
     NextFile = Project;
     Form->OpenItem->trigger();
     Form->SaveItem->trigger(); // to the current file, without a dialog
     EXPECT_EQ(FileDialogs, QStringList({"SaveDialog", "OpenDialog"}));
-    EXPECT_EQ(Bytes(Project), First);
+    EXPECT_EQ(formtest::FileBytes(Project), First);
     EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
 
     // Quitting: the question first; Yes writes the 23 keys.
@@ -301,7 +278,7 @@ TEST_F(TQuorlinEndToEnd, SampleOpensAndResavesByteForByte)
     EXPECT_EQ(Joint.Plate->Thickness, 10.0);
     Form->SaveItem->trigger();
     EXPECT_TRUE(FileDialogs.isEmpty());
-    EXPECT_EQ(Bytes(Copy), Bytes(Sample));
+    EXPECT_EQ(formtest::FileBytes(Copy), formtest::FileBytes(Sample));
 }
 
 TEST_F(TQuorlinEndToEnd, CloseAsksAndNoKeepsTheWindow)
@@ -922,7 +899,7 @@ TEST_F(TQuorlinEndToEnd, QuitAndOpenAskBeforeEditsAreLost)
     NextFile = Project;
     Form->SaveAsItem->trigger();
     ASSERT_TRUE(fs::exists(Project) && fs::exists(Other)) << BoxTexts().toStdString();
-    const std::string Saved = Bytes(Project);
+    const std::string Saved = formtest::FileBytes(Project);
     const QString Clean = Form->windowTitle();
     EXPECT_FALSE(Clean.endsWith("*")) << Clean.toStdString();
 
@@ -987,7 +964,7 @@ TEST_F(TQuorlinEndToEnd, QuitAndOpenAskBeforeEditsAreLost)
             EXPECT_EQ(Form->windowTitle(), Clean + " *");
         }
         EXPECT_TRUE(FileDialogs.isEmpty());
-        EXPECT_EQ(Bytes(Project) == Saved, Case.SavedGap == 20);
+        EXPECT_EQ(formtest::FileBytes(Project) == Saved, Case.SavedGap == 20);
         EXPECT_EQ(GapInFile(), Case.SavedGap);
     }
     for (const TCase& Case : Cases)
@@ -1022,7 +999,7 @@ TEST_F(TQuorlinEndToEnd, QuitAndOpenAskBeforeEditsAreLost)
 TEST_F(TQuorlinEndToEnd, ADamagedFileGetsOneErrorSentenceAndItsDetail)
 {
     const fs::path Sample = fs::path(QUORLIN_SAMPLES_DIR) / fs::path(quorlin::SampleFileName).filename();
-    const std::string Good = Bytes(Sample);
+    const std::string Good = formtest::FileBytes(Sample);
     ASSERT_GT(Good.size(), 600u);
     const fs::path Damaged = Root / "damaged.qrn";
     std::ofstream(Damaged, std::ios::binary) << Good.substr(0, 101); // cut inside the units

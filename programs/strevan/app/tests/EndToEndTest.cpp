@@ -46,12 +46,6 @@ using uitest::TUiFixture;
 
 namespace {
 
-std::string Bytes(const fs::path& File)
-{
-    std::ifstream In(File, std::ios::binary);
-    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
-}
-
 QImage PictureImage(uint16_t Id)
 {
     return ui::LoadBitmap(BitmapLib.get(), Id).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -92,14 +86,7 @@ protected:
         if (auto* Loads = qobject_cast<ui::TBeamLoadsForm*>(&Dialog))
         {
             LoadsPictures = {LabelImage(Loads->Image2), LabelImage(Loads->LoadsImage)};
-            for (auto [Field, Text] : {std::pair{Loads->NdNumEdit, "1"}, std::pair{Loads->VdNumEdit, "5"}})
-            {
-                Field->setFocus();
-                Field->selectAll();
-                QTest::keyClicks(Field, Text);
-            }
-            QTest::keyClick(Loads->VdNumEdit, Qt::Key_Return);
-            return Dialog.result();
+            return uitest::TypeLoads(*Loads, "1", "5");
         }
         if (qobject_cast<ui::TPreferencesForm*>(&Dialog))
         {
@@ -124,14 +111,7 @@ protected:
         if (auto* Files = qobject_cast<QFileDialog*>(&Dialog))
         {
             FileDialogs << Files->objectName();
-            auto* Name = Files->findChild<QLineEdit*>("fileNameEdit");
-            if (NextFile.empty() || !Name)
-                return int(QDialog::Rejected);
-            Files->setDirectory(QString::fromStdString(NextFile.parent_path().string()));
-            Name->setText(QString::fromStdString(NextFile.filename().string()));
-            NextFile.clear();
-            static_cast<QDialog*>(Files)->accept(); // QFileDialog's own accept
-            return Dialog.result();
+            return uitest::ChooseFile(*Files, NextFile);
         }
         return int(QDialog::Rejected);
     }
@@ -148,7 +128,7 @@ protected:
     // The report as the browser reads it (the page is written in ISO-8859-2).
     QString Note() const
     {
-        return QStringDecoder("ISO-8859-2").decode(QByteArray::fromStdString(Bytes(Root / "notes" / "Note.html")));
+        return QStringDecoder("ISO-8859-2").decode(QByteArray::fromStdString(formtest::FileBytes(Root / "notes" / "Note.html")));
     }
     // Calculates with 1 kN and 5 kN; the report shows, from the status dialog when a check fails.
     void CalculateAndReport()
@@ -213,13 +193,13 @@ TEST_F(TStrevanEndToEnd, WindowCalculatesReportsAndSavesSrnByteForByte)
     NextFile = Project;
     Form->SaveItem->trigger();
     ASSERT_TRUE(fs::exists(Project)) << BoxTexts();
-    const std::string First = Bytes(Project);
+    const std::string First = formtest::FileBytes(Project);
     EXPECT_EQ(Title(), LoadDialogStringUtf8(3) + "  \"joint.srn\"  PN-90/B-03200"); // the code stays named
     NextFile = Project;
     Form->OpenItem->trigger();
     Form->SaveItem->trigger(); // to the current file, without a dialog
     EXPECT_EQ(FileDialogs, QStringList({"SaveDialog", "OpenDialog"}));
-    EXPECT_EQ(Bytes(Project), First);
+    EXPECT_EQ(formtest::FileBytes(Project), First);
     EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
 
     // About: Strevan's title and picture.

@@ -234,14 +234,7 @@ protected:
             Walker.Walk(Dialog, Name);
             // Forces that fail: the status window comes, and the report from it.
             QApplication::setActiveWindow(&Dialog);
-            for (auto [Field, Text] : {std::pair{Loads->NdNumEdit, "10"}, std::pair{Loads->VdNumEdit, "900"}})
-            {
-                Field->setFocus();
-                Field->selectAll();
-                QTest::keyClicks(Field, Text);
-            }
-            QTest::keyClick(Loads->VdNumEdit, Qt::Key_Return);
-            return Dialog.result();
+            return uitest::TypeLoads(*Loads, "10", "900");
         }
         if (auto* Status = qobject_cast<ui::TStatusForm*>(&Dialog))
         {

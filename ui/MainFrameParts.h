@@ -1,5 +1,6 @@
-// The pieces of a main input frame around its two member sections (the supporting member and
-// the beam): the section buttons with their hint, their captions, the section editor opened
+// The pieces the main input frames of the programs share: their layout around the base's
+// category controls, the typical-connection button, the section buttons of the two members
+// (the supporting member and the beam) with their hint and caption, the section editor opened
 // over a member and the section it gives back, and the element list that leaves the letter d
 // to the window.
 #pragma once
@@ -11,12 +12,24 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
+class QStackedWidget;
 class TProfile;
 
 namespace ui {
 
+class TConnectionFrame;
 class TJointEditProfileForm;
 struct TProfilesExist;
+
+// Lays out a main frame that places everything itself (the base's layout is dropped): Height
+// px high, the base's category and node controls at the top of the right column (x 470), and
+// the stacked place of the element frames at the left, which it returns.
+QStackedWidget* PlaceMainFrame(TConnectionFrame& Frame, int Height);
+
+// The typical-connection button (a bold "IW") and its label ("Baza") at the foot of the right
+// column, their tops at Y; Label takes the label.
+QPushButton* MakeTypicalButton(QWidget& Frame, int Y, QLabel*& Label);
 
 // What a section hint names: a member's (the name the catalogue gives its dimensions, the web
 // thickness, every value with its unit) or a part's cut from a section, such as an angle (its

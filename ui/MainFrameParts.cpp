@@ -1,11 +1,16 @@
-#include "MemberSection.h"
+#include "MainFrameParts.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QStackedWidget>
 #include <QStringList>
 #include <QToolTip>
 
+#include "ConnectionFrame.h"
 #include "DialogStrings.h"
 #include "Global.h"
 #include "Profile.h"
@@ -15,6 +20,31 @@
 #include "Unit.h"
 
 namespace ui {
+
+QStackedWidget* PlaceMainFrame(TConnectionFrame& Frame, int Height)
+{
+    delete Frame.layout();
+    Frame.resize(ElementPageWidth, Height);
+    Frame.CategoryLabel->setGeometry(470, 4, 130, 22);
+    Frame.CategoryComboBox->setGeometry(605, 4, 49, 22);
+    Frame.NodeLabel->setGeometry(470, 30, 60, 20);
+    Frame.NodeNumberStaticText->setGeometry(535, 30, 40, 20);
+    auto* Stack = new QStackedWidget(&Frame);
+    Stack->setGeometry(1, 1, ElementPageWidth, 525);
+    return Stack;
+}
+
+QPushButton* MakeTypicalButton(QWidget& Frame, int Y, QLabel*& Label)
+{
+    Label = new QLabel(QStringLiteral("Baza"), &Frame);
+    Label->setGeometry(470, Y + 2, 60, 22);
+    auto* Button = new QPushButton(QStringLiteral("IW"), &Frame);
+    Button->setGeometry(535, Y, 50, 26);
+    QFont Bold = Button->font();
+    Bold.setBold(true);
+    Button->setFont(Bold);
+    return Button;
+}
 
 QString SectionHint(TProfile& Section, TSectionHintKind Kind)
 {

@@ -1,10 +1,7 @@
 #include "BeamToColumnFrame.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
-#include <QHelpEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -12,7 +9,6 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QToolTip>
 #include <QCheckBox>
 
 #include "AngleFrame.h"
@@ -29,9 +25,7 @@
 #include "Profile.h"
 #include "SectionBrowserForm.h"
 #include "Services.h"
-#include "SteelMaterial.h"
 #include "TypConnAnglesForm.h"
-#include "Unit.h"
 
 namespace quorlin {
 

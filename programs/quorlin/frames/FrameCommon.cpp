@@ -17,8 +17,6 @@
 #include "NumEdit.h"
 #include "Numbers.h"
 #include "Profile.h"
-#include "SteelMaterial.h"
-#include "Unit.h"
 
 namespace quorlin {
 

@@ -2,17 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
-#include <QHelpEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -33,7 +29,6 @@
 #include "Profile.h"
 #include "SectionBrowserForm.h"
 #include "Services.h"
-#include "SteelMaterial.h"
 #include "StiffenerFrame.h"
 #include "TypConnAnglesForm.h"
 

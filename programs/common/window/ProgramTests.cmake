@@ -3,9 +3,9 @@
 # The tests of a program's window, from the calling folder: <program>_app_tests of tests/*.cpp
 # and tests/*.h on the offscreen platform, and <program>_app_gl_tests of tests/gl/*.cpp on the
 # xcb platform inside the virtual X server that the test script wraps around ctest (without a
-# display they skip visibly). Each has the shared main, which names the application <Program>,
-# and runs from the binary folder beside the resource modules; DEPENDS (the program, its
-# samples) is built before the first.
+# display they skip visibly). The first has the shared main that names the application
+# <Program>, the second the main of the GL tests; both run from the binary folder beside the
+# resource modules. DEPENDS (the program, its samples) is built before the first.
 function(vedo_add_program_tests program app)
   cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "INCLUDES;DEFINITIONS;DEPENDS")
   string(TOLOWER ${program} lower)
@@ -31,9 +31,9 @@ function(vedo_add_program_tests program app)
   file(GLOB gl_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/gl/*.cpp)
   if(gl_sources)
     set(target ${lower}_app_gl_tests)
-    add_executable(${target} ${gl_sources} ${mains}/Window3DTestMain.cpp)
+    add_executable(${target} ${gl_sources})
     target_include_directories(${target} PRIVATE ${includes})
-    target_link_libraries(${target} PRIVATE ${app} Qt6::Test GTest::gtest)
+    target_link_libraries(${target} PRIVATE ${app} vedo_gl_test_main Qt6::Test GTest::gtest)
     add_dependencies(${target} vedo_resources)
     gtest_discover_tests(${target}
       WORKING_DIRECTORY ${VEDO_BIN_DIR}

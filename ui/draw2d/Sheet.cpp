@@ -6,8 +6,12 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <system_error>
+#include <unordered_map>
+#include <vector>
 
 #include "DrawColors.h"
 #include "ExclusiveFile.h"
@@ -17,6 +21,92 @@
 namespace ui::draw2d {
 
 namespace {
+
+void PutLe(std::string& Out, uint32_t Value, int Bytes)
+{
+    for (int I = 0; I < Bytes; ++I)
+        Out += static_cast<char>((Value >> (8 * I)) & 0xFF);
+}
+
+// Image as an uncompressed BMP with a palette: 4 bits a pixel for up to 16 colours, 8 for up to
+// 256, rows bottom up and padded to four bytes, as the 24-bit file Qt writes but a fraction of
+// its size. Nothing when the image holds more colours than a palette takes.
+std::optional<std::string> IndexedBmp(const QImage& Source)
+{
+    const QImage Image = Source.format() == QImage::Format_RGB32 ? Source : Source.convertToFormat(QImage::Format_RGB32);
+    const int W = Image.width();
+    const int H = Image.height();
+    std::vector<QRgb> Palette;
+    std::unordered_map<QRgb, uint8_t> Index;
+    std::vector<uint8_t> Pixels(static_cast<size_t>(W) * static_cast<size_t>(H));
+    QRgb Last = 0;
+    uint8_t LastIndex = 0;
+    bool HaveLast = false;
+    for (int Y = 0; Y < H; ++Y) {
+        const auto* Row = reinterpret_cast<const QRgb*>(Image.constScanLine(Y));
+        for (int X = 0; X < W; ++X) {
+            const QRgb Colour = Row[X] | 0xFF000000u;
+            if (!HaveLast || Colour != Last) {
+                auto Found = Index.find(Colour);
+                if (Found == Index.end()) {
+                    if (Palette.size() == 256)
+                        return std::nullopt;
+                    Found = Index.emplace(Colour, static_cast<uint8_t>(Palette.size())).first;
+                    Palette.push_back(Colour);
+                }
+                Last = Colour;
+                LastIndex = Found->second;
+                HaveLast = true;
+            }
+            Pixels[static_cast<size_t>(Y) * static_cast<size_t>(W) + static_cast<size_t>(X)] = LastIndex;
+        }
+    }
+    const int Bits = Palette.size() <= 16 ? 4 : 8;
+    const uint32_t RowBytes = ((static_cast<uint32_t>(W) * Bits + 31) / 32) * 4;
+    const uint32_t PaletteBytes = static_cast<uint32_t>(Palette.size()) * 4;
+    const uint32_t Offset = 14 + 40 + PaletteBytes;
+    const uint32_t FileSize = Offset + RowBytes * static_cast<uint32_t>(H);
+
+    std::string Out;
+    Out.reserve(FileSize);
+    Out += "BM";
+    PutLe(Out, FileSize, 4);
+    PutLe(Out, 0, 4);
+    PutLe(Out, Offset, 4);
+    PutLe(Out, 40, 4); // the info header
+    PutLe(Out, static_cast<uint32_t>(W), 4);
+    PutLe(Out, static_cast<uint32_t>(H), 4);
+    PutLe(Out, 1, 2); // one plane
+    PutLe(Out, static_cast<uint32_t>(Bits), 2);
+    PutLe(Out, 0, 4); // no compression
+    PutLe(Out, RowBytes * static_cast<uint32_t>(H), 4);
+    const auto DotsPerMetre = static_cast<uint32_t>(Image.dotsPerMeterX() > 0 ? Image.dotsPerMeterX() : 2835);
+    PutLe(Out, DotsPerMetre, 4);
+    PutLe(Out, static_cast<uint32_t>(Image.dotsPerMeterY() > 0 ? Image.dotsPerMeterY() : 2835), 4);
+    PutLe(Out, static_cast<uint32_t>(Palette.size()), 4); // colours used
+    PutLe(Out, 0, 4);                                     // all of them important
+    for (const QRgb Colour : Palette) {
+        Out += static_cast<char>(qBlue(Colour));
+        Out += static_cast<char>(qGreen(Colour));
+        Out += static_cast<char>(qRed(Colour));
+        Out += '\0';
+    }
+    for (int Y = H - 1; Y >= 0; --Y) {
+        const uint8_t* Row = Pixels.data() + static_cast<size_t>(Y) * static_cast<size_t>(W);
+        const size_t Start = Out.size();
+        if (Bits == 8) {
+            Out.append(reinterpret_cast<const char*>(Row), static_cast<size_t>(W));
+        } else {
+            for (int X = 0; X < W; X += 2) {
+                const uint8_t High = Row[X];
+                const uint8_t Low = X + 1 < W ? Row[X + 1] : 0;
+                Out += static_cast<char>((High << 4) | Low);
+            }
+        }
+        Out.append(RowBytes - (Out.size() - Start), '\0');
+    }
+    return Out;
+}
 
 // The colour settings of the program, or their defaults before the main window made them.
 const TDrawColors& Colors()
@@ -469,10 +559,15 @@ std::filesystem::path Sheet::SaveBitmap(const std::string& Name)
     // Written to an exclusive temporary beside the target and renamed over it only when
     // complete: a failed save leaves no picture that the report could point to by mistake,
     // and a link planted in the folder is never followed.
+    // A drawing holds a handful of colours: a palette keeps the file small.
     QByteArray Bytes;
-    QBuffer Buffer(&Bytes);
-    if (!Buffer.open(QIODevice::WriteOnly) || !Image.save(&Buffer, "BMP"))
-        throw FileStreamError("Cannot write the drawing picture " + Path.string());
+    if (const std::optional<std::string> Indexed = IndexedBmp(Image)) {
+        Bytes = QByteArray(Indexed->data(), static_cast<qsizetype>(Indexed->size()));
+    } else {
+        QBuffer Buffer(&Bytes);
+        if (!Buffer.open(QIODevice::WriteOnly) || !Image.save(&Buffer, "BMP"))
+            throw FileStreamError("Cannot write the drawing picture " + Path.string());
+    }
     try {
         ReplaceFileWith(Path, Bytes.constData(), static_cast<size_t>(Bytes.size()));
     } catch (const FileStreamError& Failure) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <numbers>
 #include <optional>
@@ -36,29 +37,33 @@ std::optional<std::string> IndexedBmp(const QImage& Source)
     const QImage Image = Source.format() == QImage::Format_RGB32 ? Source : Source.convertToFormat(QImage::Format_RGB32);
     const int W = Image.width();
     const int H = Image.height();
+    const auto Width = static_cast<size_t>(W);
     std::vector<QRgb> Palette;
     std::unordered_map<QRgb, uint8_t> Index;
-    std::vector<uint8_t> Pixels(static_cast<size_t>(W) * static_cast<size_t>(H));
-    QRgb Last = 0;
-    uint8_t LastIndex = 0;
-    bool HaveLast = false;
+    std::vector<uint8_t> Pixels(Width * static_cast<size_t>(H));
+    uint8_t* Out = Pixels.data();
     for (int Y = 0; Y < H; ++Y) {
         const auto* Row = reinterpret_cast<const QRgb*>(Image.constScanLine(Y));
-        for (int X = 0; X < W; ++X) {
+        // A row like the one above (most of the background) takes its indices.
+        if (Y > 0 && std::memcmp(Row, Image.constScanLine(Y - 1), Width * sizeof(QRgb)) == 0) {
+            std::memcpy(Out, Out - Width, Width);
+            Out += Width;
+            continue;
+        }
+        for (size_t X = 0; X < Width;) {
+            // A run of one colour costs one look-up.
             const QRgb Colour = Row[X] | 0xFF000000u;
-            if (!HaveLast || Colour != Last) {
-                auto Found = Index.find(Colour);
-                if (Found == Index.end()) {
-                    if (Palette.size() == 256)
-                        return std::nullopt;
-                    Found = Index.emplace(Colour, static_cast<uint8_t>(Palette.size())).first;
-                    Palette.push_back(Colour);
-                }
-                Last = Colour;
-                LastIndex = Found->second;
-                HaveLast = true;
+            auto Found = Index.find(Colour);
+            if (Found == Index.end()) {
+                if (Palette.size() == 256)
+                    return std::nullopt;
+                Found = Index.emplace(Colour, static_cast<uint8_t>(Palette.size())).first;
+                Palette.push_back(Colour);
             }
-            Pixels[static_cast<size_t>(Y) * static_cast<size_t>(W) + static_cast<size_t>(X)] = LastIndex;
+            const uint8_t Entry = Found->second;
+            do
+                *Out++ = Entry;
+            while (++X < Width && (Row[X] | 0xFF000000u) == Colour);
         }
     }
     const int Bits = Palette.size() <= 16 ? 4 : 8;
@@ -67,45 +72,43 @@ std::optional<std::string> IndexedBmp(const QImage& Source)
     const uint32_t Offset = 14 + 40 + PaletteBytes;
     const uint32_t FileSize = Offset + RowBytes * static_cast<uint32_t>(H);
 
-    std::string Out;
-    Out.reserve(FileSize);
-    Out += "BM";
-    PutLe(Out, FileSize, 4);
-    PutLe(Out, 0, 4);
-    PutLe(Out, Offset, 4);
-    PutLe(Out, 40, 4); // the info header
-    PutLe(Out, static_cast<uint32_t>(W), 4);
-    PutLe(Out, static_cast<uint32_t>(H), 4);
-    PutLe(Out, 1, 2); // one plane
-    PutLe(Out, static_cast<uint32_t>(Bits), 2);
-    PutLe(Out, 0, 4); // no compression
-    PutLe(Out, RowBytes * static_cast<uint32_t>(H), 4);
-    const auto DotsPerMetre = static_cast<uint32_t>(Image.dotsPerMeterX() > 0 ? Image.dotsPerMeterX() : 2835);
-    PutLe(Out, DotsPerMetre, 4);
-    PutLe(Out, static_cast<uint32_t>(Image.dotsPerMeterY() > 0 ? Image.dotsPerMeterY() : 2835), 4);
-    PutLe(Out, static_cast<uint32_t>(Palette.size()), 4); // colours used
-    PutLe(Out, 0, 4);                                     // all of them important
+    std::string File;
+    File.reserve(FileSize);
+    File += "BM";
+    PutLe(File, FileSize, 4);
+    PutLe(File, 0, 4);
+    PutLe(File, Offset, 4);
+    PutLe(File, 40, 4); // the info header
+    PutLe(File, static_cast<uint32_t>(W), 4);
+    PutLe(File, static_cast<uint32_t>(H), 4);
+    PutLe(File, 1, 2); // one plane
+    PutLe(File, static_cast<uint32_t>(Bits), 2);
+    PutLe(File, 0, 4); // no compression
+    PutLe(File, RowBytes * static_cast<uint32_t>(H), 4);
+    PutLe(File, static_cast<uint32_t>(Image.dotsPerMeterX() > 0 ? Image.dotsPerMeterX() : 2835), 4);
+    PutLe(File, static_cast<uint32_t>(Image.dotsPerMeterY() > 0 ? Image.dotsPerMeterY() : 2835), 4);
+    PutLe(File, static_cast<uint32_t>(Palette.size()), 4); // colours used
+    PutLe(File, 0, 4);                                     // all of them important
     for (const QRgb Colour : Palette) {
-        Out += static_cast<char>(qBlue(Colour));
-        Out += static_cast<char>(qGreen(Colour));
-        Out += static_cast<char>(qRed(Colour));
-        Out += '\0';
+        File += static_cast<char>(qBlue(Colour));
+        File += static_cast<char>(qGreen(Colour));
+        File += static_cast<char>(qRed(Colour));
+        File += '\0';
     }
-    for (int Y = H - 1; Y >= 0; --Y) {
-        const uint8_t* Row = Pixels.data() + static_cast<size_t>(Y) * static_cast<size_t>(W);
-        const size_t Start = Out.size();
+    File.resize(FileSize, '\0'); // the rows, padding included
+    auto* Put = reinterpret_cast<uint8_t*>(File.data() + Offset);
+    for (int Y = H - 1; Y >= 0; --Y, Put += RowBytes) {
+        const uint8_t* Row = Pixels.data() + static_cast<size_t>(Y) * Width;
         if (Bits == 8) {
-            Out.append(reinterpret_cast<const char*>(Row), static_cast<size_t>(W));
+            std::memcpy(Put, Row, Width);
         } else {
-            for (int X = 0; X < W; X += 2) {
-                const uint8_t High = Row[X];
-                const uint8_t Low = X + 1 < W ? Row[X + 1] : 0;
-                Out += static_cast<char>((High << 4) | Low);
-            }
+            for (size_t X = 0; X + 1 < Width; X += 2)
+                Put[X / 2] = static_cast<uint8_t>(Row[X] << 4 | Row[X + 1]);
+            if (Width % 2)
+                Put[Width / 2] = static_cast<uint8_t>(Row[Width - 1] << 4);
         }
-        Out.append(RowBytes - (Out.size() - Start), '\0');
     }
-    return Out;
+    return File;
 }
 
 // The colour settings of the program, or their defaults before the main window made them.

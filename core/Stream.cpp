@@ -1,5 +1,6 @@
 #include "Stream.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -112,9 +113,19 @@ void TMemoryStream::Write(const void* Buffer, size_t Count)
 {
     if (Count == 0)
         return;
-    if (Pos + Count > Data.size())
-        Data.resize(static_cast<size_t>(Pos + Count));
-    std::memcpy(Data.data() + Pos, Buffer, Count);
+    const auto End = static_cast<size_t>(Pos + Count);
+    // A project is written field by field: the buffer grows in steps of its own (4 KiB, then
+    // doubling), never by a field.
+    if (End > Data.capacity())
+        Data.reserve(std::max<size_t>({End, 2 * Data.capacity(), 4096}));
+    const auto* Bytes = static_cast<const uint8_t*>(Buffer);
+    if (Pos == Data.size()) {
+        Data.insert(Data.end(), Bytes, Bytes + Count);
+    } else {
+        if (End > Data.size())
+            Data.resize(End);
+        std::memcpy(Data.data() + Pos, Bytes, Count);
+    }
     Pos += Count;
 }
 

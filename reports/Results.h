@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RatioMarks.h"
@@ -27,6 +28,8 @@ public:
     virtual ~TResults() = default;
     TResults(const TResults&) = default;
     TResults& operator=(const TResults&) = default;
+    TResults(TResults&&) = default;
+    TResults& operator=(TResults&&) = default;
 
     // The ratios of the checks the connection reports, in the order it added them.
     std::vector<double> Ratios;
@@ -64,6 +67,8 @@ public:
     virtual ~TResultsBolts() = default;
     TResultsBolts(const TResultsBolts&) = default;
     TResultsBolts& operator=(const TResultsBolts&) = default;
+    TResultsBolts(TResultsBolts&&) = default;
+    TResultsBolts& operator=(TResultsBolts&&) = default;
 
     uint8_t m = 0;           // shear planes (1 after Clear)
     uint16_t NameId1 = 0;    // report-string ids of the element names above the distance tables
@@ -107,6 +112,16 @@ public:
 
     bool operator==(const TResultsBolts&) const = default;
 };
+
+// The fields Derived adds to Base back to their defaults, Base's part as it stands: that part
+// moves into a fresh record and the record back, so no list is copied and every list keeps its
+// storage for the next calculation.
+template <class Base, class Derived> void ResetAddedFields(Derived& Record)
+{
+    Derived Fresh;
+    static_cast<Base&>(Fresh) = std::move(static_cast<Base&>(Record));
+    Record = std::move(Fresh);
+}
 
 // Bolt group by PN-90/B-03200 (CheckAxialBolts, CheckMomentBolts; the tension fields are set
 // by the connection calculation).

@@ -464,26 +464,22 @@ std::string TBeamToGirderColumn::ReportValue(uint8_t Quantity, double Value)
 namespace
 {
 
-// A name whose "%s" are filled with lengths, once for the screen and once for the report.
-struct TFilledName
-{
-    std::string Screen;
-    std::string Report;
-};
+// A name whose "%s" are filled with lengths, once for the screen and once for the report,
+// when its message applies.
+using TFilledName = TMessageName;
 
 template <typename... TValues>
-TFilledName FillLengthsApart(const std::string& ScreenPattern, const std::string& ReportPattern, TValues... Values)
+TFilledName FillLengthsApart(std::string_view ScreenPattern, std::string_view ReportPattern, TValues... Values)
 {
-    return {Format(ScreenPattern, TBeamToGirderColumn::ScreenValue(qLength, Values)...),
-            Format(ReportPattern, TBeamToGirderColumn::ReportValue(qLength, Values)...)};
+    return TFilledName(ScreenPattern, ReportPattern, {double(Values)...});
 }
 
-template <typename... TValues> TFilledName FillLengths(const std::string& Pattern, TValues... Values)
+template <typename... TValues> TFilledName FillLengths(std::string_view Pattern, TValues... Values)
 {
     return FillLengthsApart(Pattern, Pattern, Values...);
 }
 
-TFilledName Plain(const std::string& Name) { return {Name, Name}; }
+TFilledName Plain(const char* Name) { return TFilledName(Name); }
 
 // One rule "Value1 relation Value2" of a message group.
 void Rule(TGeometryMessages& Messages, uint8_t Category, uint16_t MsgNo, uint8_t Kind, uint8_t Quantity,
@@ -495,11 +491,8 @@ void Rule(TGeometryMessages& Messages, uint8_t Category, uint16_t MsgNo, uint8_t
                          .Value2 = Value2,
                          .Category = Category,
                          .Kind = Kind,
-                         .Quantity = Quantity,
-                         .Name1 = Name1.Screen,
-                         .Name2 = Name2.Screen,
-                         .Name1Html = Name1.Report,
-                         .Name2Html = Name2.Report});
+                         .Quantity = Quantity},
+                        Name1, Name2);
 }
 
 } // namespace
@@ -584,7 +577,7 @@ void TBeamToGirderColumn::CheckColumnFlangeRules()
         Rule(M, G, 1, 3, qLength, Support->FlangeWidth, Plain("b{fc}"), relLess,
              B.WebThickness + 2 * SupportLeg(),
              Plain(AngleArm == 1 ? "b{fcmin}=t{wb}+2*b{fa}" : "b{fcmin}=t{wb}+2*h{a}"));
-        Rule(M, G, 2, 3, qLength, Da, {"da", "d{a}"}, relLess, B.FlangeThickness + B.RootRadius,
+        Rule(M, G, 2, 3, qLength, Da, TFilledName("da", "d{a}", {}), relLess, B.FlangeThickness + B.RootRadius,
              FillLengths("t{fb}+R{b} = %s+%s", B.FlangeThickness, B.RootRadius));
         Rule(M, G, 3, 3, qLength, B.Height - (Da + La),
              FillLengthsApart("h{b}-d{a}-l{a} = %s-%s-%s", "h{b}-d{a}-la = %s-%s-%s", B.Height, Da, La), relLess,

@@ -79,14 +79,14 @@ void Strengths(TInputProblems& P, double Fy, double Fu)
     P.Positive("Fu", "f{u}", Fu, qStress);
 }
 
-void CheckSection(TInputProblems& P, uint16_t Part, const std::string& Name, const TProfile& S, bool WithArea)
+void CheckSection(TInputProblems& P, uint16_t Part, std::string_view Name, const TProfile& S, bool WithArea)
 {
     P.Part(Part, Name);
     P.Section(S, WithArea);
     Strengths(P, Fy(S), Fu(S));
 }
 
-void CheckPlate(TInputProblems& P, uint16_t Part, const std::string& Name, const std::string& Suffix, const TPlate& Pl)
+void CheckPlate(TInputProblems& P, uint16_t Part, std::string_view Name, std::string_view Suffix, const TPlate& Pl)
 {
     Plate(P, Part, Name, Suffix, Pl);
     Strengths(P, Fy(Pl), Fu(Pl));

@@ -64,29 +64,29 @@ constexpr TBoltLabels EC3Labels{"e{1}", "e{2}", "p{1}", "p{2}", "e{12}", "e{22}"
 
 // The forces and moments, labelled as the loads dialog does: Design is the subscript of the
 // design values ("d" under PN-90, "Ed" under EN 1993-1-8).
-inline void Loads(TInputProblems& P, const TBeamLoads& L, const std::string& Design)
+inline void Loads(TInputProblems& P, const TBeamLoads& L, std::string_view Design)
 {
     P.Part(pLoads, "Loads");
-    P.Finite("Nd", "N{" + Design + "}", L.Nd, qForce);
-    P.Finite("Vd", "V{" + Design + "}", L.Vd, qForce);
-    P.Finite("Md", "M{" + Design + "}", L.Md, qMoment);
+    P.Finite("Nd", {"N{", Design, "}"}, L.Nd, qForce);
+    P.Finite("Vd", {"V{", Design, "}"}, L.Vd, qForce);
+    P.Finite("Md", {"M{", Design, "}"}, L.Md, qMoment);
     P.Finite("Nk", "N{k}", L.Nk, qForce);
     P.Finite("Vk", "V{k}", L.Vk, qForce);
     P.Finite("Mk", "M{k}", L.Mk, qMoment);
 }
 
 // The fields of a plate; a plate at its setters' floor was emptied.
-inline void Plate(TInputProblems& P, uint16_t Part, const std::string& Name, const std::string& Suffix,
+inline void Plate(TInputProblems& P, uint16_t Part, std::string_view Name, std::string_view Suffix,
                   const TPlate& Pl, double Floor = 0)
 {
     P.Part(Part, Name);
-    P.Positive("Thickness", "t{" + Suffix + "}", Pl.Thickness, qLength, Floor);
-    P.Positive("Length", "l{" + Suffix + "}", Pl.Length, qLength, Floor);
-    P.Positive("Height", "h{" + Suffix + "}", Pl.Height, qLength, Floor);
+    P.Positive("Thickness", {"t{", Suffix, "}"}, Pl.Thickness, qLength, Floor);
+    P.Positive("Length", {"l{", Suffix, "}"}, Pl.Length, qLength, Floor);
+    P.Positive("Height", {"h{", Suffix, "}"}, Pl.Height, qLength, Floor);
 }
 
 // The fields of a bolt group.
-inline void Bolts(TInputProblems& P, uint16_t Part, const std::string& Name, const TBoltsGroup& G,
+inline void Bolts(TInputProblems& P, uint16_t Part, std::string_view Name, const TBoltsGroup& G,
                   const TBoltLabels& L)
 {
     P.Part(Part, Name);
@@ -103,7 +103,7 @@ inline void Bolts(TInputProblems& P, uint16_t Part, const std::string& Name, con
 }
 
 // The fields of a weld.
-inline void Weld(TInputProblems& P, uint16_t Part, const std::string& Name, const std::string& Symbol,
+inline void Weld(TInputProblems& P, uint16_t Part, std::string_view Name, const TSymbolText& Symbol,
                  const TFilletWeld& W)
 {
     P.Part(Part, Name);

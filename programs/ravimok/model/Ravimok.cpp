@@ -168,13 +168,3 @@ std::unique_ptr<TConnection> TRavimokEC3::Create() const
 {
     return std::make_unique<TRavimokEC3>();
 }
-
-void TRavimokPN90::Calculate()
-{
-    TRavimok::Calculate();
-}
-
-void TRavimokEC3::Calculate()
-{
-    TRavimok::Calculate();
-}

@@ -14,6 +14,7 @@
 #include "BeamCalcEC3.h"
 #include "BeamCalcPN90.h"
 #include "BoltsGroup.h"
+#include "CheckInput.h"
 #include "Connection.h"
 #include "Plate.h"
 #include "ResultsRavimok.h"
@@ -34,6 +35,30 @@ constexpr uint8_t jtFront = 1;
 // Fastening of a splice joint
 constexpr uint8_t fsBolted = 0;
 constexpr uint8_t fsWelded = 1;
+
+// The geometry of the bolt group in the joint (mm, N*mm), one formula for both codes in the
+// PN-90 names (EN: a1 e1, a p1, a2 e2, a3 p2).
+struct TBoltGeometry
+{
+    double e = 0;          // lever arm: the group's centre to the far end of the plate
+    double Mbd = 0;        // Vd*e + Md, the design moment at the group
+    double Mbk = 0;        // Vk*e + Mk
+    double ElementEnd = 0; // l_s - ((cols - 1)*a3 + a2): last column to the end of the element
+    double PlateEnd1 = 0;  // a1: plate edge to the first row
+    double PlateEnd2 = 0;  // h_p - a1 - (rows - 1)*a: last row to the other plate edge
+    double PlateEdge1 = 0; // a2: plate end to the first column
+    double PlateEdge2 = 0; // l_p - a2 - (cols - 1)*a3: last column to the far end of the plate
+};
+
+// The share of the forces one weld (group) of the welded joint takes, and its lever arm.
+struct TWeldForces
+{
+    double k = 0; // the share of Nd, Vd and of the moment
+    double N = 0; // k*Nd
+    double V = 0; // k*Vd
+    double e = 0; // lever arm (mm)
+    double M = 0; // k*(Vd*e + Md)
+};
 
 class TRavimok : public TConnection
 {
@@ -79,6 +104,15 @@ public:
     virtual TResultsRavimok& BaseResults() const = 0;
 
     TBeamLoads& BeamLoads() const { return static_cast<TBeamLoads&>(*Loads); }
+    // 1 shear plane with one plate, 2 with two.
+    uint8_t ShearPlanes() const { return OneSided ? 1 : 2; }
+    TBoltGeometry BoltGeometry() const;
+    // The welds of a welded splice: halved with two plates; the lever arm from the weld group's
+    // centroid to the far end of the plate.
+    TWeldForces SpliceWeldForces() const;
+    // The weld of a front joint: a fillet weld takes 0.5 with one plate, 0.25 with two (0.5 when
+    // only the outer welds count); a butt weld 1, or 0.5 with two plates; lever arm l_p.
+    TWeldForces FrontWeldForces() const;
     bool IsBoltedSplice() const { return JointType == jtSplice && Fastening == fsBolted; }
     bool IsWeldedSplice() const { return JointType == jtSplice && Fastening == fsWelded; }
     bool IsFront() const { return JointType == jtFront; }
@@ -101,6 +135,29 @@ template <class T, class TPart> T& PlateJointPart(const std::unique_ptr<TPart>& 
     return *Typed;
 }
 
+// The arguments of the PN-90 bolt-group check, named as the check takes them: element 1 is
+// the joined element, element 2 the plate.
+struct TMomentBoltsPN90Input
+{
+    uint8_t Category = 0;
+    uint8_t Planes = 0;
+    double NSer = 0, VSer = 0, MSer = 0;
+    double N = 0, V = 0, M = 0;
+    double StSer = 0, St = 0;
+    double fd1 = 0, fd2 = 0;
+    double t1 = 0, t2 = 0;
+    double A1Min1 = 0, A1Min2 = 0;
+};
+
+// The arguments of the PN-90 net-section check of one plate.
+struct TNetSectionPN90Input
+{
+    double N = 0, V = 0, M = 0;
+    double H = 0, t = 0, A = 0, W = 0;
+    double EdgeTop = 0, EdgeBottom = 0;
+    double fd = 0, Rm = 0;
+};
+
 class TRavimokPN90 : public TRavimok
 {
 public:
@@ -115,7 +172,47 @@ public:
 
     // The base rules, then the weld throats of the joint and the bolt rules by PN-90/B-03200.
     void CheckGeometry() override;
+    // Refuses what cannot be calculated (CalculationInputProblems): the record is cleared, the
+    // joint is left as it is and TCalculationInputError carries the list. Otherwise the base
+    // part, then the bolted splice (bolt group and the plate's net section), the welded splice
+    // or the front joint, each adding its ratios.
     void Calculate() override;
+    // Every field the joint type uses that no check can start from; empty when it can be
+    // calculated.
+    std::vector<TCalculationInputProblem> CalculationInputProblems() const;
+
+    // The arguments Calculate hands the shared checks.
+    TMomentBoltsPN90Input MomentBoltsInput() const;
+    TNetSectionPN90Input NetSectionInput() const;
+    // The smaller f_d of the plate and the element steel, for the welds.
+    double WeldStrength() const;
+
+private:
+    void CalculateBoltedSplice();
+    void CalculateWelds();
+};
+
+// The arguments of the EN 1993-1-8 bolt-group check: element 1 the joined element, element 2
+// the plate.
+struct TMomentBoltsEC3Input
+{
+    uint8_t Category = 0;
+    uint8_t Planes = 0;
+    double NSer = 0, VSer = 0, MSer = 0;
+    double N = 0, V = 0, M = 0;
+    double FtSer = 0, Ft = 0;
+    double fu1 = 0, fu2 = 0;
+    double t1 = 0, t2 = 0;
+    double DistZ1 = 0, DistZ2 = 0, DistX1 = 0, DistX2 = 0;
+    double GammaM2 = 0, GammaM3 = 0, GammaM3ser = 0;
+};
+
+// The strength arguments of an EN 1993-1-8 weld check.
+struct TWeldStrengthEC3
+{
+    double fu = 0;    // the smaller f_u of the two steels
+    double BetaW = 0; // the larger correlation factor of the two steels
+    double GammaM2 = 0;
 };
 
 class TRavimokEC3 : public TRavimok
@@ -140,5 +237,15 @@ public:
 
     // The base rules, then the bolt rules by EN 1993-1-8; no weld is checked under this code.
     void CheckGeometry() override;
+    // As the PN-90 class, without the net section.
     void Calculate() override;
+    std::vector<TCalculationInputProblem> CalculationInputProblems() const;
+
+    // The arguments Calculate hands the shared checks.
+    TMomentBoltsEC3Input MomentBoltsInput() const;
+    TWeldStrengthEC3 WeldStrength() const;
+
+private:
+    void CalculateBoltedSplice();
+    void CalculateWelds();
 };

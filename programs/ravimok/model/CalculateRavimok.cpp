@@ -32,6 +32,20 @@ double Spaces(uint16_t Count)
     return double(int64_t(Count) - 1);
 }
 
+// The lever arm and the moments at the bolt group, and the names and pictures of the two
+// distance tables, into the bolt record of either code before its check.
+template <class TRecord>
+void StoreBoltLever(TRecord& R, const TBoltGeometry& G, uint16_t ElementPicture, uint16_t PlatePicture)
+{
+    R.e_0 = G.e;
+    R.M_0 = G.Mbd;
+    R.M_0_ser = G.Mbk;
+    R.NameId1 = sElement;
+    R.PictureId1 = ElementPicture;
+    R.NameId2 = sPlate;
+    R.PictureId2 = PlatePicture;
+}
+
 } // namespace
 
 // ---- shared by both codes --------------------------------------------------------------------
@@ -51,6 +65,16 @@ TBoltGeometry TRavimok::BoltGeometry() const
     G.PlateEdge1 = B.EdgeDistance;
     G.PlateEdge2 = lp - B.EdgeDistance - Spaces(B.Cols) * B.ColumnSpacing;
     return G;
+}
+
+void TRavimok::StartCalculation(std::vector<TCalculationInputProblem> Problems)
+{
+    if (!Problems.empty())
+    {
+        BaseResults().Clear();
+        throw TCalculationInputError(std::move(Problems));
+    }
+    TRavimok::Calculate();
 }
 
 TWeldForces TRavimok::SpliceWeldForces() const
@@ -215,13 +239,7 @@ double TRavimokPN90::WeldStrength() const
 
 void TRavimokPN90::Calculate()
 {
-    std::vector<TCalculationInputProblem> Problems = CalculationInputProblems();
-    if (!Problems.empty())
-    {
-        Results->Clear();
-        throw TCalculationInputError(std::move(Problems));
-    }
-    TRavimok::Calculate();
+    StartCalculation(CalculationInputProblems());
     if (IsBoltedSplice())
         CalculateBoltedSplice();
     else
@@ -232,13 +250,7 @@ void TRavimokPN90::CalculateBoltedSplice()
 {
     const TBoltGeometry G = BoltGeometry();
     TResultsBoltsBendingPN90& R = Results->BoltsResults();
-    R.e_0 = G.e;
-    R.M_0 = G.Mbd;
-    R.M_0_ser = G.Mbk;
-    R.NameId1 = sElement;
-    R.PictureId1 = bElementPN90;
-    R.NameId2 = sPlate;
-    R.PictureId2 = bPlatePN90;
+    StoreBoltLever(R, G, bElementPN90, bPlatePN90);
     R.AddEndDistanceA1(1, "a{2{1}}", G.ElementEnd);
     R.AddEndDistanceA1(2, "a{1{1}}", G.PlateEnd1);
     R.AddEndDistanceA1(2, "a{1{2}}", G.PlateEnd2);
@@ -341,13 +353,7 @@ TWeldStrengthEC3 TRavimokEC3::WeldStrength() const
 
 void TRavimokEC3::Calculate()
 {
-    std::vector<TCalculationInputProblem> Problems = CalculationInputProblems();
-    if (!Problems.empty())
-    {
-        Results->Clear();
-        throw TCalculationInputError(std::move(Problems));
-    }
-    TRavimok::Calculate();
+    StartCalculation(CalculationInputProblems());
     if (IsBoltedSplice())
         CalculateBoltedSplice();
     else
@@ -358,13 +364,7 @@ void TRavimokEC3::CalculateBoltedSplice()
 {
     const TBoltGeometry G = BoltGeometry();
     TResultsBoltsBendingEC3& R = Results->BoltsResults();
-    R.e_0 = G.e;
-    R.M_0 = G.Mbd;
-    R.M_0_ser = G.Mbk;
-    R.NameId1 = sElement;
-    R.PictureId1 = bElementEC3;
-    R.NameId2 = sPlate;
-    R.PictureId2 = bPlateEC3;
+    StoreBoltLever(R, G, bElementEC3, bPlateEC3);
     R.AddEdgeDistanceE2(1, "e{2{1}}", G.ElementEnd);
     R.AddEndDistanceE1(2, "e{1{1}}", G.PlateEnd1);
     R.AddEndDistanceE1(2, "e{1{2}}", G.PlateEnd2);

@@ -118,6 +118,9 @@ public:
     bool IsFront() const { return JointType == jtFront; }
 
 protected:
+    // The start of a code class's Calculate: with any problem the record is cleared and
+    // TCalculationInputError carries the list; otherwise the base part runs.
+    void StartCalculation(std::vector<TCalculationInputProblem> Problems);
     // Creates the loads; the code class creates the parts and then calls InitParts.
     TRavimok();
     // The defaults of the parts, once all of them exist: the plate 270 x 130 x 10 through its

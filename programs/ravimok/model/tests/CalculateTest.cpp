@@ -4,6 +4,8 @@
 #include "RavimokFixture.h"
 
 #include <cmath>
+#include <functional>
+#include <type_traits>
 #include <limits>
 
 namespace {
@@ -16,25 +18,49 @@ protected:
     const TBoltsGroupPN90& GroupPN90() { return static_cast<const TBoltsGroupPN90&>(*PN90.Bolts); }
     const TBoltsGroupEC3& GroupEC3() { return static_cast<const TBoltsGroupEC3&>(*EC3.Bolts); }
 
-    // The PN-90 bolt record as the calculation fills it before the check, for the default
-    // geometry (e 235) with moments Mbd and Mbk.
-    static TResultsBoltsBendingPN90 PreparedBoltsPN90(double Mbd, double Mbk)
+    // The bolt distances of the lap (mm): the element's end distance, then the plate's a1 (e1),
+    // a12 (e12), a2 (e2) and a22 (e22).
+    struct TLap
     {
-        TResultsBoltsBendingPN90 R;
+        double ElementEnd, End1, End2, Edge1, Edge2;
+    };
+    static constexpr TLap DefaultLap{35, 35, 35, 35, 235};
+
+    // The bolt record of either code as the calculation fills it before the check: lever arm e,
+    // the moments, the names and pictures of the tables, and the distances under the code's names.
+    template <class TRecord> static TRecord Prepared(double e, double Mbd, double Mbk, const TLap& D)
+    {
+        constexpr bool EN = std::is_same_v<TRecord, TResultsBoltsBendingEC3>;
+        TRecord R;
         R.Clear();
-        R.e_0 = 235;
+        R.e_0 = e;
         R.M_0 = Mbd;
         R.M_0_ser = Mbk;
         R.NameId1 = 295;
-        R.PictureId1 = 1235;
+        R.PictureId1 = EN ? 1236 : 1235;
         R.NameId2 = 119;
-        R.PictureId2 = 353;
-        R.AddEndDistanceA1(1, "a{2{1}}", 35);
-        R.AddEndDistanceA1(2, "a{1{1}}", 35);
-        R.AddEndDistanceA1(2, "a{1{2}}", 35);
-        R.AddEndDistanceA1(2, "a{2{1}}", 35);
-        R.AddEndDistanceA1(2, "a{2{1}}", 235);
+        R.PictureId2 = EN ? 354 : 353;
+        if constexpr (EN)
+        {
+            R.AddEdgeDistanceE2(1, "e{2{1}}", D.ElementEnd);
+            R.AddEndDistanceE1(2, "e{1{1}}", D.End1);
+            R.AddEndDistanceE1(2, "e{1{2}}", D.End2);
+            R.AddEdgeDistanceE2(2, "e{2{1}}", D.Edge1);
+            R.AddEdgeDistanceE2(2, "e{2{2}}", D.Edge2);
+        }
+        else
+        {
+            R.AddEndDistanceA1(1, "a{2{1}}", D.ElementEnd);
+            R.AddEndDistanceA1(2, "a{1{1}}", D.End1);
+            R.AddEndDistanceA1(2, "a{1{2}}", D.End2);
+            R.AddEndDistanceA1(2, "a{2{1}}", D.Edge1);
+            R.AddEndDistanceA1(2, "a{2{1}}", D.Edge2);
+        }
         return R;
+    }
+    static TResultsBoltsBendingPN90 PreparedBoltsPN90(double Mbd, double Mbk)
+    {
+        return Prepared<TResultsBoltsBendingPN90>(235, Mbd, Mbk, DefaultLap);
     }
 
     TBeamCalcPN90 CalcPN90;
@@ -110,21 +136,8 @@ TEST_F(RavimokCalculate, PN90ArgumentsInTheirPlaces)
     PN90.Calculate();
     // e = 270 - 36 = 234; M_b,d = 11 000*234 + 1e5; M_b,k = 8000*234 + 2e5.
     const double Mbd = 11000.0 * 234 + 100000, Mbk = 8000.0 * 234 + 200000;
-    TResultsBoltsBendingPN90 Oracle;
-    Oracle.Clear();
-    Oracle.e_0 = 234;
-    Oracle.M_0 = Mbd;
-    Oracle.M_0_ser = Mbk;
-    Oracle.NameId1 = 295;
-    Oracle.PictureId1 = 1235;
-    Oracle.NameId2 = 119;
-    Oracle.PictureId2 = 353;
     // Element: l_s - a2 = 44; plate: a1 38, h_p - a1 - a = 32, a2 36, l_p - a2 = 234.
-    Oracle.AddEndDistanceA1(1, "a{2{1}}", 44);
-    Oracle.AddEndDistanceA1(2, "a{1{1}}", 38);
-    Oracle.AddEndDistanceA1(2, "a{1{2}}", 32);
-    Oracle.AddEndDistanceA1(2, "a{2{1}}", 36);
-    Oracle.AddEndDistanceA1(2, "a{2{1}}", 234);
+    TResultsBoltsBendingPN90 Oracle = Prepared<TResultsBoltsBendingPN90>(234, Mbd, Mbk, {44, 38, 32, 36, 234});
     CalcPN90.CheckMomentBolts(0, 1, 4000, 8000, Mbk, 6000, 11000, Mbd, 0, 0, 195, 215, 12, 10, 44, 32, GroupPN90(),
                               Oracle);
     EXPECT_EQ(PN90.Results->BoltsResults(), Oracle);
@@ -296,20 +309,7 @@ TEST_F(RavimokCalculate, EC3BoltedSplice)
     EXPECT_EQ((std::array<double, 2>{In.t1, In.t2}), (std::array<double, 2>{12, 10}));
     EXPECT_EQ((std::array<double, 3>{In.GammaM2, In.GammaM3, In.GammaM3ser}), (std::array<double, 3>{1.25, 1.25, 1.1}));
 
-    TResultsBoltsBendingEC3 Oracle;
-    Oracle.Clear();
-    Oracle.e_0 = 235;
-    Oracle.M_0 = 2350000;
-    Oracle.M_0_ser = 2350000;
-    Oracle.NameId1 = 295;
-    Oracle.PictureId1 = 1236;
-    Oracle.NameId2 = 119;
-    Oracle.PictureId2 = 354;
-    Oracle.AddEdgeDistanceE2(1, "e{2{1}}", 35);
-    Oracle.AddEndDistanceE1(2, "e{1{1}}", 35);
-    Oracle.AddEndDistanceE1(2, "e{1{2}}", 35);
-    Oracle.AddEdgeDistanceE2(2, "e{2{1}}", 35);
-    Oracle.AddEdgeDistanceE2(2, "e{2{2}}", 235);
+    TResultsBoltsBendingEC3 Oracle = Prepared<TResultsBoltsBendingEC3>(235, 2350000, 2350000, DefaultLap);
     // Element 1: t 12, f_u 340; element 2 (the plate): t 10, f_u 375.
     CalcEC3.CheckMomentBolts(0, 1, 5000, 10000, 2350000, 5000, 10000, 2350000, 0, 0, 340, 375, 12, 10, 1e9, 35, 35,
                              35, 1.25, 1.25, 1.1, GroupEC3(), Oracle);
@@ -332,19 +332,7 @@ TEST_F(RavimokCalculate, EC3BoltedSplice)
     EC3.Calculate();
     const TMomentBoltsEC3Input D = EC3.MomentBoltsInput();
     EXPECT_EQ((std::array<double, 4>{D.DistZ1, D.DistZ2, D.DistX1, D.DistX2}), (std::array<double, 4>{1e9, 32, 44, 36}));
-    TResultsBoltsBendingEC3 Distinct;
-    Distinct.Clear();
-    Distinct.e_0 = 234;
-    Distinct.M_0 = Distinct.M_0_ser = 2340000;
-    Distinct.NameId1 = 295;
-    Distinct.PictureId1 = 1236;
-    Distinct.NameId2 = 119;
-    Distinct.PictureId2 = 354;
-    Distinct.AddEdgeDistanceE2(1, "e{2{1}}", 44);
-    Distinct.AddEndDistanceE1(2, "e{1{1}}", 38);
-    Distinct.AddEndDistanceE1(2, "e{1{2}}", 32);
-    Distinct.AddEdgeDistanceE2(2, "e{2{1}}", 36);
-    Distinct.AddEdgeDistanceE2(2, "e{2{2}}", 234);
+    TResultsBoltsBendingEC3 Distinct = Prepared<TResultsBoltsBendingEC3>(234, 2340000, 2340000, {44, 38, 32, 36, 234});
     CalcEC3.CheckMomentBolts(0, 1, 5000, 10000, 2340000, 5000, 10000, 2340000, 0, 0, 340, 375, 12, 10, 1e9, 32, 44,
                              36, 1.25, 1.25, 1.1, GroupEC3(), Distinct);
     EXPECT_EQ(R, Distinct);

@@ -46,6 +46,23 @@ void StoreBoltLever(TRecord& R, const TBoltGeometry& G, uint16_t ElementPicture,
     R.PictureId2 = PlatePicture;
 }
 
+// The forces both codes hand their bolt-group check: the category, the shear planes, N and V,
+// and the moments at the group. A pinned joint carries no moment; the record keeps the moments
+// all the same.
+template <class TInput> void FillBoltForces(const TRavimok& J, const TBoltGeometry& G, TInput& In)
+{
+    const TBeamLoads& L = J.BeamLoads();
+    const bool Pinned = J.Bolts->IsFullPinned;
+    In.Category = J.Category;
+    In.Planes = J.ShearPlanes();
+    In.NSer = L.Nk;
+    In.VSer = L.Vk;
+    In.MSer = Pinned ? 0 : G.Mbk;
+    In.N = L.Nd;
+    In.V = L.Vd;
+    In.M = Pinned ? 0 : G.Mbd;
+}
+
 } // namespace
 
 // ---- shared by both codes --------------------------------------------------------------------
@@ -188,18 +205,8 @@ std::vector<TCalculationInputProblem> TRavimokPN90::CalculationInputProblems() c
 TMomentBoltsPN90Input TRavimokPN90::MomentBoltsInput() const
 {
     const TBoltGeometry G = BoltGeometry();
-    const TBeamLoads& L = BeamLoads();
-    // A pinned joint carries no moment; the record keeps the moments all the same.
-    const bool Pinned = Bolts->IsFullPinned;
     TMomentBoltsPN90Input In;
-    In.Category = Category;
-    In.Planes = ShearPlanes();
-    In.NSer = L.Nk;
-    In.VSer = L.Vk;
-    In.MSer = Pinned ? 0 : G.Mbk;
-    In.N = L.Nd;
-    In.V = L.Vd;
-    In.M = Pinned ? 0 : G.Mbd;
+    FillBoltForces(*this, G, In);
     In.StSer = 0;
     In.St = 0;
     In.fd1 = SteelPN90(ElementMaterial).Fd;
@@ -317,17 +324,8 @@ std::vector<TCalculationInputProblem> TRavimokEC3::CalculationInputProblems() co
 TMomentBoltsEC3Input TRavimokEC3::MomentBoltsInput() const
 {
     const TBoltGeometry G = BoltGeometry();
-    const TBeamLoads& L = BeamLoads();
-    const bool Pinned = Bolts->IsFullPinned;
     TMomentBoltsEC3Input In;
-    In.Category = Category;
-    In.Planes = ShearPlanes();
-    In.NSer = L.Nk;
-    In.VSer = L.Vk;
-    In.MSer = Pinned ? 0 : G.Mbk;
-    In.N = L.Nd;
-    In.V = L.Vd;
-    In.M = Pinned ? 0 : G.Mbd;
+    FillBoltForces(*this, G, In);
     In.FtSer = 0;
     In.Ft = 0;
     In.fu1 = SteelEC3(ElementMaterial).Fu;

@@ -122,6 +122,14 @@ void TRavimokNote::WriteResults()
         WriteSpliceWeldCheck(Forces);
 }
 
+uint16_t TRavimokNote::LoadsPicture(bool Characteristic) const
+{
+    const uint16_t First = LoadsPictures();
+    if (Joint.IsFront())
+        return First + (Characteristic ? 4 : 5);
+    return First + (Characteristic ? 1 : 0);
+}
+
 // ---- force lines -----------------------------------------------------------------------------
 
 std::string TRavimokNote::NLine(double Factor, double Nd, double N0) const

@@ -41,8 +41,10 @@ public:
 protected:
     // The subscript of the design values: "d" (PN-90) or "Ed" (EN 1993-1-8).
     virtual std::string Design() const = 0;
-    // The pictures of the loads tables: design and characteristic, splice or front joint.
-    virtual uint16_t LoadsPicture(bool Characteristic) const = 0;
+    // The first picture of the code's loads tables (the design loads on a splice joint); the
+    // others follow it: characteristic +1, front joint characteristic +4 and design +5.
+    virtual uint16_t LoadsPictures() const = 0;
+    uint16_t LoadsPicture(bool Characteristic) const;
     virtual void WriteBoltChapter() = 0;
     virtual void WriteSpliceWeldCheck(const TWeldForces& F) = 0;
     virtual void WriteFrontWeldCheck(const TWeldForces& F) = 0;
@@ -79,7 +81,7 @@ public:
 
 protected:
     std::string Design() const override { return "d"; }
-    uint16_t LoadsPicture(bool Characteristic) const override;
+    uint16_t LoadsPictures() const override;
     void WriteBoltChapter() override;
     void WriteSpliceWeldCheck(const TWeldForces& F) override;
     void WriteFrontWeldCheck(const TWeldForces& F) override;
@@ -100,7 +102,7 @@ public:
 
 protected:
     std::string Design() const override { return "Ed"; }
-    uint16_t LoadsPicture(bool Characteristic) const override;
+    uint16_t LoadsPictures() const override;
     void WriteBoltChapter() override;
     void WriteSpliceWeldCheck(const TWeldForces& F) override;
     void WriteFrontWeldCheck(const TWeldForces& F) override;

@@ -5,11 +5,9 @@ TRavimokNoteEC3::TRavimokNoteEC3(TRavimokEC3& AJoint, bool AShortData, bool ASho
 {
 }
 
-uint16_t TRavimokNoteEC3::LoadsPicture(bool Characteristic) const
+uint16_t TRavimokNoteEC3::LoadsPictures() const
 {
-    if (Characteristic)
-        return Joint.IsFront() ? 1251 : 1248;
-    return Joint.IsFront() ? 1252 : 1247;
+    return 1247;
 }
 
 void TRavimokNoteEC3::WriteBoltChapter()

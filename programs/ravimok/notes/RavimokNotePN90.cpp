@@ -5,11 +5,9 @@ TRavimokNotePN90::TRavimokNotePN90(TRavimokPN90& AJoint, bool AShortData, bool A
 {
 }
 
-uint16_t TRavimokNotePN90::LoadsPicture(bool Characteristic) const
+uint16_t TRavimokNotePN90::LoadsPictures() const
 {
-    if (Characteristic)
-        return Joint.IsFront() ? 1243 : 1240;
-    return Joint.IsFront() ? 1244 : 1239;
+    return 1239;
 }
 
 void TRavimokNotePN90::WriteBoltChapter()

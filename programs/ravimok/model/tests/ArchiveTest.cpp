@@ -50,19 +50,19 @@ TBytes LegacyBytes(TRavimok& J, int Version)
     TBytes Head = HeadStream.Bytes();
     Head.erase(Head.begin() + 2, Head.begin() + 6);
     Append(Out, Head);
-    Append(Out, Archived(*J.Plate));
-    TBytes Bolts = Archived(*J.Bolts);
+    Append(Out, Saved(*J.Plate));
+    TBytes Bolts = Saved(*J.Bolts);
     Bolts.resize(Bolts.size() - 2);
     Append(Out, Bolts);
     for (TFilletWeld* W : {J.SpliceWelds.get(), J.FrontWeld.get()})
     {
-        TBytes Weld = Archived(*W);
+        TBytes Weld = Saved(*W);
         if (Version < 18)
             Weld.resize(Weld.size() - 2);
         Append(Out, Weld);
     }
-    Append(Out, Archived(*J.ElementMaterial));
-    const TBytes Current = Archived(J);
+    Append(Out, Saved(*J.ElementMaterial));
+    const TBytes Current = Saved(J);
     Append(Out, TBytes(Current.end() - OwnTail, Current.end() - (Version > 12 ? 0 : 1)));
     return Out;
 }
@@ -155,13 +155,13 @@ TEST_F(RavimokArchive, AChangedJointReadsBackFieldForField)
         J->SpliceWelds->Throat = 6;
         J->Bolts->SetCols(3);
         J->BeamLoads().Md = 1.5e6;
-        const TBytes Bytes = Archived(*J);
+        const TBytes Bytes = Saved(*J);
 
         auto Fresh = std::unique_ptr<TRavimok>(static_cast<TRavimok*>(J->Create().release()));
         TMemoryStream In(Bytes, "joint.rvm");
         Fresh->Archive(0, In);
         EXPECT_EQ(In.Position(), Bytes.size());
-        EXPECT_EQ(Archived(*Fresh), Bytes);
+        EXPECT_EQ(Saved(*Fresh), Bytes);
         EXPECT_EQ(Fresh->SpliceLength, 95.5);
         EXPECT_EQ(Fresh->ElementThickness, 12);
         EXPECT_EQ(Fresh->JointType, 1);
@@ -215,9 +215,9 @@ TEST_F(RavimokArchive, StrictReadingNamesTheField)
     const double Inf = std::numeric_limits<double>::infinity();
     for (TRavimok* J : Joints())
     {
-        const TBytes Good = Archived(*J);
+        const TBytes Good = Saved(*J);
         const uint64_t End = Good.size();
-        const uint64_t FrontWeldAt = End - OwnTail - Archived(*J->ElementMaterial).size() - WeldSize;
+        const uint64_t FrontWeldAt = End - OwnTail - Saved(*J->ElementMaterial).size() - WeldSize;
         struct TCase
         {
             const char* Name;
@@ -268,7 +268,7 @@ TEST_F(RavimokArchive, AFileCutAtEveryLengthIsRefused)
     const fs::path Path = Folder / "Joint.rvm";
     SaveProject(Path, Unit, Preferences, Colors, PN90);
     const TBytes Whole = ReadFileBytes(Path);
-    const TBytes Held = Archived(PN90);
+    const TBytes Held = Saved(PN90);
     const fs::path Cut = Folder / "Cut.rvm";
     for (size_t Length = 0; Length < Whole.size(); ++Length)
     {
@@ -276,7 +276,7 @@ TEST_F(RavimokArchive, AFileCutAtEveryLengthIsRefused)
         EXPECT_ANY_THROW(LoadProject(Cut, MakePN90, MakeEC3)) << Length;
         EXPECT_ANY_THROW(LoadProject(Cut, MakeEC3, MakePN90)) << Length;
     }
-    EXPECT_EQ(Archived(PN90), Held);
+    EXPECT_EQ(Saved(PN90), Held);
     TLoadedProject Opened = LoadProject(Path, MakePN90, MakeEC3);
     EXPECT_EQ(static_cast<TRavimok&>(*Opened.Connection).SpliceLength, 120);
 }

@@ -9,32 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "ArchiveBytes.h"
 #include "GlobalsFixture.h"
+#include "MessageKeys.h"
 #include "Ravimok.h"
 #include "Stream.h"
 #include "Unit.h"
 
 using TBytes = std::vector<uint8_t>;
-
-// A (category, number) of a geometry message.
-using TMessageKey = std::pair<int, int>;
-
-// A message keeps only its ids; its number is found back from the id table.
-inline int MessageNumber(const TError& E)
-{
-    for (uint16_t No = 1; No <= MessageCount(E.Category); ++No)
-        if (MessageIds(E.Category, No) == TMessageIds{E.TextId, E.PictureId})
-            return No;
-    return 0;
-}
-
-inline std::vector<TMessageKey> MessageKeys(const TConnection& C)
-{
-    std::vector<TMessageKey> Keys;
-    for (const auto& E : C.Messages->List)
-        Keys.emplace_back(E->Category, MessageNumber(*E));
-    return Keys;
-}
 
 inline const TError* FindMessage(const TConnection& C, int Category, int No)
 {
@@ -42,13 +24,6 @@ inline const TError* FindMessage(const TConnection& C, int Category, int No)
         if (E->Category == Category && MessageNumber(*E) == No)
             return E.get();
     return nullptr;
-}
-
-inline TBytes Archived(TArchive& A)
-{
-    TMemoryStream Stream;
-    A.Archive(1, Stream);
-    return Stream.Bytes();
 }
 
 inline TBytes DoubleBytes(double Value)

@@ -16,7 +16,7 @@
 #include "ProjectInfoCommit.h"
 #include "Services.h"
 
-namespace quorlin {
+namespace ui {
 
 namespace {
 
@@ -293,4 +293,4 @@ bool EditProjectInfo(QWidget* Parent, TProjectInfo& Info, const std::filesystem:
     return true;
 }
 
-} // namespace quorlin
+} // namespace ui

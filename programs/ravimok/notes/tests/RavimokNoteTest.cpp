@@ -240,3 +240,50 @@ TEST_F(RavimokNote, TitleVerdict)
     EXPECT_FALSE(Has(NaN, Picture(643)));
     EXPECT_TRUE(Has(NaN, Id(9400).substr(0, 0) + "imgVedoBmp_9400.bmp")) << "the incomplete verdict";
 }
+
+// The element table and the design loads table line for line.
+TEST_F(RavimokNote, ElementAndLoadsTablesLineForLine)
+{
+    Calculated(PN90);
+    TRavimokNotePN90 N(PN90, false, false, false);
+    N.WriteData();
+    const size_t LoadsStart = N.Note.Lines.size();
+    N.WriteLoads();
+    std::string Data, Loads;
+    for (size_t I = 0; I < N.Note.Lines.size(); ++I)
+        (I < LoadsStart ? Data : Loads) += N.Note.Lines[I] + "\n";
+    const std::string Element = "<table width=\"100%\" border=\"1\">\n"
+                                "<tr align=center>\n"
+                                "<td colspan=\"5\"><b>[292]</b></td>\n"
+                                "</tr>\n"
+                                "<tr align=center>\n"
+                                "<td rowspan=\"2\"><img src=\"./imgVedoBmp_1228.bmp\"/></td>\n"
+                                "<td>t<sub>2</sub></td>\n"
+                                "</tr>\n"
+                                "<tr align=center>\n"
+                                "<td>" + H(qLength, 10) + "</td>\n"
+                                "</tr>\n"
+                                "<tr align=center>\n"
+                                "<td rowspan=\"2\">[29]</td>\n"
+                                "<td>[240]</td>\n"
+                                "<td>f<sub>d</sub></td>\n"
+                                "<td>R<sub>e</sub></td>\n"
+                                "<td>R<sub>m</sub></td>\n"
+                                "</tr>\n"
+                                "<tr  align=center>\n"
+                                "<td>St3SX</td>\n"
+                                "<td>" + H(qStress, 215) + "</td>\n"
+                                "<td>" + H(qStress, 235) + "</td>\n"
+                                "<td>" + H(qStress, 375) + "</td>\n"
+                                "</tr>\n"
+                                "</table>\n";
+    EXPECT_TRUE(Has(Data, Element)) << Data;
+    const std::string Design = "<tr>\n"
+                               "<td width=\"20%\">[54]</td>\n"
+                               "<td width=\"8%\">" + Formula("N{d} =") + "</td>\n"
+                               "<td width=\"15%\">" + Units->FormatValue(qForce, 5000) + "</td>\n"
+                               "<td width=\"8%\" align=\"center\">" + Formula(Units->UnitLabelHtml(qForce)) + "</td>\n"
+                               "<td width=\"37%\" align=\"center\" rowspan=\"3\" ><img src=\"./imgVedoBmp_1239.bmp\"/></td>\n"
+                               "</tr>\n";
+    EXPECT_TRUE(InOrder(Loads, {"[27]", "[256]", Design, "[55]", "[56]"})) << Loads;
+}

@@ -1,6 +1,5 @@
 #include "ModelFile.h"
 
-#include <array>
 #include <cctype>
 #include <cerrno>
 #include <charconv>

@@ -383,6 +383,24 @@ private:
         return Value;
     }
 
+    template <class T> struct TDefined
+    {
+        T Value;
+        int Line;
+    };
+    static int LineOf(int Line) { return Line; }
+    template <class T> static int LineOf(const TDefined<T>& Defined) { return Defined.Line; }
+
+    // Adds what a line defines under Key, the first field of the line; a key defined before
+    // names the line it was defined on.
+    template <class TMap, class TKey, class TValue>
+    void Define(TMap& Map, const TKey& Key, TValue Value, const char* const* Names, const std::string& What)
+    {
+        const auto [Entry, Added] = Map.try_emplace(Key, std::move(Value));
+        if (!Added)
+            FieldFail(0, Names, What + " is already defined on line " + std::to_string(LineOf(Entry->second)));
+    }
+
     void SectionLine(const std::vector<TToken>& Tokens)
     {
         CheckCount(Tokens, SectionFields, 6);
@@ -393,10 +411,8 @@ private:
         Section.B = PositiveReal(Tokens[3], 3, SectionFields);
         Section.Tw = PositiveReal(Tokens[4], 4, SectionFields);
         Section.Tf = PositiveReal(Tokens[5], 5, SectionFields);
-        const auto [Entry, Added] = Sections.try_emplace(Section.Label, TDefined<SectionData>{Section, LineNumber});
-        if (!Added)
-            FieldFail(0, SectionFields, "the section \"" + Section.Label + "\" is already defined on line " +
-                                            std::to_string(Entry->second.Line));
+        Define(Sections, Section.Label, TDefined<SectionData>{Section, LineNumber}, SectionFields,
+               "the section \"" + Section.Label + "\"");
     }
 
     void MaterialLine(const std::vector<TToken>& Tokens)
@@ -408,10 +424,8 @@ private:
         Material.E = PositiveReal(Tokens[2], 2, MaterialFields);
         Material.Fy = PositiveReal(Tokens[3], 3, MaterialFields);
         Material.Fu = PositiveReal(Tokens[4], 4, MaterialFields);
-        const auto [Entry, Added] = Materials.try_emplace(Material.Name, TDefined<MaterialData>{Material, LineNumber});
-        if (!Added)
-            FieldFail(0, MaterialFields, "the material \"" + Material.Name + "\" is already defined on line " +
-                                             std::to_string(Entry->second.Line));
+        Define(Materials, Material.Name, TDefined<MaterialData>{Material, LineNumber}, MaterialFields,
+               "the material \"" + Material.Name + "\"");
     }
 
     void BarLine(const std::vector<TToken>& Tokens)
@@ -436,10 +450,7 @@ private:
             if (V.X == 0.0 && V.Y == 0.0 && V.Z == 0.0)
                 FieldFail(At, BarFields, std::string("the local axis ") + "xyz"[Axis] + " is a zero vector");
         }
-        const auto [Entry, Added] = BarLines.try_emplace(Bar.Number, LineNumber);
-        if (!Added)
-            FieldFail(0, BarFields, "the bar " + std::to_string(Bar.Number) + " is already defined on line " +
-                                        std::to_string(Entry->second));
+        Define(BarLines, Bar.Number, LineNumber, BarFields, "the bar " + std::to_string(Bar.Number));
         PendingBars.push_back(std::move(Pending));
     }
 
@@ -477,10 +488,7 @@ private:
         Case.Name = String(Tokens[2], 2, CaseFields, true);
         if (Combination)
             Case.CombinationType = Integer(Tokens[3], 3, CaseFields);
-        const auto [Entry, Added] = CaseLines.try_emplace(Case.Number, LineNumber);
-        if (!Added)
-            FieldFail(0, CaseFields, "the case " + std::to_string(Case.Number) + " is already defined on line " +
-                                         std::to_string(Entry->second));
+        Define(CaseLines, Case.Number, LineNumber, CaseFields, "the case " + std::to_string(Case.Number));
         Data.Cases.push_back(std::move(Case));
     }
 
@@ -536,11 +544,6 @@ private:
         }
     }
 
-    template <class T> struct TDefined
-    {
-        T Value;
-        int Line;
-    };
     struct TPendingBar
     {
         BarData Bar;

@@ -386,4 +386,20 @@ TEST_F(TImportFrameTest, TheShippedReaderEndToEnd)
     Real.CalculateBitBtn->click();
     ASSERT_EQ(Own.UlsCases.CaseCount(), 3);
     EXPECT_EQ(Own.UlsCases.GetCase(0).Nd, -1000.0); // N = -FX of bar 12 at its end, case DL
+
+    // Another model that does not parse: its line in the box, and "Oblicz" still reads the
+    // sample.
+    const fs::path Bad = Root / "bad.vam";
+    std::ofstream(Bad) << "[model]\nformat = 2\n";
+    Fake.PickedFile = QString::fromStdString(Bad.string());
+    Real.DataBitBtn->click();
+    ASSERT_EQ(Fake.Boxes.size(), 1u);
+    EXPECT_EQ(Fake.Boxes[0].Text.toStdString(), "Nie można odczytać modelu programu obliczeniowego:\n" + Bad.string() +
+                                                     ":2: [model] format 2 is not supported; this program reads format 1");
+    EXPECT_EQ(Real.ModelFile(), Sample);
+    EXPECT_EQ(ReadAnalysisModelFile(Settings), Sample);
+    Own.UlsCases.ClearCases();
+    Real.CalculateBitBtn->click();
+    EXPECT_EQ(Own.UlsCases.CaseCount(), 3);
+    EXPECT_EQ(Fake.Boxes.size(), 1u);
 }

@@ -195,7 +195,7 @@ protected:
     {
         std::vector<std::string> Names;
         for (int I = 0; I < Lists.UlsCases.CaseCount(); ++I)
-            Names.push_back(const_cast<TCasesLoads&>(Lists.UlsCases).GetCase(I).NdCaseName);
+            Names.push_back(Lists.UlsCases.GetCase(I).NdCaseName);
         return Names;
     }
 

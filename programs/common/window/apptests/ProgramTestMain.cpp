@@ -1,6 +1,7 @@
-// The program's tests need a QApplication, created only after gtest_discover_tests has listed
-// the tests (it runs this binary at build time without a display), and the program's number
-// locale.
+// The main of a program's window tests. They need a QApplication, created only after
+// gtest_discover_tests has listed the tests (it runs this binary at build time without a
+// display), the program's number locale and its name (VEDO_PROGRAM_NAME, set by
+// vedo_add_program_tests).
 #include <QApplication>
 #include <clocale>
 #include <gtest/gtest.h>
@@ -14,6 +15,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication App(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName("Quorlin");
+    QApplication::setApplicationName(QStringLiteral(VEDO_PROGRAM_NAME));
     return RUN_ALL_TESTS();
 }

@@ -7,7 +7,7 @@
 #include "ExclusiveFile.h"
 #include "Stream.h"
 
-namespace quorlin {
+namespace ui {
 
 namespace fs = std::filesystem;
 
@@ -71,4 +71,4 @@ TProjectInfoCommit CommitProjectInfo(const TProjectInfo& Old, const TProjectInfo
     return Result;
 }
 
-} // namespace quorlin
+} // namespace ui

@@ -7,7 +7,7 @@
 
 #include "Global.h"
 
-namespace quorlin {
+namespace ui {
 
 // The dialog's fields at OK. The address and the date are shown but never kept, so they are
 // not here.
@@ -46,4 +46,4 @@ struct TProjectInfoCommit
 TProjectInfoCommit CommitProjectInfo(const TProjectInfo& Old, const TProjectInfoEdits& Edits,
                                      const std::filesystem::path& NotesDir);
 
-} // namespace quorlin
+} // namespace ui

@@ -9,7 +9,7 @@
 #include "Numbers.h"
 #include "SymbolMarkup.h"
 
-namespace quorlin {
+namespace ui {
 
 namespace {
 
@@ -233,4 +233,4 @@ int DrawMarkupText(std::string_view Text, TMarkupCanvas& Canvas)
     return X;
 }
 
-} // namespace quorlin
+} // namespace ui

@@ -20,7 +20,7 @@ namespace ui {
 class TEditColor;
 }
 
-namespace quorlin {
+namespace ui {
 
 // The logo preview: a picture that takes a double-click while it is enabled.
 class TLogoImage : public QLabel
@@ -98,4 +98,4 @@ inline constexpr int ProjectInfoHelpContext = 184;
 bool EditProjectInfo(QWidget* Parent, TProjectInfo& Info, const std::filesystem::path& NotesDir, int Language,
                      int SkinStyle = 0);
 
-} // namespace quorlin
+} // namespace ui

@@ -9,7 +9,7 @@
 
 #include "ProjectInfoCommit.h"
 
-using namespace quorlin;
+using namespace ui;
 namespace fs = std::filesystem;
 
 namespace {

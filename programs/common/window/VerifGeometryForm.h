@@ -24,7 +24,7 @@ namespace ui {
 class TASLink;
 }
 
-namespace quorlin {
+namespace ui {
 
 class TGeometryRowsListModel;
 
@@ -72,4 +72,4 @@ inline constexpr int GeometryHelpContext = 150;
 // The geometry command's dialog: shows Messages modally (through the services) and frees it.
 void ShowGeometryMessages(QWidget* Parent, const TGeometryMessages& Messages);
 
-} // namespace quorlin
+} // namespace ui

@@ -15,7 +15,7 @@
 #include "ProjectInfoCommit.h"
 #include "Services.h"
 
-namespace quorlin {
+namespace ui {
 
 namespace {
 
@@ -282,4 +282,4 @@ bool EditProjectInfo(QWidget* Parent, TProjectInfo& Info, const std::filesystem:
     return true;
 }
 
-} // namespace quorlin
+} // namespace ui

@@ -12,7 +12,7 @@
 class TError;
 class TGeometryMessages;
 
-namespace quorlin {
+namespace ui {
 
 // The filters of the kind list, in list order (the same numbers as a message's Kind).
 enum TMessageFilter : uint8_t
@@ -155,4 +155,4 @@ public:
 // raised one up by MarkupShift. Returns the width drawn.
 int DrawMarkupText(std::string_view Text, TMarkupCanvas& Canvas);
 
-} // namespace quorlin
+} // namespace ui

@@ -11,7 +11,7 @@
 #include "GlobalsFixture.h"
 #include "ResourceLibrary.h"
 
-using namespace quorlin;
+using namespace ui;
 
 namespace {
 

@@ -1,6 +1,6 @@
-// The 3D command needs a GL context: the xcb platform inside the xvfb-run that the test script
-// wraps around ctest. Without a display the xcb platform would abort the program, so it falls
-// back to offscreen and the tests skip.
+// The one main of the tests that need a GL context (the render smoke test, the programs' 3D
+// command): they run on the xcb platform under Xvfb. Without a display the xcb platform would
+// abort the program, so it falls back to offscreen and the tests skip.
 #include <QApplication>
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "ProjectInfoForm.h"
 #include "UiFixture.h"
 
-using namespace quorlin;
+using namespace ui;
 namespace fs = std::filesystem;
 
 namespace {

@@ -22,7 +22,7 @@
 #include "HtmlHelp.h"
 #include "Services.h"
 
-namespace quorlin {
+namespace ui {
 
 namespace {
 
@@ -302,4 +302,4 @@ void ShowGeometryMessages(QWidget* Parent, const TGeometryMessages& Messages)
     ui::CurrentServices().Exec(Form);
 }
 
-} // namespace quorlin
+} // namespace ui

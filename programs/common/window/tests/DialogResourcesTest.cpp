@@ -10,7 +10,7 @@
 #include "UiFixture.h"
 #include "VerifGeometryForm.h"
 
-using namespace quorlin;
+using namespace ui;
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "Unit.h"
 #include "VerifGeometryForm.h"
 
-using namespace quorlin;
+using namespace ui;
 
 namespace {
 

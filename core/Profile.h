@@ -129,6 +129,7 @@ private:
     double AngleArea() const;
     double AngleMomentAlongHeight() const;
     double AngleMomentAlongWidth() const;
+    double WeldedAngleCentroid(bool AlongHeight) const;
     double TCentroid() const;
     double WeldedCentroid() const;
 };

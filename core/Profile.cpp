@@ -478,6 +478,18 @@ void TProfile::ReadFrom(TStream& Stream)
     ArchiveFields(0, Stream, false);
 }
 
+void SetRolledEqualAngle(TProfile& P, const std::string& Name, double Leg, double T, double R, double R1)
+{
+    P.SetSeries(27);
+    P.Name = Name;
+    P.SetHeight(Leg);
+    P.SetFlangeWidth(Leg);
+    P.SetFlangeThickness(T);
+    P.SetWebThickness(T);
+    P.SetRootRadius(R);
+    P.SetToeRadius(R1);
+}
+
 // ---- code classes ---------------------------------------------------------------------------
 
 TProfilePN90::TProfilePN90() { Material = std::make_unique<TSteelMaterialPN90>(); }

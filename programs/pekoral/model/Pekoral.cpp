@@ -7,27 +7,6 @@
 #include "Numbers.h"
 #include "Unit.h"
 
-namespace
-{
-
-// A rolled equal-leg angle of the catalogue.
-void SetAngle(TProfile& P, const char* Name, double Leg, double T, double R, double R1)
-{
-    P.SetSeries(27);
-    P.Name = Name;
-    P.SetHeight(Leg);
-    P.SetFlangeWidth(Leg);
-    P.SetFlangeThickness(T);
-    P.SetWebThickness(T);
-    P.SetRootRadius(R);
-    P.SetToeRadius(R1);
-}
-
-bool IsAngleFamily(uint8_t Family) { return Family == sfAngle || Family == sfDoubleAngle; }
-bool IsDoubleFamily(uint8_t Family) { return Family == sfDoubleAngle || Family == sfDoubleChannel; }
-
-} // namespace
-
 // ---- TDiagonal -------------------------------------------------------------------------------
 
 TDiagonal::TDiagonal(std::unique_ptr<TProfile> AProfile) : Profile(std::move(AProfile)) {}
@@ -174,7 +153,7 @@ void TPekoral::InitParts()
 
     PlateWeld->IsSingle = false;
 
-    SetAngle(*MainElement->Profile, "L80x80x10", 80, 10, 10, 5);
+    SetRolledEqualAngle(*MainElement->Profile, "L80x80x10", 80, 10, 10, 5);
     MainElement->Plate->SetPlateLength(270);
     MainElement->UpdateJoinedThickness();
 }
@@ -330,7 +309,7 @@ TPekoralPN90::TPekoralPN90()
     PlateBolts = std::make_unique<TBoltsGroupPN90>();
     PlateWeld = std::make_unique<TFilletWeldPN90>();
     MainElement = std::make_unique<TTrussMainElementPN90>();
-    SetAngle(*Diagonal->Profile, "L80x80x10", 80, 10, 10, 5);
+    SetRolledEqualAngle(*Diagonal->Profile, "L80x80x10", 80, 10, 10, 5);
     InitParts();
 }
 
@@ -353,7 +332,7 @@ TPekoralEC3::TPekoralEC3()
     PlateBolts = std::make_unique<TBoltsGroupEC3>();
     PlateWeld = std::make_unique<TFilletWeldsEC3>();
     MainElement = std::make_unique<TTrussMainElementEC3>();
-    SetAngle(*Diagonal->Profile, "L100x100x10", 100, 10, 12, 6);
+    SetRolledEqualAngle(*Diagonal->Profile, "L100x100x10", 100, 10, 12, 6);
     InitParts();
 }
 
@@ -381,13 +360,7 @@ void TPekoralEC3::Archive(uint8_t Mode, TStream& Stream)
 }
 
 // ---- calculation -----------------------------------------------------------------------------
-
-void TPekoralPN90::Calculate()
-{
-    Results->Clear();
-    Results->Nd = Loads->Nd;
-    Results->Nk = Loads->Nk;
-}
+// TPekoralPN90::Calculate: CalculatePN90.cpp.
 
 void TPekoralEC3::Calculate()
 {

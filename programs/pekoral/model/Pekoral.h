@@ -15,7 +15,10 @@
 #include "BeamCalcEC3.h"
 #include "BeamCalcPN90.h"
 #include "BoltsGroup.h"
+#include "Catalogue.h"
+#include "CheckInput.h"
 #include "Connection.h"
+#include "PlaneGeometry.h"
 #include "Plate.h"
 #include "Profile.h"
 #include "ResultsPekoral.h"
@@ -29,6 +32,10 @@ constexpr uint8_t spTrussJoint = 9;
 constexpr uint8_t mgPekoralBase = 0;
 constexpr uint8_t mgPekoralPN90 = 1;
 constexpr uint8_t mgPekoralEC3 = 2;
+
+// Angles and double angles turn by a position; double sections have two of everything.
+inline bool IsAngleFamily(uint8_t Family) { return Family == sfAngle || Family == sfDoubleAngle; }
+inline bool IsDoubleFamily(uint8_t Family) { return Family == sfDoubleAngle || Family == sfDoubleChannel; }
 
 // Joint kinds of the bar (BarJointKind) and of the gusset plate (PlateJointKind).
 constexpr uint8_t jkBolts = 0;
@@ -160,6 +167,32 @@ public:
 
     virtual TResultsPekoral& BaseResults() const = 0;
 
+    // ---- the joint's geometry, the same for both codes -------------------------------------
+    // The bar's bolts in gusset coordinates: row i along the bar at i*a + a1 from its end,
+    // column j across it by the family and Position, turned by Alpha and moved to (Dx, Dz).
+    std::vector<TPoint2D> BarBoltPositions() const;
+    // L_c - ((k - 1)*a3 + a2): the last bolt column to the far edge of the connected leg.
+    double BarFarEdge() const;
+    // The bolt lines' eccentricity from the bar's centroid: the centroid for a rolled equal
+    // angle (series 27), half the connected leg for every other series, less the middle of the
+    // bolt columns.
+    double BarBoltsEccentricity() const;
+    // The bar axis: through (Dx, Dz) in the direction Alpha.
+    TLine2D BarAxis() const;
+    // The centre of the gusset bolts in gusset coordinates (columns along l_p, rows up h_p).
+    TPoint2D PlateBoltsCentre() const;
+    // The chord's height term f of the gusset bolts' far end distance: the plate's height for
+    // a flat chord, b for an angle chord lying on its b leg (positions 2 and 3), h otherwise.
+    double ChordHeightTerm() const;
+    // The chord's end distances of the gusset bolts: m - ((w - 1)*a + a1) and f - m + a1.
+    double ChordNearEnd() const;
+    double ChordFarEnd() const;
+
+    // Every field of the joint elements in use that no calculation can work with (rows or
+    // columns out of range, a dimension, throat or strength not above zero); empty when the
+    // joint can be calculated. EN selects the EN labels and strengths.
+    std::vector<TCalculationInputProblem> CommonInputProblems(bool EN) const;
+
 protected:
     TPekoral();
     // The defaults of the parts, once the code class has created all of them.
@@ -182,8 +215,24 @@ public:
     std::unique_ptr<TConnection> Create() const override;
     TResultsPekoral& BaseResults() const override { return *Results; }
 
+    // The PN-90 detailing messages after the common ones.
+    void CheckGeometry() override;
+    // Refused input (CalculationInputProblems) clears the results and throws
+    // TCalculationInputError before any check; otherwise every component of the joint is
+    // checked and its ratio recorded.
     void Calculate() override;
+    std::vector<TCalculationInputProblem> CalculationInputProblems() const;
+
+private:
+    void CalculateBar();
+    void CalculatePlate();
 };
+
+// The tension resistance of an angle or a channel fastened by one leg (by its web): the
+// connected part less the holes that one cross-section cuts, and the outstanding part at its
+// effective share. Fills Results; a section the rule does not cover keeps the cleared record.
+void CheckOneLegTension(uint8_t Position, uint8_t JointKind, TResultsBarPN90& Results, const TProfile& Profile,
+                        const TBoltsGroup& Bolts, double Nd);
 
 class TPekoralEC3 : public TPekoral
 {

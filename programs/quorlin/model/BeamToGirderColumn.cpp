@@ -50,19 +50,6 @@ void CreateParts(TBeamToGirderColumn& C)
         W = std::make_unique<TWeldT>();
 }
 
-// An angle section of the catalogue's equal-leg series.
-void SetAngle(TProfile& P, const char* Name, double Leg, double T, double R, double R1)
-{
-    P.SetSeries(27);
-    P.Name = Name;
-    P.SetHeight(Leg);
-    P.SetFlangeWidth(Leg);
-    P.SetFlangeThickness(T);
-    P.SetWebThickness(T);
-    P.SetRootRadius(R);
-    P.SetToeRadius(R1);
-}
-
 void CheckSupportPosition(uint8_t Value, const TStream& Stream, uint64_t Offset)
 {
     if (Value != spGirderWeb && Value != spColumnFlange && Value != spColumnWeb)
@@ -115,7 +102,7 @@ TBeamToGirderColumn::~TBeamToGirderColumn() = default;
 
 void TBeamToGirderColumn::InitParts()
 {
-    SetAngle(*Angle, "L80x80x10", 80, 10, 10, 5);
+    SetRolledEqualAngle(*Angle, "L80x80x10", 80, 10, 10, 5);
 
     for (TPlate* P : {UpperCoverPlate.get(), LowerCoverPlate.get()})
     {
@@ -628,8 +615,8 @@ TBeamToGirderColumnPN90::TBeamToGirderColumnPN90()
     : Results(std::make_unique<TResultsBeamToGirderColumnPN90>()), BeamCalc(std::make_unique<TBeamCalcPN90>())
 {
     CreateParts<TProfilePN90, TPlatePN90, TStiffPN90, TBoltsGroupPN90, TFilletWeldPN90, THalvunoBoltsPN90>(*this);
-    SetAngle(*ExtraSection1, "L100x100x10", 100, 10, 12, 6);
-    SetAngle(*ExtraSection2, "L100x100x10", 100, 10, 12, 6);
+    SetRolledEqualAngle(*ExtraSection1, "L100x100x10", 100, 10, 12, 6);
+    SetRolledEqualAngle(*ExtraSection2, "L100x100x10", 100, 10, 12, 6);
     InitParts();
 }
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Global.h"
 #include "GlobalsFixture.h"
+#include "Unit.h"
 #include "Pekoral.h"
 
 // A section given by its dimensions (no catalogue read).
@@ -22,4 +24,21 @@ inline void SetSection(TProfile& P, uint8_t Series, double h, double b, double t
 
 class TPekoralFixture : public TGlobalsFixture
 {
+protected:
+    void SetUp() override
+    {
+        TGlobalsFixture::SetUp();
+        ExeDir = PEKORAL_BIN_DIR; // the section catalogues of the channels
+    }
+};
+
+// Units present (mm, two decimals) so that the message names carry values.
+class TPekoralUnitsFixture : public TPekoralFixture
+{
+protected:
+    void SetUp() override
+    {
+        TPekoralFixture::SetUp();
+        Units = std::make_unique<TUnit>();
+    }
 };

@@ -17,17 +17,9 @@
 namespace
 {
 
-// The parts in their PN-90 classes; the constructor creates them so, a replaced one is a bug.
-template <class T, class TPart> const T& PN90(const TPart& Part)
-{
-    const T* Typed = dynamic_cast<const T*>(&Part);
-    if (!Typed)
-        throw std::logic_error("a part of the PN-90 joint is not of a PN-90 class");
-    return *Typed;
-}
 
-const TSteelMaterialPN90& Steel(const TSteelMaterial& M) { return PN90<TSteelMaterialPN90>(M); }
-const TBoltsGroupPN90& Group(const TBoltsGroup& G) { return PN90<TBoltsGroupPN90>(G); }
+const TSteelMaterialPN90& Steel(const TSteelMaterial& M) { return CodePart<TSteelMaterialPN90>(M); }
+const TBoltsGroupPN90& Group(const TBoltsGroup& G) { return CodePart<TBoltsGroupPN90>(G); }
 
 // The bolt checks refuse a distance of zero as bad input; a bolt outside the gusset plate
 // (no distance at all) is a design that fails, so its bearing factor goes to its floor.
@@ -85,8 +77,7 @@ void TPekoralPN90::Calculate()
 {
     RunRefusingBadInput(CalculationInputProblems(), [this] { Results->Clear(); }, [this] {
         Results->Clear();
-        Results->Nd = Loads->Nd;
-        Results->Nk = Loads->Nk;
+        FillForces(*Results);
         CalculateBar();
         CalculatePlate();
     });
@@ -164,11 +155,6 @@ void TPekoralPN90::CalculatePlate()
 {
     TResultsPekoralPN90& R = *Results;
     const double Nd = Loads->Nd, Nk = Loads->Nk;
-    const double Sin = std::sin(Alpha * std::numbers::pi / 180), Cos = std::cos(Alpha * std::numbers::pi / 180);
-    R.NkSin = Nk * Sin;
-    R.NkCos = Nk * Cos;
-    R.NdSin = Nd * Sin;
-    R.NdCos = Nd * Cos;
     const TLine2D Axis = BarAxis();
     const TTrussMainElement& Chord = *MainElement;
     const double lp = Plate->Length, hp = Plate->Height, tp = Plate->Thickness, tpm = Chord.PlateThickness;
@@ -242,20 +228,7 @@ void TPekoralPN90::CalculatePlate()
         const double Fd = std::min(FdPlate, FdChord);
         if (W.Kind == 0)
         {
-            double y = 0;
-            if (!W.IsSingle)
-            {
-                const double m = Chord.Offset;
-                if (Chord.IsPlate())
-                    y = W.FlangeWidth - W.WeldGroupCentroid(W.FlangeWidth);
-                else
-                {
-                    const TProfile& S = *Chord.Profile;
-                    const bool Turned = IsAngleFamily(S.Family) && (Chord.Position == 2 || Chord.Position == 3);
-                    y = m - (Turned ? S.FlangeWidth : S.Height) / 2;
-                }
-            }
-            const double e = Axis.DistanceTo(TPoint2D(lp / 2, y));
+            const double e = Axis.DistanceTo(PlateWeldPoint());
             double N = R.NdSin, V = R.NdCos, M = Nd * e;
             if (W.IsSingle || (!Chord.IsPlate() && ChordPlanes == 2))
             {

@@ -13,25 +13,6 @@
 namespace
 {
 
-// Puts the lengths, formatted for the screen or for the report, into the "%s" of Pattern in
-// turn; without units the values are left out.
-std::string Fill(std::string_view Pattern, std::initializer_list<double> Values, bool Report)
-{
-    std::string Text;
-    auto Value = Values.begin();
-    for (size_t I = 0; I < Pattern.size(); ++I)
-        if (Pattern[I] == '%' && I + 1 < Pattern.size() && Pattern[I + 1] == 's' && Value != Values.end())
-        {
-            if (Units)
-                Text += Report ? Units->FormatWithUnitHtml(qLength, *Value) : Units->FormatWithUnit(qLength, *Value);
-            ++Value;
-            ++I;
-        }
-        else
-            Text += Pattern[I];
-    return Text;
-}
-
 constexpr uint8_t kBolts = 1;
 constexpr uint8_t kWelds = 2;
 
@@ -58,9 +39,9 @@ void Add(TGeometryMessages& M, const TRule& R)
                   .Kind = R.Kind,
                   .Quantity = qLength,
                   .Name1 = R.Name,
-                  .Name2 = Fill(R.Text, R.Values, false),
+                  .Name2 = LimitText(R.Text, R.Values, false),
                   .Name1Html = R.NameHtml,
-                  .Name2Html = Fill(R.TextHtml ? R.TextHtml : R.Text, R.Values, true)});
+                  .Name2Html = LimitText(R.TextHtml ? R.TextHtml : R.Text, R.Values, true)});
 }
 
 // max(2.5, min(10, 0.2*max(t1, t2))): the least throat of a fillet weld by PN-90.

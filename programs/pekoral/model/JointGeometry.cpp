@@ -2,6 +2,9 @@
 // the gusset plate, the eccentricities, the chord's end distances, and the input check.
 #include "Pekoral.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "CheckInputParts.h"
 #include "Numbers.h"
 #include "Unit.h"
@@ -63,6 +66,17 @@ double TPekoral::BarBoltsEccentricity() const
     return e - ((G.Cols - 1) * G.ColumnSpacing / 2 + G.EdgeDistance);
 }
 
+void TPekoral::FillForces(TResultsPekoral& R) const
+{
+    const double Sin = std::sin(Alpha * std::numbers::pi / 180), Cos = std::cos(Alpha * std::numbers::pi / 180);
+    R.Nd = Loads->Nd;
+    R.Nk = Loads->Nk;
+    R.NkSin = R.Nk * Sin;
+    R.NkCos = R.Nk * Cos;
+    R.NdSin = R.Nd * Sin;
+    R.NdCos = R.Nd * Cos;
+}
+
 TLine2D TPekoral::BarAxis() const { return TLine2D::AtAngle(TPoint2D(Dx, Dz), Alpha); }
 
 TPoint2D TPekoral::PlateBoltsCentre() const
@@ -80,6 +94,25 @@ double TPekoral::ChordHeightTerm() const
     if (IsAngleFamily(S.Family) && (C.Position == 2 || C.Position == 3))
         return S.FlangeWidth;
     return S.Height;
+}
+
+TPoint2D TPekoral::PlateWeldPoint() const
+{
+    const TFilletWeld& W = *PlateWeld;
+    const TTrussMainElement& Chord = *MainElement;
+    double y = 0;
+    if (!W.IsSingle)
+    {
+        if (Chord.IsPlate())
+            y = W.FlangeWidth - W.WeldGroupCentroid(W.FlangeWidth);
+        else
+        {
+            const TProfile& S = *Chord.Profile;
+            const bool Turned = IsAngleFamily(S.Family) && (Chord.Position == 2 || Chord.Position == 3);
+            y = Chord.Offset - (Turned ? S.FlangeWidth : S.Height) / 2;
+        }
+    }
+    return {Plate->Length / 2, y};
 }
 
 double TPekoral::ChordNearEnd() const

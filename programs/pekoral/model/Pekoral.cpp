@@ -7,6 +7,25 @@
 #include "Numbers.h"
 #include "Unit.h"
 
+// Puts the lengths, formatted for the screen or for the report, into the "%s" of Pattern in
+// turn; without units the values are left out.
+std::string LimitText(std::string_view Pattern, std::initializer_list<double> Values, bool Report)
+{
+    std::string Text;
+    auto Value = Values.begin();
+    for (size_t I = 0; I < Pattern.size(); ++I)
+        if (Pattern[I] == '%' && I + 1 < Pattern.size() && Pattern[I + 1] == 's' && Value != Values.end())
+        {
+            if (Units)
+                Text += Report ? Units->FormatWithUnitHtml(qLength, *Value) : Units->FormatWithUnit(qLength, *Value);
+            ++Value;
+            ++I;
+        }
+        else
+            Text += Pattern[I];
+    return Text;
+}
+
 // ---- TDiagonal -------------------------------------------------------------------------------
 
 TDiagonal::TDiagonal(std::unique_ptr<TProfile> AProfile) : Profile(std::move(AProfile)) {}
@@ -362,9 +381,4 @@ void TPekoralEC3::Archive(uint8_t Mode, TStream& Stream)
 // ---- calculation -----------------------------------------------------------------------------
 // TPekoralPN90::Calculate: CalculatePN90.cpp.
 
-void TPekoralEC3::Calculate()
-{
-    Results->Clear();
-    Results->Nd = Loads->Nd;
-    Results->Nk = Loads->Nk;
-}
+// TPekoralEC3::Calculate: CalculateEC3.cpp.

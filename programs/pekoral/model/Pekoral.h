@@ -8,7 +8,11 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "BarFilletWelds.h"
@@ -36,6 +40,20 @@ constexpr uint8_t mgPekoralEC3 = 2;
 // Angles and double angles turn by a position; double sections have two of everything.
 inline bool IsAngleFamily(uint8_t Family) { return Family == sfAngle || Family == sfDoubleAngle; }
 inline bool IsDoubleFamily(uint8_t Family) { return Family == sfDoubleAngle || Family == sfDoubleChannel; }
+
+// A part in the class of its design code; the code classes create every part so, and a
+// replaced one is a bug (std::logic_error).
+template <class T, class TPart> const T& CodePart(const TPart& Part)
+{
+    const T* Typed = dynamic_cast<const T*>(&Part);
+    if (!Typed)
+        throw std::logic_error("a part of the joint is not of its design code's class");
+    return *Typed;
+}
+
+// The limit text of a detailing message: the lengths, formatted for the screen (or, with
+// Report, for the report), put into the "%s" of Pattern in turn; without units they are left out.
+std::string LimitText(std::string_view Pattern, std::initializer_list<double> Values, bool Report);
 
 // Joint kinds of the bar (BarJointKind) and of the gusset plate (PlateJointKind).
 constexpr uint8_t jkBolts = 0;
@@ -177,6 +195,8 @@ public:
     // angle (series 27), half the connected leg for every other series, less the middle of the
     // bolt columns.
     double BarBoltsEccentricity() const;
+    // The forces of the record: N_d, N_k and their parts across (sin) and along (cos) the chord.
+    void FillForces(TResultsPekoral& Results) const;
     // The bar axis: through (Dx, Dz) in the direction Alpha.
     TLine2D BarAxis() const;
     // The centre of the gusset bolts in gusset coordinates (columns along l_p, rows up h_p).
@@ -184,6 +204,9 @@ public:
     // The chord's height term f of the gusset bolts' far end distance: the plate's height for
     // a flat chord, b for an angle chord lying on its b leg (positions 2 and 3), h otherwise.
     double ChordHeightTerm() const;
+    // The point of a fillet gusset weld the checks take, in gusset coordinates: at mid-length,
+    // at the weld group's centroid across the chord (0 for a single weld line).
+    TPoint2D PlateWeldPoint() const;
     // The chord's end distances of the gusset bolts: m - ((w - 1)*a + a1) and f - m + a1.
     double ChordNearEnd() const;
     double ChordFarEnd() const;
@@ -254,5 +277,29 @@ public:
     // The base layout, then the five factors; reading refuses one that is not positive.
     void Archive(uint8_t Mode, TStream& Stream) override;
 
+    // The EN 1993-1-8 spacings of the bar's bolts after the common messages.
+    void CheckGeometry() override;
+    // As the PN-90 class: refused input throws before any check, then every component.
     void Calculate() override;
+    // The common problems, the partial factors and the bolts' f_ub.
+    std::vector<TCalculationInputProblem> CalculationInputProblems() const;
+
+private:
+    void CalculateBar();
+    void CalculatePlate();
 };
+
+// EN 1993-1-8 3.10.3 (2), Table 3.8: beta of an angle on one leg with Rows rows (2, or 3 and
+// more) at the pitch p1, linear between 2.5*d0 and 5.0*d0 and constant beyond.
+double OneLegReductionFactor(int Rows, double p1, double d0);
+// The gross area the net area of an angle on one leg starts from: an unequal angle on its
+// smaller leg counts as the equal angle of that leg; every other bar its section area.
+double OneLegGrossArea(const TDiagonal& Bar);
+// An angle or double angle bolted by one leg (EN 1993-1-8 3.10.3): N_u,Rd by the number of
+// rows, N_pl,Rd = A*f_y/gamma_M0, both ratios.
+void CheckOneLegTension(const TDiagonal& Bar, const TBoltsGroup& Bolts, TResultsTensionProfileWithHolesEC3& Results,
+                        double GammaM2, double GammaM0, double NEd);
+// A channel, double channel or hollow bar in tension (EN 1993-1-1 6.2.3): N_pl,Rd, and with
+// Bolts the net section N_u,Rd = 0.9*A_net*f_u/gamma_M2 with the holes through the webs.
+void CheckMemberTension(const TDiagonal& Bar, const TBoltsGroup* Bolts, TResultsTensionProfileWithHolesEC3& Results,
+                        double GammaM2, double GammaM0, double NEd);

@@ -20,16 +20,19 @@ void TPekoralEC3::CheckGeometry()
         const char* NameHtml;
         double Factor;
         const char* Text;
+        bool Applies; // a pitch needs two rows (columns) to space
     };
     const TRule Rules[] = {
-        {G.EndDistance, "e1", "e{1}", 1.2, "1.2*%s"},
-        {G.RowSpacing, "p", "p", 2.2, "2.2*%s"},
-        {G.EdgeDistance, "e2", "e{2}", 1.2, "1.2*%s"},
-        {G.ColumnSpacing, "p2", "p{2}", 2.4, "2.4*%s"},
+        {G.EndDistance, "e1", "e{1}", 1.2, "1.2*%s", true},
+        {G.RowSpacing, "p", "p", 2.2, "2.2*%s", G.Rows > 1},
+        {G.EdgeDistance, "e2", "e{2}", 1.2, "1.2*%s", true},
+        {G.ColumnSpacing, "p2", "p{2}", 2.4, "2.4*%s", G.Cols > 1},
     };
     for (uint16_t i = 0; i < 4; ++i)
     {
         const TRule& R = Rules[i];
+        if (!R.Applies)
+            continue;
         Messages->AddMessage({.MsgNo = uint16_t(First + i),
                               .Relation = relLess,
                               .Value1 = R.Value,

@@ -69,9 +69,12 @@ void TPekoralPN90::CheckGeometry()
             const double Room = Diagonal->ConnectedLegWidth() - S.FlangeThickness -
                                 ((G.Cols - 1) * G.ColumnSpacing + G.EdgeDistance);
             Add(M, {First, kBolts, G.EndDistance, "a1", "a{1}", 1.5 * d, "1.5*%s", nullptr, {d}});
-            Add(M, {uint16_t(First + 1), kBolts, G.RowSpacing, "a", "a", 2.5 * d, "2.5*%s", nullptr, {d}});
+            // A spacing is only checked where there are two rows (columns) to space.
+            if (G.Rows > 1)
+                Add(M, {uint16_t(First + 1), kBolts, G.RowSpacing, "a", "a", 2.5 * d, "2.5*%s", nullptr, {d}});
             Add(M, {uint16_t(First + 2), kBolts, G.EdgeDistance, "a2", "a{2}", 1.5 * d, "1.5*%s", nullptr, {d}});
-            Add(M, {uint16_t(First + 3), kBolts, G.ColumnSpacing, "a3", "a{3}", 2.5 * d, "2.5*%s", nullptr, {d}});
+            if (G.Cols > 1)
+                Add(M, {uint16_t(First + 3), kBolts, G.ColumnSpacing, "a3", "a{3}", 2.5 * d, "2.5*%s", nullptr, {d}});
             Add(M, {uint16_t(First + 4), kBolts, Room, "ar", "a{r}", 1.5 * d + r, "1.5*%s + %s", nullptr, {d, r}});
         }
     }
@@ -90,10 +93,12 @@ void TPekoralPN90::CheckGeometry()
         const double Top = Plate->Height - ((G.Rows - 1) * G.RowSpacing + G.EndDistance);
         const double Far = Plate->Length - ((G.Cols - 1) * G.ColumnSpacing + G.EdgeDistance);
         Add(M, {11, kBolts, G.EndDistance, "a1", "a{1}", 1.5 * d, "1.5*%s", nullptr, {d}});
-        Add(M, {12, kBolts, G.RowSpacing, "a", "a", 2.5 * d, "2.5*%s", nullptr, {d}});
+        if (G.Rows > 1)
+            Add(M, {12, kBolts, G.RowSpacing, "a", "a", 2.5 * d, "2.5*%s", nullptr, {d}});
         Add(M, {15, kBolts, Top, "a12", "a{12}", 1.5 * d, "1.5*%s", nullptr, {d}});
         Add(M, {13, kBolts, G.EdgeDistance, "a2", "a{2}", 1.5 * d, "1.5*%s", nullptr, {d}});
-        Add(M, {14, kBolts, G.ColumnSpacing, "a3", "a{3}", 2.5 * d, "2.5*%s", nullptr, {d}});
+        if (G.Cols > 1)
+            Add(M, {14, kBolts, G.ColumnSpacing, "a3", "a{3}", 2.5 * d, "2.5*%s", nullptr, {d}});
         Add(M, {15, kBolts, Far, "a22", "a{22}", 1.5 * d, "1.5*%s", nullptr, {d}});
     }
     else if (PlateJointKind == jkWelds)

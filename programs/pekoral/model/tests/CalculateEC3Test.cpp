@@ -297,6 +297,12 @@ TEST_F(PekoralEC3Messages, PitchAcrossTheForceAgainst24D0)
     C.CheckGeometry();
     for (const auto& E : C.Messages->List)
         EXPECT_NE(E->PictureId, 224);
+    // One column has no pitch across the force to check.
+    C.BarBolts->SetCols(1);
+    C.BarBolts->ColumnSpacing = 10;
+    C.CheckGeometry();
+    for (const auto& E : C.Messages->List)
+        EXPECT_NE(E->PictureId, 224);
     // Position 1 takes the second set; a welded bar none.
     C.Diagonal->Position = 1;
     C.BarBolts->EndDistance = 20;

@@ -392,6 +392,11 @@ TEST_F(PekoralPN90Messages, DetailingMessages)
         C.CheckGeometry();
         EXPECT_EQ(PN90Messages(C),
                   (std::vector<TMsg>{{456, 161}, {457, 162}, {460, 165}, {458, 163}, {459, 164}, {460, 165}}));
+        // One row has no row spacing to check.
+        G.SetRows(1);
+        C.CheckGeometry();
+        EXPECT_EQ(PN90Messages(C), (std::vector<TMsg>{{456, 161}, {458, 163}, {459, 164}, {460, 165}}));
+        G.SetRows(2);
         // The same bolts on the bar, welded, raise no bolt message.
         C.BarBolts->Bolt->SetDiameter(30);
         C.PlateJointKind = jkWelds;

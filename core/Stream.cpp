@@ -8,6 +8,7 @@
 
 #include "Archive.h"
 #include "Cp1250.h"
+#include "Numbers.h"
 
 namespace {
 
@@ -431,4 +432,27 @@ void ArchiveString(uint8_t Mode, TStream& Stream, std::string& Value, const char
         Value = ReadString(Stream, Field);
     else if (Mode == 1)
         WriteString(Stream, Value, Field);
+}
+
+void ArchivePositiveDoubles(uint8_t Mode, TStream& Stream, std::span<const TPositiveDouble> Values)
+{
+    if (Mode == 1)
+    {
+        for (const TPositiveDouble& V : Values)
+            WriteDouble(Stream, *V.Value);
+        return;
+    }
+    if (Mode != 0)
+        return;
+    std::vector<double> Read(Values.size());
+    for (size_t i = 0; i < Values.size(); ++i)
+    {
+        const uint64_t Offset = Stream.Position();
+        Read[i] = ReadDouble(Stream, Values[i].Field);
+        if (!(Read[i] > 0))
+            throw StreamReadError(Stream.Name(), Offset, Values[i].Field,
+                                  "a partial factor must be positive, not " + FloatToStr(Read[i]));
+    }
+    for (size_t i = 0; i < Values.size(); ++i)
+        *Values[i].Value = Read[i];
 }

@@ -184,3 +184,22 @@ void TInputProblems::Section(const TProfile& S, bool WithArea)
     if (WithArea)
         Positive("SectionArea", "A", S.SectionArea(), qArea);
 }
+
+void RunRefusingBadInput(std::vector<TCalculationInputProblem> Problems, const std::function<void()>& Clear,
+                         const std::function<void()>& Body)
+{
+    if (!Problems.empty())
+    {
+        Clear();
+        throw TCalculationInputError(std::move(Problems));
+    }
+    try
+    {
+        Body();
+    }
+    catch (const InvalidCheckInput& E)
+    {
+        Clear();
+        throw TCalculationInputError({{E.check + "." + E.argument, E.value, inputtext::ElementCheck, 0, "", 0}});
+    }
+}

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -171,3 +172,9 @@ private:
     uint16_t CurrentPart = 0;
     std::string Prefix;
 };
+
+// The frame of every connection's Calculate: Problems (what its input check found) refuse the
+// run before any check; an element check that still refuses its input refuses the whole run.
+// Either way Clear empties the results and TCalculationInputError carries what was refused.
+void RunRefusingBadInput(std::vector<TCalculationInputProblem> Problems, const std::function<void()>& Clear,
+                         const std::function<void()>& Body);

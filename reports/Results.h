@@ -446,12 +446,15 @@ class TResultsTensionProfileWithHolesEC3 : public TResultsProfileWithHoles
 public:
     double A = 0;      // gross area (mm2)
     double A_net = 0;  // net area (mm2)
+    double Beta = 0;   // reduction factor of an angle on one leg (0 where none applies)
     double N_pl_Rd = 0; // A*f_y/gamma_M0 (N)
-    double N_u_Rd = 0;  // 0.9*A_net*f_u/gamma_M2 (N)
+    double N_u_Rd = 0;  // 0.9*A_net*f_u/gamma_M2, or the angle's value on one leg (N)
     double N_t_Rd = 0;  // the smaller of the two (N)
     double Ratio = 0;   // |N|/N_t,Rd
+    double RatioPl = 0; // |N|/N_pl,Rd, where a check fills the two apart
+    double RatioU = 0;  // |N|/N_u,Rd
 
-    double MaxRatio() const override { return Ratio; }
+    double MaxRatio() const override { return GoverningOf({Ratio, RatioPl, RatioU}); }
     void Clear() override;
 
     bool operator==(const TResultsTensionProfileWithHolesEC3&) const = default;

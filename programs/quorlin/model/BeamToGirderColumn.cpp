@@ -50,19 +50,6 @@ void CreateParts(TBeamToGirderColumn& C)
         W = std::make_unique<TWeldT>();
 }
 
-// An angle section of the catalogue's equal-leg series.
-void SetAngle(TProfile& P, const char* Name, double Leg, double T, double R, double R1)
-{
-    P.SetSeries(27);
-    P.Name = Name;
-    P.SetHeight(Leg);
-    P.SetFlangeWidth(Leg);
-    P.SetFlangeThickness(T);
-    P.SetWebThickness(T);
-    P.SetRootRadius(R);
-    P.SetToeRadius(R1);
-}
-
 void CheckSupportPosition(uint8_t Value, const TStream& Stream, uint64_t Offset)
 {
     if (Value != spGirderWeb && Value != spColumnFlange && Value != spColumnWeb)
@@ -115,7 +102,7 @@ TBeamToGirderColumn::~TBeamToGirderColumn() = default;
 
 void TBeamToGirderColumn::InitParts()
 {
-    SetAngle(*Angle, "L80x80x10", 80, 10, 10, 5);
+    SetRolledEqualAngle(*Angle, "L80x80x10", 80, 10, 10, 5);
 
     for (TPlate* P : {UpperCoverPlate.get(), LowerCoverPlate.get()})
     {
@@ -621,8 +608,8 @@ TBeamToGirderColumnPN90::TBeamToGirderColumnPN90()
     : Results(std::make_unique<TResultsBeamToGirderColumnPN90>()), BeamCalc(std::make_unique<TBeamCalcPN90>())
 {
     CreateParts<TProfilePN90, TPlatePN90, TStiffPN90, TBoltsGroupPN90, TFilletWeldPN90, THalvunoBoltsPN90>(*this);
-    SetAngle(*ExtraSection1, "L100x100x10", 100, 10, 12, 6);
-    SetAngle(*ExtraSection2, "L100x100x10", 100, 10, 12, 6);
+    SetRolledEqualAngle(*ExtraSection1, "L100x100x10", 100, 10, 12, 6);
+    SetRolledEqualAngle(*ExtraSection2, "L100x100x10", 100, 10, 12, 6);
     InitParts();
 }
 
@@ -683,33 +670,14 @@ std::unique_ptr<TConnection> TBeamToGirderColumnEC3::Create() const
 void TBeamToGirderColumnEC3::Archive(uint8_t Mode, TStream& Stream)
 {
     TBeamToGirderColumn::Archive(Mode, Stream);
-    const std::array<std::pair<double*, const char*>, 5> Factors = {{
+    const std::array<TPositiveDouble, 5> Factors = {{
         {&GammaM0, "TBeamToGirderColumnEC3.GammaM0"},
         {&GammaM1, "TBeamToGirderColumnEC3.GammaM1"},
         {&GammaM2, "TBeamToGirderColumnEC3.GammaM2"},
         {&GammaM3, "TBeamToGirderColumnEC3.GammaM3"},
         {&GammaM3ser, "TBeamToGirderColumnEC3.GammaM3ser"},
     }};
-    if (Mode == 1)
-    {
-        for (const auto& [Value, Field] : Factors)
-            WriteDouble(Stream, *Value);
-        return;
-    }
-    if (Mode != 0)
-        return;
-    // All five first: a file cut inside them leaves the factors as they were.
-    std::array<double, 5> Read{};
-    for (size_t i = 0; i < Factors.size(); ++i)
-    {
-        const uint64_t Offset = Stream.Position();
-        Read[i] = ReadDouble(Stream, Factors[i].second);
-        if (!(Read[i] > 0))
-            throw StreamReadError(Stream.Name(), Offset, Factors[i].second,
-                                  "a partial factor must be positive, not " + FloatToStr(Read[i]));
-    }
-    for (size_t i = 0; i < Factors.size(); ++i)
-        *Factors[i].first = Read[i];
+    ArchivePositiveDoubles(Mode, Stream, Factors);
 }
 
 void TBeamToGirderColumnEC3::CheckGeometry()

@@ -728,21 +728,7 @@ private:
 
 void TBeamToGirderColumnEC3::Calculate()
 {
-    auto Problems = InputProblems(*this);
-    if (!Problems.empty())
-    {
-        Results->Clear();
-        throw TCalculationInputError(std::move(Problems));
-    }
-    // Geometry the list does not cover is refused by the element checks before they write; the
-    // run is then refused as a whole.
-    try
-    {
-        TCalculation(*this).Run();
-    }
-    catch (const InvalidCheckInput& E)
-    {
-        Results->Clear();
-        throw TCalculationInputError({{E.check + "." + E.argument, E.value, inputtext::ElementCheck, 0, "", 0}});
-    }
+    // Geometry the input check does not cover is refused by the element checks before they
+    // write; the run is then refused as a whole.
+    RunRefusingBadInput(InputProblems(*this), [this] { Results->Clear(); }, [this] { TCalculation(*this).Run(); });
 }

@@ -165,24 +165,12 @@ std::vector<TCalculationInputProblem> TBeamToGirderColumnPN90::CalculationInputP
 
 void TBeamToGirderColumnPN90::Calculate()
 {
-    auto Problems = CalculationInputProblems();
-    if (!Problems.empty())
-    {
-        Results->Clear();
-        throw TCalculationInputError(std::move(Problems));
-    }
     // Geometry the list does not cover (a bolt outside its element, say) is still refused by
     // the element checks before they write; the run is then refused as a whole.
-    try
-    {
+    RunRefusingBadInput(CalculationInputProblems(), [this] { Results->Clear(); }, [this] {
         CalculateWebConnection();
         CalculateCoversAndEnd();
-    }
-    catch (const InvalidCheckInput& E)
-    {
-        Results->Clear();
-        throw TCalculationInputError({{E.check + "." + E.argument, E.value, inputtext::ElementCheck, 0, "", 0}});
-    }
+    });
 }
 
 void TBeamToGirderColumnPN90::CalculateWebConnection()

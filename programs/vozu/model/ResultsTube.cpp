@@ -1,5 +1,7 @@
 #include "ResultsTube.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 void TVariable::Clear()
@@ -31,12 +33,12 @@ void TTubeVariable::ClearVariable()
     Condition.Clear();
 }
 
-std::array<TSlotVariables*, 30> TResultsTube::SlotArrays()
+std::array<TSlotVariables*, 31> TResultsTube::SlotArrays()
 {
     return {&SideWallPhi, &SideWallChi, &SideWallFb, &SideWallLambda, &Beta, &Kp, &Kn, &Eta,
             &BEff, &BEOv, &BEP, &PEff, &PEffS, &BW, &ShearArea, &ShearForce, &ShearResistance,
             &BraceFailureN, &BraceFailureM, &ChordFaceN, &ChordFaceM, &PunchingN, &PunchingM,
-            &ChordShearN, &SideWallN, &ChordWebN, &ChordWebM, &SideWallM, &ChordAxialN, &TransitionN};
+            &ChordShearN, &SideWallN, &ChordWebN, &ChordWebM, &SideWallM, &ChordAxialN, &TransitionN, &InteractionNM};
 }
 
 void TResultsTube::Clear()
@@ -50,7 +52,16 @@ void TResultsTube::Clear()
                           &ChordWebNDone, &ChordWebMDone, &SideWallMDone})
         *Done = 0;
     ForEachVariable([](TTubeVariable& V) { V.ClearVariable(); });
+    InteractionN.fill({});
+    InteractionM.fill({});
     BraceNEd.fill(0);
     BraceMEd.fill(0);
     N01Ed = V01Ed = M01Ed = N02Ed = V02Ed = M02Ed = 0;
+}
+
+double TubeRatio(double E, double R)
+{
+    if (!std::isfinite(E) || !std::isfinite(R) || !(R > 0))
+        return std::numeric_limits<double>::infinity();
+    return std::fabs(E) / R;
 }

@@ -100,6 +100,11 @@ public:
     TSlotVariables SideWallM;
     TSlotVariables ChordAxialN;
     TSlotVariables TransitionN;
+    // The N–M interaction of each brace, counted with the resistances of its slot; the names
+    // of the governing axial and moment checks ("ChordFaceN", "PunchingM") for the report.
+    TSlotVariables InteractionNM;
+    std::array<std::string, 3> InteractionN;
+    std::array<std::string, 3> InteractionM;
 
     // The number of braces each check group computed in the last calculation (0: none).
     uint8_t BraceFailureNDone = 0;
@@ -139,9 +144,13 @@ public:
     }
 
 private:
-    std::array<TSlotVariables*, 30> SlotArrays();
+    std::array<TSlotVariables*, 31> SlotArrays();
 };
 
 class TResultsTubeEC3 : public TResultsTube
 {
 };
+
+// The utilisation |E|/R of an action against a resistance; +∞ (a failed check) unless R is
+// finite and above zero and E is finite.
+double TubeRatio(double E, double R);

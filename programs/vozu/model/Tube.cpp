@@ -357,11 +357,6 @@ void TTube::CheckGeometry()
     TConnection::CheckGeometry();
 }
 
-void TTube::Calculate()
-{
-    Results->Clear();
-}
-
 std::vector<TSteelMaterial*> TTube::Materials()
 {
     std::vector<TSteelMaterial*> List{Chord->Material.get()};

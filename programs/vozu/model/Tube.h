@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckInput.h"
 #include "Connection.h"
 #include "Plate.h"
 #include "Profile.h"
@@ -48,6 +49,17 @@ constexpr uint8_t MaxLeadParameter = 5;
 // Dialog strings of the node-geometry refusals.
 constexpr uint16_t msgAngleOutOfRange = 9571;  // an angle outside (0°, 180°)
 constexpr uint16_t msgNodeUndetermined = 9572; // the angles cannot fix the node
+
+// Report strings of the refusals of a calculation, read in the work language.
+namespace tubetext
+{
+constexpr uint16_t NoCheckApplies = 9581;   // no check of the program covers this joint
+constexpr uint16_t TypeNotCalculated = 9585; // joint types 5 and 6
+constexpr uint16_t NegativeGap = 9586;      // a negative gap and no overlapping brace
+constexpr uint16_t MomentNotCovered = 9587; // a brace moment that no check covers
+constexpr uint16_t WallTooThick = 9588;     // twice the wall not below the outer dimension
+constexpr uint16_t AngleRange = 9589;       // an angle outside (0°, 180°)
+} // namespace tubetext
 
 // A geometry edit that the joint refuses; the joint is as it was before the edit. The frame
 // shows the dialog string MessageId.
@@ -160,8 +172,17 @@ public:
     // Derives, so that stale gaps never reach a check, a drawing or the geometry dialog.
     void UpdateGeometry() override { DeriveGeometry(); }
     void CheckGeometry() override;
-    // Empties the result record.
+    // The joint calculation: the record is emptied, the input and the scope are checked (a
+    // refusal throws TCalculationInputError naming every reason and computes nothing), the
+    // forces are copied, the equilibrium sums formed, the chord parameters and the checks of
+    // the chord's branch computed and the ratios collected. A joint that no check covers, or
+    // a brace moment that no check covers, is refused after the branch with an empty list.
     void Calculate() override;
+    // What the calculation cannot work with, for the members the joint type uses.
+    virtual std::vector<TCalculationInputProblem> CalculationInputProblems() const;
+    // One ratio per computed resistance of slots 0, 1, 2, each slot closed by its brace's N–M
+    // interaction (quadratic in the moment on a round chord, linear otherwise).
+    void CollectRatios();
 
     std::vector<TSteelMaterial*> Materials() override;
 
@@ -180,6 +201,9 @@ public:
 
 protected:
     TTube();
+    // The resistance checks of the chord's branch, after its chord parameters; each answer goes
+    // into its flag of the record.
+    virtual void RunChecks();
     // The stored fields of From become this joint's; the record and the messages stay.
     // Transfer leaves out what the transfer layout does not hold.
     virtual void TakeStoredFields(TTube& From, bool Transfer);
@@ -207,6 +231,8 @@ public:
     TTubeEC3();
     std::unique_ptr<TConnection> Create() const override;
     std::unique_ptr<TResultsTube> CreateResults() const override;
+    // The joint's problems and a γM0 not above zero.
+    std::vector<TCalculationInputProblem> CalculationInputProblems() const override;
 
 protected:
     void TakeStoredFields(TTube& From, bool Transfer) override;

@@ -184,7 +184,8 @@ TEST_F(TubeModel, ClearEmptiesEveryVariableOfTheRecord)
         V.Condition.Left.Value = 1;
         V.Condition.Right.Text = "d{0}";
     });
-    EXPECT_EQ(Count, 8 + 30 * 3);
+    EXPECT_EQ(Count, 8 + 31 * 3);
+    R.InteractionN[1] = "PunchingN";
 
     R.Clear();
     EXPECT_TRUE(R.Ratios.empty());
@@ -192,6 +193,7 @@ TEST_F(TubeModel, ClearEmptiesEveryVariableOfTheRecord)
     EXPECT_EQ(R.PunchingNDone, 0);
     EXPECT_EQ(R.BraceNEd, (std::array<double, 3>{}));
     EXPECT_EQ(R.M02Ed, 0);
+    EXPECT_TRUE(R.InteractionN[1].empty());
     R.ForEachVariable([](TTubeVariable& V) {
         EXPECT_FALSE(V.Computed);
         EXPECT_EQ(V.Value, 0);

@@ -1,0 +1,253 @@
+// The joint calculation: refusals, forces, equilibrium sums, the branch of the chord and the
+// collection of the ratios.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "Catalogue.h"
+#include "Numbers.h"
+#include "SteelMaterial.h"
+#include "Tube.h"
+#include "TubeParameters.h"
+#include "Unit.h"
+
+namespace
+{
+double Radians(double Degrees) { return Degrees * std::numbers::pi / 180; }
+
+std::string Index(const char* Symbol, const std::string& Sub) { return std::string(Symbol) + "{" + Sub + "}"; }
+
+// The dimensions and the steel of one hollow or I member.
+void MemberProblems(TInputProblems& P, const TProfile& S, const std::string& Field, const std::string& Sub)
+{
+    const bool Round = S.Family == sfRoundTube;
+    const bool Box = S.Family == sfRectangularTube;
+    P.Positive(Field + ".Height", Index(Round ? "d" : "h", Sub), S.Height);
+    if (Round || Box) {
+        const double Wall = S.WallThickness();
+        if (Box)
+            P.Positive(Field + ".FlangeWidth", Index("b", Sub), S.FlangeWidth);
+        P.Positive(Field + ".WallThickness", Index("t", Sub), Wall);
+        // The welded box's faces are tf, its side walls tw.
+        if (S.Series == 49)
+            P.Positive(Field + ".FlangeThickness", Index("t", "f"), S.FlangeThickness);
+        const double Outer = Box ? std::min(S.Height, S.FlangeWidth) : S.Height;
+        if (Wall > 0 && Outer > 0 && 2 * std::max(Wall, S.FlangeThickness) >= Outer)
+            P.Add(Field + ".WallThickness", Index("t", Sub), Wall, tubetext::WallTooThick);
+    }
+    else if (S.Family == sfIH) {
+        P.Positive(Field + ".FlangeWidth", Index("b", Sub), S.FlangeWidth);
+        P.Positive(Field + ".WebThickness", Index("t", "w"), S.WebThickness);
+        P.Positive(Field + ".FlangeThickness", Index("t", "f"), S.FlangeThickness);
+        if (S.FlangeThickness > 0 && !(S.Height > S.FlangeThickness + S.FlangeThickness2))
+            P.Add(Field + ".Height", Index("h", Sub), S.Height, inputtext::NotAboveFlanges);
+    }
+    P.Positive(Field + ".Material.Fy", Index("f", "y" + Sub), YieldStrength(S.Material.get()), qStress);
+    P.Positive(Field + ".Material.E", "E", S.Material->E, qStress);
+}
+
+void PlateProblems(TInputProblems& P, const TPlate& Plate, const std::string& Field, const std::string& Sub)
+{
+    P.Positive(Field + ".Thickness", Index("t", Sub), Plate.Thickness);
+    P.Positive(Field + ".Length", Index("l", Sub), Plate.Length);
+    P.Positive(Field + ".Height", Index("h", Sub), Plate.Height);
+    P.Positive(Field + ".Material.Fy", Index("f", "y" + Sub), YieldStrength(Plate.Material.get()), qStress);
+}
+} // namespace
+
+std::vector<TCalculationInputProblem> TTube::CalculationInputProblems() const
+{
+    TInputProblems P;
+    if (JointType == jtKWithPost || JointType == jtSingle || JointType > MaxJointType) {
+        P.Add("JointType", "", JointType, tubetext::TypeNotCalculated, qCount);
+        return P.List;
+    }
+    MemberProblems(P, *Chord, "Chord", "0");
+    ForEachBrace(JointType, [&](uint8_t Slot, uint8_t Number) {
+        const std::string N = std::to_string(Number);
+        MemberProblems(P, *Braces[Slot], "Braces" + std::to_string(Slot), N);
+        const double Angle = Angles[Slot];
+        if (!(Angle > 0 && Angle < 180))
+            P.Add("Angles" + std::to_string(Slot), "@q{" + N + "}", Angle, tubetext::AngleRange, qAngle);
+        if (StiffenerExists[Slot])
+            P.Positive("StiffenerThickness" + std::to_string(Slot), "t{s}", StiffenerThickness[Slot]);
+    });
+    bool Stiffened = false;
+    ForEachBrace(JointType, [&](uint8_t Slot, uint8_t) { Stiffened = Stiffened || StiffenerExists[Slot]; });
+    if (Stiffened)
+        P.Positive("StiffenerWeld", "a{w}", StiffenerWeld);
+    if (HorizontalReinforcement)
+        PlateProblems(P, *HorizontalPlate, "HorizontalPlate", "ph");
+    if (VerticalReinforcement)
+        PlateProblems(P, *VerticalPlate, "VerticalPlate", "pv");
+    if (ToCrossPlate)
+        PlateProblems(P, *CrossPlate, "CrossPlate", "p");
+    P.Positive("GammaM5", "@g{M5}", GammaM5, qRatio);
+    if (JointType == jtK && Gap < 0 && !Brace1Overlaps && !Brace2Overlaps)
+        P.Add("Gap", "g", Gap, tubetext::NegativeGap);
+
+    const TTubeLoads& L = TubeLoads();
+    const TMemberForces End1 = L.MemberForces(0), End2 = L.MemberForces(1);
+    P.Finite("Loads.N01", "N{01,Ed}", End1.Design.N, qForce);
+    P.Finite("Loads.V01", "V{01,Ed}", End1.Design.V, qForce);
+    P.Finite("Loads.M01", "M{01,Ed}", End1.Design.M, qMoment);
+    P.Finite("Loads.N02", "N{02,Ed}", End2.Design.N, qForce);
+    P.Finite("Loads.V02", "V{02,Ed}", End2.Design.V, qForce);
+    P.Finite("Loads.M02", "M{02,Ed}", End2.Design.M, qMoment);
+    // Every brace enters the equilibrium sums, used by the type or not.
+    for (uint8_t Slot = 0; Slot < 3; ++Slot) {
+        const std::string N = std::to_string(BraceNumber(Slot));
+        P.Finite("Loads.N" + N, "N{" + N + ",Ed}", L.BraceN(Slot), qForce);
+        P.Finite("Loads.M" + N, "M{" + N + ",Ed}", L.BraceM(Slot), qMoment);
+    }
+    return P.List;
+}
+
+std::vector<TCalculationInputProblem> TTubeEC3::CalculationInputProblems() const
+{
+    std::vector<TCalculationInputProblem> List = TTube::CalculationInputProblems();
+    TInputProblems P;
+    P.Positive("GammaM0", "@g{M0}", GammaM0, qRatio);
+    List.insert(List.end(), P.List.begin(), P.List.end());
+    return List;
+}
+
+void TTube::RunChecks() {}
+
+void TTube::Calculate()
+{
+    TResultsTube& R = *Results;
+    R.Clear();
+    if (std::vector<TCalculationInputProblem> Problems = CalculationInputProblems(); !Problems.empty())
+        throw TCalculationInputError(std::move(Problems));
+    const uint8_t Family = Chord->Family;
+    const bool Covered = Family == sfRoundTube || Family == sfRectangularTube || Family == sfIH;
+    if (!Covered)
+        throw TCalculationInputError({{"Chord.Family", double(Family), tubetext::NoCheckApplies, 0, "", qCount}});
+
+    const TTubeLoads& L = TubeLoads();
+    for (uint8_t Slot = 0; Slot < 3; ++Slot) {
+        R.BraceNEd[Slot] = L.BraceN(Slot);
+        R.BraceMEd[Slot] = L.BraceM(Slot);
+    }
+    const TForces End1 = L.MemberForces(0).Design, End2 = L.MemberForces(1).Design;
+    R.N01Ed = End1.N;
+    R.V01Ed = End1.V;
+    R.M01Ed = End1.M;
+    R.N02Ed = End2.N;
+    R.V02Ed = End2.V;
+    R.M02Ed = End2.M;
+
+    // The sums take all three braces whatever the type: a brace the type does not use enters
+    // with the forces stored for it.
+    const double t1 = Radians(Angles[1]), t2 = Radians(Angles[0]);
+    R.SumX.Value = -R.N01Ed - L.N1 * std::cos(t1) + R.N02Ed + L.N2 * std::cos(t2);
+    R.SumX.Text = Format("@SX = -N{01,Ed}-N{1,Ed}*cos(@q{1})+N{02,Ed}+N{2,Ed}*cos(@q{2}) = %s", Html(qForce, R.SumX.Value));
+    R.SumZ.Value = -R.V01Ed + L.N1 * std::sin(t1) - R.V02Ed + L.N2 * std::sin(t2) + L.N3;
+    R.SumZ.Text = Format("@SZ = -V{01,Ed}+N{1,Ed}*sin(@q{1})-V{02,Ed}+N{2,Ed}*sin(@q{2})+N{3,Ed} = %s",
+                         Html(qForce, R.SumZ.Value));
+    R.SumM.Value = R.M01Ed - L.M1 + L.M3 + L.M2 - R.M02Ed;
+    R.SumM.Text = Format("@SM = M{01,Ed}-M{1,Ed}+M{3,Ed}+M{2,Ed}-M{02,Ed} = %s", Html(qMoment, R.SumM.Value));
+
+    if (Family == sfRoundTube)
+        ChordParametersCHS(*this, R);
+    else
+        ChordParametersRHS(*this, R);
+    RunChecks();
+    CollectRatios();
+
+    // Never passed with nothing checked, nor with a brace moment left unchecked.
+    if (R.Ratios.empty()) {
+        R.Clear();
+        throw TCalculationInputError({{"Chord.Family", double(Family), tubetext::NoCheckApplies, 0, "", qCount}});
+    }
+    TInputProblems Uncovered;
+    ForEachBrace(JointType, [&](uint8_t Slot, uint8_t Number) {
+        bool HasMoment = false;
+        for (const TSlotVariables* M : {&R.ChordFaceM, &R.PunchingM, &R.BraceFailureM, &R.ChordWebM, &R.SideWallM})
+            HasMoment = HasMoment || (*M)[Slot].Computed;
+        if (std::fabs(R.BraceMEd[Slot]) > 1e-6 && !HasMoment) {
+            const std::string N = std::to_string(Number);
+            Uncovered.Add("Loads.M" + N, "M{" + N + ",Ed}", R.BraceMEd[Slot], tubetext::MomentNotCovered, qMoment);
+        }
+    });
+    if (!Uncovered.List.empty()) {
+        R.Clear();
+        throw TCalculationInputError(std::move(Uncovered.List));
+    }
+}
+
+void TTube::CollectRatios()
+{
+    TResultsTube& R = *Results;
+    struct TEntry
+    {
+        const uint8_t* Flag; // null: no flag guards it
+        TSlotVariables* Resistance;
+        const char* Name;
+        int Action; // 0 N of the slot, 1 M of the slot, 2 the chord end, 3 the shear force
+        bool Axial; // an axial resistance of the brace for the interaction
+    };
+    const TEntry Entries[] = {
+        {&R.ChordFaceNDone, &R.ChordFaceN, "ChordFaceN", 0, true},
+        {&R.ChordFaceMDone, &R.ChordFaceM, "ChordFaceM", 1, false},
+        {&R.PunchingNDone, &R.PunchingN, "PunchingN", 0, true},
+        {&R.PunchingMDone, &R.PunchingM, "PunchingM", 1, false},
+        {&R.ChordShearDone, &R.ChordShearN, "ChordShearN", 0, true},
+        {&R.ChordShearDone, &R.ChordAxialN, "ChordAxialN", 2, false},
+        {&R.ChordShearDone, &R.ShearResistance, "ShearResistance", 3, false},
+        {&R.BraceFailureNDone, &R.BraceFailureN, "BraceFailureN", 0, true},
+        {&R.BraceFailureMDone, &R.BraceFailureM, "BraceFailureM", 1, false},
+        {&R.SideWallNDone, &R.SideWallN, "SideWallN", 0, true},
+        {&R.ChordWebNDone, &R.ChordWebN, "ChordWebN", 0, true},
+        {&R.ChordWebMDone, &R.ChordWebM, "ChordWebM", 1, false},
+        {&R.SideWallMDone, &R.SideWallM, "SideWallM", 1, false},
+        {nullptr, &R.TransitionN, "TransitionN", 0, true},
+    };
+    const bool Round = Chord->Family == sfRoundTube;
+    for (uint8_t Slot = 0; Slot < 3; ++Slot) {
+        const TTubeVariable* GoverningN = nullptr;
+        const TTubeVariable* GoverningM = nullptr;
+        for (const TEntry& E : Entries) {
+            if (E.Flag && *E.Flag == 0)
+                continue;
+            const TTubeVariable& V = (*E.Resistance)[Slot];
+            if (!V.Computed)
+                continue;
+            const double Action = E.Action == 0   ? R.BraceNEd[Slot]
+                                  : E.Action == 1 ? R.BraceMEd[Slot]
+                                  : E.Action == 2 ? (Slot == 0 ? R.N02Ed : R.N01Ed)
+                                                  : R.ShearForce[Slot].Value;
+            R.AddRatio(TubeRatio(Action, V.Value));
+            // The governing resistance is the smallest; one that is not a number governs.
+            auto Smaller = [](const TTubeVariable* Old, const TTubeVariable& New) {
+                return !Old || !(New.Value >= Old->Value);
+            };
+            if (E.Axial && Smaller(GoverningN, V)) {
+                GoverningN = &V;
+                R.InteractionN[Slot] = E.Name;
+            }
+            if (E.Action == 1 && Smaller(GoverningM, V)) {
+                GoverningM = &V;
+                R.InteractionM[Slot] = E.Name;
+            }
+        }
+        if (!GoverningN || !GoverningM) {
+            R.InteractionN[Slot].clear();
+            R.InteractionM[Slot].clear();
+            continue;
+        }
+        const double N = R.BraceNEd[Slot], M = R.BraceMEd[Slot];
+        const double rN = TubeRatio(N, GoverningN->Value), rM = TubeRatio(M, GoverningM->Value);
+        const double v = Round ? rN + rM * rM : rN + rM;
+        const int No = BraceNumber(Slot);
+        TTubeVariable& I = R.InteractionNM[Slot];
+        const char* Pattern = Round ? "|N{%d,Ed}|/N{%d,Rd} + [M{%d,Ed}/M{%d,Rd}]{^2} = %s/%s + [%s/%s]{^2} = %s"
+                                    : "|N{%d,Ed}|/N{%d,Rd} + |M{%d,Ed}|/M{%d,Rd} = %s/%s + %s/%s = %s";
+        SetVariable(I, v,
+                    Format(Pattern, No, No, No, No, Html(qForce, std::fabs(N)), Html(qForce, GoverningN->Value),
+                           Html(qMoment, std::fabs(M)), Html(qMoment, GoverningM->Value), Html(qRatio, v)));
+        I.SetReference(Round ? "7.4.2(5)" : Chord->Family == sfIH ? "7.6" : "7.5.2.1(4)");
+        R.AddRatio(v);
+    }
+}

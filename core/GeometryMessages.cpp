@@ -129,6 +129,8 @@ constexpr TIdRun IdRuns[] = {
     {38, 5, 1751, 3071},
     {38, 1, 1761, 3076},
     {38, 2, 1758, 3077},
+    // The scope of the hollow-section joints: one text and one picture for every general rule.
+    {39, 10, 9583, 9584, 0, 0},
 };
 
 // A picture list must cover its run exactly.

@@ -68,6 +68,9 @@ public:
     TTubeVariable LambdaOv;         // λov
     TTubeVariable Np;               // n_p
     TTubeVariable ChordStressRatio; // n
+    // The reduction of every resistance when a member's f_y is above 355 MPa: its value and
+    // the line that names the rule.
+    TTubeVariable HighStrengthFactor;
 
     // By brace slot.
     TSlotVariables SideWallPhi;
@@ -136,7 +139,7 @@ public:
     template <class F> void ForEachVariable(F&& Visit)
     {
         for (TTubeVariable* V : {&ChordStress, &ChordPreStress, &Gamma, &Kg, &Alpha, &LambdaOv, &Np,
-                                 &ChordStressRatio})
+                                 &ChordStressRatio, &HighStrengthFactor})
             Visit(*V);
         for (TSlotVariables* A : SlotArrays())
             for (TTubeVariable& V : *A)

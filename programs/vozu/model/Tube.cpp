@@ -355,6 +355,8 @@ void TTube::DeriveGeometry()
 void TTube::CheckGeometry()
 {
     TConnection::CheckGeometry();
+    for (const TMessageArgs& Args : ScopeProblems())
+        Messages->AddMessage(Args);
 }
 
 std::vector<TSteelMaterial*> TTube::Materials()

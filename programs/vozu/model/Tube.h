@@ -54,12 +54,27 @@ constexpr uint16_t msgNodeUndetermined = 9572; // the angles cannot fix the node
 namespace tubetext
 {
 constexpr uint16_t NoCheckApplies = 9581;   // no check of the program covers this joint
+constexpr uint16_t OutsideScope = 9582;     // heading: outside the scope of the joint rules
 constexpr uint16_t TypeNotCalculated = 9585; // joint types 5 and 6
 constexpr uint16_t NegativeGap = 9586;      // a negative gap and no overlapping brace
 constexpr uint16_t MomentNotCovered = 9587; // a brace moment that no check covers
 constexpr uint16_t WallTooThick = 9588;     // twice the wall not below the outer dimension
 constexpr uint16_t AngleRange = 9589;       // an angle outside (0°, 180°)
 } // namespace tubetext
+
+// The category of the geometry messages of the scope rules; indices 1 to 10 are the general
+// rules of every chord.
+constexpr uint8_t mgTubeScope = 39;
+
+// A joint outside the scope of the hollow-section rules: what() is the heading followed by
+// one line per broken rule, in the work language.
+class TTubeScopeError : public TCalculationInputError
+{
+public:
+    TTubeScopeError(std::vector<TCalculationInputProblem> AProblems, std::string AText);
+    const char* what() const noexcept override { return Text.c_str(); }
+    std::string Text;
+};
 
 // A geometry edit that the joint refuses; the joint is as it was before the edit. The frame
 // shows the dialog string MessageId.
@@ -171,7 +186,10 @@ public:
     void DeriveGeometry();
     // Derives, so that stale gaps never reach a check, a drawing or the geometry dialog.
     void UpdateGeometry() override { DeriveGeometry(); }
+    // Clears the messages and lists every scope rule the joint breaks.
     void CheckGeometry() override;
+    // The scope rules the joint breaks, as geometry messages of category 39.
+    virtual std::vector<TMessageArgs> ScopeProblems() const;
     // The joint calculation: the record is emptied, the input and the scope are checked (a
     // refusal throws TCalculationInputError naming every reason and computes nothing), the
     // forces are copied, the equilibrium sums formed, the chord parameters and the checks of
@@ -204,6 +222,10 @@ protected:
     // The resistance checks of the chord's branch, after its chord parameters; each answer goes
     // into its flag of the record.
     virtual void RunChecks();
+    // Whether resistances of members above 355 MPa are reduced by 0.9 (a seam for the tests).
+    virtual bool ReducesHighStrength() const { return true; }
+    // 0.9 times every computed resistance when a member's f_y is above 355 MPa.
+    void ReduceHighStrength();
     // The stored fields of From become this joint's; the record and the messages stay.
     // Transfer leaves out what the transfer layout does not hold.
     virtual void TakeStoredFields(TTube& From, bool Transfer);

@@ -1,10 +1,12 @@
 // The joint calculation: refusals, forces, equilibrium sums, the branch of the chord and the
 // collection of the ratios.
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <numbers>
 
 #include "Catalogue.h"
+#include "Global.h"
 #include "Numbers.h"
 #include "SteelMaterial.h"
 #include "Tube.h"
@@ -114,6 +116,86 @@ std::vector<TCalculationInputProblem> TTubeEC3::CalculationInputProblems() const
 
 void TTube::RunChecks() {}
 
+TTubeScopeError::TTubeScopeError(std::vector<TCalculationInputProblem> AProblems, std::string AText)
+    : TCalculationInputError(std::move(AProblems)), Text(std::move(AText))
+{
+}
+
+namespace
+{
+// The general rules, by message index.
+constexpr uint16_t ruleAngle = 1;         // θ_i ≥ 30°
+constexpr uint16_t ruleAngleBack = 2;     // 180° − θ_i ≥ 30°
+constexpr uint16_t ruleBetween = 3;       // between adjacent braces ≥ 30°
+constexpr uint16_t ruleThinWall = 4;      // a hollow member's wall ≥ 2.5 mm
+constexpr uint16_t ruleThickChord = 5;    // the hollow chord's wall ≤ 25 mm
+constexpr uint16_t ruleStrength = 6;      // f_y ≤ 460 MPa
+constexpr uint16_t ruleGap = 7;           // gap joints: g ≥ t1 + t2, or g2 ≥ t2 + t3
+constexpr uint16_t ruleOverlap = 8;       // overlap joints: λov ≥ 25 %
+
+constexpr double MinAngle = 30;
+constexpr double MinWall = 2.5;
+constexpr double MaxChordWall = 25;
+constexpr double MaxYield = 460;
+constexpr double MinOverlap = 25;
+
+TMessageArgs Rule(uint16_t Index, uint8_t Relation, double Value, double Limit, uint8_t Quantity,
+                  const std::string& Name, const std::string& NameHtml, const std::string& LimitName,
+                  const std::string& LimitHtml)
+{
+    return {.MsgNo = Index, .Relation = Relation, .Value1 = Value, .Value2 = Limit, .Category = mgTubeScope,
+            .Kind = 3, .Quantity = Quantity, .Name1 = Name, .Name2 = LimitName, .Name1Html = NameHtml,
+            .Name2Html = LimitHtml};
+}
+
+bool IsHollow(const TProfile& P) { return P.Family == sfRoundTube || P.Family == sfRectangularTube; }
+} // namespace
+
+std::vector<TMessageArgs> TTube::ScopeProblems() const
+{
+    std::vector<TMessageArgs> Rules;
+    // Only what stands in the relation becomes a message.
+    auto Add = [&](const TMessageArgs& A) {
+        TGeometryMessages Probe;
+        if (Probe.AddMessage(A))
+            Rules.push_back(A);
+    };
+    ForEachBrace(JointType, [&](uint8_t Slot, uint8_t Number) {
+        const std::string N = std::to_string(Number);
+        Add(Rule(ruleAngle, relLess, Angles[Slot], MinAngle, qAngle, "θ" + N, "@q{" + N + "}", "θmin", "@q{min}"));
+        Add(Rule(ruleAngleBack, relLess, 180 - Angles[Slot], MinAngle, qAngle, "180°-θ" + N, "180°-@q{" + N + "}",
+                 "θmin", "@q{min}"));
+    });
+    if (JointType == jtK)
+        Add(Rule(ruleBetween, relLess, 180 - Angles[1] - Angles[0], MinAngle, qAngle, "180°-θ1-θ2",
+                 "180°-@q{1}-@q{2}", "θmin", "@q{min}"));
+    else if (JointType == jtN)
+        Add(Rule(ruleBetween, relLess, 90 - Angles[0], MinAngle, qAngle, "90°-θ2", "90°-@q{2}", "θmin", "@q{min}"));
+
+    auto Member = [&](const TProfile& P, const std::string& Sub) {
+        if (IsHollow(P))
+            Add(Rule(ruleThinWall, relLess, P.WallThickness(), MinWall, qLength, "t" + Sub, "t{" + Sub + "}", "tmin",
+                     "t{min}"));
+        Add(Rule(ruleStrength, relGreater, YieldStrength(P.Material.get()), MaxYield, qStress, "fy" + Sub,
+                 "f{y" + Sub + "}", "fy,max", "f{y,max}"));
+    };
+    Member(*Chord, "0");
+    if (IsHollow(*Chord))
+        Add(Rule(ruleThickChord, relGreater, Chord->WallThickness(), MaxChordWall, qLength, "t0", "t{0}", "tmax",
+                 "t{max}"));
+    ForEachBrace(JointType, [&](uint8_t Slot, uint8_t Number) { Member(*Braces[Slot], std::to_string(Number)); });
+
+    const double t1 = Braces[1]->WallThickness(), t2 = Braces[0]->WallThickness(), t3 = Braces[2]->WallThickness();
+    const bool Overlapped = (JointType == jtK && (Brace1Overlaps || Brace2Overlaps)) || (JointType == jtN && Gap2 < 0);
+    if (JointType == jtK && !Overlapped)
+        Add(Rule(ruleGap, relLess, Gap, t1 + t2, qLength, "g", "g", "t1+t2", "t{1}+t{2}"));
+    else if (JointType == jtN && !Overlapped)
+        Add(Rule(ruleGap, relLess, Gap2, t2 + t3, qLength, "g2", "g{2}", "t2+t3", "t{2}+t{3}"));
+    if (Overlapped)
+        Add(Rule(ruleOverlap, relLess, OverlapRatio(), MinOverlap, qRatio, "λov", "@l{ov}", "λov,min", "@l{ov,min}"));
+    return Rules;
+}
+
 void TTube::Calculate()
 {
     TResultsTube& R = *Results;
@@ -124,6 +206,21 @@ void TTube::Calculate()
     const bool Covered = Family == sfRoundTube || Family == sfRectangularTube || Family == sfIH;
     if (!Covered)
         throw TCalculationInputError({{"Chord.Family", double(Family), tubetext::NoCheckApplies, 0, "", qCount}});
+    if (const std::vector<TMessageArgs> Scope = ScopeProblems(); !Scope.empty()) {
+        std::vector<TCalculationInputProblem> Problems;
+        std::string Text = LoadWorkString(tubetext::OutsideScope);
+        if (Text.empty())
+            Text = "The joint lies outside the scope of the hollow-section joint rules:";
+        TGeometryMessages Listed;
+        for (const TMessageArgs& A : Scope) {
+            Listed.AddMessage(A);
+            Problems.push_back({"Scope." + std::to_string(A.MsgNo), A.Value1, tubetext::OutsideScope, 0, A.Name1Html,
+                                A.Quantity});
+        }
+        for (const auto& E : Listed.List)
+            Text += "\n" + (Units ? E->GetScreenText() : E->Name1);
+        throw TTubeScopeError(std::move(Problems), std::move(Text));
+    }
 
     const TTubeLoads& L = TubeLoads();
     for (uint8_t Slot = 0; Slot < 3; ++Slot) {
@@ -154,6 +251,7 @@ void TTube::Calculate()
     else
         ChordParametersRHS(*this, R);
     RunChecks();
+    ReduceHighStrength();
     CollectRatios();
 
     // Never passed with nothing checked, nor with a brace moment left unchecked.
@@ -175,6 +273,31 @@ void TTube::Calculate()
         R.Clear();
         throw TCalculationInputError(std::move(Uncovered.List));
     }
+}
+
+void TTube::ReduceHighStrength()
+{
+    TResultsTube& R = *Results;
+    bool High = YieldStrength(Chord->Material.get()) > 355;
+    ForEachBrace(JointType, [&](uint8_t Slot, uint8_t) {
+        High = High || YieldStrength(Braces[Slot]->Material.get()) > 355;
+    });
+    if (!High || !ReducesHighStrength())
+        return;
+    constexpr double Factor = 0.9;
+    SetVariable(R.HighStrengthFactor, Factor, "7.1.1(4): f{y} > 355 N/mm{^2}");
+    // Every resistance of the branch, once.
+    const std::pair<TSlotVariables*, uint8_t> Resistances[] = {
+        {&R.BraceFailureN, qForce}, {&R.BraceFailureM, qMoment}, {&R.ChordFaceN, qForce}, {&R.ChordFaceM, qMoment},
+        {&R.PunchingN, qForce},     {&R.PunchingM, qMoment},     {&R.ChordShearN, qForce}, {&R.SideWallN, qForce},
+        {&R.ChordWebN, qForce},     {&R.ChordWebM, qMoment},     {&R.SideWallM, qMoment},  {&R.ChordAxialN, qForce},
+        {&R.TransitionN, qForce},   {&R.ShearResistance, qForce}};
+    for (const auto& [Array, Quantity] : Resistances)
+        for (TTubeVariable& V : *Array)
+            if (V.Computed) {
+                V.Value *= Factor;
+                V.Text += " *0.9 = " + Html(Quantity, V.Value);
+            }
 }
 
 void TTube::CollectRatios()

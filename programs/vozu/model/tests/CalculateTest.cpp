@@ -383,3 +383,116 @@ TEST_F(TubeCalculate, ASecondRunKeepsNothingOfTheFirst)
     EXPECT_TRUE(R.ChordPreStress.Computed);
     EXPECT_TRUE(R.Kp[0].Computed);
 }
+
+namespace
+{
+// W2-59's worked K gap joint: chord 168.3 × 8, braces 88.9 × 4 at 45°, g 20 leading, S355.
+void WorkedKGap(TTube& J)
+{
+    RoundChord(J, 168.3, 8, 355);
+    for (auto& B : J.Braces)
+    {
+        SetCHS(*B, 88.9, 4);
+        SetSteel(*B, 355);
+    }
+    J.SetLeadParameter(lpGap);
+    J.SetGap(20);
+}
+
+int ScopeMessages(const TTube& J)
+{
+    int Count = 0;
+    for (const auto& E : J.Messages->List)
+        Count += E->Category == mgTubeScope;
+    return Count;
+}
+} // namespace
+
+TEST_F(TubeCalculate, AJointOutsideTheGeneralRulesIsRefused)
+{
+    {
+        TTubeEC3 J;
+        WorkedKGap(J);
+        J.CheckGeometry();
+        EXPECT_EQ(ScopeMessages(J), 0);
+    }
+    struct TCase
+    {
+        const char* Name;
+        std::function<void(TTubeEC3&)> Edit;
+        std::string Field; // the rule's index
+    };
+    const TCase Cases[] = {
+        {"θ1 25°", [](TTubeEC3& J) { J.SetAngle1(25); }, "Scope.1"},
+        {"θ1 = θ2 = 80°: 180 − 160 = 20 between them", [](TTubeEC3& J) { J.SetAngle1(80); J.SetAngle2(80); },
+         "Scope.3"},
+        {"a chord wall of 2.0 mm", [](TTubeEC3& J) { SetCHS(*J.Chord, 168.3, 2); }, "Scope.4"},
+        {"f_y 470", [](TTubeEC3& J) { SetSteel(*J.Chord, 470); }, "Scope.6"},
+        {"g 7 < t1 + t2 = 8", [](TTubeEC3& J) { J.SetGap(7); }, "Scope.7"},
+        {"a chord wall of 26 mm", [](TTubeEC3& J) { SetCHS(*J.Chord, 168.3, 26); }, "Scope.5"},
+        {"an overlap of 15.7 %", [](TTubeEC3& J) { J.Brace1Overlaps = true; J.SetGap(-20); }, "Scope.8"},
+    };
+    for (const TCase& C : Cases)
+    {
+        SCOPED_TRACE(C.Name);
+        TTubeEC3 J;
+        WorkedKGap(J);
+        C.Edit(J);
+        J.CheckGeometry();
+        EXPECT_EQ(ScopeMessages(J), 1);
+        try
+        {
+            J.Calculate();
+            ADD_FAILURE() << "calculated";
+        }
+        catch (const TTubeScopeError& E)
+        {
+            ASSERT_EQ(E.Problems.size(), 1u);
+            EXPECT_EQ(E.Problems[0].Field, C.Field);
+            EXPECT_EQ(E.Problems[0].ReasonId, tubetext::OutsideScope);
+            // The heading, then the rule with its values.
+            EXPECT_NE(std::string(E.what()).find('\n'), std::string::npos) << E.what();
+        }
+        EXPECT_TRUE(J.Results->Ratios.empty());
+    }
+}
+
+// A joint of S420 members: every resistance is 0.9 times what it would be, once, with its line
+// saying so.
+TEST_F(TubeCalculate, ResistancesAbove355AreReducedOnce)
+{
+    class TUnreduced : public TStubTube
+    {
+    protected:
+        bool ReducesHighStrength() const override { return false; }
+    };
+    auto Prepare = [](TStubTube& J) {
+        J.Checks = AxialOnly;
+        SetSteel(*J.Chord, 420);
+        for (auto& B : J.Braces)
+            SetSteel(*B, 420);
+        J.Calculate();
+    };
+    TStubTube Reduced;
+    TUnreduced Plain;
+    Prepare(Reduced);
+    Prepare(Plain);
+    for (uint8_t Slot : {0, 1})
+    {
+        EXPECT_NEAR(Reduced.Results->ChordFaceN[Slot].Value, 0.9 * Plain.Results->ChordFaceN[Slot].Value, 1e-9);
+        EXPECT_EQ(Reduced.Results->ChordFaceN[Slot].Text, "N *0.9 = 900.00" + Units->UnitLabelHtml(qForce));
+        EXPECT_EQ(Plain.Results->ChordFaceN[Slot].Text, "N");
+    }
+    EXPECT_EQ(Reduced.Results->HighStrengthFactor.Text, "7.1.1(4): f{y} > 355 N/mm{^2}");
+    EXPECT_FALSE(Plain.Results->HighStrengthFactor.Computed);
+    // N2 = 100 kN on slot 0: 100/900 against 100/1000.
+    EXPECT_NEAR(Reduced.Results->Ratios[0], 100.0 / 900, 1e-12);
+    EXPECT_NEAR(Plain.Results->Ratios[0], 0.1, 1e-12);
+
+    // S355 is not reduced.
+    TStubTube S355;
+    S355.Checks = AxialOnly;
+    SetSteel(*S355.Chord, 355);
+    S355.Calculate();
+    EXPECT_DOUBLE_EQ(S355.Results->ChordFaceN[0].Value, 1e6);
+}

@@ -184,7 +184,7 @@ TEST_F(TubeModel, ClearEmptiesEveryVariableOfTheRecord)
         V.Condition.Left.Value = 1;
         V.Condition.Right.Text = "d{0}";
     });
-    EXPECT_EQ(Count, 8 + 31 * 3);
+    EXPECT_EQ(Count, 9 + 31 * 3);
     R.InteractionN[1] = "PunchingN";
 
     R.Clear();

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -233,6 +234,7 @@ protected:
     virtual void ArchiveCodeFields(uint8_t, TStream&) {}
 
 private:
+    void RoundChordScope(const std::function<void(const TMessageArgs&)>& Add, bool Overlapped) const;
     void ArchiveFields(uint8_t Mode, TStream& Stream);
     std::unique_ptr<TTube> Fresh() const;
     // Stores Value in Field and derives; on a refusal Field gets its old value back.

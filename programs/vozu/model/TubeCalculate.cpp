@@ -1,6 +1,7 @@
 // The joint calculation: refusals, forces, equilibrium sums, the branch of the chord and the
 // collection of the ratios.
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <cmath>
 #include <numbers>
@@ -10,6 +11,7 @@
 #include "Numbers.h"
 #include "SteelMaterial.h"
 #include "Tube.h"
+#include "TubeChecksCHS.h"
 #include "TubeParameters.h"
 #include "Unit.h"
 
@@ -114,7 +116,16 @@ std::vector<TCalculationInputProblem> TTubeEC3::CalculationInputProblems() const
     return List;
 }
 
-void TTube::RunChecks() {}
+void TTube::RunChecks()
+{
+    TResultsTube& R = *Results;
+    if (Chord->Family == sfRoundTube) {
+        R.ChordFaceNDone = ChordFaceCHS(*this, R);
+        R.ChordFaceMDone = ChordFaceMomentCHS(*this, R);
+        R.PunchingNDone = PunchingShearCHS(*this, R);
+        R.PunchingMDone = PunchingShearMomentCHS(*this, R);
+    }
+}
 
 TTubeScopeError::TTubeScopeError(std::vector<TCalculationInputProblem> AProblems, std::string AText)
     : TCalculationInputError(std::move(AProblems)), Text(std::move(AText))
@@ -125,13 +136,21 @@ namespace
 {
 // The general rules, by message index.
 constexpr uint16_t ruleAngle = 1;         // θ_i ≥ 30°
-constexpr uint16_t ruleAngleBack = 2;     // 180° − θ_i ≥ 30°
-constexpr uint16_t ruleBetween = 3;       // between adjacent braces ≥ 30°
-constexpr uint16_t ruleThinWall = 4;      // a hollow member's wall ≥ 2.5 mm
-constexpr uint16_t ruleThickChord = 5;    // the hollow chord's wall ≤ 25 mm
-constexpr uint16_t ruleStrength = 6;      // f_y ≤ 460 MPa
-constexpr uint16_t ruleGap = 7;           // gap joints: g ≥ t1 + t2, or g2 ≥ t2 + t3
-constexpr uint16_t ruleOverlap = 8;       // overlap joints: λov ≥ 25 %
+constexpr uint16_t ruleAngleBack = 1;     // and 180° − θ_i ≥ 30°
+constexpr uint16_t ruleBetween = 2;       // between adjacent braces ≥ 30°
+constexpr uint16_t ruleThinWall = 3;      // a hollow member's wall ≥ 2.5 mm
+constexpr uint16_t ruleThickChord = 3;    // and the hollow chord's wall ≤ 25 mm
+constexpr uint16_t ruleStrength = 4;      // f_y ≤ 460 MPa
+constexpr uint16_t ruleGap = 5;           // gap joints: g ≥ t1 + t2, or g2 ≥ t2 + t3
+constexpr uint16_t ruleOverlap = 6;       // overlap joints: λov ≥ 25 %
+
+// The range of validity on a round chord.
+constexpr uint16_t ruleRoundBraces = 11;      // every brace of the type is round
+constexpr uint16_t ruleDiameterRatio = 12;    // 0.2 ≤ d_i/d0 ≤ 1.0
+constexpr uint16_t ruleChordSlenderness = 13; // 10 ≤ d0/t0 ≤ 50, ≤ 40 for X
+constexpr uint16_t ruleChordClass = 14;       // a compressed chord: d0/t0 ≤ 70·235/f_y0
+constexpr uint16_t ruleBraceSlenderness = 15; // d_i/t_i ≤ 50 in tension, ≤ 70·235/f_yi in compression
+constexpr uint16_t ruleOverlapRange = 16;     // 25 % ≤ λov ≤ 100 %
 
 constexpr double MinAngle = 30;
 constexpr double MinWall = 2.5;
@@ -193,7 +212,55 @@ std::vector<TMessageArgs> TTube::ScopeProblems() const
         Add(Rule(ruleGap, relLess, Gap2, t2 + t3, qLength, "g2", "g{2}", "t2+t3", "t{2}+t{3}"));
     if (Overlapped)
         Add(Rule(ruleOverlap, relLess, OverlapRatio(), MinOverlap, qRatio, "λov", "@l{ov}", "λov,min", "@l{ov,min}"));
+
+    if (Chord->Family == sfRoundTube)
+        RoundChordScope(Add, Overlapped);
     return Rules;
+}
+
+// The range of validity of welded joints on a round chord, rules 11 to 16.
+void TTube::RoundChordScope(const std::function<void(const TMessageArgs&)>& Add, bool Overlapped) const
+{
+    const double d0 = Chord->Height, t0 = Chord->WallThickness();
+    const double fy0 = YieldStrength(Chord->Material.get());
+    int NotRound = 0;
+    ForEachBrace(JointType, [&](uint8_t Slot, uint8_t) { NotRound += !IsCircularBrace(Slot); });
+    Add(Rule(ruleRoundBraces, relGreater, NotRound, 0, qCount, "non-circular braces", "non-circular braces", "allowed",
+             "allowed"));
+
+    const TTubeLoads& L = TubeLoads();
+    ForEachBrace(JointType, [&](uint8_t Slot, uint8_t Number) {
+        if (!IsCircularBrace(Slot))
+            return;
+        const std::string N = std::to_string(Number);
+        const TProfile& B = *Braces[Slot];
+        const double Ratio = B.Height / d0;
+        Add(Rule(ruleDiameterRatio, relLess, Ratio, 0.2, qRatio, "d" + N + "/d0", "d{" + N + "}/d{0}", "min", "min"));
+        Add(Rule(ruleDiameterRatio, relGreater, Ratio, 1.0, qRatio, "d" + N + "/d0", "d{" + N + "}/d{0}", "max", "max"));
+        const double Slender = B.Height / B.WallThickness();
+        if (L.BraceN(Slot) >= 0)
+            Add(Rule(ruleBraceSlenderness, relGreater, Slender, 50, qRatio, "d" + N + "/t" + N, "d{" + N + "}/t{" + N + "}",
+                     "max", "max"));
+        else
+            Add(Rule(ruleBraceSlenderness, relGreater, Slender, 70 * 235 / YieldStrength(B.Material.get()), qRatio,
+                     "d" + N + "/t" + N, "d{" + N + "}/t{" + N + "}", "70*235/fy" + N, "70*235/f{y" + N + "}"));
+    });
+
+    const double Slender = d0 / t0;
+    Add(Rule(ruleChordSlenderness, relLess, Slender, 10, qRatio, "d0/t0", "d{0}/t{0}", "min", "min"));
+    Add(Rule(ruleChordSlenderness, relGreater, Slender, JointType == jtX ? 40 : 50, qRatio, "d0/t0", "d{0}/t{0}", "max",
+             "max"));
+    // A compressed chord is of class 1 or 2.
+    const TForces End1 = L.MemberForces(0).Design;
+    const double SigmaP = End1.N / Chord->SectionArea() - std::fabs(End1.M) / (Chord->InertiaY() / Chord->CentroidAlongHeight());
+    if (-SigmaP / (fy0 * GammaM5) > 0)
+        Add(Rule(ruleChordClass, relGreater, Slender, 70 * 235 / fy0, qRatio, "d0/t0", "d{0}/t{0}", "70*235/fy0",
+                 "70*235/f{y0}"));
+    if (Overlapped) {
+        const double Ov = OverlapRatio();
+        Add(Rule(ruleOverlapRange, relLess, Ov, 25, qRatio, "λov", "@l{ov}", "min", "min"));
+        Add(Rule(ruleOverlapRange, relGreater, Ov, 100, qRatio, "λov", "@l{ov}", "max", "max"));
+    }
 }
 
 void TTube::Calculate()

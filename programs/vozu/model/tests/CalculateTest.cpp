@@ -375,6 +375,8 @@ TEST_F(TubeCalculate, ASecondRunKeepsNothingOfTheFirst)
     EXPECT_TRUE(J.Results->Eta[0].Computed);
     EXPECT_TRUE(J.Results->ChordStress.Computed);
     SetCHS(*J.Chord, 168.3, 8);
+    for (auto& B : J.Braces)
+        SetCHS(*B, 88.9, 4);
     J.Calculate();
     TResultsTube& R = *J.Results;
     for (const TTubeVariable* V : {&R.ChordStress, &R.ChordStressRatio, &R.Eta[0], &R.BEP[1], &R.BEff[0],
@@ -399,12 +401,23 @@ void WorkedKGap(TTube& J)
     J.SetGap(20);
 }
 
+// The messages of the general rules (indices 1 to 10, which share text 9583), so that the rules
+// of the round chord do not change the count.
 int ScopeMessages(const TTube& J)
 {
     int Count = 0;
     for (const auto& E : J.Messages->List)
-        Count += E->Category == mgTubeScope;
+        Count += E->Category == mgTubeScope && E->TextId == 9583;
     return Count;
+}
+
+std::vector<std::string> GeneralRules(const TCalculationInputError& E)
+{
+    std::vector<std::string> Fields;
+    for (const auto& P : E.Problems)
+        if (std::stoi(P.Field.substr(6)) <= 10)
+            Fields.push_back(P.Field);
+    return Fields;
 }
 } // namespace
 
@@ -425,12 +438,12 @@ TEST_F(TubeCalculate, AJointOutsideTheGeneralRulesIsRefused)
     const TCase Cases[] = {
         {"θ1 25°", [](TTubeEC3& J) { J.SetAngle1(25); }, "Scope.1"},
         {"θ1 = θ2 = 80°: 180 − 160 = 20 between them", [](TTubeEC3& J) { J.SetAngle1(80); J.SetAngle2(80); },
-         "Scope.3"},
-        {"a chord wall of 2.0 mm", [](TTubeEC3& J) { SetCHS(*J.Chord, 168.3, 2); }, "Scope.4"},
-        {"f_y 470", [](TTubeEC3& J) { SetSteel(*J.Chord, 470); }, "Scope.6"},
-        {"g 7 < t1 + t2 = 8", [](TTubeEC3& J) { J.SetGap(7); }, "Scope.7"},
-        {"a chord wall of 26 mm", [](TTubeEC3& J) { SetCHS(*J.Chord, 168.3, 26); }, "Scope.5"},
-        {"an overlap of 15.7 %", [](TTubeEC3& J) { J.Brace1Overlaps = true; J.SetGap(-20); }, "Scope.8"},
+         "Scope.2"},
+        {"a chord wall of 2.0 mm", [](TTubeEC3& J) { SetCHS(*J.Chord, 168.3, 2); }, "Scope.3"},
+        {"f_y 470", [](TTubeEC3& J) { SetSteel(*J.Chord, 470); }, "Scope.4"},
+        {"g 7 < t1 + t2 = 8", [](TTubeEC3& J) { J.SetGap(7); }, "Scope.5"},
+        {"a chord wall of 26 mm", [](TTubeEC3& J) { SetCHS(*J.Chord, 168.3, 26); }, "Scope.3"},
+        {"an overlap of 15.7 %", [](TTubeEC3& J) { J.Brace1Overlaps = true; J.SetGap(-20); }, "Scope.6"},
     };
     for (const TCase& C : Cases)
     {
@@ -447,8 +460,7 @@ TEST_F(TubeCalculate, AJointOutsideTheGeneralRulesIsRefused)
         }
         catch (const TTubeScopeError& E)
         {
-            ASSERT_EQ(E.Problems.size(), 1u);
-            EXPECT_EQ(E.Problems[0].Field, C.Field);
+            EXPECT_EQ(GeneralRules(E), std::vector<std::string>{C.Field});
             EXPECT_EQ(E.Problems[0].ReasonId, tubetext::OutsideScope);
             // The heading, then the rule with its values.
             EXPECT_NE(std::string(E.what()).find('\n'), std::string::npos) << E.what();

@@ -131,51 +131,54 @@ uint8_t ChordFaceMomentCHS(const TTube& J, TResultsTube& R)
     return Count;
 }
 
-uint8_t PunchingShearCHS(const TTube& J, TResultsTube& R)
+namespace
+{
+// Both punching checks: no overlapped K or N joint; per brace the limit first, then, where it
+// holds, Resistance(Slot, Number, fy0, t0, di, sin θ).
+template <class F> uint8_t PunchingBraces(const TTube& J, TResultsTube& R, TSlotVariables& Array, F&& Resistance)
 {
     if (Overlapped(J, R))
         return 0;
     const double fy0 = YieldStrength(J.Chord->Material.get());
-    const double t0 = Wall(J), gM5 = J.GammaM5;
     uint8_t Count = 0;
     ForEachBrace(J.JointType, [&](uint8_t Slot, uint8_t No) {
-        if (!PunchingLimit(J, R.PunchingN[Slot], Slot, No))
+        if (!PunchingLimit(J, Array[Slot], Slot, No))
             return;
-        const double di = J.Braces[Slot]->Height, s = Sine(J, Slot), Theta = J.Angles[Slot];
+        Resistance(Slot, No, fy0, Wall(J), J.Braces[Slot]->Height, Sine(J, Slot));
+        ++Count;
+    });
+    return Count;
+}
+} // namespace
+
+uint8_t PunchingShearCHS(const TTube& J, TResultsTube& R)
+{
+    const double gM5 = J.GammaM5;
+    return PunchingBraces(J, R, R.PunchingN, [&](uint8_t Slot, uint8_t No, double fy0, double t0, double di, double s) {
+        const double Theta = J.Angles[Slot];
         const double N = fy0 / std::sqrt(3.0) * t0 * Pi * di * (1 + s) / (2 * s * s) / gM5;
-        const std::string D = Dim(J, Slot);
         SetResistance(R.PunchingN[Slot], N,
-                      Format("N{%d,Rd}= (f{y0}/@Ö3) * t{0}*@p*" + D +
+                      Format("N{%d,Rd}= (f{y0}/@Ö3) * t{0}*@p*" + Dim(J, Slot) +
                                  "{%d}* (1+sin(@q{%d}))/(2*sin{^2}(@q{%d})) /@g{M5}"
                                  " = %s/@Ö3 * %s*@p*%s*(1+sin(%s))/(2*sin{^2}(%s)) /%s = %s",
                              No, No, No, No, Html(qStress, fy0), Html(qLength, t0), Html(qLength, di), Html(qAngle, Theta),
                              Html(qAngle, Theta), Html(qRatio, gM5), Html(qForce, N)),
                       "7.2");
-        ++Count;
     });
-    return Count;
 }
 
 uint8_t PunchingShearMomentCHS(const TTube& J, TResultsTube& R)
 {
-    if (Overlapped(J, R))
-        return 0;
-    const double fy0 = YieldStrength(J.Chord->Material.get());
-    const double t0 = Wall(J), gM5 = J.GammaM5;
-    uint8_t Count = 0;
-    ForEachBrace(J.JointType, [&](uint8_t Slot, uint8_t No) {
-        if (!PunchingLimit(J, R.PunchingM[Slot], Slot, No))
-            return;
-        const double di = J.Braces[Slot]->Height, s = Sine(J, Slot), Theta = J.Angles[Slot];
+    const double gM5 = J.GammaM5;
+    return PunchingBraces(J, R, R.PunchingM, [&](uint8_t Slot, uint8_t No, double fy0, double t0, double di, double s) {
+        const double Theta = J.Angles[Slot];
         const double M = fy0 * t0 * di * di / std::sqrt(3.0) * (1 + 3 * s) / (4 * s * s) / gM5;
-        const std::string D = Dim(J, Slot);
         SetResistance(R.PunchingM[Slot], M,
-                      Format("M{%d,Rd}= (f{y0}/@Ö3) * t{0}*" + D + "{%d}{^2}* (1+3*sin(@q{%d}))/(4*sin{^2}(@q{%d})) /@g{M5}"
+                      Format("M{%d,Rd}= (f{y0}/@Ö3) * t{0}*" + Dim(J, Slot) +
+                                 "{%d}{^2}* (1+3*sin(@q{%d}))/(4*sin{^2}(@q{%d})) /@g{M5}"
                                  " = %s/@Ö3 * %s*(%s){^2}*(1+3*sin(%s))/(4*sin{^2}(%s)) /%s = %s",
                              No, No, No, No, Html(qStress, fy0), Html(qLength, t0), Html(qLength, di), Html(qAngle, Theta),
                              Html(qAngle, Theta), Html(qRatio, gM5), Html(qMoment, M)),
                       "7.5");
-        ++Count;
     });
-    return Count;
 }

@@ -36,21 +36,11 @@ void AxialOnly(TTube& J, TResultsTube& R)
     R.ChordFaceNDone = BraceCount(J.JointType);
 }
 
-void SetSteel(TProfile& P, double fy) { static_cast<TSteelMaterialEC3&>(*P.Material).Fy = fy; }
-
-void ZeroLoads(TTube& J)
-{
-    TTubeLoads& L = J.TubeLoads();
-    L.SetMemberDesign(0, 0, 0, 0);
-    L.SetMemberDesign(1, 0, 0, 0);
-    L.N1 = L.N2 = L.N3 = 0;
-}
-
 // A round chord of the EN steel with its own strength.
 void RoundChord(TTube& J, double d, double t, double fy)
 {
     SetCHS(*J.Chord, d, t);
-    SetSteel(*J.Chord, fy);
+    SetYield(*J.Chord, fy);
 }
 } // namespace
 
@@ -68,7 +58,7 @@ TEST_F(TubeCalculate, EquilibriumSums)
 {
     TStubTube J;
     J.Checks = AxialOnly;
-    ZeroLoads(J);
+    ClearForces(J);
     J.TubeLoads().N1 = J.TubeLoads().N2 = -100000;
     J.Calculate();
     // ΣX = 100·cos 45° − 100·cos 45° = 0; ΣZ = −2·100·sin 45° = −141.42 kN.
@@ -81,7 +71,7 @@ TEST_F(TubeCalculate, EquilibriumSums)
 
     // A T joint keeps the stale brace 1 in its sum (pinned): 50 + 10·sin 45° = 57.07 kN.
     J.JointType = jtT;
-    ZeroLoads(J);
+    ClearForces(J);
     J.TubeLoads().N3 = 50000;
     J.TubeLoads().N1 = 10000;
     J.TubeLoads().M3 = 0;
@@ -167,7 +157,7 @@ TEST_F(TubeCalculate, ChordPreStressAndKpOfARoundChord)
 TEST_F(TubeCalculate, ChordStressOfARectangularChord)
 {
     TTubeEC3 J;
-    SetSteel(*J.Chord, 235);
+    SetYield(*J.Chord, 235);
     const double A0 = J.Chord->SectionArea(); // 150·100 − 142·92 = 1936 mm²
     ASSERT_DOUBLE_EQ(A0, 1936);
     struct TRow
@@ -198,7 +188,7 @@ TEST_F(TubeCalculate, ChordStressOfARectangularChord)
     // σ0 −100: n = 100/235 = 0.4255; k_n = 1.3 − 0.4·0.4255/β.
     TTubeEC3 X;
     X.JointType = jtX;
-    SetSteel(*X.Chord, 235);
+    SetYield(*X.Chord, 235);
     SetRHS(*X.Braces[0], 50, 50, 5);  // β 0.5: 0.9596
     SetRHS(*X.Braces[1], 10, 10, 1);  // β 0.1: −0.4021, stored as 1e-11
     TResultsTube& R = *X.Results;
@@ -395,7 +385,7 @@ void WorkedKGap(TTube& J)
     for (auto& B : J.Braces)
     {
         SetCHS(*B, 88.9, 4);
-        SetSteel(*B, 355);
+        SetYield(*B, 355);
     }
     J.SetLeadParameter(lpGap);
     J.SetGap(20);
@@ -440,7 +430,7 @@ TEST_F(TubeCalculate, AJointOutsideTheGeneralRulesIsRefused)
         {"θ1 = θ2 = 80°: 180 − 160 = 20 between them", [](TTubeEC3& J) { J.SetAngle1(80); J.SetAngle2(80); },
          "Scope.2"},
         {"a chord wall of 2.0 mm", [](TTubeEC3& J) { SetCHS(*J.Chord, 168.3, 2); }, "Scope.3"},
-        {"f_y 470", [](TTubeEC3& J) { SetSteel(*J.Chord, 470); }, "Scope.4"},
+        {"f_y 470", [](TTubeEC3& J) { SetYield(*J.Chord, 470); }, "Scope.4"},
         {"g 7 < t1 + t2 = 8", [](TTubeEC3& J) { J.SetGap(7); }, "Scope.5"},
         {"a chord wall of 26 mm", [](TTubeEC3& J) { SetCHS(*J.Chord, 168.3, 26); }, "Scope.3"},
         {"an overlap of 15.7 %", [](TTubeEC3& J) { J.Brace1Overlaps = true; J.SetGap(-20); }, "Scope.6"},
@@ -480,9 +470,9 @@ TEST_F(TubeCalculate, ResistancesAbove355AreReducedOnce)
     };
     auto Prepare = [](TStubTube& J) {
         J.Checks = AxialOnly;
-        SetSteel(*J.Chord, 420);
+        SetYield(*J.Chord, 420);
         for (auto& B : J.Braces)
-            SetSteel(*B, 420);
+            SetYield(*B, 420);
         J.Calculate();
     };
     TStubTube Reduced;
@@ -504,7 +494,7 @@ TEST_F(TubeCalculate, ResistancesAbove355AreReducedOnce)
     // S355 is not reduced.
     TStubTube S355;
     S355.Checks = AxialOnly;
-    SetSteel(*S355.Chord, 355);
+    SetYield(*S355.Chord, 355);
     S355.Calculate();
     EXPECT_DOUBLE_EQ(S355.Results->ChordFaceN[0].Value, 1e6);
 }

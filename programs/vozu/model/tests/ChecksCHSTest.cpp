@@ -16,20 +16,10 @@
 
 namespace
 {
-void Steel(TProfile& P, double fy) { static_cast<TSteelMaterialEC3&>(*P.Material).Fy = fy; }
-
-void NoLoads(TTube& J)
-{
-    TTubeLoads& L = J.TubeLoads();
-    L.SetMemberDesign(0, 0, 0, 0);
-    L.SetMemberDesign(1, 0, 0, 0);
-    L.N1 = L.N2 = L.N3 = 0;
-}
-
 void RoundMember(TProfile& P, double d, double t)
 {
     SetCHS(P, d, t);
-    Steel(P, 355);
+    SetYield(P, 355);
 }
 
 // The worked T joint: chord 168.3 × 8, post 88.9 × 4 at 90°, chord forces 0 (k_p 1).
@@ -39,7 +29,7 @@ void WorkedT(TTube& J)
     for (auto& B : J.Braces)
         RoundMember(*B, 88.9, 4);
     J.JointType = jtT;
-    NoLoads(J);
+    ClearForces(J);
 }
 
 // The worked K gap: that chord, braces 88.9 × 4 at 45°, g 20 leading, N1 −100 kN.

@@ -9,6 +9,7 @@
 
 #include "ArchiveBytes.h"
 #include "GlobalsFixture.h"
+#include "SteelMaterial.h"
 #include "Tube.h"
 
 using TBytes = std::vector<uint8_t>;
@@ -42,4 +43,16 @@ inline void SetCHS(TProfile& P, double d, double t)
     P.SetFlangeWidth(d);
     P.SetFlangeThickness(t);
     P.SetWebThickness(t);
+}
+
+// The yield strength of a member of the EN code, whatever its grade table gives.
+inline void SetYield(TProfile& P, double fy) { static_cast<TSteelMaterialEC3&>(*P.Material).Fy = fy; }
+
+// Every design force of the joint 0: both chord ends and the three braces.
+inline void ClearForces(TTube& J)
+{
+    TTubeLoads& L = J.TubeLoads();
+    L.SetMemberDesign(0, 0, 0, 0);
+    L.SetMemberDesign(1, 0, 0, 0);
+    L.N1 = L.N2 = L.N3 = 0;
 }

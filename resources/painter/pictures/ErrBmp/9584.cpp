@@ -42,10 +42,7 @@ VEDO_PICTURE("ErrBmp/9584", 200, 150)
     Painter.drawArc(QRectF(94, 64, 56, 56), 0, 50 * 16);
     Label(Painter, QPointF(62, 76), "θ1", Mark);
     Label(Painter, QPointF(138, 76), "θ2", Mark);
-    Painter.drawLine(QPointF(78, 86), QPointF(122, 86));
-    Arrow(Painter, QPointF(78, 86), QPointF(90, 86));
-    Arrow(Painter, QPointF(122, 86), QPointF(110, 86));
-    Label(Painter, QPointF(100, 78), "g", Mark);
+    DimH(Painter, 86, 78, 122, "g", true);
 
     // The chord wall.
     Label(Painter, QPointF(100, 140), "t0", Edge);

@@ -24,15 +24,8 @@ VEDO_PICTURE("ErrBmp/9592", 200, 150)
     Painter.drawEllipse(Brace, 18, 18);
 
     // The diameters in red.
-    Painter.setPen(QPen(Mark, 1.2));
-    Painter.drawLine(QPointF(26, 140), QPointF(114, 140));
-    Arrow(Painter, QPointF(26, 140), QPointF(38, 140));
-    Arrow(Painter, QPointF(114, 140), QPointF(102, 140));
-    Label(Painter, QPointF(70, 132), "d0", Mark);
-    Painter.drawLine(QPointF(133, 96), QPointF(177, 96));
-    Arrow(Painter, QPointF(133, 96), QPointF(145, 96));
-    Arrow(Painter, QPointF(177, 96), QPointF(165, 96));
-    Label(Painter, QPointF(155, 108), "di", Mark);
+    DimH(Painter, 140, 26, 114, "d0", true);
+    DimH(Painter, 96, 133, 177, "di", true, true);
     Label(Painter, QPointF(70, 88), "t0", Edge);
     Label(Painter, QPointF(155, 28), "ti", Edge);
 }

@@ -119,3 +119,27 @@ void TConnection::CheckWeldThroat(const TWeldThroatArgs& Args)
     Check(Args.MsgNoMax, relGreater, Terms.aMax, ThroatMaxCap, Limits.aMax,
           "min(0.7*min(%s; %s); %s) = min(0.7*min(%s; %s); %s) = min(%s; %s)");
 }
+
+void ArchivePartialFactors(uint8_t Mode, TStream& Stream, const std::array<TPartialFactorField, 5>& Factors)
+{
+    if (Mode == 1)
+    {
+        for (const TPartialFactorField& F : Factors)
+            WriteDouble(Stream, *F.Value);
+        return;
+    }
+    if (Mode != 0)
+        return;
+    // All five first: a file cut inside them leaves the factors as they were.
+    std::array<double, 5> Read{};
+    for (size_t i = 0; i < Factors.size(); ++i)
+    {
+        const uint64_t Offset = Stream.Position();
+        Read[i] = ReadDouble(Stream, Factors[i].Field);
+        if (!(Read[i] > 0))
+            throw StreamReadError(Stream.Name(), Offset, Factors[i].Field,
+                                  "a partial factor must be positive, not " + FloatToStr(Read[i]));
+    }
+    for (size_t i = 0; i < Factors.size(); ++i)
+        *Factors[i].Value = Read[i];
+}

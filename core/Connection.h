@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,30 @@ TWeldThroatLimits WeldThroatLimits(double TA, double TB);
 
 // Highest connection category (0-5 print as A-F).
 constexpr uint8_t MaxCategory = 5;
+
+// A part in the class of its design code (CodeClass<TBoltsGroupPN90>(C.PlateBolts)): the code
+// classes create every part in their own classes, but a caller may have replaced one, so the
+// cast is checked and throws std::logic_error rather than guess.
+template <class T, class TPart> T& CodeClass(const std::unique_ptr<TPart>& Part)
+{
+    T* Typed = dynamic_cast<T*>(Part.get());
+    if (!Typed)
+        throw std::logic_error("a part of the connection is not of its design code's class");
+    return *Typed;
+}
+
+// One stored partial factor of an EN 1993-1-8 connection and the name its read errors give.
+struct TPartialFactorField
+{
+    double* Value = nullptr;
+    const char* Field = "";
+};
+
+// The five partial factors at the end of an EN 1993-1-8 connection's project layout: Mode 1
+// writes them, Mode 0 reads all five first and stores them only when each is a positive
+// finite number (a file cut inside them, or a factor of 0, leaves every factor as it was and
+// throws StreamReadError), any other Mode moves no byte.
+void ArchivePartialFactors(uint8_t Mode, TStream& Stream, const std::array<TPartialFactorField, 5>& Factors);
 
 class TConnection : public TArchive
 {

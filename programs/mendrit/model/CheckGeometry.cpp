@@ -3,7 +3,6 @@
 // PN-90/B-03200, the throats of a welded web plate.
 #include <array>
 #include <string>
-#include <tuple>
 
 #include "Mendrit.h"
 #include "Numbers.h"
@@ -68,6 +67,26 @@ TWebDistances WebDistances(const TMendrit& C, int Member)
     const TBoltsGroup& B = *C.WebBolts[TResultsMendrit::Slot(Member)];
     return {B.EndDistance,   B.RowSpacing,    C.WebBoltsBottomDistance(Member), B.EdgeDistance,
             B.ColumnSpacing, C.WebBoltsEndDistance(Member)};
+}
+
+// One code's six spacing rules of a member's bolted web plate: distance k + 1 against
+// Factor*Size, where Size is d (PN-90) or d0 (EN), ids 9*i + k + 1, kind 1, relation "<".
+struct TSpacingRule
+{
+    const char* Name;
+    double Factor;
+    const char* Pattern;
+};
+
+void AddSpacingRules(TGeometryMessages& M, uint8_t Category, const TMendrit& C, int Member, double Size,
+                     const std::array<TSpacingRule, 6>& Rules)
+{
+    const TWebDistances W = WebDistances(C, Member);
+    const std::array<double, 6> Values = {W.End, W.RowSpacing, W.Bottom, W.Edge, W.ColumnSpacing, W.BeamEnd};
+    for (size_t k = 0; k < Rules.size(); ++k)
+        // The first row's report text keeps the screen's unit label.
+        Add(M, {Category, uint16_t(9 * Member + int(k) + 1), 1}, Values[k], Plain(Rules[k].Name), relLess,
+            Rules[k].Factor * Size, Lengths(Rules[k].Pattern, k == 0, Size));
 }
 
 } // namespace
@@ -138,23 +157,13 @@ void TMendritPN90::CheckGeometry()
                              .NameB = "t{wb}"});
             continue;
         }
-        const double D = WebBolts[i]->Bolt->Diameter;
-        const TWebDistances W = WebDistances(*this, i);
-        const std::array<std::tuple<double, const char*, double, const char*>, 6> Rows = {{
-            {W.End, "a{1}", 1.5, "1.5*d=1.5*%s"},
-            {W.RowSpacing, "a", 2.5, "2.5*d=2.5*%s"},
-            {W.Bottom, "a{12}", 1.5, "1.5*d=1.5*%s"},
-            {W.Edge, "a{2}", 1.5, "1.5*d=1.5*%s"},
-            {W.ColumnSpacing, "a{3}", 2.5, "2.5*d=2.5*%s"},
-            {W.BeamEnd, "a{22}", 1.5, "1.5*d=1.5*%s"},
-        }};
-        for (size_t k = 0; k < Rows.size(); ++k)
-        {
-            const auto& [Value, Name, Factor, Pattern] = Rows[k];
-            // The first row's report text keeps the screen's unit label.
-            Add(M, {mgSplicePN90, uint16_t(Base + k + 1), 1}, Value, Plain(Name), relLess, Factor * D,
-                Lengths(Pattern, k == 0, D));
-        }
+        AddSpacingRules(M, mgSplicePN90, *this, i, WebBolts[i]->Bolt->Diameter,
+                        {{{"a{1}", 1.5, "1.5*d=1.5*%s"},
+                          {"a", 2.5, "2.5*d=2.5*%s"},
+                          {"a{12}", 1.5, "1.5*d=1.5*%s"},
+                          {"a{2}", 1.5, "1.5*d=1.5*%s"},
+                          {"a{3}", 2.5, "2.5*d=2.5*%s"},
+                          {"a{22}", 1.5, "1.5*d=1.5*%s"}}});
     }
 }
 
@@ -166,23 +175,13 @@ void TMendritEC3::CheckGeometry()
     {
         if (WebJoint[i] != jtBolted)
             continue;
-        const uint16_t Base = uint16_t(9 * i);
-        const double D0 = WebBolts[i]->Bolt->HoleDiameter();
-        const TWebDistances W = WebDistances(*this, i);
         // Across the force the spacing p2 must be at least 2.4*d0, along it p1 2.2*d0.
-        const std::array<std::tuple<double, const char*, double, const char*>, 6> Rows = {{
-            {W.End, "e{1}", 1.2, "1.2*d{0}=1.2*%s"},
-            {W.RowSpacing, "p", 2.2, "2.2*d{0}=2.2*%s"},
-            {W.Bottom, "e{12}", 1.2, "1.2*d{0}=1.2*%s"},
-            {W.Edge, "e{2}", 1.2, "1.2*d{0}=1.2*%s"},
-            {W.ColumnSpacing, "p{2}", 2.4, "2.4*d{0}=2.4*%s"},
-            {W.BeamEnd, "e{22}", 1.2, "1.2*d{0}=1.2*%s"},
-        }};
-        for (size_t k = 0; k < Rows.size(); ++k)
-        {
-            const auto& [Value, Name, Factor, Pattern] = Rows[k];
-            Add(M, {mgSpliceEC3, uint16_t(Base + k + 1), 1}, Value, Plain(Name), relLess, Factor * D0,
-                Lengths(Pattern, k == 0, D0));
-        }
+        AddSpacingRules(M, mgSpliceEC3, *this, i, WebBolts[i]->Bolt->HoleDiameter(),
+                        {{{"e{1}", 1.2, "1.2*d{0}=1.2*%s"},
+                          {"p", 2.2, "2.2*d{0}=2.2*%s"},
+                          {"e{12}", 1.2, "1.2*d{0}=1.2*%s"},
+                          {"e{2}", 1.2, "1.2*d{0}=1.2*%s"},
+                          {"p{2}", 2.4, "2.4*d{0}=2.4*%s"},
+                          {"e{22}", 1.2, "1.2*d{0}=1.2*%s"}}});
     }
 }

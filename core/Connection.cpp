@@ -122,3 +122,4 @@ void TConnection::CheckWeldThroat(const TWeldThroatArgs& Args)
     Check(Args.MsgNoMax, relGreater, Terms.aMax, ThroatMaxCap, Limits.aMax,
           "min(0.7*min(%s; %s); %s) = min(0.7*min(%s; %s); %s) = min(%s; %s)");
 }
+

@@ -248,9 +248,10 @@ TEST_F(SpliceGeometry, LimitTexts)
     const TError& P2 = Message(En, 17, 5);
     EXPECT_EQ(P2.Name1, "p{2}");
     EXPECT_EQ(P2.Value1, 60);
-    EXPECT_DOUBLE_EQ(P2.Value2, 64.8);
-    EXPECT_EQ(P2.Name2, "2.4*d{0}=2.4*27.00[mm]");
-    EXPECT_EQ(P2.Name2Html, "2.4*d{0}=2.4*" + Units->FormatWithUnitHtml(qLength, 27));
+    // M24 in a normal round hole: d0 = 26 mm.
+    EXPECT_DOUBLE_EQ(P2.Value2, 62.4);
+    EXPECT_EQ(P2.Name2, "2.4*d{0}=2.4*26.00[mm]");
+    EXPECT_EQ(P2.Name2Html, "2.4*d{0}=2.4*" + Units->FormatWithUnitHtml(qLength, 26));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -217,16 +218,18 @@ std::string Generate(const std::string& Library, const std::map<unsigned, std::s
         << "namespace vedo_resource {\n\n";
     for (const auto& [Id, Bytes] : Pictures)
     {
-        Out << "static const unsigned char Picture" << Id << "[] = {";
-        for (size_t I = 0; I < Bytes.size(); ++I)
+        // A string literal rather than a list of numbers: the compiler takes a list of numbers
+        // as one expression each, and the pictures of a module reach tens of megabytes.
+        // The terminating zero of the literal is not part of the picture (its size is given).
+        Out << "static const unsigned char Picture" << Id << "[] =";
+        for (size_t I = 0; I < Bytes.size(); I += 64)
         {
-            if (I % 16 == 0)
-                Out << "\n   ";
-            char Hex[8];
-            std::snprintf(Hex, sizeof Hex, " 0x%02X,", Bytes[I]);
-            Out << Hex;
+            const size_t End = std::min(Bytes.size(), I + 64);
+            Out << "\n    " << Literal(std::string(Bytes.begin() + I, Bytes.begin() + End));
         }
-        Out << "\n};\n\n";
+        if (Bytes.empty())
+            Out << " \"\"";
+        Out << ";\n\n";
     }
     Out << "extern const TStringEntry Strings[] = {\n";
     for (const auto& [Id, Text] : Strings)

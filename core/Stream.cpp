@@ -7,6 +7,7 @@
 
 #include "Archive.h"
 #include "Cp1250.h"
+#include "Numbers.h"
 
 namespace {
 
@@ -420,4 +421,27 @@ void ArchiveString(uint8_t Mode, TStream& Stream, std::string& Value, const char
         Value = ReadString(Stream, Field);
     else if (Mode == 1)
         WriteString(Stream, Value, Field);
+}
+
+void ArchivePartialFactors(uint8_t Mode, TStream& Stream, std::span<const TNamedDouble> Factors)
+{
+    if (Mode == 1)
+    {
+        for (const auto& [Value, Field] : Factors)
+            WriteDouble(Stream, *Value);
+        return;
+    }
+    if (Mode != 0)
+        return;
+    std::vector<double> Read(Factors.size());
+    for (size_t i = 0; i < Factors.size(); ++i)
+    {
+        const uint64_t Offset = Stream.Position();
+        Read[i] = ReadDouble(Stream, Factors[i].second);
+        if (!(Read[i] > 0))
+            throw StreamReadError(Stream.Name(), Offset, Factors[i].second,
+                                  "a partial factor must be positive, not " + FloatToStr(Read[i]));
+    }
+    for (size_t i = 0; i < Factors.size(); ++i)
+        *Factors[i].first = Read[i];
 }

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A file that cannot be created, opened, written or renamed.
@@ -140,3 +142,9 @@ void ArchiveWord(uint8_t Mode, TStream& Stream, uint16_t& Value, const char* Fie
 void ArchiveInt(uint8_t Mode, TStream& Stream, int32_t& Value, const char* Field);
 void ArchiveDouble(uint8_t Mode, TStream& Stream, double& Value, const char* Field);
 void ArchiveString(uint8_t Mode, TStream& Stream, std::string& Value, const char* Field);
+
+// The partial factors at the end of an EN 1993-1-8 connection: Mode 1 writes them in order;
+// Mode 0 reads all of them first and refuses one that is cut short, not finite or not
+// positive, so a refused file leaves every factor as it was; any other Mode moves no byte.
+using TNamedDouble = std::pair<double*, const char*>;
+void ArchivePartialFactors(uint8_t Mode, TStream& Stream, std::span<const TNamedDouble> Factors);

@@ -690,33 +690,14 @@ std::unique_ptr<TConnection> TBeamToGirderColumnEC3::Create() const
 void TBeamToGirderColumnEC3::Archive(uint8_t Mode, TStream& Stream)
 {
     TBeamToGirderColumn::Archive(Mode, Stream);
-    const std::array<std::pair<double*, const char*>, 5> Factors = {{
+    const std::array<TNamedDouble, 5> Factors = {{
         {&GammaM0, "TBeamToGirderColumnEC3.GammaM0"},
         {&GammaM1, "TBeamToGirderColumnEC3.GammaM1"},
         {&GammaM2, "TBeamToGirderColumnEC3.GammaM2"},
         {&GammaM3, "TBeamToGirderColumnEC3.GammaM3"},
         {&GammaM3ser, "TBeamToGirderColumnEC3.GammaM3ser"},
     }};
-    if (Mode == 1)
-    {
-        for (const auto& [Value, Field] : Factors)
-            WriteDouble(Stream, *Value);
-        return;
-    }
-    if (Mode != 0)
-        return;
-    // All five first: a file cut inside them leaves the factors as they were.
-    std::array<double, 5> Read{};
-    for (size_t i = 0; i < Factors.size(); ++i)
-    {
-        const uint64_t Offset = Stream.Position();
-        Read[i] = ReadDouble(Stream, Factors[i].second);
-        if (!(Read[i] > 0))
-            throw StreamReadError(Stream.Name(), Offset, Factors[i].second,
-                                  "a partial factor must be positive, not " + FloatToStr(Read[i]));
-    }
-    for (size_t i = 0; i < Factors.size(); ++i)
-        *Factors[i].first = Read[i];
+    ArchivePartialFactors(Mode, Stream, Factors);
 }
 
 void TBeamToGirderColumnEC3::CheckGeometry()

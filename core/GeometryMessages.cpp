@@ -112,6 +112,8 @@ constexpr TIdRun IdRuns[] = {
     {27, 8, 1601, 3021},
     {28, 2, 1601, 3021},
     {29, 6, 550, 3101},
+    // The grip of a channel girder turned outward; the other programs have no such message.
+    {29, 1, 555, 9480},
     {30, 4, 550, 3111},
     {31, 2, 550, 3151, 1, 0},
     {32, 1, 801, 3161},
@@ -248,4 +250,39 @@ bool TGeometryMessages::HasBlocking() const
     for (const auto& Message : List)
         if (Message->Blocking) return true;
     return false;
+}
+
+namespace {
+
+std::string FillLengths(std::string_view Pattern, std::initializer_list<double> Lengths, bool Report)
+{
+    std::string Text;
+    auto Value = Lengths.begin();
+    for (size_t I = 0; I < Pattern.size(); ++I)
+    {
+        if (Pattern[I] == '%' && I + 1 < Pattern.size() && Pattern[I + 1] == 's' && Value != Lengths.end())
+        {
+            if (Units)
+                Text += Report ? Units->FormatWithUnitHtml(qLength, *Value) : Units->FormatWithUnit(qLength, *Value);
+            ++Value;
+            ++I;
+        }
+        else
+            Text += Pattern[I];
+    }
+    return Text;
+}
+
+} // namespace
+
+TMessageName MessageName(std::string_view Text) { return {std::string(Text), std::string(Text)}; }
+
+TMessageName MessageName(std::string_view Pattern, std::initializer_list<double> Lengths)
+{
+    return MessageName(Pattern, Pattern, Lengths);
+}
+
+TMessageName MessageName(std::string_view Screen, std::string_view Report, std::initializer_list<double> Lengths)
+{
+    return {FillLengths(Screen, Lengths, false), FillLengths(Report, Lengths, true)};
 }

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Relations of a condition "Value1 relation Value2".
@@ -78,6 +80,21 @@ struct TMessageArgs
     uint16_t PictureId = 0;
     bool Blocking = false;
 };
+
+// The screen and the report name of one value of a message.
+struct TMessageName
+{
+    std::string Screen;
+    std::string Report;
+};
+
+// One name for both.
+TMessageName MessageName(std::string_view Text);
+// Each "%s" of the pattern filled in turn with a length in the chosen units, plain for the
+// screen and marked up for the report (nothing without Units); a pattern without "%s" stands as
+// it is.
+TMessageName MessageName(std::string_view Pattern, std::initializer_list<double> Lengths);
+TMessageName MessageName(std::string_view Screen, std::string_view Report, std::initializer_list<double> Lengths);
 
 class TGeometryMessages
 {

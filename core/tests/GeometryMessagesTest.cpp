@@ -43,6 +43,7 @@ TEST(MessageIds, RunEdges)
         {22, 8, 1851, 2007},  // 1843 + n with the picture list
         {22, 21, 1864, 2013},
         {37, 6, 1761, 3056},
+        {29, 7, 555, 9480},   // the channel girder turned outward
         {31, 2, 551, 3151},   // one picture for both
         {33, 2, 551, 3171},
         {4, 2, 0, 0},         // no ids at all
@@ -69,7 +70,7 @@ TEST(MessageIds, EveryCategoryHasItsNumberOfMessages)
 {
     // Messages per category 0..38; category 11 holds 32 (28 listed, 29-31 unused, 32).
     const uint16_t Expected[] = {4,  55, 35, 20, 3,  3,  13, 44, 44, 13, 32, 32, 2,  9,  20, 20, 20, 20, 22, 17,
-                                 17, 18, 21, 2,  30, 9,  8,  8,  2,  6,  4,  2,  2,  2,  1,  3,  2,  8,  8};
+                                 17, 18, 21, 2,  30, 9,  8,  8,  2,  7,  4,  2,  2,  2,  1,  3,  2,  8,  8};
     static_assert(std::size(Expected) == 39);
     unsigned Total = 0;
     for (uint8_t Category = 0; Category < 39; ++Category) {
@@ -81,7 +82,7 @@ TEST(MessageIds, EveryCategoryHasItsNumberOfMessages)
         EXPECT_EQ(Last.TextId == 0, Category == 4 || Category == 5);
         EXPECT_EQ(MessageIds(Category, static_cast<uint16_t>(Expected[Category] + 1)), TMessageIds{});
     }
-    EXPECT_EQ(Total, 581u);
+    EXPECT_EQ(Total, 582u);
     EXPECT_EQ(MessageCount(39), 0);
 }
 

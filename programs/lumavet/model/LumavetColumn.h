@@ -6,12 +6,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BeamCalcEC3.h"
 #include "BeamCalcPN90.h"
 #include "BoltsGroup.h"
+#include "CheckInput.h"
 #include "Connection.h"
 #include "Plate.h"
 #include "Profile.h"
@@ -26,6 +29,10 @@ constexpr uint8_t ctColumnWeb = 18;
 // Message groups of the rules of this class (TMessageArgs::Category).
 constexpr uint8_t mgPlateOnColumnWeb = 31;
 constexpr uint8_t mgPlateOnColumnFlange = 34;
+constexpr uint8_t mgGirderPN90 = 29;
+constexpr uint8_t mgColumnWebPN90 = 32;
+constexpr uint8_t mgColumnFlangePN90 = 35;
+constexpr uint8_t mgPlateBoltsPN90 = 37;
 
 class TLumavetColumn : public TConnection
 {
@@ -84,6 +91,13 @@ protected:
     TLumavetColumn();
     void InitParts();
 
+    // The fields both codes refuse, in the order of the frames: the loads (Design is the
+    // subscript of the design forces), the main member, the beam, the plate and its derived
+    // height, the bolts, the welds and the web-weld length they leave. Strengths adds the
+    // code's strengths of a material.
+    using TStrengthsCheck = std::function<void(TInputProblems&, const TSteelMaterial*)>;
+    void AddInputProblems(TInputProblems& P, const std::string& Design, const TStrengthsCheck& Strengths) const;
+
     // The stream layout of the code class (the base items here; the EN class adds its factors).
     virtual void ArchiveLayout(uint8_t Mode, TStream& Stream);
     // Takes over every stored field of Source, an object of the same class.
@@ -105,6 +119,32 @@ public:
 
     std::unique_ptr<TConnection> Create() const override;
     TResultsLumavetColumn& BaseResults() const override { return *Results; }
+
+    // The rules of the member the plate is bolted to, then the eight of the plate and its
+    // bolts.
+    void CheckGeometry() override;
+    // The girder web: the bolt rows against the girder flanges, the grip length.
+    void CheckGirderGeometry() override;
+    // The base rule, then the bolts against the flange edges and the web, the grip length.
+    void CheckColumnFlangeGeometry() override;
+    // The base rule, then the bolts against the column flanges, the grip length.
+    void CheckColumnWebGeometry() override;
+
+    // Refuses input no check can work with (CalculationInputProblems: the results are
+    // cleared and TCalculationInputError thrown, the connection is never changed); then the
+    // common first step, the bolt group in shear with bolt tension and, in category B, slip,
+    // and the shear welds, each adding its ratio. A connection type other than girder web,
+    // column flange or column web gets the common step and the weld check only.
+    void Calculate() override;
+    // The welds between beam and plate under the shear V and the axial force N: the
+    // perpendicular stress and the reduced stress with the weld coefficient.
+    void CheckShearWelds(TResultsShearWeldsPN90& Welds, double V, double N) const;
+    // Every field that makes a check meaningless, by name; empty when the connection can be
+    // calculated.
+    std::vector<TCalculationInputProblem> CalculationInputProblems() const;
+
+private:
+    void AddPlateBoltMessages();
 };
 
 // The EN 1993-1-8 class: the five partial factors after the base layout.
@@ -131,3 +171,4 @@ protected:
     void ArchiveLayout(uint8_t Mode, TStream& Stream) override;
     void TakeStoredFields(TLumavetColumn& Source) override;
 };
+

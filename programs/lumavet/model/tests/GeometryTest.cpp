@@ -120,7 +120,7 @@ TEST_F(LumavetGeometry, CalculateStartsFromTheLoads)
 {
     TLumavetColumnPN90 C;
     C.Results->AddRatio(0.5);
-    C.Calculate();
+    C.TLumavetColumn::Calculate(); // the common first step alone
     const auto& R = *C.Results;
     EXPECT_TRUE(R.Ratios.empty());
     EXPECT_DOUBLE_EQ(R.Nd, 5000);
@@ -130,7 +130,7 @@ TEST_F(LumavetGeometry, CalculateStartsFromTheLoads)
     EXPECT_DOUBLE_EQ(R.ShearWeldsResults().Aw, 1420);
 
     TLumavetColumnPN90 Again;
-    Again.Calculate();
+    Again.TLumavetColumn::Calculate();
     EXPECT_TRUE(*Again.Results == R);
     Again.Results->ShearWeldsResults().Kappa = 0.7;
     EXPECT_FALSE(*Again.Results == R);
@@ -139,7 +139,7 @@ TEST_F(LumavetGeometry, CalculateStartsFromTheLoads)
     EXPECT_DOUBLE_EQ(Again.Results->ShearWeldsResults().Aw, 0);
 
     TLumavetColumnEC3 E;
-    E.Calculate();
+    E.TLumavetColumn::Calculate();
     E.Results->BlockTearingResults().Ratio = 0.3;
     E.Results->ShearWeldsResults().BetaW = 0.8;
     E.Results->Clear();

@@ -54,6 +54,9 @@ TEST(MessageIds, RunEdges)
         {11, 33, 0, 0},       // past the run
         {7, 45, 0, 0},
         {38, 8, 1759, 3078},
+        {38, 2, 1753, 3072},  // the pitch, as 37/3
+        {38, 3, 1752, 3073},  // the lower end distance, as 37/2
+        {38, 4, 1754, 3074},
         {39, 1, 0, 0},        // no such category
         {255, 1, 0, 0},
         {7, 0, 0, 0},         // messages count from 1

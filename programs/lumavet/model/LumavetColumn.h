@@ -33,6 +33,10 @@ constexpr uint8_t mgGirderPN90 = 29;
 constexpr uint8_t mgColumnWebPN90 = 32;
 constexpr uint8_t mgColumnFlangePN90 = 35;
 constexpr uint8_t mgPlateBoltsPN90 = 37;
+constexpr uint8_t mgGirderEC3 = 30;
+constexpr uint8_t mgColumnWebEC3 = 33;
+constexpr uint8_t mgColumnFlangeEC3 = 36;
+constexpr uint8_t mgPlateBoltsEC3 = 38;
 
 class TLumavetColumn : public TConnection
 {
@@ -165,6 +169,24 @@ public:
     std::unique_ptr<TConnection> Create() const override;
     TResultsLumavetColumn& BaseResults() const override { return *Results; }
 
+    // The rules of the member the plate is bolted to, then the eight of the plate and its
+    // bolts (end and edge distances in multiples of d0, p2 at least 2.4 d0).
+    void CheckGeometry() override;
+    void CheckGirderGeometry() override;
+    void CheckColumnFlangeGeometry() override;
+    void CheckColumnWebGeometry() override;
+
+    // Refuses input no check can work with, as the PN-90 class does (and a partial factor or
+    // a strength not above zero); then the common first step, the bolt tension, the bolt
+    // group (bearing per direction, shear on the resultant, in category B slip at
+    // serviceability), the linear shear-tension interaction, block tearing of the plate and
+    // the shear welds, each adding its ratio.
+    void Calculate() override;
+    // The welds between beam and plate by the directional method, beta_w by the steel grade
+    // of the weaker of plate and beam (the larger factor of the two).
+    void CheckShearWelds(TResultsShearWeldsEC3& Welds, double V, double N) const;
+    std::vector<TCalculationInputProblem> CalculationInputProblems() const;
+
 protected:
     // The base items, then the factors; a factor that is cut short, not finite or not
     // positive is refused.
@@ -172,3 +194,9 @@ protected:
     void TakeStoredFields(TLumavetColumn& Source) override;
 };
 
+// Block tearing of a plate with two bolt columns p2 apart under the shear V through the
+// group: the tension path between the columns and one shear path of the rows down to the
+// edge E below them, V_eff,1,Rd = f_u A_nt / gamma_M2 + f_y A_nv / (sqrt3 gamma_M0). A net
+// area or a resistance that is not positive gives +infinity.
+void CheckConcentricBlockTearing(const TBoltsGroupEC3& Group, TResultsProfileOnBlockTearingEC3& Results, double V,
+                                 double E, double T, double Fy, double Fu, double GammaM0, double GammaM2);

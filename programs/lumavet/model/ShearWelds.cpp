@@ -36,4 +36,5 @@ void TResultsShearWeldsEC3::Clear()
 {
     TResultsShearWelds::Clear();
     BetaW = 0;
+    Fu = 0;
 }

@@ -68,6 +68,7 @@ class TResultsShearWeldsEC3 : public TResultsShearWelds
 {
 public:
     double BetaW = 0; // the correlation factor
+    double Fu = 0;    // the ultimate strength the check used (MPa)
 
     void Clear() override;
 

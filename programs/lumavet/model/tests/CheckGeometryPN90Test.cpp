@@ -148,9 +148,9 @@ TEST_F(LumavetMessagesPN90, EveryMessageHasTextsAndAPicture)
     const auto English = LoadResourceLibrary("VedoStrEN.dll", ProgramFolder());
     const auto Pictures = LoadResourceLibrary("ErrBmp.dll", ProgramFolder());
     const auto Record = LoadResourceLibrary("VedoBmp.dll", ProgramFolder());
-    for (const uint8_t Category : {29, 31, 32, 34, 35, 37})
+    for (const uint8_t Category : {29, 30, 31, 32, 33, 34, 35, 36, 37, 38})
     {
-        const uint16_t Count = Category == 31 ? 1 : MessageCount(Category);
+        const uint16_t Count = Category == 31 || Category == 33 ? 1 : MessageCount(Category);
         ASSERT_GT(Count, 0);
         for (uint16_t No = 1; No <= Count; ++No)
         {
@@ -169,7 +169,7 @@ TEST_F(LumavetMessagesPN90, EveryMessageHasTextsAndAPicture)
         EXPECT_FALSE(Polish->String(Id).value_or("").empty()) << Id;
         EXPECT_FALSE(English->String(Id).value_or("").empty()) << Id;
     }
-    for (const uint16_t Id : {1759, 1763, 1779, 1781, 1783})
+    for (const uint16_t Id : {1759, 1760, 1763, 1764, 1779, 1780, 1781, 1782, 1783, 1784})
     {
         const auto Bmp = Record->Picture(Id);
         ASSERT_TRUE(Bmp && Bmp->size() > 54) << Id;

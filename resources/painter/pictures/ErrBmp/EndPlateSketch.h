@@ -26,8 +26,10 @@ enum class TPlateDim
     LowerFlange,  // last row above the lower beam flange
 };
 
-inline void DrawPlate(QPainter& P, QSize Size, TPlateDim Dim)
+inline void DrawPlate(QPainter& P, QSize Size, TPlateDim Dim, bool EN = false)
 {
+    // The labels of PN-90 (a1, a, a2, w1) or of EN 1993-1-8 (e1, p1, e2, p2).
+    auto L = [EN](const char* Pn, const char* En) { return QString(EN ? En : Pn); };
     Background(P, Size);
     const qreal Cx = Size.width() / 2.0 - 10;
     const qreal BeamTop = 10, BeamBottom = Size.height() - 10, Tf = 9, Bf = 70, Tw = 6;
@@ -52,18 +54,18 @@ inline void DrawPlate(QPainter& P, QSize Size, TPlateDim Dim)
     switch (Dim)
     {
     case TPlateDim::None:
-        DimV(P, R, Top, Y1, "a11", false);
-        DimV(P, R, Y2, Bottom, "a12", false);
-        DimH(P, Bottom + 8, X2, Cx + Half, "a21", false, true);
+        DimV(P, R, Top, Y1, L("a11", "e11"), false);
+        DimV(P, R, Y2, Bottom, L("a12", "e12"), false);
+        DimH(P, Bottom + 8, X2, Cx + Half, L("a21", "e21"), false, true);
         break;
-    case TPlateDim::A1: DimV(P, R, Top, Y1, "a1", true); break;
-    case TPlateDim::A12: DimV(P, R, Y2, Bottom, "a12", true); break;
-    case TPlateDim::A: DimV(P, R, Y1, Y2, "a", true); break;
-    case TPlateDim::A2: DimH(P, Bottom + 8, X2, Cx + Half, "a2", true, true); break;
-    case TPlateDim::W1: DimH(P, Bottom + 8, X1, X2, "w1", true, true); break;
-    case TPlateDim::Web: DimH(P, Bottom + 8, Cx + Tw / 2, X2, "a2", true, true); break;
-    case TPlateDim::UpperFlange: DimV(P, R, BeamTop + Tf, Y1, "a1", true); break;
-    case TPlateDim::LowerFlange: DimV(P, R, Y2, BeamBottom - Tf, "a1", true); break;
+    case TPlateDim::A1: DimV(P, R, Top, Y1, L("a1", "e1"), true); break;
+    case TPlateDim::A12: DimV(P, R, Y2, Bottom, L("a12", "e12"), true); break;
+    case TPlateDim::A: DimV(P, R, Y1, Y2, L("a", "p1"), true); break;
+    case TPlateDim::A2: DimH(P, Bottom + 8, X2, Cx + Half, L("a2", "e2"), true, true); break;
+    case TPlateDim::W1: DimH(P, Bottom + 8, X1, X2, L("w1", "p2"), true, true); break;
+    case TPlateDim::Web: DimH(P, Bottom + 8, Cx + Tw / 2, X2, L("a2", "e2"), true, true); break;
+    case TPlateDim::UpperFlange: DimV(P, R, BeamTop + Tf, Y1, L("a1", "e1"), true); break;
+    case TPlateDim::LowerFlange: DimV(P, R, Y2, BeamBottom - Tf, L("a1", "e1"), true); break;
     }
 }
 
@@ -87,8 +89,9 @@ enum class TGirderDim
     Grip,  // girder web and plate against 5 d
 };
 
-inline void DrawOnGirder(QPainter& P, QSize Size, TGirder G, TGirderDim Dim)
+inline void DrawOnGirder(QPainter& P, QSize Size, TGirder G, TGirderDim Dim, bool EN = false)
 {
+    auto L = [EN](const char* Pn, const char* En) { return QString(EN ? En : Pn); };
     Background(P, Size);
     const qreal Top = 12, Bottom = Size.height() - 12, Tf = 9, Web = 60, Tw = 7, Reach = 34;
     // The girder: its web and the flanges, both sides for an I, one side for a channel.
@@ -124,11 +127,11 @@ inline void DrawOnGirder(QPainter& P, QSize Size, TGirder G, TGirderDim Dim)
     switch (Dim)
     {
     case TGirderDim::None:
-        DimV(P, X, Top + Tf, Y1, "a11", false);
-        DimV(P, X, Y2, Bottom - Tf, "a12", false);
+        DimV(P, X, Top + Tf, Y1, L("a11", "e11"), false);
+        DimV(P, X, Y2, Bottom - Tf, L("a12", "e12"), false);
         break;
-    case TGirderDim::A11: DimV(P, X, Top + Tf, Y1, "a11", true); break;
-    case TGirderDim::A12: DimV(P, X, Y2, Bottom - Tf, "a12", true); break;
+    case TGirderDim::A11: DimV(P, X, Top + Tf, Y1, L("a11", "e11"), true); break;
+    case TGirderDim::A12: DimV(P, X, Y2, Bottom - Tf, L("a12", "e12"), true); break;
     case TGirderDim::Grip:
         DimH(P, Bottom - Tf - 8, Web - Tw, Web + Tp, "", true);
         Label(P, QPointF(Web + 50, Bottom - Tf - 12), "\u03A3t > 5d", Mark);
@@ -149,8 +152,9 @@ enum class TColumnDim
     Grip,     // column and plate against 5 d
 };
 
-inline void DrawOnColumn(QPainter& P, QSize Size, bool OnWeb, TColumnDim Dim)
+inline void DrawOnColumn(QPainter& P, QSize Size, bool OnWeb, TColumnDim Dim, bool EN = false)
 {
+    auto L = [EN](const char* Pn, const char* En) { return QString(EN ? En : Pn); };
     Background(P, Size);
     const qreal Cx = Size.width() / 2.0;
     P.setPen(QPen(Edge, 1.2));
@@ -184,10 +188,10 @@ inline void DrawOnColumn(QPainter& P, QSize Size, bool OnWeb, TColumnDim Dim)
     const qreal Y = Size.height() - 14;
     switch (Dim)
     {
-    case TColumnDim::None: DimH(P, Y, Cx + Bx, Cx + Inner, "a21", false); break;
+    case TColumnDim::None: DimH(P, Y, Cx + Bx, Cx + Inner, L("a21", "e21"), false); break;
     case TColumnDim::Edge:
-    case TColumnDim::Flanges: DimH(P, Y, Cx + Bx, Cx + Inner, "a2", true); break;
-    case TColumnDim::Web: DimH(P, Y, Cx + 4, Cx + Bx, "a2", true); break;
+    case TColumnDim::Flanges: DimH(P, Y, Cx + Bx, Cx + Inner, L("a2", "e2"), true); break;
+    case TColumnDim::Web: DimH(P, Y, Cx + 4, Cx + Bx, L("a2", "e2"), true); break;
     case TColumnDim::Grip:
         DimV(P, Cx + 54, Face - Thickness, Face + 8, "", true);
         Label(P, QPointF(Cx + 54, Face + 26), "\u03A3t > 5d", Mark);

@@ -72,7 +72,7 @@ inline constexpr std::array<TSeriesInfo, SeriesCount> SeriesTable = {{
     {"IPER.txt", sfIH, false, true, false},          // 4
     {"IPEo.txt", sfIH, false, true, false},          // 5
     {"IPEv.txt", sfIH, false, true, false},          // 6
-    {"IPE750.txt", FamilyUnchanged, false, true, false}, // 7
+    {"IPE750.txt", sfIH, false, true, false},       // 7
     {"HEB.txt", sfIH, false, true, false},           // 8
     {"HEBS.txt", sfIH, true, false, false},          // 9
     {"HEA.txt", sfIH, false, true, false},           // 10

@@ -243,6 +243,12 @@ void TIniFile::EraseSection(const std::string& Section)
     Lines = std::move(Kept);
 }
 
+void TIniFile::WriteSection(const std::string& Section)
+{
+    if (!FindSection(Section))
+        Lines.push_back(ParseLine("[" + Section + "]"));
+}
+
 void TIniFile::WriteInteger(const std::string& Section, const std::string& Key, int32_t Value)
 {
     WriteString(Section, Key, std::to_string(Value));

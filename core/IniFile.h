@@ -42,6 +42,9 @@ public:
     // Removes every header of the section and all lines under it up to the next section
     // (its keys, comments and blank lines); nothing when there is no such section.
     void EraseSection(const std::string& Section);
+    // Adds the header of a section with no keys at the end of the file; nothing when the
+    // section is there already.
+    void WriteSection(const std::string& Section);
 
     // The text as UpdateFile writes it: the lines, each ended by '\n'.
     std::string Text() const;

@@ -241,7 +241,7 @@ double TProfile::SectionArea() const
         return CatalogueArea();
     if (In(S, 39, 43))
         return 2 * CatalogueArea();
-    if (S == 7 || S == 38 || S == 44 || S == 50 || S >= 72)
+    if (S == 38 || S == 44 || S == 50 || S >= 72)
         return 0;
     if (IsWeldedI(S))
         return tw * (h - tf - tf2) + b * tf + b2 * tf2;
@@ -268,7 +268,7 @@ double TProfile::CentroidAlongWidth() const
     if (S == 27 || S == 28)
         return AngleMomentAlongWidth() / SectionArea();
     // HL sections (20) are doubly symmetric like every other I section.
-    if (In(S, 0, 6) || In(S, 8, 26) || (In(S, 45, 72) && !In(S, 50, 52)))
+    if (In(S, 0, 26) || (In(S, 45, 72) && !In(S, 50, 52)))
         return FlangeWidth / 2;
     return 0;
 }
@@ -278,7 +278,7 @@ double TProfile::CentroidAlongHeight() const
     const uint8_t S = Series;
     if (IsWeldedI(S) && !SymmetricFlanges())
         return WeldedCentroid();
-    if (In(S, 0, 6) || In(S, 8, 26) || In(S, 33, 49))
+    if (In(S, 0, 26) || In(S, 33, 49))
         return Height / 2;
     if (S == 27 || S == 28)
         return AngleMomentAlongHeight() / SectionArea();
@@ -296,7 +296,7 @@ double TProfile::InertiaY() const
     const uint8_t S = Series;
     const double h = Height, tw = WebThickness, b = FlangeWidth, tf = FlangeThickness, b2 = FlangeWidth2,
                  tf2 = FlangeThickness2, r = RootRadius, t = FlangeThickness, k = QuarterCircleK;
-    if (S == 7 || In(S, 27, 32) || In(S, 39, 44) || S == 50 || S >= 73)
+    if (In(S, 27, 32) || In(S, 39, 44) || S == 50 || S >= 73)
         return 0;
     if (IsWeldedI(S))
     {
@@ -332,7 +332,7 @@ double TProfile::InertiaZ() const
     const double h = Height, tw = WebThickness, b = FlangeWidth, tf = FlangeThickness, b2 = FlangeWidth2,
                  tf2 = FlangeThickness2, r = RootRadius, t = FlangeThickness, k = QuarterCircleK;
     const double m = tw / 2 + r / 2, n = tw / 2 + C(r);
-    if (S == 7 || In(S, 27, 44) || S == 50 || S >= 73)
+    if (In(S, 27, 44) || S == 50 || S >= 73)
         return 0;
     if (IsWeldedI(S))
     {

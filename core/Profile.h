@@ -59,7 +59,7 @@ public:
     virtual std::unique_ptr<TProfile> Create() const = 0;
 
     // Nothing when equal; otherwise stores it and takes Family from the series table (series
-    // 7, 50 and those past the table keep Family).
+    // 50 and those past the table keep Family).
     void SetSeries(uint8_t Value);
     // Store a value that differs; the flange setters set both flanges, compared with the upper
     // one. A non-finite value throws std::invalid_argument.

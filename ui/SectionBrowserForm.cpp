@@ -117,7 +117,7 @@ uint32_t SeriesPicture(uint8_t S)
 {
     if (S <= 1)
         return 459;
-    if (In(S, 2, 6) || S == 10 || S == 13 || In(S, 19, 25))
+    if (In(S, 2, 7) || S == 10 || S == 13 || In(S, 19, 25))
         return 460;
     if (S == 8)
         return 461;

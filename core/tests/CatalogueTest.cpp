@@ -184,7 +184,7 @@ TEST(CatalogueSeries, TableAgreesWithTheSeriesLists)
         uint8_t Family;
     };
     const TCase Cases[] = {
-        {0, "I.txt", sfIH},          {7, "IPE750.txt", FamilyUnchanged}, {9, "HEBS.txt", sfIH},
+        {0, "I.txt", sfIH},          {7, "IPE750.txt", sfIH}, {9, "HEBS.txt", sfIH},
         {25, "JIS.txt", sfIH},       {27, "LR.txt", sfAngle},            {31, "LN.txt", sfDoubleAngle},
         {33, "[.txt", sfChannel},    {36, "[UPE.txt", sfChannel},        {42, "[UPE.txt", sfDoubleChannel},
         {43, "[UAP.txt", sfDoubleChannel}, {45, "RO.txt", sfRoundTube},  {48, "RP.txt", sfRectangularTube},

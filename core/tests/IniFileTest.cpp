@@ -201,4 +201,18 @@ TEST_F(TIniFileTest, EraseSectionRemovesItsLinesOnly)
     EXPECT_EQ(Ini.ReadInteger("Main", "A", 0), 7);
 }
 
+// A section with no key is added once, at the end, whatever the spelling it is asked in;
+// names with backslashes (registry key paths) are plain names.
+TEST_F(TIniFileTest, WriteSectionAddsAKeylessHeaderOnce)
+{
+    TIniFile Ini(Write("[A]\nX=1\n"));
+    Ini.WriteSection("CLSID\\{1}\\Programmable");
+    Ini.WriteSection("clsid\\{1}\\programmable");
+    Ini.WriteSection("a");
+    Ini.WriteString("B", "Y", "2");
+    Ini.UpdateFile();
+    EXPECT_EQ(Read(Ini.FileName()), "[A]\nX=1\n[CLSID\\{1}\\Programmable]\n[B]\nY=2\n");
+    EXPECT_EQ(TIniFile(Ini.FileName()).ReadSections(), (std::vector<std::string>{"A", "CLSID\\{1}\\Programmable", "B"}));
+}
+
 } // namespace

@@ -75,8 +75,10 @@ const TSectionCase SectionCases[] = {
      4028.78, 0.005, 84.15, 84.15, 1e-9, 12.973e6, 0.0005e6, 12.973e6, 0.0005e6},
     {"RP200x100x8", 48, 200, 8, 100, 8, 100, 8, 12, 8, //
      4544, 1e-9, 100, 50, 1e-9, 23.060e6, 0.0005e6, 7.5785e6, 0.00005e6},
-    {"IPE750 series has no formula", 7, 753, 13.2, 263, 17, 263, 17, 17, 0, //
-     0, 0, 0, 0, 0, 0, 0, 0, 0},
+    // IPE 750 x 147 takes the rolled I formulas; EN 10365 publishes A = 187.5 cm2,
+    // Iy = 166100 cm4 and Iz = 5289 cm4.
+    {"IPE750x147", 7, 753, 13.2, 265, 17, 265, 17, 17, 0, //
+     18748.88, 0.005, 376.5, 132.5, 1e-9, 1660.6e6, 0.05e6, 52.894e6, 0.0005e6},
     {"user T section", 72, 200, 10, 200, 10, 200, 10, 0, 0, //
      0, 0, 1, 100, 0, 1, 0, 1, 0},
 };
@@ -133,7 +135,7 @@ TEST(ProfileSections, WeldedFormulasReduceToTheSymmetricOnes)
 TEST(ProfileSections, ZeroAreaSeriesAndWeb)
 {
     TProfilePN90 P;
-    for (uint8_t S : {7, 38, 44, 50, 72})
+    for (uint8_t S : {38, 44, 50, 72})
     {
         P.SetSeries(S);
         EXPECT_EQ(P.SectionArea(), 0) << int(S);
@@ -153,7 +155,7 @@ TEST(ProfileSeries, FamilyAndSetters)
         uint8_t From, To, Family;
     };
     const TCase Cases[] = {
-        {28, 7, sfAngle}, {28, 50, sfAngle}, {33, 200, sfChannel}, {2, 33, sfChannel}, {2, 30, sfDoubleAngle},
+        {28, 7, sfIH}, {28, 50, sfAngle}, {33, 200, sfChannel}, {2, 33, sfChannel}, {2, 30, sfDoubleAngle},
         {2, 41, sfDoubleChannel}, {2, 45, sfRoundTube}, {2, 48, sfRectangularTube}, {2, 60, sfT}, {45, 26, sfIH},
     };
     for (const TCase& C : Cases)
@@ -251,7 +253,7 @@ TEST(ProfileSections, ValidateForCalculation)
         {"negative root radius", 2, "RootRadius", -0.5, TSectionFault::Dimension},
         {"zero root radius is fine", 2, "RootRadius", 0, TSectionFault::None},
         {"round tube ignores the web", 45, "WebThickness", 0, TSectionFault::None},
-        {"no formula for series 7", 7, "", 0, TSectionFault::Area},
+        {"IPE 750 is calculated like every rolled I", 7, "", 0, TSectionFault::None},
         {"no formula for the user channel", 38, "", 0, TSectionFault::Area},
         {"no formula for series 72", 72, "", 0, TSectionFault::Area},
         {"angle leg thicker than its legs", 29, "FlangeThickness", 500, TSectionFault::Area}, // 500*(270+135-500)

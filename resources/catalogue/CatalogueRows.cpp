@@ -47,15 +47,19 @@ struct TIFamily
     TShippedFile Rolled, Welded, Halves;
 };
 
-TIFamily ParallelFlangeI(std::string_view Prefix, std::span<const TParallelFlangeRow> Table, int Series,
-                         const char* File, int WeldedSeries, const char* WeldedFile, int HalfSeries,
-                         const char* HalfFile)
+std::string SizeText(const TParallelFlangeRow& T) { return std::to_string(T.Size); }
+std::string SizeText(const TDesignatedRow& T) { return T.Designation; }
+
+template <class TRow>
+TIFamily ParallelFlangeI(std::string_view Prefix, std::span<const TRow> Table, int Series, const char* File,
+                         int WeldedSeries, const char* WeldedFile, int HalfSeries, const char* HalfFile)
 {
     TIFamily F{{Series, File, {}}, {WeldedSeries, WeldedFile ? WeldedFile : "", {}}, {HalfSeries, HalfFile, {}}};
-    for (const TParallelFlangeRow& T : Table)
+    for (const TRow& T : Table)
     {
-        const std::string Size = std::to_string(T.Size);
+        const std::string Size = SizeText(T);
         const std::string Name = std::string(Prefix) + Size;
+        CheckIDimensions(File, F.Rolled.Rows.size() + 1, Name, T.H, T.B, T.Tw, T.Tf, T.R);
         const TSectionOutline Outline = IOutline(T.H, T.B, T.Tw, T.Tf, T.R);
         F.Rolled.Rows.push_back(WithProperties(Dimensions(Name, T.H, T.B, T.Tw, T.Tf, T.R, 0), Outline));
         if (WeldedFile)
@@ -65,6 +69,16 @@ TIFamily ParallelFlangeI(std::string_view Prefix, std::span<const TParallelFlang
                                                Outline.KeepAbove(T.H / 2)));
     }
     return F;
+}
+
+// A rolled series without a welded twin, and its halves.
+void AddRolledWithHalves(std::vector<TShippedFile>& Files, std::string_view Prefix,
+                         std::span<const TDesignatedRow> Table, int Series, const char* File, int HalfSeries,
+                         const char* HalfFile)
+{
+    TIFamily F = ParallelFlangeI(Prefix, Table, Series, File, 0, nullptr, HalfSeries, HalfFile);
+    Files.push_back(std::move(F.Rolled));
+    Files.push_back(std::move(F.Halves));
 }
 
 void AddHeFamily(std::vector<TShippedFile>& Files, std::string_view Prefix, std::span<const TParallelFlangeRow> Table,
@@ -118,6 +132,25 @@ void RefuseDuplicates(const TShippedFile& File)
 
 } // namespace
 
+void CheckIDimensions(const std::string& File, size_t Row, const std::string& Name, double H, double B, double Tw,
+                      double Tf, double R)
+{
+    auto Refuse = [&](int Column, const std::string& Reason)
+    {
+        throw std::runtime_error("catalogue " + File + ", row " + std::to_string(Row) + " (" + Name + "), column " +
+                                 std::to_string(Column) + ": " + Reason);
+    };
+    const double Values[] = {H, B, Tw, Tf, R};
+    for (int Column = 1; Column <= 5; ++Column)
+    {
+        const double V = Values[Column - 1];
+        if (!std::isfinite(V) || V < 0 || (Column < 5 && V == 0)) Refuse(Column, "not a positive length");
+    }
+    if (2 * Tf >= H) Refuse(4, "the flanges fill the height");
+    if (Tw + 2 * R >= B) Refuse(Tw >= B ? 3 : 5, "the web and its root radii are as wide as the flange");
+    if (2 * (Tf + R) >= H) Refuse(5, "the root radii leave no straight web");
+}
+
 std::vector<TShippedFile> ShippedCatalogue()
 {
     std::vector<TShippedFile> Files;
@@ -142,6 +175,16 @@ std::vector<TShippedFile> ShippedCatalogue()
         Files.push_back(std::move(Ipe.Rolled));
         Files.push_back(std::move(Ipe.Halves));
     }
+    AddRolledWithHalves(Files, "IPEA", IpeATable(), 3, "IPEA.txt", 56, "1-2IPEA.txt");
+    AddRolledWithHalves(Files, "IPEo", IpeOTable(), 5, "IPEo.txt", 58, "1-2IPEo.txt");
+    AddRolledWithHalves(Files, "IPEv", IpeVTable(), 6, "IPEv.txt", 59, "1-2IPEv.txt");
+    AddRolledWithHalves(Files, "IPE750", Ipe750Table(), 7, "IPE750.txt", 60, "1-2IPE750.txt");
+    AddRolledWithHalves(Files, "HEAA", HeaaTable(), 12, "HEAA.txt", 63, "1-2HEAA.txt");
+    AddRolledWithHalves(Files, "HL", HlTable(), 20, "HL.txt", 66, "1-2HL.txt");
+    AddRolledWithHalves(Files, "HE", HeByMassTable(), 21, "HE.txt", 67, "1-2HE.txt");
+    AddRolledWithHalves(Files, "HD", HdTable(), 22, "HD.txt", 68, "1-2HD.txt");
+    AddRolledWithHalves(Files, "HP", HpTable(), 23, "HP.txt", 69, "1-2HP.txt");
+    AddRolledWithHalves(Files, "HEC", HecTable(), 24, "HEC.txt", 70, "1-2HEC.txt");
     AddHeFamily(Files, "HEB", HebTable(), 8, "HEB.txt", 9, "HEBS.txt", 61, "1-2HEB.txt");
     AddHeFamily(Files, "HEA", HeaTable(), 10, "HEA.txt", 11, "HEAS.txt", 62, "1-2HEA.txt");
     AddHeFamily(Files, "HEM", HemTable(), 13, "HEM.txt", 14, "HEMS.txt", 64, "1-2HEM.txt");

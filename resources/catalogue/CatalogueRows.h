@@ -8,6 +8,7 @@
 // and no second moments) and written to four significant digits.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,14 @@ inline constexpr double MassPerCm2 = 0.785;
 // Every shipped file with its rows. Throws std::runtime_error when a file would hold one
 // name twice.
 std::vector<TShippedFile> ShippedCatalogue();
+
+// Refuses the dimensions of one row of a parallel-flange I or H section (row counted from 1
+// in File) that cannot form the section: a length that is not positive (r may be 0), flanges
+// that fill the height, a web with its root radii as wide as the flange, root radii that
+// leave no straight web. The message names the file, the row and its name, and the column
+// (1 h, 2 b, 3 tw, 4 tf, 5 r). Throws std::runtime_error.
+void CheckIDimensions(const std::string& File, size_t Row, const std::string& Name, double H, double B, double Tw,
+                      double Tf, double R);
 
 // Value to Digits significant digits, '.' as separator, no exponent ("45.95", "5790",
 // "25170", "0.8700"); zero is "0".

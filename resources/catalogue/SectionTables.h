@@ -13,6 +13,14 @@ struct TParallelFlangeRow
     double H, B, Tw, Tf, R;
 };
 
+// Parallel-flange I and H sections by their designation as the table writes it, without
+// blanks and without the series ("300", "920x344", "1000AA", "260x54.1").
+struct TDesignatedRow
+{
+    const char* Designation;
+    double H, B, Tw, Tf, R;
+};
+
 // Sections with sloped inner flange faces (IPN, UPN): root radius R, toe radius R1, the
 // slope of the inner flange face (0.14 for 14 %).
 struct TTaperedFlangeRow
@@ -46,6 +54,16 @@ std::span<const TParallelFlangeRow> IpeTable();
 std::span<const TParallelFlangeRow> HeaTable();
 std::span<const TParallelFlangeRow> HebTable();
 std::span<const TParallelFlangeRow> HemTable();
+std::span<const TDesignatedRow> IpeATable();
+std::span<const TDesignatedRow> IpeOTable();
+std::span<const TDesignatedRow> IpeVTable();
+std::span<const TDesignatedRow> Ipe750Table();
+std::span<const TDesignatedRow> HeaaTable();
+std::span<const TDesignatedRow> HecTable();
+std::span<const TDesignatedRow> HeByMassTable();
+std::span<const TDesignatedRow> HlTable();
+std::span<const TDesignatedRow> HdTable();
+std::span<const TDesignatedRow> HpTable();
 std::span<const TTaperedFlangeRow> UpnTable();
 std::span<const TParallelFlangeRow> UpeTable();
 std::span<const TAngleRow> EqualAngleTable();

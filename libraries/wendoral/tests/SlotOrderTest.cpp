@@ -1,18 +1,11 @@
 // Callers reach the operations by their position in the table of virtual
-// functions, so the declaration order in wendoral.h is an interface. Under the
-// Itanium C++ ABI on x86-64 a pointer to a virtual member function holds
-// 1 + the byte offset of its entry in the table, and a zero this-adjustment.
+// functions, so the declaration order in wendoral.h is an interface.
 #include <gtest/gtest.h>
 
+#include "VtableSlot.h"
 #include "wendoral.h"
 
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
-
-#if defined(__GNUC__) && defined(__x86_64__)
-#define WENDORAL_ITANIUM_PMF 1
-#endif
 
 namespace {
 
@@ -22,24 +15,6 @@ struct SlotCase {
     std::ptrdiff_t expected;
 };
 
-#ifdef WENDORAL_ITANIUM_PMF
-template <class Pmf>
-std::ptrdiff_t SlotOf(Pmf pmf)
-{
-    struct Raw {
-        std::uintptr_t ptr;
-        std::ptrdiff_t adj;
-    };
-    static_assert(sizeof(Pmf) == sizeof(Raw));
-    Raw raw;
-    std::memcpy(&raw, &pmf, sizeof raw);
-    // An odd value marks a virtual function; anything else is not a slot.
-    if ((raw.ptr & 1U) == 0 || raw.adj != 0)
-        return -1;
-    return static_cast<std::ptrdiff_t>((raw.ptr - 1) / sizeof(void*));
-}
-#endif
-
 void ExpectSlots(const SlotCase* begin, const SlotCase* end)
 {
     for (const SlotCase* c = begin; c != end; ++c)
@@ -48,8 +23,8 @@ void ExpectSlots(const SlotCase* begin, const SlotCase* end)
 
 } // namespace
 
-#ifdef WENDORAL_ITANIUM_PMF
-#define SLOT(Class, Op, n) {#Class "::" #Op, SlotOf(&Class::Op), n}
+#ifdef VEDO_ITANIUM_PMF
+#define SLOT(Class, Op, n) {#Class "::" #Op, vedo::testing::VtableSlot(&Class::Op), n}
 
 TEST(WendoralSlots, SectionObject)
 {
@@ -78,7 +53,7 @@ struct AfterTheDestructor : TVanstEC3 {
 
 TEST(WendoralSlots, DestructorComesAfterTheOperations)
 {
-    EXPECT_EQ(SlotOf(&AfterTheDestructor::Next), 14);
+    EXPECT_EQ(vedo::testing::VtableSlot(&AfterTheDestructor::Next), 14);
 }
 
 TEST(WendoralSlots, Results)

@@ -122,10 +122,10 @@ ui::TWindowParts QuorlinWindowParts()
         BuildModel(Form, Connection, TSceneBuilders());
     };
     Parts.ShowGeometryMessages = [](QWidget* Parent, const TGeometryMessages& Messages) {
-        ShowGeometryMessages(Parent, Messages);
+        ui::ShowGeometryMessages(Parent, Messages);
     };
     Parts.EditProjectInfo = [](QWidget* Parent, TProjectInfo& Info, const std::filesystem::path& Folder, int Language,
-                               int Skin) { return EditProjectInfo(Parent, Info, Folder, Language, Skin); };
+                               int Skin) { return ui::EditProjectInfo(Parent, Info, Folder, Language, Skin); };
     return Parts;
 }
 

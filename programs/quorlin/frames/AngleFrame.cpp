@@ -17,6 +17,7 @@
 #include "DialogStrings.h"
 #include "FrameCommon.h"
 #include "FramePictures.h"
+#include "MainFrameParts.h"
 #include "IndexLabel.h"
 #include "NumEdit.h"
 #include "SectionBrowserForm.h"
@@ -312,7 +313,7 @@ void TToAnglesFrame::AngleProfileBitBtnClick()
 
 QString TToAnglesFrame::AngleProfileHint() const
 {
-    return Connection ? SectionHint(*Connection->Angle, false) : QString();
+    return Connection ? ui::SectionHint(*Connection->Angle, ui::TSectionHintKind::Part) : QString();
 }
 
 bool TToAnglesFrame::event(QEvent* Event)

@@ -1,10 +1,7 @@
 #include "BeamToColumnFrame.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
-#include <QHelpEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -12,7 +9,6 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QToolTip>
 #include <QCheckBox>
 
 #include "AngleFrame.h"
@@ -29,9 +25,7 @@
 #include "Profile.h"
 #include "SectionBrowserForm.h"
 #include "Services.h"
-#include "SteelMaterial.h"
 #include "TypConnAnglesForm.h"
-#include "Unit.h"
 
 namespace quorlin {
 
@@ -54,22 +48,6 @@ constexpr int TypeRole = Qt::UserRole;
 QPixmap Bitmap(uint32_t Id)
 {
     return ui::LoadBitmap(BitmapLib.get(), Id);
-}
-
-QString LengthText(double Value)
-{
-    return Units ? QString::fromStdString(Units->FormatWithUnit(qLength, Value)) : QString::number(Value);
-}
-
-QString StressText(double Value)
-{
-    return Units ? QString::fromStdString(Units->FormatWithUnit(qStress, Value)) : QString::number(Value);
-}
-
-QString SectionCaption(TProfile& Section)
-{
-    const QString Grade = Section.Material ? QString::fromStdString(Section.Material->GradeName) : QString();
-    return QStringLiteral("%1 %2").arg(QString::fromStdString(Section.FindCatalogueName()), Grade);
 }
 
 } // namespace
@@ -109,54 +87,13 @@ uint16_t ElementPictureBase(uint8_t Side, uint8_t BeamFamily, uint8_t ColumnFami
     return 0;
 }
 
-QString SectionHint(const TProfile& Section)
-{
-    QStringList Lines;
-    auto& Mutable = const_cast<TProfile&>(Section);
-    Lines << ui::LoadDialogString(42) + " " + QString::fromStdString(Mutable.FindCatalogueName());
-    Lines << "h= " + LengthText(Section.Height);
-    Lines << "bf= " + LengthText(Section.FlangeWidth);
-    Lines << "tf= " + LengthText(Section.FlangeThickness);
-    Lines << "tw= " + LengthText(Section.WebThickness);
-    if (Section.Material) {
-        Lines << "Stal " + QString::fromStdString(Section.Material->GradeName);
-        if (auto* PN = dynamic_cast<TSteelMaterialPN90*>(Section.Material.get())) {
-            Lines << "fd= " + StressText(PN->Fd);
-            Lines << "Re= " + StressText(PN->GetRe());
-            Lines << "Rm= " + StressText(PN->Rm);
-        } else if (auto* EC = dynamic_cast<TSteelMaterialEC3*>(Section.Material.get())) {
-            Lines << "fu= " + StressText(EC->Fu);
-            Lines << "fy= " + StressText(EC->Fy);
-        }
-    }
-    return Lines.join('\n');
-}
-
-bool TSectionButton::event(QEvent* Event)
-{
-    if (Event->type() == QEvent::ToolTip && Section) {
-        setToolTip(SectionHint(*Section));
-        QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(), toolTip(), this);
-        return true;
-    }
-    return QPushButton::event(Event);
-}
-
 TBeamToColumnFrame::TBeamToColumnFrame(QWidget* Parent)
     : TConnectionFrame(Parent), TypicalDatabasePath(TTypConnAnglesForm::DefaultDatabasePath()),
       TypicalBeamFolder(TTypConnAnglesForm::DefaultBeamFolder())
 {
     setObjectName("BeamToColumnFrame");
     // The base lays out only its category controls; this frame places everything itself.
-    delete layout();
-    resize(690, 550);
-    CategoryLabel->setGeometry(470, 4, 130, 22);
-    CategoryComboBox->setGeometry(605, 4, 49, 22);
-    NodeLabel->setGeometry(470, 30, 60, 20);
-    NodeNumberStaticText->setGeometry(535, 30, 40, 20);
-
-    FrameStack = new QStackedWidget(this);
-    FrameStack->setGeometry(1, 1, ui::ElementPageWidth, 525);
+    FrameStack = ui::PlaceMainFrame(*this, 550);
     ToPlateFrame = new TToPlateFrame(FrameStack);
     ToAnglesFrame = new TToAnglesFrame(FrameStack);
     BracketUpFrame = new TBracketFrame(FrameStack);
@@ -192,18 +129,18 @@ TBeamToColumnFrame::TBeamToColumnFrame(QWidget* Parent)
 
     ConnectingElementLabel = new QLabel(QStringLiteral("Element łączący"), this);
     ConnectingElementLabel->setGeometry(470, 150, 215, 18);
-    ToElementListBox = new QListWidget(this);
+    ToElementListBox = new ui::TElementListBox(this);
     ToElementListBox->setGeometry(470, 170, 215, 4 * 35 + 4);
     ToElementListBox->setIconSize(QSize(33, 33));
-    ToElementListBox->installEventFilter(this);
     connect(ToElementListBox, &QListWidget::itemClicked, this, [this] { ToElementListBoxClick(); });
 
     ColumnGroupBox = new QGroupBox(QStringLiteral("Słup"), this);
     ColumnGroupBox->setGeometry(470, 318, 215, 100);
     ColumnProfileLabel = new QLabel(QStringLiteral("Profil"), ColumnGroupBox);
     ColumnProfileLabel->setGeometry(8, 22, 50, 20);
-    ColumnSectionBitBtn = new TSectionButton(QStringLiteral("IPE360 St3SX"), ColumnGroupBox);
+    ColumnSectionBitBtn = new ui::TSectionHintButton(QStringLiteral("IPE360 St3SX"), ColumnGroupBox);
     ColumnSectionBitBtn->setGeometry(60, 18, 148, 26);
+    ColumnSectionBitBtn->HintSource = [this] { return Connection ? ui::SectionHint(*Connection->Support) : QString(); };
     connect(ColumnSectionBitBtn, &QPushButton::clicked, this, [this] { ColumnSectionBitBtnClick(); });
     ColumnWebLabel = new QLabel(QStringLiteral("Wzmocnienie środnika"), ColumnGroupBox);
     ColumnWebLabel->setGeometry(6, 56, 127, 20);
@@ -220,8 +157,9 @@ TBeamToColumnFrame::TBeamToColumnFrame(QWidget* Parent)
     BeamGroupBox->setGeometry(470, 420, 215, 100);
     BeamProfileLabel = new QLabel(QStringLiteral("Profil"), BeamGroupBox);
     BeamProfileLabel->setGeometry(8, 22, 50, 20);
-    BeamSectionBitBtn = new TSectionButton(QStringLiteral("IPE270 St3SX"), BeamGroupBox);
+    BeamSectionBitBtn = new ui::TSectionHintButton(QStringLiteral("IPE270 St3SX"), BeamGroupBox);
     BeamSectionBitBtn->setGeometry(60, 18, 148, 26);
+    BeamSectionBitBtn->HintSource = [this] { return Connection ? ui::SectionHint(*Connection->Beam) : QString(); };
     connect(BeamSectionBitBtn, &QPushButton::clicked, this, [this] { BeamSectionBitBtnClick(); });
     DimQuorlinImage = new QLabel(BeamGroupBox);
     DimQuorlinImage->setGeometry(8, 48, 80, 48);
@@ -233,13 +171,7 @@ TBeamToColumnFrame::TBeamToColumnFrame(QWidget* Parent)
     SpaceNumEdit->setText(QStringLiteral("20"));
     connect(SpaceNumEdit, &QLineEdit::textChanged, this, [this] { SpaceNumEditChange(); });
 
-    DatabaseLabel = new QLabel(QStringLiteral("Baza"), this);
-    DatabaseLabel->setGeometry(470, 524, 60, 22);
-    VireBitBtn = new QPushButton(QStringLiteral("IW"), this);
-    VireBitBtn->setGeometry(535, 522, 50, 26);
-    QFont Bold = VireBitBtn->font();
-    Bold.setBold(true);
-    VireBitBtn->setFont(Bold);
+    VireBitBtn = ui::MakeTypicalButton(*this, 522, DatabaseLabel);
     connect(VireBitBtn, &QPushButton::clicked, this, [this] { VireBitBtnClick(); });
     // Only this frame's own gap edit: the element frames mark and guard their own fields.
     RefuseZeroOnExit(*BeamGroupBox);
@@ -247,18 +179,6 @@ TBeamToColumnFrame::TBeamToColumnFrame(QWidget* Parent)
 }
 
 TBeamToColumnFrame::~TBeamToColumnFrame() = default;
-
-bool TBeamToColumnFrame::eventFilter(QObject* Watched, QEvent* Event)
-{
-    // 'd' is the main window's key for copying the drawing; the list's keyboard search would
-    // otherwise move the selection (it ignores case, and every entry begins with "Do").
-    if (Watched == ToElementListBox && Event->type() == QEvent::KeyPress) {
-        const QString Text = static_cast<QKeyEvent*>(Event)->text();
-        if (Text == QLatin1String("d") || Text == QLatin1String("D"))
-            return true;
-    }
-    return TConnectionFrame::eventFilter(Watched, Event);
-}
 
 void TBeamToColumnFrame::SetConnection(TConnection* AConnection)
 {
@@ -301,10 +221,8 @@ void TBeamToColumnFrame::SetConnection(TConnection* AConnection)
 
 void TBeamToColumnFrame::ShowSectionCaptions()
 {
-    ColumnSectionBitBtn->Section = Connection->Support.get();
-    BeamSectionBitBtn->Section = Connection->Beam.get();
-    ColumnSectionBitBtn->setText(SectionCaption(*Connection->Support));
-    BeamSectionBitBtn->setText(SectionCaption(*Connection->Beam));
+    ColumnSectionBitBtn->setText(ui::SectionCaption(this, *Connection->Support));
+    BeamSectionBitBtn->setText(ui::SectionCaption(this, *Connection->Beam));
 }
 
 void TBeamToColumnFrame::ShowConnection()
@@ -598,25 +516,6 @@ void TBeamToColumnFrame::SetColumnFamily(uint8_t Family)
     BracketDownFrame->RefreshWeldPicture();
 }
 
-namespace {
-
-// Copies the browser's result into a section; the material stays.
-void CopySection(const ui::TJointEditProfileForm& Form, TProfile& Section)
-{
-    Section.Name = Form.SectionName.toStdString();
-    Section.SetSeries(Form.Series);
-    Section.SetHeight(Form.H);
-    Section.SetWebThickness(Form.Tw);
-    Section.SetFlangeWidth(Form.Bf);
-    Section.SetFlangeThickness(Form.Tf);
-    Section.FlangeWidth2 = Form.Bf2;
-    Section.FlangeThickness2 = Form.Tf2;
-    Section.SetRootRadius(Form.R);
-    Section.SetToeRadius(Form.R1);
-}
-
-} // namespace
-
 void TBeamToColumnFrame::ColumnSectionBitBtnClick()
 {
     if (!Connection)
@@ -629,14 +528,11 @@ void TBeamToColumnFrame::ColumnSectionBitBtnClick()
         Exist.RProfiles = C.SupportPosition == 3 && (Type == ctPlate || Type == ctPlateCovers);
         Exist.OProfiles = C.SupportPosition == 3 && Type == ctPlate;
         TProfile& Column = *C.Support;
-        auto Form = ui::TJointEditProfileForm::CreateForMember(
-            this, Exist, Column.Series, QString::fromStdString(Column.FindCatalogueName()), *Column.Material,
-            Column.Material->Grade, Column.Height);
-        Form->SetSkinStyle(SkinStyle);
-        if (ui::CurrentServices().Exec(*Form) != QDialog::Accepted)
+        const auto Form = ui::EditMemberSection(this, Column, Exist, SkinStyle);
+        if (!Form)
             return;
-        CopySection(*Form, Column);
-        ColumnSectionBitBtn->setText(SectionCaption(Column));
+        ui::TEditedSection::FromForm(*Form).CopyTo(Column);
+        ColumnSectionBitBtn->setText(ui::SectionCaption(this, Column));
         SetColumnFamily(Column.Family);
         const double Height = Column.Height - Column.FlangeThickness - Column.FlangeThickness2;
         const double Length = (Column.FlangeWidth - Column.WebThickness) / 2;
@@ -660,14 +556,11 @@ void TBeamToColumnFrame::BeamSectionBitBtnClick()
         Exist.CProfiles = Type == ctPlate || Type == ctAngles;
         Exist.TProfiles = Type == ctPlate || Type == ctAngles;
         TProfile& Beam = *C.Beam;
-        auto Form = ui::TJointEditProfileForm::CreateForMember(
-            this, Exist, Beam.Series, QString::fromStdString(Beam.FindCatalogueName()), *Beam.Material,
-            Beam.Material->Grade, Beam.Height);
-        Form->SetSkinStyle(SkinStyle);
-        if (ui::CurrentServices().Exec(*Form) != QDialog::Accepted)
+        const auto Form = ui::EditMemberSection(this, Beam, Exist, SkinStyle);
+        if (!Form)
             return;
-        CopySection(*Form, Beam);
-        BeamSectionBitBtn->setText(SectionCaption(Beam));
+        ui::TEditedSection::FromForm(*Form).CopyTo(Beam);
+        BeamSectionBitBtn->setText(ui::SectionCaption(this, Beam));
         ApplyCentring();
         SetBeamFamily(Beam.Family);
     });
@@ -682,17 +575,8 @@ void TBeamToColumnFrame::VireBitBtnClick()
 {
     if (!Connection)
         return;
-    // The catalogue only shows typical connections for the beam: nothing is copied back.
-    ui::Guarded(this, [this] {
-        auto Form = TTypConnAnglesForm::Open(this, TypicalDatabasePath, TypicalBeamFolder);
-        if (!Form)
-            return;
-        Form->ApplyLanguage(Language);
-        Form->SetSkinStyle(SkinStyle);
-        TProfile& Beam = *Connection->Beam;
-        Form->SelectBeamProfile(Beam.Series, QString::fromStdString(Beam.FindCatalogueName()));
-        ui::CurrentServices().Exec(*Form);
-    });
+    TTypConnAnglesForm::ShowForBeam(this, TypicalDatabasePath, TypicalBeamFolder, Language, SkinStyle,
+                                    *Connection->Beam);
 }
 
 } // namespace quorlin

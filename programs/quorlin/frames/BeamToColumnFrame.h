@@ -11,6 +11,7 @@
 
 #include "ConnectionFrame.h"
 #include "ElementConnectionFrame.h"
+#include "MainFrameParts.h"
 
 class QComboBox;
 class QGroupBox;
@@ -49,23 +50,6 @@ std::vector<TElementEntry> ElementEntries(uint8_t ColumnFamily, uint8_t BeamFami
 // The picture base of the element list's items by side, beam family and column family;
 // 0 when the combination has no pictures.
 uint16_t ElementPictureBase(uint8_t Side, uint8_t BeamFamily, uint8_t ColumnFamily);
-
-// A section button whose tooltip is built when it is asked for, from the section it shows.
-class TSectionButton : public QPushButton
-{
-    Q_OBJECT
-public:
-    using QPushButton::QPushButton;
-    // The section the tooltip describes; not owned.
-    const TProfile* Section = nullptr;
-
-protected:
-    bool event(QEvent* Event) override;
-};
-
-// The tooltip of a section button: the section's name, dimensions and material strengths,
-// one per line.
-QString SectionHint(const TProfile& Section);
 
 class TBeamToColumnFrame : public ui::TConnectionFrame
 {
@@ -126,21 +110,18 @@ public:
     QLabel* ConnectingElementLabel = nullptr;
     QListWidget* ToElementListBox = nullptr;
     QGroupBox* ColumnGroupBox = nullptr;
-    TSectionButton* ColumnSectionBitBtn = nullptr;
+    ui::TSectionHintButton* ColumnSectionBitBtn = nullptr;
     QLabel* ColumnProfileLabel = nullptr;
     QLabel* ColumnWebLabel = nullptr;
     QComboBox* ColumnWebComboBox = nullptr;
     QGroupBox* BeamGroupBox = nullptr;
-    TSectionButton* BeamSectionBitBtn = nullptr;
+    ui::TSectionHintButton* BeamSectionBitBtn = nullptr;
     QLabel* BeamProfileLabel = nullptr;
     QLabel* DimQuorlinImage = nullptr;
     QLabel* Label1 = nullptr;
     ui::TNumEdit* SpaceNumEdit = nullptr;
     QLabel* DatabaseLabel = nullptr;
     QPushButton* VireBitBtn = nullptr;
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void RebuildElementList();

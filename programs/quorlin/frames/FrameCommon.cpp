@@ -17,8 +17,6 @@
 #include "NumEdit.h"
 #include "Numbers.h"
 #include "Profile.h"
-#include "SteelMaterial.h"
-#include "Unit.h"
 
 namespace quorlin {
 
@@ -92,34 +90,6 @@ void SetJointPictures(ui::TBoltsWeldsFrame& Frame, const TJointPictures& Picture
     Frame.SetPicturePN90(Pictures.PN90);
     Frame.SetPictureEC3(Pictures.EC3);
     Frame.SetPictureWelds(Pictures.Welds);
-}
-
-QString SectionHint(TProfile& Section, bool WithWeb)
-{
-    const auto Length = [](double V) { return QString::fromStdString(FormatInUnits(qLength, V)); };
-    const auto Stress = [](double V) { return QString::fromStdString(FormatInUnits(qStress, V)); };
-    QStringList Lines;
-    Lines << ui::LoadDialogString(42) + " " + QString::fromStdString(Section.Name);
-    Lines << "h= " + Length(Section.Height);
-    Lines << "bf= " + Length(Section.FlangeWidth);
-    Lines << "tf= " + Length(Section.FlangeThickness);
-    if (WithWeb)
-        Lines << "tw= " + Length(Section.WebThickness);
-    if (!Section.Material)
-        return Lines.join('\n');
-    Lines << "Stal " + QString::fromStdString(Section.Material->GradeName);
-    if (auto* PN90 = dynamic_cast<TSteelMaterialPN90*>(Section.Material.get()))
-    {
-        Lines << "fd= " + Stress(PN90->Fd);
-        Lines << "Re= " + Stress(PN90->GetRe());
-        Lines << "Rm= " + Stress(PN90->Rm);
-    }
-    else if (auto* EC3 = dynamic_cast<TSteelMaterialEC3*>(Section.Material.get()))
-    {
-        Lines << "fu= " + Stress(EC3->Fu);
-        Lines << "fy= " + Stress(EC3->Fy);
-    }
-    return Lines.join('\n');
 }
 
 void ApplyCentring(TBeamToGirderColumn& C, TToPlateFrame& Plate, TToAnglesFrame& Angles)

@@ -45,10 +45,6 @@ void ShowPicture(QLabel* Image, uint16_t Id, uint16_t& Shown);
 // Gives a bolts frame its three pictures (PN-90 bolts, EN bolts, welds).
 void SetJointPictures(ui::TBoltsWeldsFrame& Frame, const TJointPictures& Pictures);
 
-// The hint of a section button: the string 42 + name, its dimensions, the grade and its
-// strengths, one per line; the web thickness only when WithWeb.
-QString SectionHint(TProfile& Section, bool WithWeb);
-
 // After a new beam section: the fin plate and the angles whose centring box is checked are
 // centred on the beam's height again, and their offset edits show it without running their
 // handlers.

@@ -28,6 +28,7 @@
 #include "Global.h"
 #include "IndexLabel.h"
 #include "NumEdit.h"
+#include "Profile.h"
 #include "Services.h"
 
 namespace quorlin {
@@ -207,6 +208,20 @@ QString TTypConnAnglesForm::DefaultBeamFolder()
 {
     const std::filesystem::path Folder = ExeDir.empty() ? ProgramFolder() : ExeDir;
     return QString::fromStdString((Folder / "Dane" / "IW").string());
+}
+
+void TTypConnAnglesForm::ShowForBeam(QWidget* Owner, const QString& DatabasePath, const QString& BeamFolder,
+                                     int Language, int SkinStyle, TProfile& Beam)
+{
+    ui::Guarded(Owner, [&] {
+        auto Form = Open(Owner, DatabasePath, BeamFolder);
+        if (!Form)
+            return;
+        Form->ApplyLanguage(Language);
+        Form->SetSkinStyle(SkinStyle);
+        Form->SelectBeamProfile(Beam.Series, QString::fromStdString(Beam.FindCatalogueName()));
+        ui::CurrentServices().Exec(*Form);
+    });
 }
 
 std::unique_ptr<TTypConnAnglesForm> TTypConnAnglesForm::Open(QWidget* Owner, const QString& DatabasePath,

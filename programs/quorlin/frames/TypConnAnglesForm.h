@@ -28,6 +28,8 @@ class TIndexLabel;
 class TNumEdit;
 } // namespace ui
 
+class TProfile;
+
 namespace quorlin {
 
 // The codes of the catalogue in their list order, each with its picture.
@@ -74,6 +76,11 @@ public:
     // The database and beam lists of the program folder.
     static QString DefaultDatabasePath();
     static QString DefaultBeamFolder();
+    // The typical-connection command of the main frames: opens the catalogue in Language and
+    // SkinStyle with its filters on Beam and shows it modally (through the services). It only
+    // shows typical connections: nothing is copied back. A failure is one message on Owner.
+    static void ShowForBeam(QWidget* Owner, const QString& DatabasePath, const QString& BeamFolder, int Language,
+                            int SkinStyle, TProfile& Beam);
     ~TTypConnAnglesForm() override;
 
     // Presets the beam filters from the caller's beam (series of the catalogue, section name).

@@ -2,17 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
-#include <QHelpEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -33,7 +29,6 @@
 #include "Profile.h"
 #include "SectionBrowserForm.h"
 #include "Services.h"
-#include "SteelMaterial.h"
 #include "StiffenerFrame.h"
 #include "TypConnAnglesForm.h"
 
@@ -55,40 +50,11 @@ QPixmap Bitmap(uint32_t Id)
     return ui::LoadBitmap(BitmapLib.get(), Id);
 }
 
-// The catalogue name of a section; one that cannot be looked up is shown by its own name
-// after one message.
-QString CatalogueName(QWidget* Owner, TProfile& Section)
-{
-    QString Name = QString::fromStdString(Section.Name);
-    ui::Guarded(Owner, [&] { Name = QString::fromStdString(Section.FindCatalogueName()); });
-    return Name;
-}
-
-QString GradeName(const TProfile& Section)
-{
-    return Section.Material ? QString::fromStdString(Section.Material->GradeName) : QString();
-}
-
 void CheckFinite(const TEditedSection& S)
 {
     for (double Value : {S.H, S.Tw, S.Bf, S.Tf, S.Bf2, S.Tf2, S.R, S.R1})
         if (!std::isfinite(Value))
             throw std::invalid_argument("the edited section has a dimension that is not a number");
-}
-
-// The flange setters set both flanges, so the second flange comes after them.
-void CopySection(const TEditedSection& S, TProfile& Section)
-{
-    Section.Name = S.Name.toStdString();
-    Section.SetSeries(S.Series);
-    Section.SetHeight(S.H);
-    Section.SetWebThickness(S.Tw);
-    Section.SetFlangeWidth(S.Bf);
-    Section.SetFlangeThickness(S.Tf);
-    Section.FlangeWidth2 = S.Bf2;
-    Section.FlangeThickness2 = S.Tf2;
-    Section.SetRootRadius(S.R);
-    Section.SetToeRadius(S.R1);
 }
 
 ui::TNumEdit* MakeEdit(QWidget* Parent, ui::TNumType Type, const QString& FieldName, const QString& Text)
@@ -114,46 +80,6 @@ template <class TWrite> void WriteIfValid(const ui::TNumEdit* Edit, TWrite Write
 }
 
 } // namespace
-
-TEditedSection TEditedSection::FromForm(const ui::TJointEditProfileForm& Form)
-{
-    TEditedSection S;
-    S.Name = Form.SectionName;
-    S.Series = Form.Series;
-    S.H = Form.H;
-    S.Tw = Form.Tw;
-    S.Bf = Form.Bf;
-    S.Tf = Form.Tf;
-    S.Bf2 = Form.Bf2;
-    S.Tf2 = Form.Tf2;
-    S.R = Form.R;
-    S.R1 = Form.R1;
-    return S;
-}
-
-bool TSectionHintButton::event(QEvent* Event)
-{
-    if (Event->type() == QEvent::ToolTip && HintSource) {
-        QString Text;
-        if (ui::Guarded(this, [&] { Text = HintSource(); })) {
-            setToolTip(Text);
-            QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(), Text, this);
-        }
-        return true;
-    }
-    return QPushButton::event(Event);
-}
-
-void TElementListBox::keyPressEvent(QKeyEvent* Event)
-{
-    // Every row begins with "Do", so the search would move the row; the window copies the
-    // drawing on d.
-    if (Event->text().compare(QLatin1String("d"), Qt::CaseInsensitive) == 0) {
-        Event->ignore();
-        return;
-    }
-    QListWidget::keyPressEvent(Event);
-}
 
 TElementItemDelegate::TElementItemDelegate(TBeamToGirderFrame& AFrame) : QStyledItemDelegate(&AFrame), Frame(AFrame)
 {
@@ -184,15 +110,7 @@ TBeamToGirderFrame::TBeamToGirderFrame(QWidget* Parent)
 {
     setObjectName("BeamToGirderFrame");
     // The base lays out only its category controls; this frame places everything itself.
-    delete layout();
-    resize(690, 527);
-    CategoryLabel->setGeometry(470, 4, 130, 22);
-    CategoryComboBox->setGeometry(605, 4, 49, 22);
-    NodeLabel->setGeometry(470, 30, 60, 20);
-    NodeNumberStaticText->setGeometry(535, 30, 40, 20);
-
-    FrameStack = new QStackedWidget(this);
-    FrameStack->setGeometry(1, 1, ui::ElementPageWidth, 525);
+    FrameStack = ui::PlaceMainFrame(*this, 527);
     ToStiffFrame = new TToStiffFrame(FrameStack);
     ToPlateFrame = new quorlin::TToPlateFrame(FrameStack);
     ToAnglesFrame = new quorlin::TToAnglesFrame(FrameStack);
@@ -288,13 +206,7 @@ TBeamToGirderFrame::TBeamToGirderFrame(QWidget* Parent)
     connect(HeightCutBeamDownNumEdit, &QLineEdit::textChanged, this,
             [this] { HeightCutBeamDownNumEditChange(); });
 
-    DatabaseLabel = new QLabel(QStringLiteral("Baza"), this);
-    DatabaseLabel->setGeometry(470, 502, 60, 22);
-    VireBitBtn = new QPushButton(QStringLiteral("IW"), this);
-    VireBitBtn->setGeometry(535, 500, 50, 26);
-    QFont Bold = VireBitBtn->font();
-    Bold.setBold(true);
-    VireBitBtn->setFont(Bold);
+    VireBitBtn = ui::MakeTypicalButton(*this, 500, DatabaseLabel);
     connect(VireBitBtn, &QPushButton::clicked, this, [this] { VireBitBtnClick(); });
     ui::WidenForPages(*this);
 }
@@ -339,8 +251,8 @@ void TBeamToGirderFrame::BindJoints()
 void TBeamToGirderFrame::ShowSectionCaptions()
 {
     TBeamToGirderColumn& C = *Connection;
-    GirderBitBtn->setText(QStringLiteral("%1 %2").arg(CatalogueName(this, *C.Support), GradeName(*C.Support)));
-    BeamRightBitBtn->setText(QStringLiteral("%1 %2").arg(CatalogueName(this, *C.Beam), GradeName(*C.Beam)));
+    GirderBitBtn->setText(ui::SectionCaption(this, *C.Support));
+    BeamRightBitBtn->setText(ui::SectionCaption(this, *C.Beam));
 }
 
 void TBeamToGirderFrame::ShowConnection()
@@ -553,11 +465,8 @@ void TBeamToGirderFrame::GirderBitBtnClick()
         ui::TProfilesExist Exist;
         Exist.IProfiles = true;
         Exist.CProfiles = true;
-        auto Form = ui::TJointEditProfileForm::CreateForMember(
-            this, Exist, Girder.Series, QString::fromStdString(Girder.FindCatalogueName()), *Girder.Material,
-            Girder.Material->Grade, Girder.Height);
-        Form->SetSkinStyle(SkinStyle);
-        if (ui::CurrentServices().Exec(*Form) != QDialog::Accepted)
+        const auto Form = ui::EditMemberSection(this, Girder, Exist, SkinStyle);
+        if (!Form)
             return;
         ApplyGirderSection(TEditedSection::FromForm(*Form));
     });
@@ -573,11 +482,8 @@ void TBeamToGirderFrame::BeamRightBitBtnClick()
         Exist.IProfiles = true;
         Exist.CProfiles = true;
         Exist.TProfiles = true;
-        auto Form = ui::TJointEditProfileForm::CreateForMember(
-            this, Exist, Beam.Series, QString::fromStdString(Beam.FindCatalogueName()), *Beam.Material,
-            Beam.Material->Grade, Beam.Height);
-        Form->SetSkinStyle(SkinStyle);
-        if (ui::CurrentServices().Exec(*Form) != QDialog::Accepted)
+        const auto Form = ui::EditMemberSection(this, Beam, Exist, SkinStyle);
+        if (!Form)
             return;
         ApplyBeamSection(TEditedSection::FromForm(*Form));
     });
@@ -588,10 +494,10 @@ void TBeamToGirderFrame::ApplyGirderSection(const TEditedSection& Section)
     CheckFinite(Section);
     TBeamToGirderColumn& C = *Connection;
     TProfile& Girder = *C.Support;
-    CopySection(Section, Girder);
+    Section.CopyTo(Girder);
     // The girder's grade takes the strength band of its thinner plate.
     Girder.Material->SetThickness(std::min(Girder.WebThickness, Girder.FlangeThickness));
-    GirderBitBtn->setText(QStringLiteral("%1  %2").arg(QString::fromStdString(Girder.Name), GradeName(Girder)));
+    GirderBitBtn->setText(QStringLiteral("%1  %2").arg(QString::fromStdString(Girder.Name), ui::GradeName(Girder)));
     SetGirderShape(Girder.Family);
     C.Stiffener->SetPlateHeight(Girder.Height - Girder.FlangeThickness - Girder.FlangeThickness2);
 }
@@ -600,8 +506,8 @@ void TBeamToGirderFrame::ApplyBeamSection(const TEditedSection& Section)
 {
     CheckFinite(Section);
     TProfile& Beam = *Connection->Beam;
-    CopySection(Section, Beam);
-    BeamRightBitBtn->setText(QStringLiteral("%1  %2").arg(QString::fromStdString(Beam.Name), GradeName(Beam)));
+    Section.CopyTo(Beam);
+    BeamRightBitBtn->setText(QStringLiteral("%1  %2").arg(QString::fromStdString(Beam.Name), ui::GradeName(Beam)));
     ApplyCentring();
     SetBeamShape(Beam.Family);
     ToStiffFrame->UpdateSpan();
@@ -615,12 +521,12 @@ void TBeamToGirderFrame::ApplyCentring()
 
 QString TBeamToGirderFrame::GirderHint() const
 {
-    return Connection ? quorlin::SectionHint(*Connection->Support) : QString();
+    return Connection ? ui::SectionHint(*Connection->Support) : QString();
 }
 
 QString TBeamToGirderFrame::BeamHint() const
 {
-    return Connection ? quorlin::SectionHint(*Connection->Beam) : QString();
+    return Connection ? ui::SectionHint(*Connection->Beam) : QString();
 }
 
 // ---- plain inputs ------------------------------------------------------------------------
@@ -675,17 +581,8 @@ void TBeamToGirderFrame::VireBitBtnClick()
 {
     if (!Connection)
         return;
-    // The catalogue only shows typical connections for the beam: nothing is copied back.
-    ui::Guarded(this, [this] {
-        auto Form = quorlin::TTypConnAnglesForm::Open(this, TypicalDatabasePath, TypicalBeamFolder);
-        if (!Form)
-            return;
-        Form->ApplyLanguage(Language);
-        Form->SetSkinStyle(SkinStyle);
-        TProfile& Beam = *Connection->Beam;
-        Form->SelectBeamProfile(Beam.Series, QString::fromStdString(Beam.FindCatalogueName()));
-        ui::CurrentServices().Exec(*Form);
-    });
+    quorlin::TTypConnAnglesForm::ShowForBeam(this, TypicalDatabasePath, TypicalBeamFolder, Language, SkinStyle,
+                                             *Connection->Beam);
 }
 
 } // namespace strevan

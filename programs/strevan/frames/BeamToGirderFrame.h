@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "ConnectionFrame.h"
+#include "MainFrameParts.h"
 
 class QGroupBox;
 class QLabel;
@@ -35,39 +36,9 @@ namespace strevan {
 class TToStiffFrame;
 class TBeamToGirderFrame;
 
-// A section as the section editor gives it back.
-struct TEditedSection
-{
-    QString Name;
-    uint8_t Series = 0;
-    double H = 0, Tw = 0, Bf = 0, Tf = 0, Bf2 = 0, Tf2 = 0, R = 0, R1 = 0;
-
-    static TEditedSection FromForm(const ui::TJointEditProfileForm& Form);
-};
-
-// A section button whose tooltip is built when it is asked for; a failing build shows its
-// one message and no tooltip.
-class TSectionHintButton : public QPushButton
-{
-    Q_OBJECT
-public:
-    using QPushButton::QPushButton;
-    std::function<QString()> HintSource;
-
-protected:
-    bool event(QEvent* Event) override;
-};
-
-// The element list: its keyboard search skips the letter d, which goes on to the window.
-class TElementListBox : public QListWidget
-{
-    Q_OBJECT
-public:
-    using QListWidget::QListWidget;
-
-protected:
-    void keyPressEvent(QKeyEvent* Event) override;
-};
+using ui::TEditedSection;
+using ui::TElementListBox;
+using ui::TSectionHintButton;
 
 // Draws a row of the element list: its icon at (2, 2), its text at (33, 10), 31 px high.
 class TElementItemDelegate : public QStyledItemDelegate

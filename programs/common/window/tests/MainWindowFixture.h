@@ -3,15 +3,53 @@
 // the built resource modules, data and help are found.
 #pragma once
 
+#include <QByteArray>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "GlobalsFixture.h"
+#include "LoadsForm.h"
+#include "NumEdit.h"
 #include "MainForm.h"
 #include "UiFixture.h"
 
 namespace uitest {
+
+// The user at the loads dialog: types Nd and Vd over the fields' texts and presses Enter. The
+// dialog's result.
+inline int TypeLoads(ui::TBeamLoadsForm& Loads, const char* Nd, const char* Vd)
+{
+    for (auto [Field, Text] : {std::pair{Loads.NdNumEdit, Nd}, std::pair{Loads.VdNumEdit, Vd}})
+    {
+        Field->setFocus();
+        Field->selectAll();
+        QTest::keyClicks(Field, Text);
+    }
+    QTest::keyClick(Loads.VdNumEdit, Qt::Key_Return);
+    return Loads.result();
+}
+
+// The user at a file dialog: goes to the folder of Next, types its name into the name field as
+// the user does and accepts; Next is emptied. Without a Next (or without the name field) the
+// dialog is cancelled. The dialog's result.
+inline int ChooseFile(QFileDialog& Files, std::filesystem::path& Next)
+{
+    auto* Name = Files.findChild<QLineEdit*>("fileNameEdit");
+    if (Next.empty() || !Name)
+        return int(QDialog::Rejected);
+    Files.setDirectory(QString::fromStdString(Next.parent_path().string()));
+    Name->setText(QString::fromStdString(Next.filename().string()));
+    Next.clear();
+    static_cast<QDialog&>(Files).accept(); // QFileDialog's own accept
+    return Files.result();
+}
 
 class TMainWindowFixture : public TUiFixture
 {
@@ -37,6 +75,54 @@ protected:
     std::filesystem::path Root;
     TSessionOptions Options;
     std::unique_ptr<ui::TMainForm> Form;
+};
+
+// The main window with the home and XDG folders inside the test's folder: the dialogs that
+// keep a user database or a recent list find it there, and nothing of the user's is read or
+// changed. The variables are put back after the window is gone.
+class THomeWindowFixture : public TMainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        TMainWindowFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (size_t I = 0; I < std::size(HomeVariables); ++I)
+        {
+            std::filesystem::create_directories(Root / HomeFolders[I]);
+            SavedHome.push_back(qgetenv(HomeVariables[I]));
+            qputenv(HomeVariables[I], (Root / HomeFolders[I]).c_str());
+        }
+        // Qt refuses a runtime folder that others may read.
+        std::filesystem::permissions(Root / "runtime", std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace);
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        for (size_t I = 0; I < SavedHome.size(); ++I)
+            qputenv(HomeVariables[I], SavedHome[I]);
+        TMainWindowFixture::TearDown();
+    }
+
+    static constexpr const char* HomeVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                                    "XDG_RUNTIME_DIR"};
+    static constexpr const char* HomeFolders[] = {"home", "config", "data", "cache", "runtime"};
+    std::vector<QByteArray> SavedHome;
+};
+
+// The main window's 3D command: it needs the xcb platform inside a virtual X server, so without
+// a display (the offscreen platform) the test skips visibly.
+class TWindow3DFixture : public TMainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        TMainWindowFixture::SetUp();
+        if (QGuiApplication::platformName() == "offscreen")
+            GTEST_SKIP() << "no display: the offscreen platform has no OpenGL window";
+    }
 };
 
 } // namespace uitest

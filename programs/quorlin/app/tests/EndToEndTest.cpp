@@ -31,6 +31,7 @@
 #include "GlobalsFixture.h"
 #include "LoadsForm.h"
 #include "MainForm.h"
+#include "MainWindowFixture.h"
 #include "AboutForm.h"
 #include "BeamToColumnFrame.h"
 #include "FormReadBack.h"
@@ -56,12 +57,6 @@ using ui::LoadDialogStringUtf8;
 
 namespace {
 
-std::string Bytes(const fs::path& File)
-{
-    std::ifstream In(File, std::ios::binary);
-    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
-}
-
 // The 23 keys of the settings file, in the order they are written.
 const std::vector<std::string> SettingsKeys = {
     "Work", "Note", "Code", "IsProjectInfo", "IsDraw", "IsData", "IsWarnings", "IsLoads", "IsResults",
@@ -69,38 +64,13 @@ const std::vector<std::string> SettingsKeys = {
     "ProfilesBorderColor", "PlatesBorderColor", "BoltsBorderColor", "WeldsBorderColor", "BackgroundColor",
     "BordersColor", "SkinStyle"};
 
-class TQuorlinEndToEnd : public TUiFixture
+class TQuorlinEndToEnd : public uitest::THomeWindowFixture
 {
 protected:
     void SetUp() override
     {
-        TUiFixture::SetUp();
-        TGlobalsFixture::ResetGlobals();
-        ASSERT_TRUE(Temp.isValid());
-        Root = fs::path(Temp.path().toStdString());
-        for (const char* Folder : {"home", "config", "data", "cache", "runtime"})
-            fs::create_directories(Root / Folder);
-        fs::permissions(Root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-        Saved = {qgetenv("HOME"), qgetenv("XDG_CONFIG_HOME"), qgetenv("XDG_DATA_HOME"), qgetenv("XDG_CACHE_HOME"),
-                 qgetenv("XDG_RUNTIME_DIR")};
-        qputenv("HOME", (Root / "home").c_str());
-        qputenv("XDG_CONFIG_HOME", (Root / "config").c_str());
-        qputenv("XDG_DATA_HOME", (Root / "data").c_str());
-        qputenv("XDG_CACHE_HOME", (Root / "cache").c_str());
-        qputenv("XDG_RUNTIME_DIR", (Root / "runtime").c_str());
-        Options.ProgramFolder = ProgramFolder();
-        Options.SettingsFile = Root / "Vedo.ini";
-        Options.NotesFolder = Root / "notes";
+        THomeWindowFixture::SetUp();
         Fake.ExecScript = [this](QDialog& Dialog) { return Play(Dialog); };
-    }
-    void TearDown() override
-    {
-        Form.reset();
-        const char* Names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
-        for (size_t I = 0; I < Saved.size(); ++I)
-            qputenv(Names[I], Saved[I]);
-        TGlobalsFixture::ResetGlobals();
-        TUiFixture::TearDown();
     }
 
     void Start(const std::vector<std::string>& Arguments)
@@ -123,14 +93,7 @@ protected:
         if (auto* Loads = qobject_cast<ui::TBeamLoadsForm*>(&Dialog))
         {
             ++LoadsShown;
-            for (auto [Field, Text] : {std::pair{Loads->NdNumEdit, TypedNd}, std::pair{Loads->VdNumEdit, TypedVd}})
-            {
-                Field->setFocus();
-                Field->selectAll();
-                QTest::keyClicks(Field, Text);
-            }
-            QTest::keyClick(Loads->VdNumEdit, Qt::Key_Return);
-            return Dialog.result();
+            return uitest::TypeLoads(*Loads, TypedNd, TypedVd);
         }
         if (auto* Status = qobject_cast<ui::TStatusForm*>(&Dialog))
         {
@@ -147,17 +110,7 @@ protected:
         if (auto* Files = qobject_cast<QFileDialog*>(&Dialog))
         {
             FileDialogs << Files->objectName();
-            if (NextFile.empty())
-                return int(QDialog::Rejected);
-            Files->setDirectory(QString::fromStdString(NextFile.parent_path().string()));
-            // The name field as the user types it.
-            auto* Name = Files->findChild<QLineEdit*>("fileNameEdit");
-            if (!Name)
-                return int(QDialog::Rejected);
-            Name->setText(QString::fromStdString(NextFile.filename().string()));
-            NextFile.clear();
-            static_cast<QDialog*>(Files)->accept(); // QFileDialog's own accept
-            return Dialog.result();
+            return uitest::ChooseFile(*Files, NextFile);
         }
         return int(QDialog::Rejected);
     }
@@ -172,11 +125,6 @@ protected:
         return All;
     }
 
-    QTemporaryDir Temp;
-    fs::path Root;
-    std::vector<QByteArray> Saved;
-    TSessionOptions Options;
-    std::unique_ptr<ui::TMainForm> Form;
     const char* TypedNd = "10";
     const char* TypedVd = "60";
     int LoadsShown = 0;
@@ -244,7 +192,7 @@ TEST_F(TQuorlinEndToEnd, CalculateReportSaveOpenSaveAndQuit)
     EXPECT_EQ(ReportFromStatus, 1);
 
     const fs::path Notes = Root / "notes";
-    const std::string Raw = Bytes(Notes / "Note.html");
+    const std::string Raw = formtest::FileBytes(Notes / "Note.html");
     ASSERT_FALSE(Raw.empty());
     const QString Note = QStringDecoder("ISO-8859-2").decode(QByteArray::fromStdString(Raw));
     const QString Title = "Quorlin v. 0.9.9.28";
@@ -261,21 +209,21 @@ TEST_F(TQuorlinEndToEnd, CalculateReportSaveOpenSaveAndQuit)
     }
     const QImage Drawing(QString::fromStdString((Notes / "QuorlinDraw.bmp").string()), "BMP");
     EXPECT_EQ(Drawing.size(), QSize(670, 400));
-    EXPECT_EQ(Bytes(Notes / "QuorlinDraw.bmp").substr(0, 2), "BM");
+    EXPECT_EQ(formtest::FileBytes(Notes / "QuorlinDraw.bmp").substr(0, 2), "BM");
 
     // Save (no current file: the dialog proposes a name), Open, Save again.
     const fs::path Project = Root / "joint.qrn";
     NextFile = Project;
     Form->SaveItem->trigger();
     ASSERT_TRUE(fs::exists(Project)) << BoxTexts().toStdString();
-    const std::string First = Bytes(Project);
+    const std::string First = formtest::FileBytes(Project);
     EXPECT_EQ(Form->windowTitle().toStdString(),
               LoadDialogStringUtf8(4) + "  \"joint.qrn\"  EN 1993-1-8:2006");
     NextFile = Project;
     Form->OpenItem->trigger();
     Form->SaveItem->trigger(); // to the current file, without a dialog
     EXPECT_EQ(FileDialogs, QStringList({"SaveDialog", "OpenDialog"}));
-    EXPECT_EQ(Bytes(Project), First);
+    EXPECT_EQ(formtest::FileBytes(Project), First);
     EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts().toStdString();
 
     // Quitting: the question first; Yes writes the 23 keys.
@@ -330,7 +278,7 @@ TEST_F(TQuorlinEndToEnd, SampleOpensAndResavesByteForByte)
     EXPECT_EQ(Joint.Plate->Thickness, 10.0);
     Form->SaveItem->trigger();
     EXPECT_TRUE(FileDialogs.isEmpty());
-    EXPECT_EQ(Bytes(Copy), Bytes(Sample));
+    EXPECT_EQ(formtest::FileBytes(Copy), formtest::FileBytes(Sample));
 }
 
 TEST_F(TQuorlinEndToEnd, CloseAsksAndNoKeepsTheWindow)
@@ -403,7 +351,7 @@ TEST_F(TQuorlinEndToEnd, CodeDialogSwitchesAndGeometryListsTheMessages)
     // The geometry command shows what the check found in the message dialog, one row a message.
     int Rows = -1;
     Fake.ExecScript = [&](QDialog& Dialog) {
-        if (auto* Messages = qobject_cast<quorlin::TVerifGeometryForm*>(&Dialog))
+        if (auto* Messages = qobject_cast<ui::TVerifGeometryForm*>(&Dialog))
             Rows = Messages->Rows().RowCount();
         return int(QDialog::Rejected);
     };
@@ -667,7 +615,7 @@ TEST_F(TQuorlinEndToEnd, MenuHelpAboutLicenceSkinsAnd3D)
     Fake.ExecScript = [&](QDialog& Dialog) {
         if (auto* About = qobject_cast<ui::TAboutForm*>(&Dialog))
             Shown << "About " + About->TittleLabel->text();
-        else if (qobject_cast<quorlin::TProjectInfoForm*>(&Dialog))
+        else if (qobject_cast<ui::TProjectInfoForm*>(&Dialog))
             Shown << "ProjectInfo";
         else
             Shown << Dialog.metaObject()->className();
@@ -951,7 +899,7 @@ TEST_F(TQuorlinEndToEnd, QuitAndOpenAskBeforeEditsAreLost)
     NextFile = Project;
     Form->SaveAsItem->trigger();
     ASSERT_TRUE(fs::exists(Project) && fs::exists(Other)) << BoxTexts().toStdString();
-    const std::string Saved = Bytes(Project);
+    const std::string Saved = formtest::FileBytes(Project);
     const QString Clean = Form->windowTitle();
     EXPECT_FALSE(Clean.endsWith("*")) << Clean.toStdString();
 
@@ -1016,7 +964,7 @@ TEST_F(TQuorlinEndToEnd, QuitAndOpenAskBeforeEditsAreLost)
             EXPECT_EQ(Form->windowTitle(), Clean + " *");
         }
         EXPECT_TRUE(FileDialogs.isEmpty());
-        EXPECT_EQ(Bytes(Project) == Saved, Case.SavedGap == 20);
+        EXPECT_EQ(formtest::FileBytes(Project) == Saved, Case.SavedGap == 20);
         EXPECT_EQ(GapInFile(), Case.SavedGap);
     }
     for (const TCase& Case : Cases)
@@ -1051,7 +999,7 @@ TEST_F(TQuorlinEndToEnd, QuitAndOpenAskBeforeEditsAreLost)
 TEST_F(TQuorlinEndToEnd, ADamagedFileGetsOneErrorSentenceAndItsDetail)
 {
     const fs::path Sample = fs::path(QUORLIN_SAMPLES_DIR) / fs::path(quorlin::SampleFileName).filename();
-    const std::string Good = Bytes(Sample);
+    const std::string Good = formtest::FileBytes(Sample);
     ASSERT_GT(Good.size(), 600u);
     const fs::path Damaged = Root / "damaged.qrn";
     std::ofstream(Damaged, std::ios::binary) << Good.substr(0, 101); // cut inside the units

@@ -2,6 +2,7 @@
 // side, the tabs of the cover-plate types, the web stiffeners and the gap.
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -283,12 +284,34 @@ TEST_F(MainFrame, OpenShowsTheStiffenersOfTheModel)
 
 TEST_F(MainFrame, SectionHintListsDimensionsAndStrengths)
 {
-    const QStringList Lines = SectionHint(*C->Beam).split('\n');
+    const QStringList Lines = ui::SectionHint(*C->Beam).split('\n');
     ASSERT_EQ(Lines.size(), 9);
     EXPECT_TRUE(Lines[0].endsWith(QString::fromStdString(C->Beam->Name)));
     EXPECT_TRUE(Lines[1].startsWith("h= "));
     EXPECT_TRUE(Lines[6].startsWith("fd= "));
     EXPECT_TRUE(Lines[8].startsWith("Rm= "));
+}
+
+// A column whose catalogue name cannot be looked up (a user series has no catalogue file): the
+// caption, the hint and the section editor each show one message instead of throwing out of
+// the frame, and the model keeps its section.
+TEST_F(MainFrame, UnknownCatalogueNameShowsOneMessageEach)
+{
+    C->Support->Name.clear();
+    C->Support->Series = 38;
+    F->SetConnection(C.get());
+    ASSERT_EQ(Fake.Boxes.size(), 1u); // the caption
+    EXPECT_TRUE(Fake.Boxes[0].Text.contains("38")) << Fake.Boxes[0].Text.toStdString();
+    const QString Tip = F->ColumnSectionBitBtn->toolTip();
+    QHelpEvent Event(QEvent::ToolTip, QPoint(2, 2), F->ColumnSectionBitBtn->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(F->ColumnSectionBitBtn, &Event);
+    EXPECT_EQ(Fake.Boxes.size(), 2u);
+    EXPECT_EQ(F->ColumnSectionBitBtn->toolTip(), Tip);
+    F->ColumnSectionBitBtn->click();
+    EXPECT_EQ(Fake.Boxes.size(), 3u);
+    EXPECT_EQ(Fake.ExecCount, 0);
+    EXPECT_EQ(C->Support->Series, 38);
+    EXPECT_EQ(C->Support->Name, "");
 }
 
 // Every positive field of the frames refuses 0 when it is left, with one message of ours

@@ -31,6 +31,7 @@
 #include "HtmlResultsForm.h"
 #include "LoadsForm.h"
 #include "MainForm.h"
+#include "MainWindowFixture.h"
 #include "NumEdit.h"
 #include "OpenGLForm.h"
 #include "PreferencesForm.h"
@@ -45,12 +46,6 @@ using uitest::TUiFixture;
 
 namespace {
 
-std::string Bytes(const fs::path& File)
-{
-    std::ifstream In(File, std::ios::binary);
-    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
-}
-
 QImage PictureImage(uint16_t Id)
 {
     return ui::LoadBitmap(BitmapLib.get(), Id).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -61,38 +56,13 @@ QImage LabelImage(const QLabel* Label)
     return Label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-class TStrevanEndToEnd : public TUiFixture
+class TStrevanEndToEnd : public uitest::THomeWindowFixture
 {
 protected:
     void SetUp() override
     {
-        TUiFixture::SetUp();
-        TGlobalsFixture::ResetGlobals();
-        ASSERT_TRUE(Temp.isValid());
-        Root = fs::path(Temp.path().toStdString());
-        for (const char* Folder : {"home", "config", "data", "cache", "runtime"})
-            fs::create_directories(Root / Folder);
-        fs::permissions(Root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-        const char* Names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
-        const char* Folders[] = {"home", "config", "data", "cache", "runtime"};
-        for (size_t I = 0; I < std::size(Names); ++I)
-        {
-            Saved.push_back(qgetenv(Names[I]));
-            qputenv(Names[I], (Root / Folders[I]).c_str());
-        }
-        Options.ProgramFolder = ProgramFolder();
-        Options.SettingsFile = Root / "Vedo.ini";
-        Options.NotesFolder = Root / "notes";
+        THomeWindowFixture::SetUp();
         Fake.ExecScript = [this](QDialog& Dialog) { return Play(Dialog); };
-    }
-    void TearDown() override
-    {
-        Form.reset();
-        const char* Names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
-        for (size_t I = 0; I < Saved.size(); ++I)
-            qputenv(Names[I], Saved[I]);
-        TGlobalsFixture::ResetGlobals();
-        TUiFixture::TearDown();
     }
 
     void Start(const std::vector<std::string>& Arguments, uint8_t Code)
@@ -116,14 +86,7 @@ protected:
         if (auto* Loads = qobject_cast<ui::TBeamLoadsForm*>(&Dialog))
         {
             LoadsPictures = {LabelImage(Loads->Image2), LabelImage(Loads->LoadsImage)};
-            for (auto [Field, Text] : {std::pair{Loads->NdNumEdit, "1"}, std::pair{Loads->VdNumEdit, "5"}})
-            {
-                Field->setFocus();
-                Field->selectAll();
-                QTest::keyClicks(Field, Text);
-            }
-            QTest::keyClick(Loads->VdNumEdit, Qt::Key_Return);
-            return Dialog.result();
+            return uitest::TypeLoads(*Loads, "1", "5");
         }
         if (qobject_cast<ui::TPreferencesForm*>(&Dialog))
         {
@@ -148,14 +111,7 @@ protected:
         if (auto* Files = qobject_cast<QFileDialog*>(&Dialog))
         {
             FileDialogs << Files->objectName();
-            auto* Name = Files->findChild<QLineEdit*>("fileNameEdit");
-            if (NextFile.empty() || !Name)
-                return int(QDialog::Rejected);
-            Files->setDirectory(QString::fromStdString(NextFile.parent_path().string()));
-            Name->setText(QString::fromStdString(NextFile.filename().string()));
-            NextFile.clear();
-            static_cast<QDialog*>(Files)->accept(); // QFileDialog's own accept
-            return Dialog.result();
+            return uitest::ChooseFile(*Files, NextFile);
         }
         return int(QDialog::Rejected);
     }
@@ -172,7 +128,7 @@ protected:
     // The report as the browser reads it (the page is written in ISO-8859-2).
     QString Note() const
     {
-        return QStringDecoder("ISO-8859-2").decode(QByteArray::fromStdString(Bytes(Root / "notes" / "Note.html")));
+        return QStringDecoder("ISO-8859-2").decode(QByteArray::fromStdString(formtest::FileBytes(Root / "notes" / "Note.html")));
     }
     // Calculates with 1 kN and 5 kN; the report shows, from the status dialog when a check fails.
     void CalculateAndReport()
@@ -183,11 +139,6 @@ protected:
         ASSERT_EQ(ReportShown, Before + 1);
     }
 
-    QTemporaryDir Temp;
-    fs::path Root;
-    std::vector<QByteArray> Saved;
-    TSessionOptions Options;
-    std::unique_ptr<ui::TMainForm> Form;
     std::pair<QImage, QImage> LoadsPictures; // design, characteristic
     std::pair<QString, QImage> AboutShown; // title, picture
     int ReportShown = 0;
@@ -242,13 +193,13 @@ TEST_F(TStrevanEndToEnd, WindowCalculatesReportsAndSavesSrnByteForByte)
     NextFile = Project;
     Form->SaveItem->trigger();
     ASSERT_TRUE(fs::exists(Project)) << BoxTexts();
-    const std::string First = Bytes(Project);
+    const std::string First = formtest::FileBytes(Project);
     EXPECT_EQ(Title(), LoadDialogStringUtf8(3) + "  \"joint.srn\"  PN-90/B-03200"); // the code stays named
     NextFile = Project;
     Form->OpenItem->trigger();
     Form->SaveItem->trigger(); // to the current file, without a dialog
     EXPECT_EQ(FileDialogs, QStringList({"SaveDialog", "OpenDialog"}));
-    EXPECT_EQ(Bytes(Project), First);
+    EXPECT_EQ(formtest::FileBytes(Project), First);
     EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
 
     // About: Strevan's title and picture.

@@ -213,36 +213,18 @@ private:
     }
 };
 
-class TEveryWindow : public uitest::TMainWindowFixture
+// The home and the XDG folders inside the test's folder: the section and bolt dialogs open the
+// user database there.
+class TEveryWindow : public uitest::THomeWindowFixture
 {
 protected:
-    // The home and the XDG folders inside the test's folder: the section and bolt dialogs
-    // open the user database there.
     void SetUp() override
     {
-        TMainWindowFixture::SetUp();
-        for (size_t I = 0; I < std::size(Names); ++I)
-        {
-            fs::create_directories(Root / Folders[I]);
-            Saved.push_back(qgetenv(Names[I]));
-            qputenv(Names[I], (Root / Folders[I]).c_str());
-        }
-        fs::permissions(Root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+        THomeWindowFixture::SetUp();
         Fake.ExecScript = [this](QDialog& Dialog) { return Play(Dialog); };
         // The walk changes the project; opening another one leaves the changes.
         Fake.SaveAnswer = ui::Services::SaveChoice::Discard;
     }
-    void TearDown() override
-    {
-        Form.reset();
-        for (size_t I = 0; I < Saved.size(); ++I)
-            qputenv(Names[I], Saved[I]);
-        TMainWindowFixture::TearDown();
-    }
-
-    static constexpr const char* Names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
-    static constexpr const char* Folders[] = {"home", "config", "data", "cache", "runtime"};
-
     // The user at every modal dialog: the walk, then the way on to the dialogs it opens.
     int Play(QDialog& Dialog)
     {
@@ -252,14 +234,7 @@ protected:
             Walker.Walk(Dialog, Name);
             // Forces that fail: the status window comes, and the report from it.
             QApplication::setActiveWindow(&Dialog);
-            for (auto [Field, Text] : {std::pair{Loads->NdNumEdit, "10"}, std::pair{Loads->VdNumEdit, "900"}})
-            {
-                Field->setFocus();
-                Field->selectAll();
-                QTest::keyClicks(Field, Text);
-            }
-            QTest::keyClick(Loads->VdNumEdit, Qt::Key_Return);
-            return Dialog.result();
+            return uitest::TypeLoads(*Loads, "10", "900");
         }
         if (auto* Status = qobject_cast<ui::TStatusForm*>(&Dialog))
         {
@@ -384,7 +359,6 @@ protected:
         return All;
     }
 
-    std::vector<QByteArray> Saved;
     QString Program;
     TWalker Walker;
 };
@@ -415,7 +389,7 @@ TEST_F(TEveryWindow, EveryWindowOfBothProgramsSpeaksItsLanguageAndShowsItsTextsW
     }
     // Every kind of window was reached.
     for (const char* Kind : {"ui::TMainForm", "ui::TPreferencesForm", "ui::TBeamLoadsForm", "ui::TStatusForm",
-                             "quorlin::TVerifGeometryForm", "quorlin::TProjectInfoForm", "quorlin::TTypConnAnglesForm",
+                             "ui::TVerifGeometryForm", "ui::TProjectInfoForm", "quorlin::TTypConnAnglesForm",
                              "reportwindow::THtmlResultsForm", "reportwindow::TPDFForm", "ui::draw2d::TViewForm",
                              "ui::TAboutForm", "ui::TJointEditProfileForm", "QFileDialog", "QMessageBox"})
         EXPECT_TRUE(Walker.Windows.count(Kind)) << Kind << " was never walked" << BoxTexts().toStdString();

@@ -1,6 +1,5 @@
 // The 3D command of the main window under Xvfb: the window opens modally with the model of
 // the support position, and one real frame of each shows the background colour around it.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
@@ -16,20 +15,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-class TQuorlin3D : public uitest::TMainWindowFixture
-{
-protected:
-    void SetUp() override
-    {
-        TMainWindowFixture::SetUp();
-        if (QGuiApplication::platformName() == "offscreen")
-            GTEST_SKIP() << "no display: the offscreen platform has no OpenGL window";
-    }
-};
-
-} // namespace
+using TQuorlin3D = uitest::TWindow3DFixture;
 
 TEST_F(TQuorlin3D, TheCommandShowsTheModelOfTheSupportPosition)
 {

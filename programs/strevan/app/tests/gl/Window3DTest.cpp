@@ -1,6 +1,5 @@
 // The 3D command of Strevan's window under Xvfb: the girder scene is built for every kind of
 // joint the program opens, a Quorlin project (kind 3) too.
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -16,20 +15,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-class TStrevan3D : public uitest::TMainWindowFixture
-{
-protected:
-    void SetUp() override
-    {
-        TMainWindowFixture::SetUp();
-        if (QGuiApplication::platformName() == "offscreen")
-            GTEST_SKIP() << "no display: the offscreen platform has no OpenGL window";
-    }
-};
-
-} // namespace
+using TStrevan3D = uitest::TWindow3DFixture;
 
 TEST_F(TStrevan3D, TheCommandBuildsTheGirderSceneWhateverTheKind)
 {

@@ -23,8 +23,9 @@ void RequirePositive(double Value, const char* Rule, const char* What)
 
 double HoleDiameter(double D)
 {
+    // The normal clearances of EN 1090-2: 2 mm up to M24 inclusive, 3 mm from M27 on.
     if (D < 12) return D + 1;
-    if (D < 24) return D + 2;
+    if (D <= 24) return D + 2;
     return D + 3;
 }
 

@@ -94,6 +94,9 @@ void TConnection::CheckWeldThroat(const TWeldThroatArgs& Args)
     // One limit: Limit = min(Value, Cap), raised when the throat stands in Relation to it.
     auto Check = [&](uint16_t MsgNo, uint8_t Relation, double Value, double Cap, double Limit,
                      const char* Pattern) {
+        // The texts are written only for a limit the throat breaks.
+        if (!RelationHolds(Relation, Args.Throat, Limit))
+            return;
         auto Text = [&](auto Fmt) {
             return Format(Pattern, Args.NameA, Args.NameB, Fmt(Cap), Fmt(Args.TA), Fmt(Args.TB), Fmt(Cap),
                           Fmt(Value), Fmt(Cap));

@@ -129,9 +129,13 @@ private:
     double AngleArea() const;
     double AngleMomentAlongHeight() const;
     double AngleMomentAlongWidth() const;
+    double WeldedAngleCentroid(bool AlongHeight) const;
     double TCentroid() const;
     double WeldedCentroid() const;
 };
+
+// A rolled equal-leg angle of the catalogue (series 27) given by its dimensions.
+void SetRolledEqualAngle(TProfile& P, const std::string& Name, double Leg, double T, double R, double R1);
 
 class TProfilePN90 : public TProfile
 {

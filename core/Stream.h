@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <span>
+#include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 // A file that cannot be created, opened, written or renamed.
@@ -143,8 +142,13 @@ void ArchiveInt(uint8_t Mode, TStream& Stream, int32_t& Value, const char* Field
 void ArchiveDouble(uint8_t Mode, TStream& Stream, double& Value, const char* Field);
 void ArchiveString(uint8_t Mode, TStream& Stream, std::string& Value, const char* Field);
 
-// The partial factors at the end of an EN 1993-1-8 connection: Mode 1 writes them in order;
-// Mode 0 reads all of them first and refuses one that is cut short, not finite or not
-// positive, so a refused file leaves every factor as it was; any other Mode moves no byte.
-using TNamedDouble = std::pair<double*, const char*>;
-void ArchivePartialFactors(uint8_t Mode, TStream& Stream, std::span<const TNamedDouble> Factors);
+// One Double of a list that must be positive (the partial factors of a design code).
+struct TPositiveDouble
+{
+    double* Value;
+    const char* Field;
+};
+// Mode 1 writes the values in order. Mode 0 reads all of them first and refuses one that is
+// not positive (StreamReadError at its offset), so a refused or cut list changes none of them.
+// Any other Mode moves no byte.
+void ArchivePositiveDoubles(uint8_t Mode, TStream& Stream, std::span<const TPositiveDouble> Values);

@@ -21,23 +21,20 @@ void Add(TGeometryMessages& M, uint8_t Category, uint16_t No, uint8_t Kind, doub
                   .Value2 = Limit,
                   .Category = Category,
                   .Kind = Kind,
-                  .Quantity = qLength,
-                  .Name1 = Name.Screen,
-                  .Name2 = LimitName.Screen,
-                  .Name1Html = Name.Report,
-                  .Name2Html = LimitName.Report});
+                  .Quantity = qLength},
+                 Name, LimitName);
 }
 
 // Value < 1.5 d.
 void EdgeRule(TGeometryMessages& M, uint8_t Category, uint16_t No, double Value, const char* Name, double D)
 {
-    Add(M, Category, No, kBolts, Value, MessageName(Name), relLess, 1.5 * D, MessageName("1.5*%s", {D}));
+    Add(M, Category, No, kBolts, Value, Name, relLess, 1.5 * D, TMessageName("1.5*%s", {D}));
 }
 
 // The grip length t1 + t2 > 5 d.
 void GripRule(TGeometryMessages& M, uint8_t Category, uint16_t No, double Grip, double D)
 {
-    Add(M, Category, No, kDimensions, Grip, MessageName("@St"), relGreater, 5 * D, MessageName("5*d = 5*%s", {D}));
+    Add(M, Category, No, kDimensions, Grip, "@St", relGreater, 5 * D, TMessageName("5*d = 5*%s", {D}));
 }
 
 // The first bolt row to the last (mm).
@@ -65,11 +62,10 @@ void TLumavetColumnPN90::AddPlateBoltMessages()
     EdgeRule(M, mgPlateBoltsPN90, 1, A1, "a{1}", D);
     EdgeRule(M, mgPlateBoltsPN90, 2, BelowLastRow, "a{12}", D);
     if (G.Rows > 1)
-        Add(M, mgPlateBoltsPN90, 3, kBolts, G.RowSpacing, MessageName("a"), relLess, 2.5 * D,
-            MessageName("2.5*%s", {D}));
+        Add(M, mgPlateBoltsPN90, 3, kBolts, G.RowSpacing, "a", relLess, 2.5 * D, TMessageName("2.5*%s", {D}));
     EdgeRule(M, mgPlateBoltsPN90, 4, (Plate->Length - (static_cast<double>(G.Cols) - 1.0) * W1) / 2, "a{2}", D);
     if (G.Cols > 1)
-        Add(M, mgPlateBoltsPN90, 5, kBolts, W1, MessageName("w{1}"), relLess, 2.5 * D, MessageName("2.5*%s", {D}));
+        Add(M, mgPlateBoltsPN90, 5, kBolts, W1, "w{1}", relLess, 2.5 * D, TMessageName("2.5*%s", {D}));
     EdgeRule(M, mgPlateBoltsPN90, 6, (W1 - B.WebThickness) / 2, "a{2}", D);
     // The outer rows clear of the beam flanges.
     EdgeRule(M, mgPlateBoltsPN90, 7, Ep1 + A1 - B.FlangeThickness, "a{1}", D);

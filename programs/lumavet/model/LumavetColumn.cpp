@@ -269,14 +269,14 @@ std::unique_ptr<TConnection> TLumavetColumnEC3::Create() const { return std::mak
 void TLumavetColumnEC3::ArchiveLayout(uint8_t Mode, TStream& Stream)
 {
     TLumavetColumn::ArchiveLayout(Mode, Stream);
-    const std::array<TNamedDouble, 5> Factors = {{
+    const std::array<TPositiveDouble, 5> Factors = {{
         {&GammaM0, "TLumavetColumnEC3.GammaM0"},
         {&GammaM1, "TLumavetColumnEC3.GammaM1"},
         {&GammaM2, "TLumavetColumnEC3.GammaM2"},
         {&GammaM3, "TLumavetColumnEC3.GammaM3"},
         {&GammaM3ser, "TLumavetColumnEC3.GammaM3ser"},
     }};
-    ArchivePartialFactors(Mode, Stream, Factors);
+    ArchivePositiveDoubles(Mode, Stream, Factors);
 }
 
 void TLumavetColumnEC3::TakeStoredFields(TLumavetColumn& Source)

@@ -7,8 +7,6 @@
 
 #include "Unit.h"
 
-#include <initializer_list>
-#include <string>
 #include <string_view>
 
 namespace {
@@ -52,11 +50,8 @@ private:
                                 .Value2 = Limit,
                                 .Category = Category,
                                 .Kind = kSpacing,
-                                .Quantity = qLength,
-                                .Name1 = ValueName.Screen,
-                                .Name2 = LimitName.Screen,
-                                .Name1Html = ValueName.Report,
-                                .Name2Html = LimitName.Report});
+                                .Quantity = qLength},
+                               ValueName, LimitName);
     }
 
     static double D0(const TBoltsGroup& G) { return G.Bolt->HoleDiameter(); }
@@ -64,15 +59,15 @@ private:
     // it (the columns) against 2.4·d0, EN 1993-1-8 Table 3.3.
     void Edge(uint16_t No, const char* Name, double Value, const TBoltsGroup& G)
     {
-        Add(No, Value, MessageName(Name), 1.2 * D0(G), MessageName("1.2*%s", {D0(G)}));
+        Add(No, Value, TName(Name), 1.2 * D0(G), TName("1.2*%s", {D0(G)}));
     }
     void Pitch(uint16_t No, const char* Name, double Value, const TBoltsGroup& G)
     {
-        Add(No, Value, MessageName(Name), 2.2 * D0(G), MessageName("2.2*%s", {D0(G)}));
+        Add(No, Value, TName(Name), 2.2 * D0(G), TName("2.2*%s", {D0(G)}));
     }
     void PitchAcross(uint16_t No, const char* Name, double Value, const TBoltsGroup& G)
     {
-        Add(No, Value, MessageName(Name), 2.4 * D0(G), MessageName("2.4*%s", {D0(G)}));
+        Add(No, Value, TName(Name), 2.4 * D0(G), TName("2.4*%s", {D0(G)}));
     }
 
     // e1, p, e12, e2, p2 of a group in an element of vertical extent H, numbered from First.
@@ -91,14 +86,14 @@ private:
     void LegToLegGirder(uint16_t No, double Leg, const TBoltsGroup& G)
     {
         const double Ta = C.Angle->FlangeThickness;
-        Add(No, Leg - (ColumnsSpan(G) + G.EdgeDistance), MessageName("e{22}"), 1.2 * D0(G) + Ta,
-            MessageName("1.2*d{0}+t{fa}=1.2*%s+%s", {D0(G), Ta}));
+        Add(No, Leg - (ColumnsSpan(G) + G.EdgeDistance), TName("e{22}"), 1.2 * D0(G) + Ta,
+            TName("1.2*d{0}+t{fa}=1.2*%s+%s", {D0(G), Ta}));
     }
     void LegToLegColumn(uint16_t No, const TBoltsGroup& G, std::string_view ReportPattern)
     {
         const double Ta = C.Angle->FlangeThickness;
-        Add(No, C.SupportLeg() - (ColumnsSpan(G) + G.EdgeDistance), MessageName("e{22}"), Ta + 1.2 * D0(G),
-            MessageName("t{fa}+1.2*d{0}=%s+1.2*%s", ReportPattern, {Ta, D0(G)}));
+        Add(No, C.SupportLeg() - (ColumnsSpan(G) + G.EdgeDistance), TName("e{22}"), Ta + 1.2 * D0(G),
+            TName("t{fa}+1.2*d{0}=%s+1.2*%s", ReportPattern, {Ta, D0(G)}));
     }
 
     void Girder();

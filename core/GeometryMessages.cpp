@@ -136,6 +136,10 @@ constexpr TIdRun IdRuns[] = {
     {38, 2, 1754, 3074},
     {38, 1, 1761, 3076},
     {38, 2, 1758, 3077},
+    // The scope of the hollow-section joints: one text and one picture for every general rule.
+    {39, 10, 9583, 9584, 0, 0},
+    // The range of validity on a round chord.
+    {39, 10, 9591, 9592, 0, 0},
 };
 
 // A picture list must cover its run exactly.

@@ -29,7 +29,7 @@ struct TMessageIds
 };
 
 // Ids of message MsgNo (from 1) of Category; 0/0 for message 0, a number past the category's
-// run and a category above 38.
+// run and a category above 39.
 TMessageIds MessageIds(uint8_t Category, uint16_t MsgNo);
 // How many messages Category has ids for.
 uint16_t MessageCount(uint8_t Category);

@@ -371,6 +371,11 @@ double TProfile::InertiaZ() const
 
 double TProfile::WebHeight() const { return Height - FlangeThickness - FlangeThickness2; }
 
+double TProfile::WallThickness() const
+{
+    return In(Series, 45, 48) ? FlangeThickness : WebThickness;
+}
+
 double TProfile::WebInertia() const { return WebThickness * Cube(WebHeight()) / 12; }
 
 TSectionCheck TProfile::ValidateForCalculation() const

@@ -492,3 +492,20 @@ TEST_F(ProfileLayout, ImpossibleValuesAreRefused)
     }
 }
 } // namespace
+
+// A rolled tube has one wall: its flange thickness, whatever tw a catalogue row left; a welded
+// box and every other section answer tw.
+TEST(ProfileSections, WallThicknessOfTheTubes)
+{
+    TProfileEC3 P;
+    P.SetWebThickness(6);
+    P.SetFlangeThickness(8);
+    for (uint8_t Series : {45, 46, 47, 48}) {
+        P.SetSeries(Series);
+        EXPECT_DOUBLE_EQ(P.WallThickness(), 8) << int(Series);
+    }
+    for (uint8_t Series : {2, 49}) {
+        P.SetSeries(Series);
+        EXPECT_DOUBLE_EQ(P.WallThickness(), 6) << int(Series);
+    }
+}

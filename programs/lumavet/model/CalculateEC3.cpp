@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "Catalogue.h"
+#include "CheckInputParts.h"
 #include "SteelMaterial.h"
 #include "Unit.h"
 
@@ -59,7 +60,7 @@ void CheckConcentricBlockTearing(const TBoltsGroupEC3& Group, TResultsProfileOnB
 std::vector<TCalculationInputProblem> TLumavetColumnEC3::CalculationInputProblems() const
 {
     TInputProblems P;
-    AddInputProblems(P, "Ed", [](TInputProblems& Q, const TSteelMaterial* M) {
+    AddInputProblems(P, true, [](TInputProblems& Q, const TSteelMaterial* M) {
         const auto* Typed = dynamic_cast<const TSteelMaterialEC3*>(M);
         Q.Positive("Material.Fy", "f{y}", Typed ? Typed->Fy : 0, qStress);
         Q.Positive("Material.Fu", "f{u}", Typed ? Typed->Fu : 0, qStress);
@@ -69,7 +70,7 @@ std::vector<TCalculationInputProblem> TLumavetColumnEC3::CalculationInputProblem
         P.Positive("Bolt.Fyb", "f{yb}", Bolts->Bolt->YieldStrength(), qStress);
         P.Positive("Bolt.Fub", "f{ub}", Bolts->Bolt->TensileStrength(), qStress);
     }
-    P.Part(272, "");
+    P.Part(inputparts::pFactors, "");
     for (const auto& [Value, Field, Symbol] :
          {std::tuple{GammaM0, "GammaM0", "@g{M0}"}, std::tuple{GammaM2, "GammaM2", "@g{M2}"},
           std::tuple{GammaM3, "GammaM3", "@g{M3}"}, std::tuple{GammaM3ser, "GammaM3ser", "@g{M3,ser}"}})

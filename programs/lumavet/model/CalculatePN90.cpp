@@ -37,7 +37,7 @@ const TSteelMaterialPN90& PN90Material(const TSteelMaterial& M)
 std::vector<TCalculationInputProblem> TLumavetColumnPN90::CalculationInputProblems() const
 {
     TInputProblems P;
-    AddInputProblems(P, "d", [](TInputProblems& Q, const TSteelMaterial* M) {
+    AddInputProblems(P, false, [](TInputProblems& Q, const TSteelMaterial* M) {
         const auto* Typed = dynamic_cast<const TSteelMaterialPN90*>(M);
         Q.Positive("Material.Fd", "f{d}", Typed ? Typed->Fd : 0, qStress);
         Q.Positive("Material.Rm", "R{m}", Typed ? Typed->Rm : 0, qStress);

@@ -1,23 +1,24 @@
 // The fields of the beam-plate connection that no check of either code can work with.
 #include "LumavetColumn.h"
 
+#include "CheckInputParts.h"
 #include "Unit.h"
 
 namespace
 {
 
-// Report strings naming the parts in a refusal, and the labels in words of the bolt counts.
-constexpr uint16_t pBeam = 13, pGirder = 14, pColumn = 15, pPlate = 17, pLoads = 27, pBolts = 107, pWelds = 148;
-constexpr uint16_t lRows = 49, lColumns = 48;
+// Report strings naming the parts in a refusal.
+constexpr uint16_t pBeam = 13, pGirder = 14, pColumn = 15, pPlate = 17, pBolts = 107, pWelds = 148;
 
 } // namespace
 
-void TLumavetColumn::AddInputProblems(TInputProblems& P, const std::string& Design, const TStrengthsCheck& Strengths) const
+void TLumavetColumn::AddInputProblems(TInputProblems& P, bool EN, const TStrengthsCheck& Strengths) const
 {
     const TShearLoads& L = ShearLoads();
-    P.Part(pLoads, "Loads");
-    P.Finite("Nd", "N{" + Design + "}", L.Nd, qForce);
-    P.Finite("Vd", "V{" + Design + "}", L.Vd, qForce);
+    const std::string_view Design = EN ? "Ed" : "d";
+    P.Part(inputparts::pLoads, "Loads");
+    P.Finite("Nd", {"N{", Design, "}"}, L.Nd, qForce);
+    P.Finite("Vd", {"V{", Design, "}"}, L.Vd, qForce);
     P.Finite("Nk", "N{k}", L.Nk, qForce);
     P.Finite("Vk", "V{k}", L.Vk, qForce);
 
@@ -40,12 +41,7 @@ void TLumavetColumn::AddInputProblems(TInputProblems& P, const std::string& Desi
     if (BeamValid && !(BeamProfile->Height - Ep1 - Ep2 > 0))
         P.Add("Height", "h{p}", BeamProfile->Height - Ep1 - Ep2, inputtext::NotPositive);
 
-    P.Part(pBolts, "Bolts");
-    if (Bolts->Rows < 1)
-        P.AddLabelled("Rows", lRows, Bolts->Rows, inputtext::CountRange, qCount);
-    if (Bolts->Cols < 1)
-        P.AddLabelled("Cols", lColumns, Bolts->Cols, inputtext::CountRange, qCount);
-    P.Positive("Bolt.Diameter", "d", Bolts->Bolt ? Bolts->Bolt->Diameter : 0);
+    inputparts::Bolts(P, pBolts, "Bolts", *Bolts, EN ? inputparts::EC3Labels : inputparts::PN90Labels);
 
     P.Part(pWelds, "ShearWelds");
     P.Positive("Aw", "a{w}", ShearWelds->Aw);

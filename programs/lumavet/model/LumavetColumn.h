@@ -95,12 +95,12 @@ protected:
     TLumavetColumn();
     void InitParts();
 
-    // The fields both codes refuse, in the order of the frames: the loads (Design is the
-    // subscript of the design forces), the main member, the beam, the plate and its derived
+    // The fields both codes refuse, in the order of the frames and labelled as the frames of
+    // the code (EN) label them: the loads, the main member, the beam, the plate and its derived
     // height, the bolts, the welds and the web-weld length they leave. Strengths adds the
     // code's strengths of a material.
     using TStrengthsCheck = std::function<void(TInputProblems&, const TSteelMaterial*)>;
-    void AddInputProblems(TInputProblems& P, const std::string& Design, const TStrengthsCheck& Strengths) const;
+    void AddInputProblems(TInputProblems& P, bool EN, const TStrengthsCheck& Strengths) const;
 
     // The stream layout of the code class (the base items here; the EN class adds its factors).
     virtual void ArchiveLayout(uint8_t Mode, TStream& Stream);

@@ -12,9 +12,8 @@
 namespace
 {
 
-
 // Report strings naming the parts of the joint.
-constexpr uint16_t pLoads = 27, pBar = 112, pChord = 113, pGusset = 119;
+constexpr uint16_t pBar = 112, pChord = 113, pGusset = 119;
 constexpr uint16_t pBarBolts = 9400, pBarWelds = 9401, pPlateBolts = 9402, pPlateWeld = 9403;
 
 } // namespace

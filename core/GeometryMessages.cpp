@@ -113,6 +113,8 @@ constexpr TIdRun IdRuns[] = {
     {27, 8, 1601, 3021},
     {28, 2, 1601, 3021},
     {29, 6, 550, 3101},
+    // The grip of a channel girder turned outward; the other programs have no such message.
+    {29, 1, 555, 9480},
     {30, 4, 550, 3111},
     {31, 2, 550, 3151, 1, 0},
     {32, 1, 801, 3161},
@@ -127,7 +129,11 @@ constexpr TIdRun IdRuns[] = {
     {37, 5, 1751, 3051},
     {37, 1, 1761, 3056},
     {37, 2, 1758, 3057},
-    {38, 5, 1751, 3071},
+    {38, 1, 1751, 3071},
+    // Here the pitch is message 2 and the lower end distance message 3: each keeps its text.
+    {38, 1, 1753, 3072},
+    {38, 1, 1752, 3073},
+    {38, 2, 1754, 3074},
     {38, 1, 1761, 3076},
     {38, 2, 1758, 3077},
     // The scope of the hollow-section joints: one text and one picture for every general rule.

@@ -43,6 +43,7 @@ TEST(MessageIds, RunEdges)
         {22, 8, 1851, 2007},  // 1843 + n with the picture list
         {22, 21, 1864, 2013},
         {37, 6, 1761, 3056},
+        {29, 7, 555, 9480},   // the channel girder turned outward
         {31, 2, 551, 3151},   // one picture for both
         {33, 2, 551, 3171},
         {4, 2, 0, 0},         // no ids at all
@@ -53,6 +54,9 @@ TEST(MessageIds, RunEdges)
         {11, 33, 0, 0},       // past the run
         {7, 45, 0, 0},
         {38, 8, 1759, 3078},
+        {38, 2, 1753, 3072},  // the pitch, as 37/3
+        {38, 3, 1752, 3073},  // the lower end distance, as 37/2
+        {38, 4, 1754, 3074},
         {39, 1, 9583, 9584},  // the scope rules share one text and one picture
         {39, 10, 9583, 9584},
         {39, 11, 9591, 9592},
@@ -74,7 +78,7 @@ TEST(MessageIds, EveryCategoryHasItsNumberOfMessages)
 {
     // Messages per category 0..39; category 11 holds 32 (28 listed, 29-31 unused, 32).
     const uint16_t Expected[] = {4,  55, 35, 20, 3,  3,  13, 44, 44, 13, 32, 32, 2,  9,  20, 20, 20, 20, 22, 17,
-                                 17, 18, 21, 2,  30, 9,  8,  8,  2,  6,  4,  2,  2,  2,  1,  3,  2,  8,  8,  20};
+                                 17, 18, 21, 2,  30, 9,  8,  8,  2,  7,  4,  2,  2,  2,  1,  3,  2,  8,  8,  20};
     static_assert(std::size(Expected) == 40);
     unsigned Total = 0;
     for (uint8_t Category = 0; Category < 40; ++Category) {
@@ -86,7 +90,7 @@ TEST(MessageIds, EveryCategoryHasItsNumberOfMessages)
         EXPECT_EQ(Last.TextId == 0, Category == 4 || Category == 5);
         EXPECT_EQ(MessageIds(Category, static_cast<uint16_t>(Expected[Category] + 1)), TMessageIds{});
     }
-    EXPECT_EQ(Total, 601u);
+    EXPECT_EQ(Total, 602u);
     EXPECT_EQ(MessageCount(40), 0);
 }
 

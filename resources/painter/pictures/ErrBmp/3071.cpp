@@ -1,0 +1,8 @@
+// End plate, EN: first bolt row too close to the upper plate edge.
+#include "EndPlateSketch.h"
+
+VEDO_PICTURE("ErrBmp/3071", 200, 150)
+{
+    using namespace endplate;
+    DrawPlate(Painter, Size, TPlateDim::A1, true);
+}

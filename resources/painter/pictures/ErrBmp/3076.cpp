@@ -1,0 +1,8 @@
+// End plate, EN: bolts too close to the beam web.
+#include "EndPlateSketch.h"
+
+VEDO_PICTURE("ErrBmp/3076", 200, 150)
+{
+    using namespace endplate;
+    DrawPlate(Painter, Size, TPlateDim::Web, true);
+}

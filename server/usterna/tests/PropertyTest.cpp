@@ -245,9 +245,8 @@ TEST_F(ServerTest, EmptyResultTreesAndTheirIndices)
 TEST_F(ServerTest, CalculationsAreNotBuiltYet)
 {
     auto Joint = Create<ISeRiQuorlin>("Usterna.SeRiQuorlin");
-    EXPECT_EQ(Joint->CalculatePN90(), vcom::E_NOTIMPL);
-    EXPECT_EQ(vcom::TakeErrorText(), "CalculatePN90 is not built yet");
     EXPECT_EQ(Joint->CalculateEC3(), vcom::E_NOTIMPL);
+    EXPECT_EQ(vcom::TakeErrorText(), "CalculateEC3 is not built yet");
 }
 
 #ifdef VEDO_ITANIUM_PMF

@@ -1,7 +1,7 @@
 // The members of the implementation classes that do more than store or read a value.
 #include "Classes.h"
 
-#include "QuorlinPN90.h"
+#include "Quorlin.h"
 
 namespace usterna::impl {
 
@@ -47,7 +47,7 @@ HRESULT SeRiQuorlin::CalculatePN90()
     return vcom::Call(*this, [&]() -> HRESULT {
         SeRiResultsPN90& Tree = *ResultsPN90Impl;
         Tree.Reset();
-        calc::QuorlinJointPN90 In{Data,
+        calc::QuorlinJoint In{Data,
                                   ColumnImpl->Data,
                                   BeamImpl->Data,
                                   BoltsImpl->Data,
@@ -88,9 +88,98 @@ HRESULT SeRiQuorlin::CalculatePN90()
         return vcom::S_OK;
     });
 }
-// The calculations that follow; until then they say so.
-HRESULT SeRiQuorlin::CalculateEC3() { return NotBuiltYet(*this, "CalculateEC3"); }
+namespace {
+
+void CopyInto(SeRiResultsWeldsEC3& Tree, const calc::ResultsWeldsEC3& Welds, const std::vector<calc::WeldPoint>& Points)
+{
+    Tree.Data = Welds;
+    for (const calc::WeldPoint& Point : Points)
+        Tree.AppendPoint(Point.Position)->Data = Point;
+}
+
+} // namespace
+
+HRESULT SeRiQuorlin::CalculateEC3()
+{
+    return vcom::Call(*this, [&]() -> HRESULT {
+        SeRiResultsQuorlinEC3& Tree = *ResultsEC3Impl;
+        Tree.Reset();
+        const calc::QuorlinJoint In{Data,
+                                    ColumnImpl->Data,
+                                    BeamImpl->Data,
+                                    BoltsImpl->Data,
+                                    PlateImpl->Data,
+                                    WeldsImpl->Data,
+                                    LoadsImpl->Data,
+                                    FactorsImpl->Data,
+                                    StiffUpImpl->Data,
+                                    StiffLowImpl->Data,
+                                    BracketUpImpl->Data,
+                                    BracketLowImpl->Data};
+        calc::QuorlinResultsEC3 Out;
+        try {
+            calc::CalculateQuorlinEC3(In, Out);
+        } catch (const calc::InputRefused& Refused) {
+            vcom::SetErrorText(std::string("CalculateEC3: ") + Refused.what());
+            return vcom::E_INVALIDARG;
+        }
+        CopyInto(*Tree.WeldsImpl, Out.Welds, Out.Points);
+        Tree.FlangeUpImpl->Data = Out.FlangeUp;
+        Tree.FlangeLowImpl->Data = Out.FlangeLow;
+        for (const double Ratio : Out.Ratios)
+            Tree.AddRatio(Ratio);
+        return vcom::S_OK;
+    });
+}
+
 HRESULT SeRiBeamBeam::CalculatePN90() { return NotBuiltYet(*this, "CalculatePN90"); }
-HRESULT SeRiBeamBeam::CalculateEC3() { return NotBuiltYet(*this, "CalculateEC3"); }
+
+// Each side is checked as a beam on the common plate: its flanges welded to the plate over
+// their full width, the weaker of beam and plate setting f_u, and γ_M2 = 1.25, since the
+// joint has no partial factor of its own.
+HRESULT SeRiBeamBeam::CalculateEC3()
+{
+    return vcom::Call(*this, [&]() -> HRESULT {
+        SeRiResultsBeamBeamEC3& Tree = *ResultsEC3Impl;
+        Tree.Reset();
+        auto Side = [&](int Index) {
+            const bool Left = Index == 0;
+            calc::QuorlinJoint In;
+            In.Joint.TypeConnection = BOLTED_CONNECTION;
+            In.Joint.StiffColWebBeamFlangeUpExist = In.Joint.StiffColWebBeamFlangeLowExist = true;
+            In.Joint.gammaM2 = 1.25;
+            In.Joint.ElementFlangeUpper = Left ? Data.ElementFlangeUpperLeft : Data.ElementFlangeUpperRight;
+            In.Joint.ElementFlangeLower = Left ? Data.ElementFlangeLowerLeft : Data.ElementFlangeLowerRight;
+            In.Beam = (Left ? BeamLeftImpl : BeamRightImpl)->Data;
+            In.Plate = PlateImpl->Data;
+            In.Welds = (Left ? WeldsLeftImpl : WeldsRightImpl)->Data;
+            In.Loads = (Left ? LoadsLeftImpl : LoadsRightImpl)->Data;
+            In.StiffUp = (Left ? StiffUpLeftImpl : StiffUpRightImpl)->Data;
+            In.StiffLow = (Left ? StiffLowLeftImpl : StiffLowRightImpl)->Data;
+            In.BracketUp = (Left ? BracketUpLeftImpl : BracketUpRightImpl)->Data;
+            In.BracketLow = (Left ? BracketLowLeftImpl : BracketLowRightImpl)->Data;
+            return In;
+        };
+        calc::QuorlinResultsEC3 Out[2];
+        for (int I = 0; I < 2; ++I) {
+            try {
+                if (Data.TypeConnection != BOLTED_CONNECTION && Data.TypeConnection != WELDED_CONNECTION)
+                    throw calc::InputRefused("TypeConnection = " + std::to_string(Data.TypeConnection) +
+                                             " (not one of the allowed values)");
+                calc::CalculateQuorlinEC3(Side(I), Out[I]);
+            } catch (const calc::InputRefused& Refused) {
+                vcom::SetErrorText(std::string("CalculateEC3: ") + (I == 0 ? "left side: " : "right side: ") +
+                                   Refused.what());
+                return vcom::E_INVALIDARG;
+            }
+        }
+        for (int I = 0; I < 2; ++I) {
+            CopyInto(*Tree.WeldsSideImpl[I], Out[I].Welds, Out[I].Points);
+            for (const double Ratio : Out[I].Ratios)
+                Tree.AddRatio(Ratio);
+        }
+        return vcom::S_OK;
+    });
+}
 
 } // namespace usterna::impl

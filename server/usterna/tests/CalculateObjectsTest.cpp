@@ -31,7 +31,7 @@ protected:
         vcom::CoRevokeClassObjects(Classes());
         EXPECT_EQ(vcom::LiveObjects(), 0);
     }
-    void Load(const calc::QuorlinJointPN90& J)
+    void Load(const calc::QuorlinJoint& J)
     {
         Joint->Data = J.Joint;
         Joint->ColumnImpl->Data = J.Column;
@@ -79,7 +79,7 @@ TEST_F(CalculateTest, TwoCallsGiveTheSameTree)
 // A bracket cut from a rolled section is drawn as one: the call sets its profile type.
 TEST_F(CalculateTest, ACutBracketBecomesRolled)
 {
-    calc::QuorlinJointPN90 J = usterna::testing::HandJoint();
+    calc::QuorlinJoint J = usterna::testing::HandJoint();
     J.Joint.ElementFlangeLower = ELEMENT_BRACKET;
     J.BracketLow = {};
     J.BracketLow.lb = 600;
@@ -108,7 +108,7 @@ TEST_F(CalculateTest, ACutBracketBecomesRolled)
 // input, resets the tree and leaves the input as it was.
 TEST_F(CalculateTest, RefusedInputs)
 {
-    using J = calc::QuorlinJointPN90;
+    using J = calc::QuorlinJoint;
     const double NaN = std::numeric_limits<double>::quiet_NaN();
     const struct
     {
@@ -262,11 +262,138 @@ TEST_F(CalculateTest, RefusedInputs)
 // Zero loads give zero ratios, not NaN.
 TEST_F(CalculateTest, ZeroLoadsGiveZeroRatios)
 {
-    calc::QuorlinJointPN90 J = usterna::testing::HandJoint();
+    calc::QuorlinJoint J = usterna::testing::HandJoint();
     J.Loads = {};
     Load(J);
     ASSERT_EQ(Held->CalculatePN90(), vcom::S_OK) << vcom::TakeErrorText();
     EXPECT_DOUBLE_EQ(MaxRatio(), 0);
+}
+
+// The EN check of the hand joint in S235 (f_y 235, f_u 360); the refusals of its own inputs.
+calc::QuorlinJoint EnJoint()
+{
+    calc::QuorlinJoint J = usterna::testing::HandJoint();
+    J.Beam.fyb = J.Column.fyc = 235;
+    J.Beam.fub = J.Column.fuc = J.Plate.fup = 360;
+    return J;
+}
+
+TEST_F(CalculateTest, RefusedInputsOfTheEnCheck)
+{
+    using J = calc::QuorlinJoint;
+    const struct
+    {
+        const char* Names;
+        std::function<void(J&)> Spoil;
+        std::function<double(const J&)> Read;
+    } Cases[] = {
+        {"Beam.fub = 0", [](J& j) { j.Beam.fub = 0; }, [](const J& j) { return j.Beam.fub; }},
+        {"Plate.fup = 0", [](J& j) { j.Plate.fup = 0; }, [](const J& j) { return j.Plate.fup; }},
+        {"Column.fuc = 0", [](J& j) { j.Joint.TypeConnection = WELDED_CONNECTION; j.Column.fuc = 0; },
+         [](const J& j) { return j.Column.fuc; }},
+        {"Column.fyc = 0",
+         [](J& j) {
+             j.Joint.TypeConnection = WELDED_CONNECTION;
+             j.Joint.StiffColWebBeamFlangeUpExist = false;
+             j.Column.fyc = 0;
+         },
+         [](const J& j) { return j.Column.fyc; }},
+        {"gammaM2 = 0", [](J& j) { j.Joint.gammaM2 = 0; }, [](const J& j) { return j.Joint.gammaM2; }},
+        {"Welds.Betaw = -1", [](J& j) { j.Welds.Betaw = -1; }, [](const J& j) { return j.Welds.Betaw; }},
+        {"TypeConnection = 5", [](J& j) { j.Joint.TypeConnection = static_cast<SERI_TYPE_CONNECTION>(5); },
+         [](const J& j) { return j.Joint.TypeConnection; }},
+        {"Welds.Aww = 0", [](J& j) { j.Welds.Aww = 0; }, [](const J& j) { return j.Welds.Aww; }},
+        {"Welds.awsl = 0", [](J& j) {
+             j.Joint.ElementFlangeLower = ELEMENT_STIFFENER; j.StiffLow.hs = 60; j.StiffLow.cs = 15; },
+         [](const J& j) { return j.Welds.awsl; }},
+        {"BracketUp.lb = 0", [](J& j) {
+             j.Joint.ElementFlangeUpper = ELEMENT_BRACKET; j.Welds.awbfu = j.Welds.awbwu = 5; },
+         [](const J& j) { return j.BracketUp.lb; }},
+        {"Beam.Angle = 90", [](J& j) { j.Beam.Angle = 90; }, [](const J& j) { return j.Beam.Angle; }},
+        {"Loads.Nd = inf", [](J& j) { j.Loads.Nd = std::numeric_limits<double>::infinity(); },
+         [](const J& j) { return j.Loads.Nd; }},
+    };
+    auto EnMax = [&] {
+        vcom::ComPtr<ISeRiResultsQuorlinEC3> Results;
+        Held->get_ResultsEC3(Results.Put());
+        double Value = -1;
+        Results->get_MaxRatio(&Value);
+        return Value;
+    };
+    for (const auto& Case : Cases) {
+        Load(EnJoint());
+        ASSERT_EQ(Held->CalculateEC3(), vcom::S_OK) << vcom::TakeErrorText();
+        ASSERT_NEAR(EnMax(), 0.6594, 1e-4);
+        J Spoilt = EnJoint();
+        Case.Spoil(Spoilt);
+        Load(Spoilt);
+        EXPECT_EQ(Held->CalculateEC3(), vcom::E_INVALIDARG) << Case.Names;
+        const std::string Text = vcom::TakeErrorText();
+        EXPECT_EQ(Text.rfind("CalculateEC3: ", 0), 0u) << Text;
+        EXPECT_NE(Text.find(Case.Names), std::string::npos) << Case.Names << " not in: " << Text;
+        EXPECT_DOUBLE_EQ(EnMax(), 0) << Case.Names;
+        int32_t Points = -1;
+        Joint->ResultsEC3Impl->WeldsImpl->get_PointsCount(&Points);
+        EXPECT_EQ(Points, 0) << Case.Names;
+        EXPECT_DOUBLE_EQ(Joint->ResultsEC3Impl->FlangeUpImpl->Data.beff, 0) << Case.Names;
+        J Now = Spoilt;
+        Now.Joint = Joint->Data;
+        Now.Column = Joint->ColumnImpl->Data;
+        Now.Beam = Joint->BeamImpl->Data;
+        Now.Plate = Joint->PlateImpl->Data;
+        Now.Welds = Joint->WeldsImpl->Data;
+        Now.Loads = Joint->LoadsImpl->Data;
+        Now.BracketUp = Joint->BracketUpImpl->Data;
+        EXPECT_EQ(Case.Read(Now), Case.Read(Spoilt)) << Case.Names;
+    }
+}
+
+// Two identical sides of the beam-to-beam joint: equal weld results, one largest ratio, and
+// γ_M2 = 1.25 though nothing sets it (the joint has no partial factors): the flange point of
+// the hand joint, 237.38/(360/(0.8·1.25)).
+TEST(CalculateBeamBeam, TwoEqualSidesInS235)
+{
+    vcom::CoRegisterClassObjects(Classes());
+    {
+        vcom::ComPtr<ISeRiBeamBeam> Held;
+        ASSERT_EQ(SeRiBeamBeam::CreateInstance(nullptr, vcom::IidOf<ISeRiBeamBeam>(), Held.PutVoid()), vcom::S_OK);
+        SeRiBeamBeam* Pair = ImplOf<SeRiBeamBeam>(Held);
+        const calc::QuorlinJoint J = EnJoint();
+        Pair->Data.TypeConnection = BOLTED_CONNECTION;
+        Pair->PlateImpl->Data = J.Plate;
+        for (SeRiBeam* Beam : {Pair->BeamLeftImpl, Pair->BeamRightImpl})
+            Beam->Data = J.Beam;
+        for (SeRiWelds* Welds : {Pair->WeldsLeftImpl, Pair->WeldsRightImpl})
+            Welds->Data = J.Welds;
+        for (SeRiLoads* Loads : {Pair->LoadsLeftImpl, Pair->LoadsRightImpl})
+            Loads->Data = J.Loads;
+        ASSERT_EQ(Held->CalculateEC3(), vcom::S_OK) << vcom::TakeErrorText();
+        const SeRiResultsBeamBeamEC3& Tree = *Pair->ResultsEC3Impl;
+        const calc::ResultsWeldsEC3& L = Tree.WeldsSideImpl[0]->Data;
+        const calc::ResultsWeldsEC3& R = Tree.WeldsSideImpl[1]->Data;
+        EXPECT_NEAR(L.Aw, 6166.6, 1e-9);
+        EXPECT_DOUBLE_EQ(R.Aw, L.Aw);
+        EXPECT_DOUBLE_EQ(R.IwY, L.IwY);
+        EXPECT_DOUBLE_EQ(L.Betaw, 0.8); // by f_u 360: none was sent
+        double Max = 0;
+        Pair->ResultsEC3Impl->get_MaxRatio(&Max);
+        EXPECT_NEAR(Max, 0.6594, 1e-4);
+        int32_t Points = 0;
+        Tree.WeldsSideImpl[1]->get_PointsCount(&Points);
+        EXPECT_EQ(Points, 4);
+
+        // A refusal names the side and resets both.
+        Pair->BeamRightImpl->Data.hb = 0;
+        EXPECT_EQ(Held->CalculateEC3(), vcom::E_INVALIDARG);
+        const std::string Text = vcom::TakeErrorText();
+        EXPECT_EQ(Text.rfind("CalculateEC3: right side: Beam.hb = 0", 0), 0u) << Text;
+        Pair->ResultsEC3Impl->get_MaxRatio(&Max);
+        EXPECT_DOUBLE_EQ(Max, 0);
+        Tree.WeldsSideImpl[0]->get_PointsCount(&Points);
+        EXPECT_EQ(Points, 0);
+    }
+    vcom::CoRevokeClassObjects(Classes());
+    EXPECT_EQ(vcom::LiveObjects(), 0);
 }
 
 } // namespace

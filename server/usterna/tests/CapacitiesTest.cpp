@@ -105,7 +105,7 @@ std::vector<BoltRowPN90> HandRows()
 
 TEST(UsternaEndPlate, HandJointAndItsLimits)
 {
-    const QuorlinJointPN90 J = usterna::testing::HandJoint();
+    const QuorlinJoint J = usterna::testing::HandJoint();
     ResultsBoltsPN90 Bolt;
     Bolt.SRt = 132177.5;
     ResultsPlatePN90 P;

@@ -6,14 +6,14 @@
 // flanges; Md 100 kN·m, Vd 100 kN, Nd 0.
 #pragma once
 
-#include "QuorlinPN90.h"
+#include "Quorlin.h"
 
 namespace usterna::testing {
 
-inline calc::QuorlinJointPN90 HandJoint()
+inline calc::QuorlinJoint HandJoint()
 {
     using namespace usterna::calc;
-    QuorlinJointPN90 J;
+    QuorlinJoint J;
     J.Joint.TypeConnection = BOLTED_CONNECTION;
     J.Joint.Category = D_CATEGORY;
     J.Joint.ColumnPosition = COLUMN_FLANGE;

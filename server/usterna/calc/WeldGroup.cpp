@@ -1,4 +1,4 @@
-#include "WeldGroupPN90.h"
+#include "WeldGroup.h"
 
 #include "Geometry.h"
 
@@ -30,9 +30,20 @@ double FilletWeldKappa(double Re)
     return 1.0;
 }
 
-void WeldGroup(double be_u, double be_l, double be_bu, double be_bl, double Re, const WeldGroupContext& Joint,
-               ResultsWeldsPN90& Out, std::vector<WeldPoint>& Points)
+double CorrelationFactorByStrength(double fu)
 {
+    if (fu <= 360)
+        return 0.8;
+    if (fu <= 430)
+        return 0.85;
+    if (fu <= 510)
+        return 0.9;
+    return 1.0;
+}
+
+WeldGroupShape WeldGroupGeometry(double be_u, double be_l, double be_bu, double be_bl, const WeldGroupContext& Joint)
+{
+    WeldGroupShape Out;
     const BeamInput& Beam = Joint.Beam;
     const WeldsInput& W = Joint.Welds;
     const BracketInput& Bu = Joint.BracketUp;
@@ -84,22 +95,22 @@ void WeldGroup(double be_u, double be_l, double be_bu, double be_bl, double Re, 
         Strips.push_back({Lbl, W.awbwl, -(Bl.cb + Lbl / 2), true});
     }
 
-    Out.Awfu += af * (be_u + li_u);
-    Out.Awfl += af * (be_l + li_l);
+    Out.Awfu = af * (be_u + li_u);
+    Out.Awfl = af * (be_l + li_l);
     if (StiffenerUp)
-        Out.Awwu += 2 * W.awsu * hsu;
+        Out.Awwu = 2 * W.awsu * hsu;
     else if (BracketUp)
-        Out.Awwu += 2 * W.awbwu * Lbu;
+        Out.Awwu = 2 * W.awbwu * Lbu;
     if (StiffenerLow)
-        Out.Awwl += 2 * W.awsl * hsl;
+        Out.Awwl = 2 * W.awsl * hsl;
     else if (BracketLow)
-        Out.Awwl += 2 * W.awbwl * Lbl;
+        Out.Awwl = 2 * W.awbwl * Lbl;
     if (BracketUp)
-        Out.Awfbu += W.awbfu * (be_bu + li_bu);
+        Out.Awfbu = W.awbfu * (be_bu + li_bu);
     if (BracketLow)
-        Out.Awfbl += W.awbfl * (be_bl + li_bl);
-    Out.Aww += 2 * W.Aww * lw;
-    Out.Aw += Out.Awfu + Out.Awfl + Out.Awwu + Out.Awwl + Out.Awfbu + Out.Awfbl + Out.Aww;
+        Out.Awfbl = W.awbfl * (be_bl + li_bl);
+    Out.AwwBeam = 2 * W.Aww * lw;
+    Out.Aw = Out.Awfu + Out.Awfl + Out.Awwu + Out.Awwl + Out.Awfbu + Out.Awfbl + Out.AwwBeam;
 
     double Moment = 0;
     for (const Strip& S : Strips)
@@ -118,7 +129,7 @@ void WeldGroup(double be_u, double be_l, double be_bu, double be_bl, double Re, 
         WeldPoint P;
         P.Position = Position;
         P.z = z;
-        Points.push_back(P);
+        Out.Points.push_back(P);
     };
     if (BracketUp) {
         Add(POINT_BRACKET_FLANGE_UPPER, hv + Bu.hb + W.awbfu / 2 - zc);
@@ -136,22 +147,72 @@ void WeldGroup(double be_u, double be_l, double be_bu, double be_bl, double Re, 
         Add(POINT_BRACKET_WEB_LOWER, -(Bl.hb - (Bl.tfb + rbl) / CosL) - zc);
         Add(POINT_BRACKET_FLANGE_LOWER, -(Bl.hb + W.awbfl / 2) - zc);
     }
-    Out.kappa = FilletWeldKappa(Re);
+    return Out;
 }
 
-void WeldPointCheck(WeldPoint& P, double N, double V, double M, double fd, const ResultsWeldsPN90& Group)
+void WeldGroup(double be_u, double be_l, double be_bu, double be_bl, double Re, const WeldGroupContext& Joint,
+               ResultsWeldsPN90& Out, std::vector<WeldPoint>& Points)
+{
+    WeldGroupShape G = WeldGroupGeometry(be_u, be_l, be_bu, be_bl, Joint);
+    Out.Awfu += G.Awfu;
+    Out.Awfl += G.Awfl;
+    Out.Awwu += G.Awwu;
+    Out.Awwl += G.Awwl;
+    Out.Awfbu += G.Awfbu;
+    Out.Awfbl += G.Awfbl;
+    Out.Aww += G.AwwBeam;
+    Out.Aw += G.Aw;
+    Out.e0w = G.e0w;
+    Out.IwY += G.IwY;
+    Out.kappa = FilletWeldKappa(Re);
+    Points.insert(Points.end(), G.Points.begin(), G.Points.end());
+}
+
+void WeldGroupEC3(double be_u, double be_l, double be_bu, double be_bl, double Betaw, const WeldGroupContext& Joint,
+                  ResultsWeldsEC3& Out, std::vector<WeldPoint>& Points)
+{
+    WeldGroupShape G = WeldGroupGeometry(be_u, be_l, be_bu, be_bl, Joint);
+    Out.AwfUp = G.Awfu;
+    Out.AwfLow = G.Awfl;
+    Out.Awfbu = G.Awfbu;
+    Out.Awfbl = G.Awfbl;
+    Out.Awwu = G.Awwu;
+    Out.Awwl = G.Awwl;
+    Out.Aww = G.AwwBeam + G.Awwu + G.Awwl;
+    Out.Awf = G.Awfu + G.Awfl + G.Awfbu + G.Awfbl;
+    Out.Aw = Out.Aww + Out.Awf;
+    Out.e0w = G.e0w;
+    Out.IwY = G.IwY;
+    Out.Betaw = Betaw;
+    Points.insert(Points.end(), G.Points.begin(), G.Points.end());
+}
+
+void WeldPointStresses(WeldPoint& P, double N, double V, double M, double Aw, double Aww, double IwY)
 {
     // A point on the centroid has no section modulus to print and no bending stress.
-    P.WwY = P.z != 0 ? Group.IwY / std::abs(P.z) : 0;
-    P.SigmaN = N / Group.Aw;
-    P.SigmaM = M * P.z / Group.IwY;
+    P.WwY = P.z != 0 ? IwY / std::abs(P.z) : 0;
+    P.SigmaN = N / Aw;
+    P.SigmaM = M * P.z / IwY;
     P.Sigma = P.SigmaM + P.SigmaN;
-    P.Tau = V / Group.Aww;
+    P.Tau = V / Aww;
     P.Sigma_I_ = P.Tau_I_ = P.Sigma / std::sqrt(2.0);
     const bool Flange = P.Position == POINT_BRACKET_FLANGE_UPPER || P.Position == POINT_BEAM_FLANGE_UPPER ||
                         P.Position == POINT_BEAM_FLANGE_LOWER || P.Position == POINT_BRACKET_FLANGE_LOWER;
     P.TauII = Flange ? 0 : P.Tau;
     P.SqrtSigma = std::sqrt(P.Sigma_I_ * P.Sigma_I_ + 3 * (P.Tau_I_ * P.Tau_I_ + P.TauII * P.TauII));
+}
+
+void WeldPointCheckEC3(WeldPoint& P, double N, double V, double M, double fu, double gammaM2,
+                       const ResultsWeldsEC3& Group)
+{
+    WeldPointStresses(P, N, V, M, Group.Aw, Group.Aww, Group.IwY);
+    P.ratSigma_I_ = std::abs(P.Sigma_I_) / (0.9 * fu / gammaM2);
+    P.ratSqrtSigma = P.SqrtSigma / (fu / (Group.Betaw * gammaM2));
+}
+
+void WeldPointCheck(WeldPoint& P, double N, double V, double M, double fd, const ResultsWeldsPN90& Group)
+{
+    WeldPointStresses(P, N, V, M, Group.Aw, Group.Aww, Group.IwY);
     P.ratSigma_I_ = std::abs(P.Sigma_I_) / fd;
     P.ratSqrtSigma = Group.kappa * P.SqrtSigma / fd;
 }

@@ -3,7 +3,7 @@
 // the weld group's signs and factors.
 #include "HandJoint.h"
 #include "Ratios.h"
-#include "WeldGroupPN90.h"
+#include "WeldGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 using namespace usterna;
 using namespace usterna::calc;
 
-QuorlinResultsPN90 Check(QuorlinJointPN90 J)
+QuorlinResultsPN90 Check(QuorlinJoint J)
 {
     QuorlinResultsPN90 R;
     CalculateQuorlinPN90(J, R);
@@ -115,7 +115,7 @@ TEST(UsternaQuorlinPN90, HandJointValueByValue)
 
 TEST(UsternaQuorlinPN90, CategoryEAndTheUsersFactors)
 {
-    QuorlinJointPN90 J = usterna::testing::HandJoint();
+    QuorlinJoint J = usterna::testing::HandJoint();
     J.Joint.Category = E_CATEGORY;
     J.Loads.Nk = 0;
     J.Loads.Vk = 100e3;
@@ -156,7 +156,7 @@ TEST(UsternaQuorlinPN90, CategoryEAndTheUsersFactors)
 // ratios 100.14/√2/205 = 0.3454 and 0.7·2·70.81/205 = 0.4836; the upper point −67.71.
 TEST(UsternaQuorlinPN90, WeldBendingStressTakesTheSideOfThePoint)
 {
-    QuorlinJointPN90 J = usterna::testing::HandJoint();
+    QuorlinJoint J = usterna::testing::HandJoint();
     J.Loads.Nd = 100e3;
     J.Loads.Md = -50e6;
     const QuorlinResultsPN90 R = Check(J);
@@ -198,7 +198,7 @@ TEST(UsternaQuorlinPN90, BranchesOfTheSettings)
     };
 
     { // Welded: no bolt, plate or row values; the weld strength of the column (fd 205, Re 225).
-        QuorlinJointPN90 J = usterna::testing::HandJoint();
+        QuorlinJoint J = usterna::testing::HandJoint();
         J.Joint.TypeConnection = WELDED_CONNECTION;
         J.Bolts = {};
         J.Plate = {};
@@ -211,7 +211,7 @@ TEST(UsternaQuorlinPN90, BranchesOfTheSettings)
         EXPECT_NEAR(R.Points[0].ratSqrtSigma, 0.8106, 1e-4);
     }
     { // At a column web every flange is stiffened, no column-web check, even without flags.
-        QuorlinJointPN90 J = usterna::testing::HandJoint();
+        QuorlinJoint J = usterna::testing::HandJoint();
         J.Joint.ColumnPosition = COLUMN_WEB;
         J.Joint.StiffColWebBeamFlangeUpExist = J.Joint.StiffColWebBeamFlangeLowExist = false;
         const QuorlinResultsPN90 R = Check(J);
@@ -224,7 +224,7 @@ TEST(UsternaQuorlinPN90, BranchesOfTheSettings)
     }
     { // The column web unstiffened at both flanges: its checks end the list (from the
       // column-web tests: 0.43615 at the upper flange, 0.61168 at the lower one).
-        QuorlinJointPN90 J = usterna::testing::HandJoint();
+        QuorlinJoint J = usterna::testing::HandJoint();
         J.Joint.StiffColWebBeamFlangeUpExist = J.Joint.StiffColWebBeamFlangeLowExist = false;
         const QuorlinResultsPN90 R = Check(J);
         ASSERT_GE(R.Ratios.size(), 4u);
@@ -239,7 +239,7 @@ TEST(UsternaQuorlinPN90, BranchesOfTheSettings)
         EXPECT_DOUBLE_EQ(R.FlangeUp.be, 150);
     }
     { // Category F: the opening checks fill the design ratios; no shear ratio of its own.
-        QuorlinJointPN90 J = usterna::testing::HandJoint();
+        QuorlinJoint J = usterna::testing::HandJoint();
         J.Joint.Category = F_CATEGORY;
         const QuorlinResultsPN90 R = Check(J);
         EXPECT_DOUBLE_EQ(R.Bolts.DesignShearRatio, 0);
@@ -249,7 +249,7 @@ TEST(UsternaQuorlinPN90, BranchesOfTheSettings)
         EXPECT_EQ(R.Ratios.size(), 4 + Hand.Points.size() * 2);
     }
     { // A compression: no axial ratio, no combined ratio.
-        QuorlinJointPN90 J = usterna::testing::HandJoint();
+        QuorlinJoint J = usterna::testing::HandJoint();
         J.Loads.Nd = -50e3;
         const QuorlinResultsPN90 R = Check(J);
         EXPECT_DOUBLE_EQ(R.Bolts.NRjd, 0);
@@ -257,7 +257,7 @@ TEST(UsternaQuorlinPN90, BranchesOfTheSettings)
         EXPECT_EQ(R.Ratios.size(), Hand.Ratios.size());
     }
     { // M < 0: the sweep from the bottom, the lower flange in tension.
-        QuorlinJointPN90 J = usterna::testing::HandJoint();
+        QuorlinJoint J = usterna::testing::HandJoint();
         J.Loads.Md = -100e6;
         J.Joint.ElementFlangeLower = ELEMENT_STIFFENER;
         J.StiffLow.hs = 60;
@@ -270,7 +270,7 @@ TEST(UsternaQuorlinPN90, BranchesOfTheSettings)
         EXPECT_EQ(R.Points.back().Position, POINT_STIFFENER_LOWER);
     }
     { // 20°: the forces resolved on the beam axis, heights of the vertical cut.
-        QuorlinJointPN90 J = usterna::testing::HandJoint();
+        QuorlinJoint J = usterna::testing::HandJoint();
         J.Beam.Angle = 20;
         J.Loads.Nd = 0;
         const QuorlinResultsPN90 R = Check(J);

@@ -1,6 +1,7 @@
-// The PN-90 check of a rigid end-plate or welded joint of a beam to a column flange or web:
+// The checks of a rigid end-plate or welded joint of a beam to a column flange or web. PN-90:
 // bolt resistances, end plate, moment and axial capacities, bolt forces, the weld group and
-// the column web, every ratio recorded in order.
+// the column web. EN 1993-1-8: the beam-flange widths and the weld group. Every ratio is
+// recorded in order.
 #pragma once
 
 #include "Records.h"
@@ -12,7 +13,7 @@
 namespace usterna::calc {
 
 // Everything the check reads.
-struct QuorlinJointPN90
+struct QuorlinJoint
 {
     QuorlinInput Joint;
     ColumnInput Column;
@@ -46,6 +47,16 @@ struct QuorlinResultsPN90
     std::vector<double> Ratios;
 };
 
+// What the EN check writes; a default-made value is the reset tree.
+struct QuorlinResultsEC3
+{
+    ResultsWeldsEC3 Welds;
+    std::vector<WeldPoint> Points;
+    ResultsFlangeBeamEC3 FlangeUp;
+    ResultsFlangeBeamEC3 FlangeLow;
+    std::vector<double> Ratios;
+};
+
 // Input the check cannot use; its text names every offending value.
 class InputRefused : public std::invalid_argument
 {
@@ -54,10 +65,14 @@ public:
 };
 
 // The offending inputs, one text each; empty when the joint can be calculated.
-std::vector<std::string> RefusedInputsPN90(const QuorlinJointPN90& In);
+std::vector<std::string> RefusedInputsPN90(const QuorlinJoint& In);
+std::vector<std::string> RefusedInputsEC3(const QuorlinJoint& In);
 
 // Runs the check into Out (which starts reset). Throws InputRefused for input it cannot use.
 // Writes one input: a bracket cut from a rolled section gets ProfileType PROFILE_ROLLED.
-void CalculateQuorlinPN90(QuorlinJointPN90& In, QuorlinResultsPN90& Out);
+void CalculateQuorlinPN90(QuorlinJoint& In, QuorlinResultsPN90& Out);
+
+// The EN check into Out (which starts reset), at design forces. Throws InputRefused.
+void CalculateQuorlinEC3(const QuorlinJoint& In, QuorlinResultsEC3& Out);
 
 } // namespace usterna::calc

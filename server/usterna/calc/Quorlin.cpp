@@ -1,9 +1,9 @@
-#include "QuorlinPN90.h"
+#include "Quorlin.h"
 
 #include "CapacitiesPN90.h"
 #include "Geometry.h"
 #include "Section.h"
-#include "WeldGroupPN90.h"
+#include "WeldGroup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +55,7 @@ public:
     std::vector<std::string> List;
 };
 
-void FiniteInputs(const QuorlinJointPN90& In, Refusals& R)
+void FiniteInputs(const QuorlinJoint& In, Refusals& R)
 {
     const BeamInput& B = In.Beam;
     R.Finite({{"hb", B.hb}, {"bfb", B.bfb}, {"twb", B.twb}, {"tfb", B.tfb}, {"rb", B.rb}, {"fdb", B.fdb},
@@ -91,7 +91,7 @@ void FiniteInputs(const QuorlinJointPN90& In, Refusals& R)
                  Name);
 }
 
-void BoltedInputs(const QuorlinJointPN90& In, Refusals& R)
+void BoltedInputs(const QuorlinJoint& In, Refusals& R)
 {
     const BoltsInput& B = In.Bolts;
     if (B.Rows < 1)
@@ -163,7 +163,7 @@ void StiffenerInputs(const StiffenerInput& S, const std::string& Name, Refusals&
 }
 
 // The weld strength and yield point of the weaker welded part.
-std::pair<double, double> WeldStrength(const QuorlinJointPN90& In)
+std::pair<double, double> WeldStrength(const QuorlinJoint& In)
 {
     if (In.Joint.TypeConnection == BOLTED_CONNECTION)
         return In.Beam.fdb >= In.Plate.fdp ? std::pair{In.Plate.fdp, In.Plate.Rep} : std::pair{In.Beam.fdb, In.Beam.Reb};
@@ -183,22 +183,14 @@ int BoltCount(const BoltsInput& Bolts)
     return Count;
 }
 
-} // namespace
-
-std::vector<std::string> RefusedInputsPN90(const QuorlinJointPN90& In)
+// What both codes read: the joint's element and type values, the beam's outline, the welds
+// and the flange elements, and that every number is finite.
+void SharedRefusals(const QuorlinJoint& In, Refusals& R)
 {
-    Refusals R;
     const QuorlinInput& J = In.Joint;
     R.Enum("TypeConnection", J.TypeConnection, {BOLTED_CONNECTION, WELDED_CONNECTION});
-    R.Enum("Category", J.Category, {D_CATEGORY, E_CATEGORY, F_CATEGORY});
     R.Enum("ElementFlangeUpper", J.ElementFlangeUpper, {ELEMENT_NONE, ELEMENT_STIFFENER, ELEMENT_BRACKET});
     R.Enum("ElementFlangeLower", J.ElementFlangeLower, {ELEMENT_NONE, ELEMENT_STIFFENER, ELEMENT_BRACKET});
-    R.Enum("ColumnPosition", J.ColumnPosition, {COLUMN_FLANGE, COLUMN_WEB});
-    R.Enum("Loads.LoadsType", In.Loads.LoadsType, {LOADS_STATIC, LOADS_DYNAMIC});
-    R.Enum("Bolts.ShearPart", In.Bolts.ShearPart, {PART_THREADED, PART_UNTHREADED});
-    R.Enum("Bolts.Grade", In.Bolts.Grade,
-           {GRADE_3_6, GRADE_4_6, GRADE_5_6, GRADE_5_8, GRADE_6_6, GRADE_6_8, GRADE_8_8, GRADE_10_9, GRADE_12_9,
-            GRADE_USER});
     R.Enum("Beam.ProfileType", In.Beam.ProfileType, {PROFILE_ROLLED, PROFILE_WELDED});
     FiniteInputs(In, R);
 
@@ -212,22 +204,6 @@ std::vector<std::string> RefusedInputsPN90(const QuorlinJointPN90& In)
     R.NotNegative("Beam.rb", B.rb);
     if (!(2 * (B.rb + B.tfb) < B.hb))
         R.Add("Beam.hb", B.hb, "must exceed 2·(rb + tfb): the web weld has no length");
-    R.Positive("Beam.fdb", B.fdb);
-    R.Positive("Beam.Reb", B.Reb);
-    const ColumnInput& C = In.Column;
-    R.Positive("Column.hc", C.hc);
-    R.Positive("Column.bfc", C.bfc);
-    R.Positive("Column.twc", C.twc);
-    R.Positive("Column.tfc", C.tfc);
-    R.NotNegative("Column.rc", C.rc);
-
-    if (J.TypeConnection == BOLTED_CONNECTION) {
-        BoltedInputs(In, R);
-        R.Positive("Plate.Rep", In.Plate.Rep);
-    } else if (J.TypeConnection == WELDED_CONNECTION) {
-        R.Positive("Column.fdc", C.fdc);
-        R.Positive("Column.Rec", C.Rec);
-    }
 
     const WeldsInput& W = In.Welds;
     R.Positive("Welds.Awf", W.Awf);
@@ -237,7 +213,6 @@ std::vector<std::string> RefusedInputsPN90(const QuorlinJointPN90& In)
         R.Positive("Welds.awsu", W.awsu);
     } else if (J.ElementFlangeUpper == ELEMENT_BRACKET) {
         BracketInputs(In.BracketUp, "BracketUp", R);
-        R.Positive("BracketUp.fdb", In.BracketUp.fdb);
         R.Positive("Welds.awbfu", W.awbfu);
         R.Positive("Welds.awbwu", W.awbwu);
     }
@@ -246,22 +221,89 @@ std::vector<std::string> RefusedInputsPN90(const QuorlinJointPN90& In)
         R.Positive("Welds.awsl", W.awsl);
     } else if (J.ElementFlangeLower == ELEMENT_BRACKET) {
         BracketInputs(In.BracketLow, "BracketLow", R);
-        R.Positive("BracketLow.fdb", In.BracketLow.fdb);
         R.Positive("Welds.awbfl", W.awbfl);
         R.Positive("Welds.awbwl", W.awbwl);
     }
+}
+
+std::string Joined(const std::vector<std::string>& List)
+{
+    std::string Text;
+    for (const std::string& Item : List)
+        Text += (Text.empty() ? "" : "; ") + Item;
+    return Text;
+}
+
+} // namespace
+
+std::vector<std::string> RefusedInputsPN90(const QuorlinJoint& In)
+{
+    Refusals R;
+    const QuorlinInput& J = In.Joint;
+    SharedRefusals(In, R);
+    R.Enum("Category", J.Category, {D_CATEGORY, E_CATEGORY, F_CATEGORY});
+    R.Enum("ColumnPosition", J.ColumnPosition, {COLUMN_FLANGE, COLUMN_WEB});
+    R.Enum("Loads.LoadsType", In.Loads.LoadsType, {LOADS_STATIC, LOADS_DYNAMIC});
+    R.Enum("Bolts.ShearPart", In.Bolts.ShearPart, {PART_THREADED, PART_UNTHREADED});
+    R.Enum("Bolts.Grade", In.Bolts.Grade,
+           {GRADE_3_6, GRADE_4_6, GRADE_5_6, GRADE_5_8, GRADE_6_6, GRADE_6_8, GRADE_8_8, GRADE_10_9, GRADE_12_9,
+            GRADE_USER});
+    R.Positive("Beam.fdb", In.Beam.fdb);
+    R.Positive("Beam.Reb", In.Beam.Reb);
+    const ColumnInput& C = In.Column;
+    R.Positive("Column.hc", C.hc);
+    R.Positive("Column.bfc", C.bfc);
+    R.Positive("Column.twc", C.twc);
+    R.Positive("Column.tfc", C.tfc);
+    R.NotNegative("Column.rc", C.rc);
+    if (J.TypeConnection == BOLTED_CONNECTION) {
+        BoltedInputs(In, R);
+        R.Positive("Plate.Rep", In.Plate.Rep);
+    } else if (J.TypeConnection == WELDED_CONNECTION) {
+        R.Positive("Column.fdc", C.fdc);
+        R.Positive("Column.Rec", C.Rec);
+    }
+    if (J.ElementFlangeUpper == ELEMENT_BRACKET)
+        R.Positive("BracketUp.fdb", In.BracketUp.fdb);
+    if (J.ElementFlangeLower == ELEMENT_BRACKET)
+        R.Positive("BracketLow.fdb", In.BracketLow.fdb);
     return R.List;
 }
 
-void CalculateQuorlinPN90(QuorlinJointPN90& In, QuorlinResultsPN90& Out)
+std::vector<std::string> RefusedInputsEC3(const QuorlinJoint& In)
 {
-    const std::vector<std::string> Refused = RefusedInputsPN90(In);
-    if (!Refused.empty()) {
-        std::string Text;
-        for (const std::string& Item : Refused)
-            Text += (Text.empty() ? "" : "; ") + Item;
-        throw InputRefused(Text);
+    Refusals R;
+    const QuorlinInput& J = In.Joint;
+    SharedRefusals(In, R);
+    R.Finite({{"fub", In.Beam.fub}, {"fyb", In.Beam.fyb}}, "Beam");
+    R.Finite({{"fup", In.Plate.fup}}, "Plate");
+    R.Finite({{"fuc", In.Column.fuc}, {"fyc", In.Column.fyc}}, "Column");
+    R.Positive("Beam.fub", In.Beam.fub);
+    if (J.TypeConnection == BOLTED_CONNECTION)
+        R.Positive("Plate.fup", In.Plate.fup);
+    if (J.TypeConnection == WELDED_CONNECTION) {
+        R.Positive("Column.fuc", In.Column.fuc);
+        // The width of an unstiffened flange on the column flange and its ductility.
+        if (!J.StiffColWebBeamFlangeUpExist || !J.StiffColWebBeamFlangeLowExist) {
+            R.Enum("Column.ProfileType", In.Column.ProfileType, {PROFILE_ROLLED, PROFILE_WELDED});
+            R.Positive("Column.twc", In.Column.twc);
+            R.Positive("Column.tfc", In.Column.tfc);
+            R.NotNegative("Column.rc", In.Column.rc);
+            R.Positive("Column.fyc", In.Column.fyc);
+            R.Positive("Beam.fyb", In.Beam.fyb);
+        }
     }
+    if (!(std::isfinite(J.gammaM2) && J.gammaM2 > 0))
+        R.Add("gammaM2", J.gammaM2, "must be above 0");
+    if (!(std::isfinite(In.Welds.Betaw) && In.Welds.Betaw >= 0))
+        R.Add("Welds.Betaw", In.Welds.Betaw, "0 or above: 0 takes it from the strength");
+    return R.List;
+}
+
+void CalculateQuorlinPN90(QuorlinJoint& In, QuorlinResultsPN90& Out)
+{
+    if (const std::vector<std::string> Refused = RefusedInputsPN90(In); !Refused.empty())
+        throw InputRefused(Joined(Refused));
     const QuorlinInput& J = In.Joint;
     const BeamInput& Beam = In.Beam;
     const LoadsInput& L = In.Loads;
@@ -417,6 +459,63 @@ void CalculateQuorlinPN90(QuorlinJointPN90& In, QuorlinResultsPN90& Out)
             AddRatio(Out.WebFlangeLow.ratPRf);
             AddRatio(Out.WebFlangeLow.ratPRw);
         }
+    }
+}
+
+namespace {
+
+// The width of a beam flange that carries its force into the column: the full flange where the
+// column web is stiffened opposite it, and where the flange is welded to an end plate; on an
+// unstiffened column flange the width that the column flange can take.
+void FlangeWidthEC3(bool Stiffened, const QuorlinJoint& In, ResultsFlangeBeamEC3& Out)
+{
+    const BeamInput& B = In.Beam;
+    if (Stiffened || In.Joint.TypeConnection != WELDED_CONNECTION) {
+        Out.beff = B.bfb;
+        return;
+    }
+    const ColumnInput& C = In.Column;
+    // The column's own weld throat is not sent: a welded column counts no root.
+    const double s = C.ProfileType == PROFILE_ROLLED ? C.rc : 0;
+    Out.k = std::min(1.0, (C.tfc / B.tfb) * (C.fyc / B.fyb));
+    Out.beff = std::min(B.bfb, C.twc + 2 * s + 7 * Out.k * C.tfc);
+}
+
+} // namespace
+
+void CalculateQuorlinEC3(const QuorlinJoint& In, QuorlinResultsEC3& Out)
+{
+    if (const std::vector<std::string> Refused = RefusedInputsEC3(In); !Refused.empty())
+        throw InputRefused(Joined(Refused));
+    const QuorlinInput& J = In.Joint;
+    const BeamInput& Beam = In.Beam;
+    const double Alpha = Radians(Beam.Angle);
+    const double s = std::sin(Alpha), c = std::cos(Alpha);
+    const double N0 = c * In.Loads.Nd + s * In.Loads.Vd, V0 = c * In.Loads.Vd - s * In.Loads.Nd, M0 = In.Loads.Md;
+    const double fu = std::min(Beam.fub, J.TypeConnection == WELDED_CONNECTION ? In.Column.fuc : In.Plate.fup);
+    const double Betaw = In.Welds.Betaw > 0 ? In.Welds.Betaw : CorrelationFactorByStrength(fu);
+
+    FlangeWidthEC3(J.StiffColWebBeamFlangeUpExist, In, Out.FlangeUp);
+    FlangeWidthEC3(J.StiffColWebBeamFlangeLowExist, In, Out.FlangeLow);
+    const double be_bu = J.ElementFlangeUpper == ELEMENT_BRACKET ? In.BracketUp.bfb : 0;
+    const double be_bl = J.ElementFlangeLower == ELEMENT_BRACKET ? In.BracketLow.bfb : 0;
+    WeldGroupEC3(Out.FlangeUp.beff, Out.FlangeLow.beff, be_bu, be_bl, Betaw,
+                 WeldGroupContext{J.ElementFlangeUpper, J.ElementFlangeLower, In.StiffUp, In.StiffLow, In.BracketUp,
+                                  In.BracketLow, Beam, In.Welds},
+                 Out.Welds, Out.Points);
+    for (WeldPoint& Point : Out.Points) {
+        WeldPointCheckEC3(Point, N0, V0, M0, fu, J.gammaM2, Out.Welds);
+        Out.Ratios.push_back(Point.ratSigma_I_);
+        Out.Ratios.push_back(Point.ratSqrtSigma);
+    }
+    // A flange welded to an unstiffened column flange must yield before its welds tear:
+    // (f_yb/f_ub)·b_fb ≤ b_eff, or the column web needs stiffeners.
+    if (J.TypeConnection == WELDED_CONNECTION) {
+        const double Ductile = Beam.fyb / Beam.fub * Beam.bfb;
+        if (!J.StiffColWebBeamFlangeUpExist)
+            Out.Ratios.push_back(Ductile / Out.FlangeUp.beff);
+        if (!J.StiffColWebBeamFlangeLowExist)
+            Out.Ratios.push_back(Ductile / Out.FlangeLow.beff);
     }
 }
 

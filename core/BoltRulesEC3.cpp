@@ -23,8 +23,10 @@ void RequirePositive(double Value, const char* Rule, const char* What)
 
 double HoleDiameter(double D)
 {
+    // Normal round holes: 2 mm of clearance up to M24 inclusive and 3 mm from M27 on, as
+    // EN 1090-2 gives them; below M12 the hole is 1 mm larger than the bolt.
     if (D < 12) return D + 1;
-    if (D < 24) return D + 2;
+    if (D <= 24) return D + 2;
     return D + 3;
 }
 

@@ -9,7 +9,7 @@
 
 namespace ec3 {
 
-// d0: d + 1 below 12, d + 2 below 24, d + 3 from 24.
+// d0 of a normal round hole: d + 1 below 12, d + 2 up to M24 inclusive, d + 3 above.
 double HoleDiameter(double D);
 // alpha_v: 0.6 with the shank in the shear plane (ShearPart 0); with the thread (1) 0.5 for
 // the classes 4.8, 5.8, 6.8, 10.9 (either standard's class index) and 12.9, else 0.6.

@@ -94,6 +94,9 @@ void TConnection::CheckWeldThroat(const TWeldThroatArgs& Args)
     // One limit: Limit = min(Value, Cap), raised when the throat stands in Relation to it.
     auto Check = [&](uint16_t MsgNo, uint8_t Relation, double Value, double Cap, double Limit,
                      const char* Pattern) {
+        // The texts are written only for a limit the throat breaks.
+        if (!RelationHolds(Relation, Args.Throat, Limit))
+            return;
         auto Text = [&](auto Fmt) {
             return Format(Pattern, Args.NameA, Args.NameB, Fmt(Cap), Fmt(Args.TA), Fmt(Args.TB), Fmt(Cap),
                           Fmt(Value), Fmt(Cap));
@@ -119,3 +122,4 @@ void TConnection::CheckWeldThroat(const TWeldThroatArgs& Args)
     Check(Args.MsgNoMax, relGreater, Terms.aMax, ThroatMaxCap, Limits.aMax,
           "min(0.7*min(%s; %s); %s) = min(0.7*min(%s; %s); %s) = min(%s; %s)");
 }
+

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,17 @@ TWeldThroatLimits WeldThroatLimits(double TA, double TB);
 
 // Highest connection category (0-5 print as A-F).
 constexpr uint8_t MaxCategory = 5;
+
+// A part in the class of its design code (CodeClass<TBoltsGroupPN90>(C.PlateBolts)): the code
+// classes create every part in their own classes, but a caller may have replaced one, so the
+// cast is checked and throws std::logic_error rather than guess.
+template <class T, class TPart> T& CodeClass(const std::unique_ptr<TPart>& Part)
+{
+    T* Typed = dynamic_cast<T*>(Part.get());
+    if (!Typed)
+        throw std::logic_error("a part of the connection is not of its design code's class");
+    return *Typed;
+}
 
 class TConnection : public TArchive
 {

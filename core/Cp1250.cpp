@@ -81,6 +81,11 @@ int32_t DecodeOne(std::string_view Text, size_t Pos, size_t& Length)
 
 } // namespace
 
+int32_t DecodeUtf8At(std::string_view Text, size_t Pos, size_t& Length)
+{
+    return DecodeOne(Text, Pos, Length);
+}
+
 char32_t Cp1250CodePoint(unsigned char Byte)
 {
     return Byte < 0x80 ? char32_t(Byte) : char32_t(HighHalf[Byte - 0x80]);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ char32_t Cp1250CodePoint(unsigned char Byte);
 
 // Decodes UTF-8 into code points; an invalid sequence gives U+FFFD for each bad byte.
 std::u32string Utf8ToCodePoints(std::string_view Text);
+// The code point of the UTF-8 sequence at Pos and in Length the bytes it takes; an invalid
+// sequence takes one byte and gives -1. A byte below 0x80 is always one code point of its own.
+int32_t DecodeUtf8At(std::string_view Text, size_t Pos, size_t& Length);
 std::string CodePointsToUtf8(std::u32string_view CodePoints);
 void AppendUtf8(std::string& Out, char32_t CodePoint);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -72,6 +73,18 @@ void ReplaceFileWith(const fs::path& Target, const void* Data, size_t Size)
     Temporary.Descriptor = -1;
     if (Closed != 0)
         Fail("cannot close " + Temporary.Path.string() + ": " + std::strerror(errno));
+    // A file (or a link) that stands there is exchanged with the temporary, which then takes the
+    // old file away: as atomic as a rename over it, but it spares the flush a journaling file
+    // system starts for a rename that replaces a file (milliseconds on a busy disk, for files
+    // the program writes anew whenever it wants them). Anything else there, and a file system
+    // without the exchange, gets the plain rename and its refusal.
+    struct stat Existing{};
+    if (::lstat(Target.c_str(), &Existing) == 0 && (S_ISREG(Existing.st_mode) || S_ISLNK(Existing.st_mode)) &&
+        ::renameat2(AT_FDCWD, Temporary.Path.c_str(), AT_FDCWD, Target.c_str(), RENAME_EXCHANGE) == 0) {
+        // The old file goes; should it stay, it is a hidden temporary beside a complete target.
+        ::unlink(Temporary.Path.c_str());
+        return;
+    }
     std::error_code Code;
     fs::rename(Temporary.Path, Target, Code);
     if (Code)

@@ -20,7 +20,10 @@ struct TExclusiveTemporary
 // ("cannot create a temporary file in <folder>: <reason>").
 TExclusiveTemporary CreateExclusiveTemporary(const std::filesystem::path& Target);
 
-// Writes Size bytes to a new temporary for Target and renames it over Target. On any failure it
+// Writes Size bytes to a new temporary for Target and puts it in Target's place: exchanged with
+// a file or link that stands there (the old one is then removed), else renamed. Meant for the
+// files the program writes anew at will (the report's); a project file goes through its own
+// save. On any failure it
 // throws FileStreamError naming Target and the reason, and removes its own temporary and
 // nothing else: Target, whoever wrote it, stays as it was.
 void ReplaceFileWith(const std::filesystem::path& Target, const void* Data, size_t Size);

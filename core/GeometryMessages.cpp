@@ -1,5 +1,6 @@
 #include "GeometryMessages.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <stdexcept>
@@ -129,6 +130,10 @@ constexpr TIdRun IdRuns[] = {
     {38, 5, 1751, 3071},
     {38, 1, 1761, 3076},
     {38, 2, 1758, 3077},
+    // The scope of the hollow-section joints: one text and one picture for every general rule.
+    {39, 10, 9583, 9584, 0, 0},
+    // The range of validity on a round chord.
+    {39, 10, 9591, 9592, 0, 0},
 };
 
 // A picture list must cover its run exactly.
@@ -162,7 +167,34 @@ const char* ReportRelation(uint8_t Relation)
     }
 }
 
-bool Holds(uint8_t Relation, double Value1, double Value2)
+// Prefix, then Pattern with its "%s" taking Values in turn (a "%s" past the values stands).
+std::string FillLengths(std::string_view Prefix, std::string_view Pattern, const double* Values, size_t Count,
+                        bool Html)
+{
+    std::string Text(Prefix);
+    size_t Next = 0;
+    for (size_t I = 0; I < Pattern.size(); ++I) {
+        if (Pattern[I] == '%' && I + 1 < Pattern.size() && Pattern[I + 1] == 's' && Next < Count) {
+            if (Units)
+                Text += Html ? Units->FormatWithUnitHtml(qLength, Values[Next]) : Units->FormatWithUnit(qLength, Values[Next]);
+            ++Next;
+            ++I;
+        } else {
+            Text += Pattern[I];
+        }
+    }
+    return Text;
+}
+
+const TUnit& RequireUnits()
+{
+    if (!Units) throw std::logic_error("geometry message text: the units of measure are not set");
+    return *Units;
+}
+
+} // namespace
+
+bool RelationHolds(uint8_t Relation, double Value1, double Value2)
 {
     switch (Relation) {
     case relGreater: return Value1 > Value2;
@@ -173,13 +205,22 @@ bool Holds(uint8_t Relation, double Value1, double Value2)
     }
 }
 
-const TUnit& RequireUnits()
+TMessageName::TMessageName(std::string_view Pattern, std::initializer_list<double> Values)
+    : TMessageName(Pattern, Pattern, Values)
 {
-    if (!Units) throw std::logic_error("geometry message text: the units of measure are not set");
-    return *Units;
 }
 
-} // namespace
+TMessageName::TMessageName(std::string_view ScreenPattern, std::string_view ReportPattern,
+                           std::initializer_list<double> List)
+    : Screen(ScreenPattern), Report(ReportPattern), Count(List.size())
+{
+    if (List.size() > Values.size()) throw std::logic_error("a message name takes at most three values");
+    std::copy(List.begin(), List.end(), Values.begin());
+}
+
+std::string TMessageName::ScreenText() const { return FillLengths(Prefix, Screen, Values.data(), Count, false); }
+
+std::string TMessageName::ReportText() const { return FillLengths(Prefix, Report, Values.data(), Count, true); }
 
 TMessageIds MessageIds(uint8_t Category, uint16_t MsgNo)
 {
@@ -223,7 +264,7 @@ std::string TError::GetReportText() const
 
 bool TGeometryMessages::AddMessage(const TMessageArgs& Args)
 {
-    if (!Holds(Args.Relation, Args.Value1, Args.Value2)) return false;
+    if (!RelationHolds(Args.Relation, Args.Value1, Args.Value2)) return false;
     auto Error = std::make_unique<TError>();
     Error->Category = Args.Category;
     Error->Kind = Args.Kind;
@@ -241,6 +282,16 @@ bool TGeometryMessages::AddMessage(const TMessageArgs& Args)
     Error->Name1Html = Args.Name1Html;
     List.push_back(std::move(Error));
     return true;
+}
+
+bool TGeometryMessages::AddMessage(TMessageArgs Args, const TMessageName& Name1, const TMessageName& Name2)
+{
+    if (!RelationHolds(Args.Relation, Args.Value1, Args.Value2)) return false;
+    Args.Name1 = Name1.ScreenText();
+    Args.Name2 = Name2.ScreenText();
+    Args.Name1Html = Name1.ReportText();
+    Args.Name2Html = Name2.ReportText();
+    return AddMessage(Args);
 }
 
 bool TGeometryMessages::HasBlocking() const

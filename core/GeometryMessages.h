@@ -2,9 +2,13 @@
 // connection, shown by the geometry-message window and printed in the report's warnings.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Relations of a condition "Value1 relation Value2".
@@ -25,7 +29,7 @@ struct TMessageIds
 };
 
 // Ids of message MsgNo (from 1) of Category; 0/0 for message 0, a number past the category's
-// run and a category above 38.
+// run and a category above 39.
 TMessageIds MessageIds(uint8_t Category, uint16_t MsgNo);
 // How many messages Category has ids for.
 uint16_t MessageCount(uint8_t Category);
@@ -79,6 +83,30 @@ struct TMessageArgs
     bool Blocking = false;
 };
 
+// Whether "Value1 relation Value2" holds; a relation outside 1-4 never holds.
+bool RelationHolds(uint8_t Relation, double Value1, double Value2);
+
+// The name of a value in a message: a pattern whose "%s" take up to three lengths, in turn, in
+// the chosen units (plain on the screen, in mark-up in the report; empty without units), after
+// a fixed Prefix. It keeps the patterns and the values and writes the texts out only for a
+// message that applies, so a rule that holds formats nothing. The texts it views must outlive
+// it (literals, or a string of the same expression).
+struct TMessageName
+{
+    TMessageName(const char* Name) : Screen(Name), Report(Name) {}
+    TMessageName(std::string_view Pattern, std::initializer_list<double> Values);
+    TMessageName(std::string_view ScreenPattern, std::string_view ReportPattern, std::initializer_list<double> Values);
+
+    std::string ScreenText() const;
+    std::string ReportText() const;
+
+    std::string_view Prefix;
+    std::string_view Screen;
+    std::string_view Report;
+    std::array<double, 3> Values{};
+    size_t Count = 0;
+};
+
 class TGeometryMessages
 {
 public:
@@ -88,6 +116,8 @@ public:
     // Adds a message when "Value1 relation Value2" holds and returns whether it did; a
     // relation outside 1-4 never holds.
     bool AddMessage(const TMessageArgs& Args);
+    // The same with the names of Args written from Name1 and Name2, only when it holds.
+    bool AddMessage(TMessageArgs Args, const TMessageName& Name1, const TMessageName& Name2);
     void ClearMessages() { List.clear(); }
     // Whether a message that blocks the calculation stands.
     bool HasBlocking() const;

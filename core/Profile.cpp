@@ -262,11 +262,25 @@ double TProfile::SectionArea() const
     return 4 * Sq(r) + 2 * b * tf + (h - 2 * tf) * tw - Pi * Sq(r);
 }
 
+// A welded angle (no fillets), from the outer face of the horizontal leg: the vertical leg
+// t*h at h/2 and the horizontal leg t*(b - t) at t/2. Across the width the legs exchange roles.
+double TProfile::WeldedAngleCentroid(bool AlongHeight) const
+{
+    const double t = FlangeThickness;
+    const double Along = AlongHeight ? Height : FlangeWidth, Other = AlongHeight ? FlangeWidth : Height;
+    return (t * Along * (Along / 2) + t * (Other - t) * (t / 2)) / (t * (Along + Other - t));
+}
+
 double TProfile::CentroidAlongWidth() const
 {
     const uint8_t S = Series;
     if (S == 27 || S == 28)
         return AngleMomentAlongWidth() / SectionArea();
+    // A double angle: the distance of each angle's centroid from its own outer face.
+    if (S == 30 || S == 31)
+        return AngleMomentAlongWidth() / (SectionArea() / 2);
+    if (S == 29 || S == 32)
+        return WeldedAngleCentroid(false);
     // HL sections (20) are doubly symmetric like every other I section.
     if (In(S, 0, 26) || (In(S, 45, 72) && !In(S, 50, 52)))
         return FlangeWidth / 2;
@@ -284,6 +298,8 @@ double TProfile::CentroidAlongHeight() const
         return AngleMomentAlongHeight() / SectionArea();
     if (S == 30 || S == 31)
         return AngleMomentAlongHeight() / (SectionArea() / 2);
+    if (S == 29 || S == 32)
+        return WeldedAngleCentroid(true);
     if (In(S, 55, 71))
         return TCentroid();
     if (S == 72)
@@ -354,6 +370,11 @@ double TProfile::InertiaZ() const
 }
 
 double TProfile::WebHeight() const { return Height - FlangeThickness - FlangeThickness2; }
+
+double TProfile::WallThickness() const
+{
+    return In(Series, 45, 48) ? FlangeThickness : WebThickness;
+}
 
 double TProfile::WebInertia() const { return WebThickness * Cube(WebHeight()) / 12; }
 
@@ -460,6 +481,18 @@ void TProfile::ReadFrom(TStream& Stream)
     if (Material)
         Material->ReadFrom(Stream);
     ArchiveFields(0, Stream, false);
+}
+
+void SetRolledEqualAngle(TProfile& P, const std::string& Name, double Leg, double T, double R, double R1)
+{
+    P.SetSeries(27);
+    P.Name = Name;
+    P.SetHeight(Leg);
+    P.SetFlangeWidth(Leg);
+    P.SetFlangeThickness(T);
+    P.SetWebThickness(T);
+    P.SetRootRadius(R);
+    P.SetToeRadius(R1);
 }
 
 // ---- code classes ---------------------------------------------------------------------------

@@ -105,6 +105,11 @@ public:
     double WebHeight() const;
     double WebInertia() const;
 
+    // The one wall of a rolled hollow section (series 45 to 48): its flange thickness, which a
+    // catalogue row or the section editor may leave different from tw. Any other section, the
+    // welded box 49 among them, answers its web thickness (the box's side walls).
+    double WallThickness() const;
+
     // Whether the section can enter a calculation: every dimension finite and positive (radii
     // finite and not negative) and a positive SectionArea.
     TSectionCheck ValidateForCalculation() const;
@@ -129,9 +134,13 @@ private:
     double AngleArea() const;
     double AngleMomentAlongHeight() const;
     double AngleMomentAlongWidth() const;
+    double WeldedAngleCentroid(bool AlongHeight) const;
     double TCentroid() const;
     double WeldedCentroid() const;
 };
+
+// A rolled equal-leg angle of the catalogue (series 27) given by its dimensions.
+void SetRolledEqualAngle(TProfile& P, const std::string& Name, double Leg, double T, double R, double R1);
 
 class TProfilePN90 : public TProfile
 {

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 
 namespace {
@@ -51,11 +52,20 @@ public:
 
     std::optional<std::vector<uint8_t>> Picture(uint32_t Id) const override
     {
+        const std::optional<std::span<const uint8_t>> Bytes = PictureView(Id);
+        if (!Bytes)
+            return std::nullopt;
+        return std::vector<uint8_t>(Bytes->begin(), Bytes->end());
+    }
+
+    // The module's pictures lie in its read-only data until it is closed.
+    std::optional<std::span<const uint8_t>> PictureView(uint32_t Id) const override
+    {
         const unsigned char* Data = nullptr;
         unsigned long Size = 0;
         if (PictureFunc(Id, &Data, &Size) != 1 || !Data)
             return std::nullopt;
-        return std::vector<uint8_t>(Data, Data + Size);
+        return std::span<const uint8_t>(Data, Size);
     }
 
 private:
@@ -101,6 +111,12 @@ std::unique_ptr<TResourceLibrary> LoadResourceModule(const std::filesystem::path
     auto* StringFunc = reinterpret_cast<TVedoResourceStringFunc>(Find(VEDO_RESOURCE_STRING_SYMBOL));
     auto* PictureFunc = reinterpret_cast<TVedoResourcePictureFunc>(Find(VEDO_RESOURCE_PICTURE_SYMBOL));
     return std::make_unique<TModuleLibrary>(Handle, Path.filename().string(), StringFunc, PictureFunc);
+}
+
+uint64_t TResourceLibrary::NextSerial()
+{
+    static std::atomic<uint64_t> Last{0};
+    return ++Last;
 }
 
 std::unique_ptr<TResourceLibrary> LoadResourceLibrary(const std::string& LibraryName,

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ public:
 class TResourceLibrary
 {
 public:
+    TResourceLibrary() : LibrarySerial(NextSerial()) {}
+    TResourceLibrary(const TResourceLibrary&) : LibrarySerial(NextSerial()) {}
+    TResourceLibrary& operator=(const TResourceLibrary&) { return *this; }
     virtual ~TResourceLibrary() = default;
     // The library's name as the programs load it ("VedoStrPL.so").
     virtual std::string Name() const = 0;
@@ -27,6 +31,17 @@ public:
     virtual std::optional<std::string> String(uint32_t Id) const = 0;
     // The BMP bytes of picture Id, or nothing when the library lacks it.
     virtual std::optional<std::vector<uint8_t>> Picture(uint32_t Id) const = 0;
+    // The BMP bytes of picture Id where the library holds them unchanged for as long as it is
+    // loaded (a module's own memory), without a copy; nothing when it lacks the picture or
+    // keeps no such bytes (then only Picture gives them).
+    virtual std::optional<std::span<const uint8_t>> PictureView(uint32_t /*Id*/) const { return std::nullopt; }
+    // A number no other library object of this run has had: whoever keeps what a library gave
+    // tells by it a module loaded anew at the same address.
+    uint64_t Serial() const { return LibrarySerial; }
+
+private:
+    static uint64_t NextSerial();
+    uint64_t LibrarySerial;
 };
 
 // The platform's name of a library of the Windows programs: "VedoStrPL.dll" -> "VedoStrPL.so".

@@ -1,5 +1,6 @@
 #include "Stream.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -7,6 +8,7 @@
 
 #include "Archive.h"
 #include "Cp1250.h"
+#include "Numbers.h"
 
 namespace {
 
@@ -112,9 +114,19 @@ void TMemoryStream::Write(const void* Buffer, size_t Count)
 {
     if (Count == 0)
         return;
-    if (Pos + Count > Data.size())
-        Data.resize(static_cast<size_t>(Pos + Count));
-    std::memcpy(Data.data() + Pos, Buffer, Count);
+    const auto End = static_cast<size_t>(Pos + Count);
+    // A project is written field by field: the buffer grows in steps of its own (4 KiB, then
+    // doubling), never by a field.
+    if (End > Data.capacity())
+        Data.reserve(std::max<size_t>({End, 2 * Data.capacity(), 4096}));
+    const auto* Bytes = static_cast<const uint8_t*>(Buffer);
+    if (Pos == Data.size()) {
+        Data.insert(Data.end(), Bytes, Bytes + Count);
+    } else {
+        if (End > Data.size())
+            Data.resize(End);
+        std::memcpy(Data.data() + Pos, Bytes, Count);
+    }
     Pos += Count;
 }
 
@@ -420,4 +432,27 @@ void ArchiveString(uint8_t Mode, TStream& Stream, std::string& Value, const char
         Value = ReadString(Stream, Field);
     else if (Mode == 1)
         WriteString(Stream, Value, Field);
+}
+
+void ArchivePositiveDoubles(uint8_t Mode, TStream& Stream, std::span<const TPositiveDouble> Values)
+{
+    if (Mode == 1)
+    {
+        for (const TPositiveDouble& V : Values)
+            WriteDouble(Stream, *V.Value);
+        return;
+    }
+    if (Mode != 0)
+        return;
+    std::vector<double> Read(Values.size());
+    for (size_t i = 0; i < Values.size(); ++i)
+    {
+        const uint64_t Offset = Stream.Position();
+        Read[i] = ReadDouble(Stream, Values[i].Field);
+        if (!(Read[i] > 0))
+            throw StreamReadError(Stream.Name(), Offset, Values[i].Field,
+                                  "a partial factor must be positive, not " + FloatToStr(Read[i]));
+    }
+    for (size_t i = 0; i < Values.size(); ++i)
+        *Values[i].Value = Read[i];
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -140,3 +141,14 @@ void ArchiveWord(uint8_t Mode, TStream& Stream, uint16_t& Value, const char* Fie
 void ArchiveInt(uint8_t Mode, TStream& Stream, int32_t& Value, const char* Field);
 void ArchiveDouble(uint8_t Mode, TStream& Stream, double& Value, const char* Field);
 void ArchiveString(uint8_t Mode, TStream& Stream, std::string& Value, const char* Field);
+
+// One Double of a list that must be positive (the partial factors of a design code).
+struct TPositiveDouble
+{
+    double* Value;
+    const char* Field;
+};
+// Mode 1 writes the values in order. Mode 0 reads all of them first and refuses one that is
+// not positive (StreamReadError at its offset), so a refused or cut list changes none of them.
+// Any other Mode moves no byte.
+void ArchivePositiveDoubles(uint8_t Mode, TStream& Stream, std::span<const TPositiveDouble> Values);

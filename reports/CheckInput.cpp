@@ -139,20 +139,21 @@ TCalculationInputError::TCalculationInputError(std::vector<TCalculationInputProb
 {
 }
 
-void TInputProblems::Add(const std::string& Field, const std::string& Symbol, double Value, uint16_t ReasonId,
+void TInputProblems::Add(std::string_view Field, const TSymbolText& Symbol, double Value, uint16_t ReasonId,
                          uint8_t Quantity)
 {
-    List.push_back({Prefix.empty() ? Field : Prefix + "." + Field, Value, ReasonId, CurrentPart, Symbol, Quantity});
+    std::string Name = Prefix.empty() ? std::string(Field) : Prefix + "." + std::string(Field);
+    List.push_back({std::move(Name), Value, ReasonId, CurrentPart, Symbol.Text(), Quantity});
 }
 
-void TInputProblems::AddLabelled(const std::string& Field, uint16_t LabelId, double Value, uint16_t ReasonId,
+void TInputProblems::AddLabelled(std::string_view Field, uint16_t LabelId, double Value, uint16_t ReasonId,
                                  uint8_t Quantity)
 {
     Add(Field, "", Value, ReasonId, Quantity);
     List.back().LabelId = LabelId;
 }
 
-void TInputProblems::Positive(const std::string& Field, const std::string& Symbol, double Value, uint8_t Quantity,
+void TInputProblems::Positive(std::string_view Field, const TSymbolText& Symbol, double Value, uint8_t Quantity,
                               double Floor)
 {
     if (!std::isfinite(Value))
@@ -161,7 +162,7 @@ void TInputProblems::Positive(const std::string& Field, const std::string& Symbo
         Add(Field, Symbol, Value, inputtext::NotPositive, Quantity);
 }
 
-void TInputProblems::Finite(const std::string& Field, const std::string& Symbol, double Value, uint8_t Quantity)
+void TInputProblems::Finite(std::string_view Field, const TSymbolText& Symbol, double Value, uint8_t Quantity)
 {
     if (!std::isfinite(Value))
         Add(Field, Symbol, Value, inputtext::NotFinite, Quantity);
@@ -182,4 +183,23 @@ void TInputProblems::Section(const TProfile& S, bool WithArea)
         Add("Height", "h", S.Height, inputtext::NotAboveFlanges);
     if (WithArea)
         Positive("SectionArea", "A", S.SectionArea(), qArea);
+}
+
+void RunRefusingBadInput(std::vector<TCalculationInputProblem> Problems, const std::function<void()>& Clear,
+                         const std::function<void()>& Body)
+{
+    if (!Problems.empty())
+    {
+        Clear();
+        throw TCalculationInputError(std::move(Problems));
+    }
+    try
+    {
+        Body();
+    }
+    catch (const InvalidCheckInput& E)
+    {
+        Clear();
+        throw TCalculationInputError({{E.check + "." + E.argument, E.value, inputtext::ElementCheck, 0, "", 0}});
+    }
 }

@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -124,27 +126,43 @@ public:
     std::vector<TCalculationInputProblem> Problems;
 };
 
+// A field's label in the symbol mark-up, in up to three pieces ("t{", a suffix, "}") that are
+// put together only for a refused value. The pieces are views of texts that outlive the call.
+struct TSymbolText
+{
+    TSymbolText(const char* Text) : Head(Text) {}
+    TSymbolText(std::string_view Text) : Head(Text) {}
+    TSymbolText(const std::string& Text) : Head(Text) {}
+    TSymbolText(std::string_view AHead, std::string_view AMiddle, std::string_view ATail)
+        : Head(AHead), Middle(AMiddle), Tail(ATail)
+    {
+    }
+    std::string Text() const { return std::string(Head).append(Middle).append(Tail); }
+
+    std::string_view Head, Middle, Tail;
+};
+
 // Collects the problems of one validation run.
 class TInputProblems
 {
 public:
     std::vector<TCalculationInputProblem> List;
 
-    // The part the next problems belong to, and the prefix of their model fields.
-    void Part(uint16_t PartId, std::string FieldPrefix)
+    // The part the next problems belong to, and the prefix of their model fields. The names are
+    // views: a problem's texts are made only when a value is refused.
+    void Part(uint16_t PartId, std::string_view FieldPrefix)
     {
         CurrentPart = PartId;
-        Prefix = std::move(FieldPrefix);
+        Prefix.assign(FieldPrefix);
     }
-    void Add(const std::string& Field, const std::string& Symbol, double Value, uint16_t ReasonId,
-             uint8_t Quantity = 1);
+    void Add(std::string_view Field, const TSymbolText& Symbol, double Value, uint16_t ReasonId, uint8_t Quantity = 1);
     // A problem whose label is a text of the report strings.
-    void AddLabelled(const std::string& Field, uint16_t LabelId, double Value, uint16_t ReasonId, uint8_t Quantity);
+    void AddLabelled(std::string_view Field, uint16_t LabelId, double Value, uint16_t ReasonId, uint8_t Quantity);
     // A length, area, strength or factor that must be finite and above Floor.
-    void Positive(const std::string& Field, const std::string& Symbol, double Value, uint8_t Quantity = 1,
+    void Positive(std::string_view Field, const TSymbolText& Symbol, double Value, uint8_t Quantity = 1,
                   double Floor = 0);
     // A force or moment: any finite value.
-    void Finite(const std::string& Field, const std::string& Symbol, double Value, uint8_t Quantity);
+    void Finite(std::string_view Field, const TSymbolText& Symbol, double Value, uint8_t Quantity);
     // The dimensions of a section, the same rules for both codes: height, web and both flange
     // thicknesses and the flange width above zero, the root radius not below zero, the height
     // above both flanges; the area above zero when WithArea.
@@ -154,3 +172,9 @@ private:
     uint16_t CurrentPart = 0;
     std::string Prefix;
 };
+
+// The frame of every connection's Calculate: Problems (what its input check found) refuse the
+// run before any check; an element check that still refuses its input refuses the whole run.
+// Either way Clear empties the results and TCalculationInputError carries what was refused.
+void RunRefusingBadInput(std::vector<TCalculationInputProblem> Problems, const std::function<void()>& Clear,
+                         const std::function<void()>& Body);

@@ -415,6 +415,53 @@ void TConnectionNote::WritePlateTable(uint16_t TitleId, const TPlate& Plate, con
     Lines.push_back("</table>");
 }
 
+void TConnectionNote::WriteThicknessTable(uint16_t TitleId, double Thickness, const std::string& Suffix,
+                                          TSteelMaterial& Material, uint16_t PictureId)
+{
+    const std::string Picture = ImageOf(PictureId);
+    auto& Lines = Note.Lines;
+    Lines.push_back("<table width=\"100%\" border=\"1\">");
+    Lines.push_back("<tr align=center>");
+    Lines.push_back("<td colspan=\"5\"><b>" + ToIso88592(LoadNoteString(TitleId)) + "</b></td>");
+    Lines.push_back("</tr>");
+    Lines.push_back("<tr align=center>");
+    Lines.push_back("<td rowspan=\"2\">" + Picture + "</td>");
+    Lines.push_back("<td>t<sub>" + Suffix + "</sub></td>");
+    Lines.push_back("</tr>");
+    Lines.push_back("<tr align=center>");
+    Lines.push_back(Cell(WithUnitHtml(qLength, Thickness)));
+    AddMaterialRows(Material);
+    Lines.push_back("</tr>");
+    Lines.push_back("</table>");
+}
+
+void TConnectionNote::WriteLoadsTable(const char* NSymbol, const char* VSymbol, const char* MSymbol, double N,
+                                      double V, double M, uint16_t PictureId)
+{
+    auto& Lines = Note.Lines;
+    auto Row = [&](uint16_t TextId, const char* Symbol, uint8_t Quantity, double Value, bool WithPicture) {
+        Lines.push_back("<tr>");
+        Lines.push_back("<td width=\"20%\">" + ToIso88592(LoadNoteString(TextId)) + "</td>");
+        Lines.push_back("<td width=\"8%\">" + MarkupToHtml(Symbol) + "</td>");
+        Lines.push_back("<td width=\"15%\">" + (Units ? Units->FormatValue(Quantity, Value) : std::string()) +
+                        "</td>");
+        Lines.push_back("<td width=\"8%\" align=\"center\">" +
+                        MarkupToHtml(Units ? Units->UnitLabelHtml(Quantity) : std::string()) + "</td>");
+        if (WithPicture) {
+            // The picture spans the table's three rows.
+            const std::string Source = SaveResourceBitmap(Note.LibraryName, PictureId);
+            Lines.push_back("<td width=\"37%\" align=\"center\" rowspan=\"3\" >" +
+                            (Source.empty() ? std::string("</td>") : "<img src=\"" + Source + "\"/></td>"));
+        }
+        Lines.push_back("</tr>");
+    };
+    Lines.push_back("<table width=\"100%\">");
+    Row(54, NSymbol, qForce, N, true);
+    Row(55, VSymbol, qForce, V, false);
+    Row(56, MSymbol, qMoment, M, false);
+    Lines.push_back("</table>");
+}
+
 uint16_t TConnectionNote::DimensionedSectionBitmapId(uint8_t Series)
 {
     switch (Series) {

@@ -93,6 +93,15 @@ public:
     // else std::invalid_argument and nothing is appended.
     void WritePlateTable(uint16_t TitleId, const TPlate& Plate, const std::string& Suffix, uint16_t PictureId);
 
+    // A part of which only the thickness counts (a joined plate): the same bordered table as
+    // WritePlateTable with one dimension, "t" with Suffix as subscript, and the material rows.
+    void WriteThicknessTable(uint16_t TitleId, double Thickness, const std::string& Suffix,
+                             TSteelMaterial& Material, uint16_t PictureId);
+    // The three-row table of a load case: report texts 54, 55, 56, the symbols (formula
+    // mark-up), the values and their units, and the picture spanning the rows.
+    void WriteLoadsTable(const char* NSymbol, const char* VSymbol, const char* MSymbol, double N, double V, double M,
+                         uint16_t PictureId);
+
     // The dimensioned cross-section picture of a series; 0 (no picture) from series 73 on.
     static uint16_t DimensionedSectionBitmapId(uint8_t Series);
     // The small section icon of a series; 0 for the series that have none (7, 20, 36, 37,

@@ -1,12 +1,14 @@
 #include "HTMLNote.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <mutex>
 #include <set>
+#include <span>
 #include <system_error>
 #include <utility>
 
@@ -36,13 +38,50 @@ constexpr char32_t Iso88592High[96] = {
     0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
+// Every code point of the upper half lies below U+02E0: a table from there to the byte.
+constexpr char32_t Iso88592Limit = 0x2E0;
+
 int Iso88592ByteOf(char32_t CodePoint)
 {
     // The C1 controls are no text: they go out as entities with everything else.
     if (CodePoint < 0x80) return static_cast<int>(CodePoint);
-    const auto* Found = std::find(std::begin(Iso88592High), std::end(Iso88592High), CodePoint);
-    if (Found == std::end(Iso88592High)) return -1;
-    return 0xA0 + static_cast<int>(Found - std::begin(Iso88592High));
+    static const std::array<int16_t, Iso88592Limit> Bytes = [] {
+        std::array<int16_t, Iso88592Limit> Table;
+        Table.fill(-1);
+        for (size_t I = 0; I < std::size(Iso88592High); ++I)
+            Table[Iso88592High[I]] = static_cast<int16_t>(0xA0 + I);
+        return Table;
+    }();
+    return CodePoint < Iso88592Limit ? Bytes[CodePoint] : -1;
+}
+
+// Appends the page bytes of Text to Out (see EncodeIso88592). A byte below 0x80 is never part
+// of a longer UTF-8 sequence, so every run of them is copied whole and only the characters
+// between the runs are decoded.
+void AppendIso88592(std::string& Out, std::string_view Text)
+{
+    size_t Pos = 0;
+    while (Pos < Text.size()) {
+        size_t Run = Pos;
+        while (Run < Text.size() && static_cast<unsigned char>(Text[Run]) < 0x80)
+            ++Run;
+        Out.append(Text.data() + Pos, Run - Pos);
+        Pos = Run;
+        while (Pos < Text.size() && static_cast<unsigned char>(Text[Pos]) >= 0x80) {
+            size_t Length;
+            const int32_t Decoded = DecodeUtf8At(Text, Pos, Length);
+            Pos += Length;
+            const char32_t CodePoint = Decoded < 0 ? char32_t(0xFFFD) : static_cast<char32_t>(Decoded);
+            const int Byte = Iso88592ByteOf(CodePoint);
+            if (Byte >= 0) {
+                Out += static_cast<char>(Byte);
+            } else {
+                Out += "&#";
+                Out += std::to_string(static_cast<uint32_t>(CodePoint));
+                Out += ';';
+            }
+        }
+    }
 }
 
 std::string FormatValueOf(uint8_t Quantity, double Value)
@@ -125,23 +164,87 @@ const TResourceLibrary& PictureLibrary(const std::string& Library)
     return *Entry;
 }
 
+// The folder the report being written has already made sure of; a new report checks again.
+std::mutex FolderMutex;
+fs::path CheckedFolder;
+
 fs::path ReportFolder()
 {
     if (NotesDir.empty()) throw ReportWriteError("The report folder is not set");
+    {
+        std::lock_guard<std::mutex> Lock(FolderMutex);
+        if (!CheckedFolder.empty() && CheckedFolder == NotesDir) return NotesDir;
+    }
     std::error_code Error;
     fs::create_directories(NotesDir, Error);
     if (Error || !fs::is_directory(NotesDir))
         throw ReportWriteError("The report folder " + NotesDir.string() + " cannot be created: " +
                                (Error ? Error.message() : std::string("it is not a folder")));
+    std::lock_guard<std::mutex> Lock(FolderMutex);
+    CheckedFolder = NotesDir;
     return NotesDir;
+}
+
+// The module pictures already in a report folder: by file, the module object they came from
+// and their size. A picture is written again when the module is another one, or when the
+// file is gone or has another size (a user deleted or replaced it between two reports).
+struct TWrittenPicture
+{
+    uint64_t Library = 0;
+    uintmax_t Size = 0;
+};
+std::mutex PicturesMutex;
+std::map<fs::path, TWrittenPicture> WrittenPictures;
+
+bool IsWritten(const fs::path& Path, uint64_t Library, size_t Size)
+{
+    {
+        std::lock_guard<std::mutex> Lock(PicturesMutex);
+        const auto Found = WrittenPictures.find(Path);
+        if (Found == WrittenPictures.end() || Found->second.Library != Library || Found->second.Size != Size)
+            return false;
+    }
+    std::error_code Error;
+    return fs::file_size(Path, Error) == Size && !Error;
+}
+
+void MarkWritten(const fs::path& Path, uint64_t Library, size_t Size)
+{
+    std::lock_guard<std::mutex> Lock(PicturesMutex);
+    WrittenPictures[Path] = {Library, Size};
+}
+
+void ForgetWritten(const fs::path& Path)
+{
+    std::lock_guard<std::mutex> Lock(PicturesMutex);
+    WrittenPictures.erase(Path);
 }
 
 // Through an exclusive temporary of this writer's own (see ExclusiveFile.h): a planted link is
 // never followed, and a program writing the same folder at once loses no file of its own.
-void WriteWholeFile(const fs::path& Path, const char* Data, size_t Size)
+//
+// The folder is checked once per report; when it has gone since (removed while the report was
+// being written), it is made again and the file written once more.
+void ReplaceInReportFolder(const fs::path& Path, const char* Data, size_t Size)
 {
     try {
         ReplaceFileWith(Path, Data, Size);
+    } catch (const FileStreamError&) {
+        std::error_code Error;
+        if (fs::is_directory(Path.parent_path(), Error)) throw;
+        {
+            std::lock_guard<std::mutex> Lock(FolderMutex);
+            CheckedFolder.clear();
+        }
+        ReportFolder();
+        ReplaceFileWith(Path, Data, Size);
+    }
+}
+
+void WriteWholeFile(const fs::path& Path, const char* Data, size_t Size)
+{
+    try {
+        ReplaceInReportFolder(Path, Data, Size);
     } catch (const FileStreamError& Error) {
         throw ReportWriteError("The file " + Path.string() + " cannot be written: " + Error.what());
     }
@@ -239,13 +342,7 @@ std::string EncodeIso88592(std::string_view Text)
 {
     std::string Bytes;
     Bytes.reserve(Text.size());
-    for (const char32_t CodePoint : Utf8ToCodePoints(Text)) {
-        const int Byte = Iso88592ByteOf(CodePoint);
-        if (Byte >= 0)
-            Bytes += static_cast<char>(Byte);
-        else
-            Bytes += "&#" + std::to_string(static_cast<uint32_t>(CodePoint)) + ";";
-    }
+    AppendIso88592(Bytes, Text);
     return Bytes;
 }
 
@@ -261,7 +358,18 @@ std::string SaveResourceBitmap(const std::string& Library, uint16_t Id)
     if (Id == 0) return "";
     const std::string FileName = "img" + Library + "_" + std::to_string(Id) + ".bmp";
     const fs::path Path = ReportFolder() / FileName;
-    std::optional<std::vector<uint8_t>> Bytes = PictureLibrary(Library).Picture(Id);
+    const TResourceLibrary& Source = PictureLibrary(Library);
+    // A module's picture is written once into each folder, straight from the module.
+    if (const std::optional<std::span<const uint8_t>> View = Source.PictureView(Id)) {
+        if (!IsWritten(Path, Source.Serial(), View->size())) {
+            ForgetWritten(Path);
+            WriteWholeFile(Path, reinterpret_cast<const char*>(View->data()), View->size());
+            MarkWritten(Path, Source.Serial(), View->size());
+        }
+        return "./" + FileName;
+    }
+    ForgetWritten(Path);
+    std::optional<std::vector<uint8_t>> Bytes = Source.Picture(Id);
     if (!Bytes) {
         WarnMissingPicture(Library, Id);
         Bytes = WhitePixelBmp();
@@ -291,6 +399,10 @@ THTMLNote::THTMLNote(std::string LibraryName) : LibraryName(std::move(LibraryNam
 
 void THTMLNote::BeginDocument()
 {
+    {
+        std::lock_guard<std::mutex> Lock(FolderMutex);
+        CheckedFolder.clear();
+    }
     ChapterCount = 0;
     SectionCount = 0;
     const std::string Background = SaveResourceBitmap(LibraryName, 1269);
@@ -330,15 +442,20 @@ void THTMLNote::EndDocument()
 {
     Add("</body>");
     Add("</html>");
+    // The page is about as long as its text, with a little room for the entities.
+    size_t Expected = 0;
+    for (const std::string& Line : Lines)
+        Expected += Line.size() + Line.size() / 8 + 2;
     std::string Bytes;
+    Bytes.reserve(Expected);
     for (const std::string& Line : Lines) {
-        Bytes += EncodeIso88592(Line);
+        AppendIso88592(Bytes, Line);
         Bytes += "\r\n";
     }
     const fs::path Folder = ReportFolder();
     const fs::path Target = Folder / "Note.html";
     try {
-        ReplaceFileWith(Target, Bytes.data(), Bytes.size());
+        ReplaceInReportFolder(Target, Bytes.data(), Bytes.size());
     } catch (const FileStreamError& Error) {
         throw ReportWriteError("The report " + Target.string() + " cannot be written into the folder " +
                                Folder.string() + ": " + Error.what());

@@ -48,7 +48,10 @@ std::string EncodeIso88592(std::string_view Text);
 std::string RatioText(double Ratio);
 
 // Exports picture Id of the picture library Library ("VedoBmp", "ErrBmp") as
-// NotesDir / "img<Library>_<Id>.bmp", rewriting it on every use, and returns "./img<Library>_<Id>.bmp".
+// NotesDir / "img<Library>_<Id>.bmp" and returns "./img<Library>_<Id>.bmp". A module's picture
+// is written once per folder and run, straight from the module's memory, and again only when
+// the module was loaded anew or the file is missing or of another size; a picture of any other
+// library is written on every use.
 // Id 0 means no picture: nothing is written and the result is "". A picture the library lacks
 // is written as a 1x1 white bitmap with one warning per library and id. The library is the
 // loaded BitmapLib or ErrorBitmapLib for their names, else the module of that name beside the

@@ -95,27 +95,21 @@ void TResultsBoltsPN90::Clear()
 {
     TResultsBolts::Clear();
     // Every field this class adds is a Double that Clear zeroes.
-    const TResultsBolts Base = *this;
-    *this = TResultsBoltsPN90{};
-    static_cast<TResultsBolts&>(*this) = Base;
+    ResetAddedFields<TResultsBolts>(*this);
 }
 
 void TResultsBoltsBendingPN90::Clear()
 {
     TResultsBoltsPN90::Clear();
-    const TResultsBoltsPN90 Base = *this;
-    *this = TResultsBoltsBendingPN90{};
-    static_cast<TResultsBoltsPN90&>(*this) = Base;
+    ResetAddedFields<TResultsBoltsPN90>(*this);
 }
 
 void TResultsBoltsEC3::Clear()
 {
     TResultsBolts::Clear();
-    const TResultsBolts Base = *this;
     // The per-direction k_1 factors stay as they are: the checks write them before reading.
     const double Keep[] = {k1x_1, k1z_1, k1x_2, k1z_2};
-    *this = TResultsBoltsEC3{};
-    static_cast<TResultsBolts&>(*this) = Base;
+    ResetAddedFields<TResultsBolts>(*this);
     k1x_1 = Keep[0];
     k1z_1 = Keep[1];
     k1x_2 = Keep[2];
@@ -125,9 +119,7 @@ void TResultsBoltsEC3::Clear()
 void TResultsBoltsBendingEC3::Clear()
 {
     TResultsBoltsEC3::Clear();
-    const TResultsBoltsEC3 Base = *this;
-    *this = TResultsBoltsBendingEC3{};
-    static_cast<TResultsBoltsEC3&>(*this) = Base;
+    ResetAddedFields<TResultsBoltsEC3>(*this);
 }
 
 // ---------------------------------------------------------------------------------------------

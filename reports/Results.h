@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RatioMarks.h"
@@ -27,6 +28,8 @@ public:
     virtual ~TResults() = default;
     TResults(const TResults&) = default;
     TResults& operator=(const TResults&) = default;
+    TResults(TResults&&) = default;
+    TResults& operator=(TResults&&) = default;
 
     // The ratios of the checks the connection reports, in the order it added them.
     std::vector<double> Ratios;
@@ -64,6 +67,8 @@ public:
     virtual ~TResultsBolts() = default;
     TResultsBolts(const TResultsBolts&) = default;
     TResultsBolts& operator=(const TResultsBolts&) = default;
+    TResultsBolts(TResultsBolts&&) = default;
+    TResultsBolts& operator=(TResultsBolts&&) = default;
 
     uint8_t m = 0;           // shear planes (1 after Clear)
     uint16_t NameId1 = 0;    // report-string ids of the element names above the distance tables
@@ -107,6 +112,16 @@ public:
 
     bool operator==(const TResultsBolts&) const = default;
 };
+
+// The fields Derived adds to Base back to their defaults, Base's part as it stands: that part
+// moves into a fresh record and the record back, so no list is copied and every list keeps its
+// storage for the next calculation.
+template <class Base, class Derived> void ResetAddedFields(Derived& Record)
+{
+    Derived Fresh;
+    static_cast<Base&>(Fresh) = std::move(static_cast<Base&>(Record));
+    Record = std::move(Fresh);
+}
 
 // Bolt group by PN-90/B-03200 (CheckAxialBolts, CheckMomentBolts; the tension fields are set
 // by the connection calculation).
@@ -431,12 +446,15 @@ class TResultsTensionProfileWithHolesEC3 : public TResultsProfileWithHoles
 public:
     double A = 0;      // gross area (mm2)
     double A_net = 0;  // net area (mm2)
+    double Beta = 0;   // reduction factor of an angle on one leg (0 where none applies)
     double N_pl_Rd = 0; // A*f_y/gamma_M0 (N)
-    double N_u_Rd = 0;  // 0.9*A_net*f_u/gamma_M2 (N)
+    double N_u_Rd = 0;  // 0.9*A_net*f_u/gamma_M2, or the angle's value on one leg (N)
     double N_t_Rd = 0;  // the smaller of the two (N)
     double Ratio = 0;   // |N|/N_t,Rd
+    double RatioPl = 0; // |N|/N_pl,Rd, where a check fills the two apart
+    double RatioU = 0;  // |N|/N_u,Rd
 
-    double MaxRatio() const override { return Ratio; }
+    double MaxRatio() const override { return GoverningOf({Ratio, RatioPl, RatioU}); }
     void Clear() override;
 
     bool operator==(const TResultsTensionProfileWithHolesEC3&) const = default;

@@ -196,9 +196,9 @@ TEST(Bolts, HoleDiametersOfBothCodes)
         {false, 8, 9},   {false, 14, 15}, {false, 15, 15}, {false, 16, 18}, {false, 20, 22},
         {false, 24, 26}, {false, 25, 25}, {false, 26, 26}, {false, 27, 30}, {false, 45, 48},
         {false, 48, 48}, {false, 6, 6},
-        // EN 1993-1-8 by thresholds.
+        // EN 1993-1-8 by the normal clearances of EN 1090-2: 2 mm up to M24, 3 mm above.
         {true, 10, 11}, {true, 11.9, 12.9}, {true, 12, 14}, {true, 20, 22}, {true, 23, 25},
-        {true, 24, 27}, {true, 64, 67},
+        {true, 24, 26}, {true, 27, 30}, {true, 64, 67},
     };
     for (const THoleCase& Case : Cases)
     {

@@ -57,6 +57,46 @@ TEST(ExclusiveFile, TwoWritersOfOneTargetNeverFailAndLeaveOneWholeFile)
     fs::remove_all(Folder);
 }
 
+// Whatever stands at the target: a file is replaced and a link is taken away (what it points to
+// stays as it was), both with nothing left beside the new file; a folder is refused and stays
+// with its content, and the temporary goes.
+TEST(ExclusiveFile, WhatStandsAtTheTargetIsReplacedOrRefused)
+{
+    const fs::path Folder = fs::temp_directory_path() / ("vedo-exclusive-" + std::to_string(std::random_device{}()));
+    const fs::path Outside = Folder / "outside";
+    const std::string Text = "new report";
+    for (const char* Kind : {"nothing", "file", "link", "folder"}) {
+        SCOPED_TRACE(Kind);
+        fs::remove_all(Folder);
+        fs::create_directories(Folder / "notes");
+        fs::create_directories(Outside);
+        const fs::path Target = Folder / "notes" / "Note.html";
+        const std::string Kept = "precious";
+        std::ofstream(Outside / "kept", std::ios::binary) << Kept;
+        if (std::string(Kind) == "file")
+            std::ofstream(Target, std::ios::binary) << "old report, longer than the new one";
+        else if (std::string(Kind) == "link")
+            fs::create_symlink(Outside / "kept", Target);
+        else if (std::string(Kind) == "folder")
+            fs::create_directories(Target / "inside");
+
+        if (std::string(Kind) == "folder") {
+            EXPECT_THROW(ReplaceFileWith(Target, Text.data(), Text.size()), FileStreamError);
+            EXPECT_TRUE(fs::is_directory(Target / "inside"));
+        } else {
+            ReplaceFileWith(Target, Text.data(), Text.size());
+            EXPECT_FALSE(fs::is_symlink(Target));
+            EXPECT_EQ(ReadText(Target), Text);
+        }
+        EXPECT_EQ(ReadText(Outside / "kept"), Kept);
+        std::vector<std::string> Names;
+        for (const auto& Entry : fs::directory_iterator(Folder / "notes"))
+            Names.push_back(Entry.path().filename().string());
+        EXPECT_EQ(Names, std::vector<std::string>{"Note.html"});
+    }
+    fs::remove_all(Folder);
+}
+
 // The temporary never takes over a name that exists, a link least of all.
 TEST(ExclusiveFile, TheTemporaryIsNewAndHidden)
 {

@@ -53,7 +53,12 @@ TEST(MessageIds, RunEdges)
         {11, 33, 0, 0},       // past the run
         {7, 45, 0, 0},
         {38, 8, 1759, 3078},
-        {39, 1, 0, 0},        // no such category
+        {39, 1, 9583, 9584},  // the scope rules share one text and one picture
+        {39, 10, 9583, 9584},
+        {39, 11, 9591, 9592},
+        {39, 20, 9591, 9592},
+        {39, 21, 0, 0},
+        {40, 1, 0, 0},        // no such category
         {255, 1, 0, 0},
         {7, 0, 0, 0},         // messages count from 1
     };
@@ -67,12 +72,12 @@ TEST(MessageIds, RunEdges)
 
 TEST(MessageIds, EveryCategoryHasItsNumberOfMessages)
 {
-    // Messages per category 0..38; category 11 holds 32 (28 listed, 29-31 unused, 32).
+    // Messages per category 0..39; category 11 holds 32 (28 listed, 29-31 unused, 32).
     const uint16_t Expected[] = {4,  55, 35, 20, 3,  3,  13, 44, 44, 13, 32, 32, 2,  9,  20, 20, 20, 20, 22, 17,
-                                 17, 18, 21, 2,  30, 9,  8,  8,  2,  6,  4,  2,  2,  2,  1,  3,  2,  8,  8};
-    static_assert(std::size(Expected) == 39);
+                                 17, 18, 21, 2,  30, 9,  8,  8,  2,  6,  4,  2,  2,  2,  1,  3,  2,  8,  8,  20};
+    static_assert(std::size(Expected) == 40);
     unsigned Total = 0;
-    for (uint8_t Category = 0; Category < 39; ++Category) {
+    for (uint8_t Category = 0; Category < 40; ++Category) {
         SCOPED_TRACE(int(Category));
         EXPECT_EQ(MessageCount(Category), Expected[Category]);
         Total += MessageCount(Category);
@@ -81,8 +86,8 @@ TEST(MessageIds, EveryCategoryHasItsNumberOfMessages)
         EXPECT_EQ(Last.TextId == 0, Category == 4 || Category == 5);
         EXPECT_EQ(MessageIds(Category, static_cast<uint16_t>(Expected[Category] + 1)), TMessageIds{});
     }
-    EXPECT_EQ(Total, 581u);
-    EXPECT_EQ(MessageCount(39), 0);
+    EXPECT_EQ(Total, 601u);
+    EXPECT_EQ(MessageCount(40), 0);
 }
 
 TEST_F(GeometryMessagesTest, AddsOnlyWhenTheRelationHolds)

@@ -65,10 +65,20 @@ const TSectionCase SectionCases[] = {
      1510.73, 0.005, 23.36, 23.36, 0.005, 0, 0, 0, 0},
     {"L100x50x8", 28, 100, 8, 50, 8, 50, 8, 8, 4, //
      1142.87, 0.005, 35.97, 11.27, 0.005, 0, 0, 0, 0},
+    // A double angle takes the single rolled angle's centroid in both directions.
     {"double L80x80x10", 30, 80, 10, 80, 10, 80, 10, 10, 5, //
-     3021.46, 0.01, 23.36, 0, 0.005, 0, 0, 0, 0},
+     3021.46, 0.01, 23.36, 23.36, 0.005, 0, 0, 0, 0},
+    // Welded angles without fillets: (t*h*h/2 + t*(b - t)*t/2) / (t*(h + b - t)), the legs
+    // exchanged across the width. L80x80x10: 35500/1500; L100x100x10: 54500/1900;
+    // L120x80x10: 75500/1900 along h and 37500/1900 across.
     {"welded angle", 29, 80, 10, 80, 10, 80, 10, 0, 0, //
-     1500, 1e-9, 0, 0, 0, 0, 0, 0, 0},
+     1500, 1e-9, 23.667, 23.667, 0.0005, 0, 0, 0, 0},
+    {"welded L100x100x10", 29, 100, 10, 100, 10, 100, 10, 0, 0, //
+     1900, 1e-9, 28.684, 28.684, 0.0005, 0, 0, 0, 0},
+    {"welded L120x80x10", 29, 120, 10, 80, 10, 80, 10, 0, 0, //
+     1900, 1e-9, 39.737, 19.737, 0.0005, 0, 0, 0, 0},
+    {"welded double L120x80x10", 32, 120, 10, 80, 10, 80, 10, 0, 0, //
+     3800, 1e-9, 39.737, 19.737, 0.0005, 0, 0, 0, 0},
     {"1/2IPE270", 55, 135, 6.6, 135, 10.2, 135, 10.2, 15, 0, //
      2297.25, 0.005, 29.66, 67.5, 0.005, 3.4562e6, 0.00005e6, 2.0993e6, 0.00005e6},
     {"RO168.3x8", 45, 168.3, 8, 168.3, 8, 168.3, 8, 0, 0, //
@@ -482,3 +492,20 @@ TEST_F(ProfileLayout, ImpossibleValuesAreRefused)
     }
 }
 } // namespace
+
+// A rolled tube has one wall: its flange thickness, whatever tw a catalogue row left; a welded
+// box and every other section answer tw.
+TEST(ProfileSections, WallThicknessOfTheTubes)
+{
+    TProfileEC3 P;
+    P.SetWebThickness(6);
+    P.SetFlangeThickness(8);
+    for (uint8_t Series : {45, 46, 47, 48}) {
+        P.SetSeries(Series);
+        EXPECT_DOUBLE_EQ(P.WallThickness(), 8) << int(Series);
+    }
+    for (uint8_t Series : {2, 49}) {
+        P.SetSeries(Series);
+        EXPECT_DOUBLE_EQ(P.WallThickness(), 6) << int(Series);
+    }
+}

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "GlobalsFixture.h"
+#include "Listing.h"
 #include "ProjectFile.h"
 #include "TestConnection.h"
 
@@ -23,50 +24,13 @@ using TBytes = std::vector<uint8_t>;
 std::unique_ptr<TConnection> MakePN90() { return std::make_unique<TTestConnectionPN90>(); }
 std::unique_ptr<TConnection> MakeEC3() { return std::make_unique<TTestConnectionEC3>(); }
 
-// One line of the annotated listing: offset, field, bytes.
-struct TListingLine
-{
-    uint64_t Offset = 0;
-    std::string Field;
-    TBytes Bytes;
-};
-
 std::vector<TListingLine> ReadListing()
 {
     const char* Folder = std::getenv("VEDO_TEST_DATA");
-    const fs::path Path = fs::path(Folder ? Folder : VEDO_TEST_DATA_DIR) / "DefaultProjectPN90.hex";
-    std::ifstream File(Path);
-    if (!File)
-        throw std::runtime_error("cannot open " + Path.string());
-    std::vector<TListingLine> Lines;
-    uint64_t Expected = 0;
-    std::string Text;
-    while (std::getline(File, Text)) {
-        Text = Text.substr(0, Text.find('#'));
-        std::istringstream Words(Text);
-        TListingLine Line;
-        if (!(Words >> Line.Offset >> Line.Field))
-            continue;
-        std::string Hex;
-        while (Words >> Hex)
-            Line.Bytes.push_back(static_cast<uint8_t>(std::stoul(Hex, nullptr, 16)));
-        // The listing is its own check: every offset follows from the bytes before it.
-        if (Line.Offset != Expected || Line.Bytes.empty())
-            throw std::runtime_error("listing line " + Line.Field + " at " + std::to_string(Line.Offset) +
-                                     ", expected " + std::to_string(Expected));
-        Expected += Line.Bytes.size();
-        Lines.push_back(std::move(Line));
-    }
-    return Lines;
+    return ReadListingFile(fs::path(Folder ? Folder : VEDO_TEST_DATA_DIR) / "DefaultProjectPN90.hex");
 }
 
-TBytes Join(const std::vector<TListingLine>& Lines)
-{
-    TBytes Bytes;
-    for (const TListingLine& Line : Lines)
-        Bytes.insert(Bytes.end(), Line.Bytes.begin(), Line.Bytes.end());
-    return Bytes;
-}
+TBytes Join(const std::vector<TListingLine>& Lines) { return JoinListing(Lines); }
 
 // The fields an older file does not hold. A prefix ending in '.' names a whole part.
 struct TGate

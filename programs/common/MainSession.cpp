@@ -739,7 +739,11 @@ bool TMainSession::OpenFile(const fs::path& File, bool RunUpdateGeometry)
     // and the derived geometry of the menu open.
     std::unique_ptr<TResourceLibrary> NoteModule;
     try {
-        NoteModule = Options.LoadModule(Project.NotePreferences->Language == 1 ? "VedoStrEN" : "VedoStrPL");
+        // The module of the file's report language stays when it is the one loaded already.
+        const std::string NoteModuleName = Project.NotePreferences->Language == 1 ? "VedoStrEN" : "VedoStrPL";
+        if (!NoteStringsLib || (NoteStringsLib->Name() != NoteModuleName &&
+                                NoteStringsLib->Name() != ModuleFileName(NoteModuleName)))
+            NoteModule = Options.LoadModule(NoteModuleName);
         if (RunUpdateGeometry && ProgramProfile.UpdateGeometryOnOpen)
             Project.Connection->UpdateGeometry();
         if (ProgramProfile.AfterOpen)
@@ -753,7 +757,8 @@ bool TMainSession::OpenFile(const fs::path& File, bool RunUpdateGeometry)
     Units = std::move(Project.Unit);
     NotePreferences = std::move(Project.NotePreferences);
     DrawColors = std::move(Project.DrawColors);
-    NoteStringsLib = std::move(NoteModule);
+    if (NoteModule)
+        NoteStringsLib = std::move(NoteModule);
     // The frame lets go of the old object before it is freed.
     std::unique_ptr<TConnection> Old = std::move(ActiveConnection);
     ActiveConnection = std::move(Project.Connection);

@@ -66,6 +66,15 @@ TSettings ReadSettings(const std::filesystem::path& File, TDrawColors3D& Colors3
 void WriteSettings(const std::filesystem::path& File, const TSettings& Settings, const TDrawColors3D& Colors3D,
                    bool WriteCode = true);
 
+// The model file of the force import, "[Analysis] ModelFile": empty while none was chosen (an
+// old file has no such section).
+std::filesystem::path ReadAnalysisModelFile(const std::filesystem::path& File);
+// Remembers Model at once, keeping every other entry of the file (the exit writer keeps this
+// one). Throws std::invalid_argument for a path that the file cannot hold as it stands (a line
+// break, or blanks at either end, which the file would trim), and std::runtime_error naming
+// the file when it cannot be read or written; the file then stays as it was.
+void WriteAnalysisModelFile(const std::filesystem::path& File, const std::filesystem::path& Model);
+
 // ---- What the session needs of the window ------------------------------------------------
 
 // What the loads dialog is opened with.

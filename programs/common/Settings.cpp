@@ -1,5 +1,7 @@
 // The settings file "Vedo.ini": 23 keys in five sections, read at start and written at exit.
 #include <cstdlib>
+#include <stdexcept>
+#include <string_view>
 #include <unistd.h>
 
 #include "DrawColors.h"
@@ -118,6 +120,30 @@ void WriteSettings(const fs::path& File, const TSettings& Settings, const TDrawC
     for (const TColorKey& Key : ColorKeys)
         Ini.WriteInteger("Colors3D", Key.Key, Colors3D.*Key.Field);
     Ini.WriteInteger(SkinKey.Section, SkinKey.Key, Settings.*SkinKey.Field);
+    std::error_code Code;
+    if (!File.parent_path().empty())
+        fs::create_directories(File.parent_path(), Code);
+    Ini.UpdateFile();
+}
+
+fs::path ReadAnalysisModelFile(const fs::path& File)
+{
+    const TIniFile Ini(File);
+    return fs::path(Ini.ReadString("Analysis", "ModelFile").value_or(""));
+}
+
+void WriteAnalysisModelFile(const fs::path& File, const fs::path& Model)
+{
+    const std::string Text = Model.string();
+    // The blanks the file trims from a value.
+    const auto IsSpace = [](char C) { return std::string_view(" \t\f\v").find(C) != std::string_view::npos; };
+    if (Text.find_first_of("\r\n") != std::string::npos ||
+        (!Text.empty() && (IsSpace(Text.front()) || IsSpace(Text.back()))))
+        throw std::invalid_argument("the settings file cannot keep the model path \"" + Text + "\" as it stands");
+    TIniFile Ini(File);
+    if (!Ini.ReadError().empty())
+        throw std::runtime_error("the model path is not saved: " + Ini.ReadError());
+    Ini.WriteString("Analysis", "ModelFile", Text);
     std::error_code Code;
     if (!File.parent_path().empty())
         fs::create_directories(File.parent_path(), Code);

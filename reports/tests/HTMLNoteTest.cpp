@@ -1,7 +1,9 @@
 #include <cmath>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <limits>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -471,6 +473,58 @@ TEST_F(HTMLNoteTest, EveryUseRewritesThePicture)
     std::ofstream(Picture, std::ios::binary | std::ios::trunc) << "spoiled";
     Note.AddWarningRow(7, "a", "b");
     EXPECT_EQ(ReadFile(Picture), std::string("BM\x07\0", 4));
+}
+
+// A module's pictures go into a report folder once for the run: two reports in a row leave
+// the files they found (the same inode: nothing was written), a picture deleted between two
+// reports comes back, a second folder gets its own copies, and a module loaded anew writes its
+// pictures again. Every file holds the module's bytes.
+TEST_F(HTMLNoteTest, AModulePictureIsWrittenOncePerFolder)
+{
+    BitmapLib = LoadResourceLibrary("VedoBmp", ProgramFolder());
+    auto Report = [] {
+        THTMLNote Note("VedoBmp"); // the background, 1269
+        Note.AddImage(SaveResourceBitmap("VedoBmp", 388));
+        Note.AddImage(SaveResourceBitmap("VedoBmp", 388));
+        Note.EndDocument();
+    };
+    auto Inode = [](const fs::path& File) {
+        struct stat Status{};
+        return ::stat(File.c_str(), &Status) == 0 ? Status.st_ino : ino_t(0);
+    };
+    auto Holds = [this](const fs::path& Folder, uint16_t Id) {
+        const std::optional<std::vector<uint8_t>> Bytes = BitmapLib->Picture(Id);
+        return Bytes && ReadFile(Folder / ("imgVedoBmp_" + std::to_string(Id) + ".bmp")) ==
+                            std::string(Bytes->begin(), Bytes->end());
+    };
+    const fs::path First = NotesDir;
+    const fs::path Background = First / "imgVedoBmp_1269.bmp";
+    const fs::path Pass = First / "imgVedoBmp_388.bmp";
+
+    Report();
+    ASSERT_TRUE(Holds(First, 1269) && Holds(First, 388));
+    const ino_t BackgroundFile = Inode(Background), PassFile = Inode(Pass);
+    ASSERT_NE(BackgroundFile, ino_t(0));
+    Report();
+    EXPECT_EQ(Inode(Background), BackgroundFile);
+    EXPECT_EQ(Inode(Pass), PassFile);
+
+    fs::remove(Pass);
+    Report();
+    EXPECT_TRUE(Holds(First, 388));
+    EXPECT_EQ(Inode(Background), BackgroundFile);
+
+    NotesDir = Root / "second";
+    Report();
+    EXPECT_TRUE(Holds(NotesDir, 1269) && Holds(NotesDir, 388));
+    EXPECT_EQ(Inode(Background), BackgroundFile);
+
+    NotesDir = First;
+    BitmapLib = LoadResourceLibrary("VedoBmp", ProgramFolder());
+    Report();
+    EXPECT_NE(Inode(Background), BackgroundFile);
+    EXPECT_TRUE(Holds(First, 1269));
+    EXPECT_TRUE(Warnings.empty());
 }
 
 TEST_F(HTMLNoteTest, EndDocumentCreatesTheFolderAndKeepsTheLines)

@@ -93,6 +93,10 @@ TEST(Markup, PageEncodingWritesIso88592BytesAndEntities)
         {"&le;", "&le;"},
         {"<td width=\"40%\">", "<td width=\"40%\">"},
         {"\xF0\x9F\x99\x82", "&#128578;"}, // a character beyond the basic plane
+        // Plain runs between the characters that need decoding pass whole.
+        {"\xC5x", "&#65533;x"},           // a sequence cut off by a plain character
+        {"\xC2\x85", "&#133;"},           // a C1 control
+        {"ab \xE2\x89\xA4 ść\tz", "ab &#8804; \xB6\xE6\tz"},
     };
     for (const auto& Case : Cases)
         EXPECT_EQ(EncodeIso88592(Case.Input), Case.FileBytes) << Case.Input;

@@ -4,10 +4,15 @@
 #include <QFile>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <system_error>
+#include <unordered_map>
+#include <vector>
 
 #include "DrawColors.h"
 #include "ExclusiveFile.h"
@@ -17,6 +22,94 @@
 namespace ui::draw2d {
 
 namespace {
+
+void PutLe(std::string& Out, uint32_t Value, int Bytes)
+{
+    for (int I = 0; I < Bytes; ++I)
+        Out += static_cast<char>((Value >> (8 * I)) & 0xFF);
+}
+
+// Image as an uncompressed BMP with a palette: 4 bits a pixel for up to 16 colours, 8 for up to
+// 256, rows bottom up and padded to four bytes, as the 24-bit file Qt writes but a fraction of
+// its size. Nothing when the image holds more colours than a palette takes.
+std::optional<std::string> IndexedBmp(const QImage& Source)
+{
+    const QImage Image = Source.format() == QImage::Format_RGB32 ? Source : Source.convertToFormat(QImage::Format_RGB32);
+    const int W = Image.width();
+    const int H = Image.height();
+    const auto Width = static_cast<size_t>(W);
+    std::vector<QRgb> Palette;
+    std::unordered_map<QRgb, uint8_t> Index;
+    std::vector<uint8_t> Pixels(Width * static_cast<size_t>(H));
+    uint8_t* Out = Pixels.data();
+    for (int Y = 0; Y < H; ++Y) {
+        const auto* Row = reinterpret_cast<const QRgb*>(Image.constScanLine(Y));
+        // A row like the one above (most of the background) takes its indices.
+        if (Y > 0 && std::memcmp(Row, Image.constScanLine(Y - 1), Width * sizeof(QRgb)) == 0) {
+            std::memcpy(Out, Out - Width, Width);
+            Out += Width;
+            continue;
+        }
+        for (size_t X = 0; X < Width;) {
+            // A run of one colour costs one look-up.
+            const QRgb Colour = Row[X] | 0xFF000000u;
+            auto Found = Index.find(Colour);
+            if (Found == Index.end()) {
+                if (Palette.size() == 256)
+                    return std::nullopt;
+                Found = Index.emplace(Colour, static_cast<uint8_t>(Palette.size())).first;
+                Palette.push_back(Colour);
+            }
+            const uint8_t Entry = Found->second;
+            do
+                *Out++ = Entry;
+            while (++X < Width && (Row[X] | 0xFF000000u) == Colour);
+        }
+    }
+    const int Bits = Palette.size() <= 16 ? 4 : 8;
+    const uint32_t RowBytes = ((static_cast<uint32_t>(W) * Bits + 31) / 32) * 4;
+    const uint32_t PaletteBytes = static_cast<uint32_t>(Palette.size()) * 4;
+    const uint32_t Offset = 14 + 40 + PaletteBytes;
+    const uint32_t FileSize = Offset + RowBytes * static_cast<uint32_t>(H);
+
+    std::string File;
+    File.reserve(FileSize);
+    File += "BM";
+    PutLe(File, FileSize, 4);
+    PutLe(File, 0, 4);
+    PutLe(File, Offset, 4);
+    PutLe(File, 40, 4); // the info header
+    PutLe(File, static_cast<uint32_t>(W), 4);
+    PutLe(File, static_cast<uint32_t>(H), 4);
+    PutLe(File, 1, 2); // one plane
+    PutLe(File, static_cast<uint32_t>(Bits), 2);
+    PutLe(File, 0, 4); // no compression
+    PutLe(File, RowBytes * static_cast<uint32_t>(H), 4);
+    PutLe(File, static_cast<uint32_t>(Image.dotsPerMeterX() > 0 ? Image.dotsPerMeterX() : 2835), 4);
+    PutLe(File, static_cast<uint32_t>(Image.dotsPerMeterY() > 0 ? Image.dotsPerMeterY() : 2835), 4);
+    PutLe(File, static_cast<uint32_t>(Palette.size()), 4); // colours used
+    PutLe(File, 0, 4);                                     // all of them important
+    for (const QRgb Colour : Palette) {
+        File += static_cast<char>(qBlue(Colour));
+        File += static_cast<char>(qGreen(Colour));
+        File += static_cast<char>(qRed(Colour));
+        File += '\0';
+    }
+    File.resize(FileSize, '\0'); // the rows, padding included
+    auto* Put = reinterpret_cast<uint8_t*>(File.data() + Offset);
+    for (int Y = H - 1; Y >= 0; --Y, Put += RowBytes) {
+        const uint8_t* Row = Pixels.data() + static_cast<size_t>(Y) * Width;
+        if (Bits == 8) {
+            std::memcpy(Put, Row, Width);
+        } else {
+            for (size_t X = 0; X + 1 < Width; X += 2)
+                Put[X / 2] = static_cast<uint8_t>(Row[X] << 4 | Row[X + 1]);
+            if (Width % 2)
+                Put[Width / 2] = static_cast<uint8_t>(Row[Width - 1] << 4);
+        }
+    }
+    return File;
+}
 
 // The colour settings of the program, or their defaults before the main window made them.
 const TDrawColors& Colors()
@@ -469,10 +562,15 @@ std::filesystem::path Sheet::SaveBitmap(const std::string& Name)
     // Written to an exclusive temporary beside the target and renamed over it only when
     // complete: a failed save leaves no picture that the report could point to by mistake,
     // and a link planted in the folder is never followed.
+    // A drawing holds a handful of colours: a palette keeps the file small.
     QByteArray Bytes;
-    QBuffer Buffer(&Bytes);
-    if (!Buffer.open(QIODevice::WriteOnly) || !Image.save(&Buffer, "BMP"))
-        throw FileStreamError("Cannot write the drawing picture " + Path.string());
+    if (const std::optional<std::string> Indexed = IndexedBmp(Image)) {
+        Bytes = QByteArray(Indexed->data(), static_cast<qsizetype>(Indexed->size()));
+    } else {
+        QBuffer Buffer(&Bytes);
+        if (!Buffer.open(QIODevice::WriteOnly) || !Image.save(&Buffer, "BMP"))
+            throw FileStreamError("Cannot write the drawing picture " + Path.string());
+    }
     try {
         ReplaceFileWith(Path, Bytes.constData(), static_cast<size_t>(Bytes.size()));
     } catch (const FileStreamError& Failure) {

@@ -106,7 +106,8 @@ public:
     QImage RenderImage(int W, int H);
 
     // Renders the 670 by 400 report picture and writes it as BMP to the report folder
-    // (NotesDir) under Name + "Draw.bmp"; returns the path. A report folder that is not set,
+    // (NotesDir) under Name + "Draw.bmp": with a palette (4 or 8 bits a pixel) when it holds
+    // at most 256 colours, else 24 bits a pixel; returns the path. A report folder that is not set,
     // cannot be made or cannot be written raises FileStreamError naming the path, and no
     // picture is left behind.
     std::filesystem::path SaveBitmap(const std::string& Name);

@@ -17,9 +17,14 @@ QSurfaceFormat ViewFormat()
 bool CanMakeContext()
 {
     if (QGuiApplication::platformName() == "offscreen") return false;
-    QOpenGLContext Probe;
-    Probe.setFormat(ViewFormat());
-    return Probe.create() && Probe.isValid();
+    // The display does not change under a running program: one trial context serves every
+    // window (it costs milliseconds).
+    static const bool Made = [] {
+        QOpenGLContext Probe;
+        Probe.setFormat(ViewFormat());
+        return Probe.create() && Probe.isValid();
+    }();
+    return Made;
 }
 
 } // namespace ui::glview

@@ -11,8 +11,8 @@ namespace ui::glview {
 QSurfaceFormat ViewFormat();
 
 // A GL widget on a platform that cannot make a context at all takes the whole window down
-// when it is drawn: this makes one context of ViewFormat and says whether it came up. The
-// offscreen platform is refused without a try. Needs a QGuiApplication.
+// when it is drawn: this makes one context of ViewFormat, once per process, and says whether it
+// came up. The offscreen platform is refused without a try. Needs a QGuiApplication.
 bool CanMakeContext();
 
 } // namespace ui::glview

@@ -1,7 +1,6 @@
 #include "ProjectInfoForm.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QImageReader>
@@ -70,15 +69,6 @@ protected:
     }
 };
 
-std::optional<QString> DesktopPicturePicker(QWidget* Parent)
-{
-    const QString File = QFileDialog::getOpenFileName(Parent, "Logo", QString(),
-                                                      "BMP, PNG, JPEG (*.bmp *.png *.jpg *.jpeg)");
-    if (File.isEmpty())
-        return std::nullopt;
-    return File;
-}
-
 } // namespace
 
 TLogoImage::TLogoImage(QWidget* Parent) : QLabel(Parent) {}
@@ -89,7 +79,7 @@ void TLogoImage::mouseDoubleClickEvent(QMouseEvent* Event)
     emit doubleClicked();
 }
 
-TProjectInfoForm::TProjectInfoForm(QWidget* Owner) : ui::TVedoBaseForm(Owner), PickPicture(DesktopPicturePicker)
+TProjectInfoForm::TProjectInfoForm(QWidget* Owner) : ui::TVedoBaseForm(Owner)
 {
     setObjectName("ProjectInfoForm");
     setWindowTitle("Projekt-informacje");
@@ -216,9 +206,8 @@ void TProjectInfoForm::LogoExistCheckBoxClick(bool Ticked)
 
 void TProjectInfoForm::LogoImageDblClick()
 {
-    if (!PickPicture)
-        return;
-    const std::optional<QString> File = PickPicture(this);
+    const std::optional<QString> File =
+        ui::CurrentServices().PickOpenFile(this, "Logo", "BMP, PNG, JPEG (*.bmp *.png *.jpg *.jpeg)", QString());
     if (!File || File->isEmpty())
         return;
     QImageReader Reader(*File);

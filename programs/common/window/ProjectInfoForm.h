@@ -52,10 +52,7 @@ public:
     // The record OK made; nothing before OK.
     const std::optional<TProjectInfo>& Result() const { return FResult; }
 
-    // The picture picker (BMP, PNG and JPEG); the file chosen, or nothing when cancelled. Tests
-    // replace it.
-    std::function<std::optional<QString>(QWidget* Parent)> PickPicture;
-    // Shows the picker and, when a picture was chosen and reads, shows it and keeps it for OK.
+    // Shows the picture picker (BMP, PNG and JPEG) of the services and, when a picture was chosen and reads, shows it and keeps it for OK.
     void LogoImageDblClick();
     // The picture chosen in this showing; empty while none.
     const QString& PickedFile() const { return FPicked; }

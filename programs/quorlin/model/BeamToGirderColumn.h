@@ -39,17 +39,6 @@ enum class TConnectionGroup : uint8_t
 // The group of a connection-type code; the one place that knows the table.
 TConnectionGroup ConnectionGroup(uint8_t Code);
 
-// A part in the class of its design code (CodeClass<TBoltsGroupPN90>(C.PlateBolts)): the code
-// classes create every part in their own classes, but a caller may have replaced one, so the
-// cast is checked and throws std::logic_error rather than guess.
-template <class T, class TPart> T& CodeClass(const std::unique_ptr<TPart>& Part)
-{
-    T* Typed = dynamic_cast<T*>(Part.get());
-    if (!Typed)
-        throw std::logic_error("a part of the connection is not of its design code's class");
-    return *Typed;
-}
-
 // Support positions of this model (TConnection::SupportPosition).
 constexpr uint8_t spGirderWeb = 1;   // Strevan; the constructor's default
 constexpr uint8_t spColumnFlange = 3; // Quorlin

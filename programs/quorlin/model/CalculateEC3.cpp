@@ -79,14 +79,14 @@ void Strengths(TInputProblems& P, double Fy, double Fu)
     P.Positive("Fu", "f{u}", Fu, qStress);
 }
 
-void CheckSection(TInputProblems& P, uint16_t Part, const std::string& Name, const TProfile& S, bool WithArea)
+void CheckSection(TInputProblems& P, uint16_t Part, std::string_view Name, const TProfile& S, bool WithArea)
 {
     P.Part(Part, Name);
     P.Section(S, WithArea);
     Strengths(P, Fy(S), Fu(S));
 }
 
-void CheckPlate(TInputProblems& P, uint16_t Part, const std::string& Name, const std::string& Suffix, const TPlate& Pl)
+void CheckPlate(TInputProblems& P, uint16_t Part, std::string_view Name, std::string_view Suffix, const TPlate& Pl)
 {
     Plate(P, Part, Name, Suffix, Pl);
     Strengths(P, Fy(Pl), Fu(Pl));
@@ -728,21 +728,7 @@ private:
 
 void TBeamToGirderColumnEC3::Calculate()
 {
-    auto Problems = InputProblems(*this);
-    if (!Problems.empty())
-    {
-        Results->Clear();
-        throw TCalculationInputError(std::move(Problems));
-    }
-    // Geometry the list does not cover is refused by the element checks before they write; the
-    // run is then refused as a whole.
-    try
-    {
-        TCalculation(*this).Run();
-    }
-    catch (const InvalidCheckInput& E)
-    {
-        Results->Clear();
-        throw TCalculationInputError({{E.check + "." + E.argument, E.value, inputtext::ElementCheck, 0, "", 0}});
-    }
+    // Geometry the input check does not cover is refused by the element checks before they
+    // write; the run is then refused as a whole.
+    RunRefusingBadInput(InputProblems(*this), [this] { Results->Clear(); }, [this] { TCalculation(*this).Run(); });
 }

@@ -26,14 +26,14 @@ void Strengths(TInputProblems& P, const TSteelMaterial* Material)
     P.Positive("Rm", "R{m}", Rm(Material), qStress);
 }
 
-void CheckSection(TInputProblems& P, uint16_t Part, const std::string& Name, const TProfile& S, bool WithArea)
+void CheckSection(TInputProblems& P, uint16_t Part, std::string_view Name, const TProfile& S, bool WithArea)
 {
     P.Part(Part, Name);
     P.Section(S, WithArea);
     Strengths(P, S.Material.get());
 }
 
-void CheckPlate(TInputProblems& P, uint16_t Part, const std::string& Name, const std::string& Suffix,
+void CheckPlate(TInputProblems& P, uint16_t Part, std::string_view Name, std::string_view Suffix,
                 const TPlate& Pl)
 {
     Plate(P, Part, Name, Suffix, Pl, kPlateFloor);
@@ -41,7 +41,7 @@ void CheckPlate(TInputProblems& P, uint16_t Part, const std::string& Name, const
 }
 
 // Something must be left of a section of height H after Holes holes of diameter d0.
-void CheckNet(TInputProblems& P, uint16_t Part, const std::string& Field, const std::string& Symbol, double H,
+void CheckNet(TInputProblems& P, uint16_t Part, std::string_view Field, std::string_view Symbol, double H,
               double Holes, const TBoltsGroup& G)
 {
     const double D0 = G.Bolt ? G.Bolt->HoleDiameter() : 0;
@@ -165,24 +165,12 @@ std::vector<TCalculationInputProblem> TBeamToGirderColumnPN90::CalculationInputP
 
 void TBeamToGirderColumnPN90::Calculate()
 {
-    auto Problems = CalculationInputProblems();
-    if (!Problems.empty())
-    {
-        Results->Clear();
-        throw TCalculationInputError(std::move(Problems));
-    }
     // Geometry the list does not cover (a bolt outside its element, say) is still refused by
     // the element checks before they write; the run is then refused as a whole.
-    try
-    {
+    RunRefusingBadInput(CalculationInputProblems(), [this] { Results->Clear(); }, [this] {
         CalculateWebConnection();
         CalculateCoversAndEnd();
-    }
-    catch (const InvalidCheckInput& E)
-    {
-        Results->Clear();
-        throw TCalculationInputError({{E.check + "." + E.argument, E.value, inputtext::ElementCheck, 0, "", 0}});
-    }
+    });
 }
 
 void TBeamToGirderColumnPN90::CalculateWebConnection()

@@ -7,8 +7,6 @@
 
 #include "Unit.h"
 
-#include <initializer_list>
-#include <string>
 #include <string_view>
 
 namespace {
@@ -18,38 +16,7 @@ constexpr uint8_t mgColumnFlangeEC3 = 11;
 constexpr uint8_t mgColumnWebEC3 = 14;
 constexpr uint8_t kSpacing = 1;
 
-struct TName
-{
-    std::string Screen;
-    std::string Report;
-};
-
-// The values, formatted for the screen or for the report, into the "%s" of Pattern in turn.
-std::string Fill(std::string_view Pattern, std::initializer_list<double> Values, bool Report)
-{
-    std::string Text;
-    auto Value = Values.begin();
-    for (size_t I = 0; I < Pattern.size(); ++I)
-    {
-        if (Pattern[I] == '%' && I + 1 < Pattern.size() && Pattern[I + 1] == 's' && Value != Values.end())
-        {
-            Text += Report ? TBeamToGirderColumn::ReportValue(qLength, *Value)
-                           : TBeamToGirderColumn::ScreenValue(qLength, *Value);
-            ++Value;
-            ++I;
-        }
-        else
-            Text += Pattern[I];
-    }
-    return Text;
-}
-
-TName Named(std::string_view Text) { return {std::string(Text), std::string(Text)}; }
-TName Named(std::string_view Screen, std::string_view Report, std::initializer_list<double> Values)
-{
-    return {Fill(Screen, Values, false), Fill(Report, Values, true)};
-}
-TName Named(std::string_view Pattern, std::initializer_list<double> Values) { return Named(Pattern, Pattern, Values); }
+using TName = TMessageName;
 
 // The spans of a group; the counts are signed so that a single row spans nothing.
 double RowsSpan(const TBoltsGroup& G) { return (static_cast<double>(G.Rows) - 1.0) * G.RowSpacing; }
@@ -83,11 +50,8 @@ private:
                                 .Value2 = Limit,
                                 .Category = Category,
                                 .Kind = kSpacing,
-                                .Quantity = qLength,
-                                .Name1 = ValueName.Screen,
-                                .Name2 = LimitName.Screen,
-                                .Name1Html = ValueName.Report,
-                                .Name2Html = LimitName.Report});
+                                .Quantity = qLength},
+                               ValueName, LimitName);
     }
 
     static double D0(const TBoltsGroup& G) { return G.Bolt->HoleDiameter(); }
@@ -95,15 +59,15 @@ private:
     // it (the columns) against 2.4·d0, EN 1993-1-8 Table 3.3.
     void Edge(uint16_t No, const char* Name, double Value, const TBoltsGroup& G)
     {
-        Add(No, Value, Named(Name), 1.2 * D0(G), Named("1.2*%s", {D0(G)}));
+        Add(No, Value, TName(Name), 1.2 * D0(G), TName("1.2*%s", {D0(G)}));
     }
     void Pitch(uint16_t No, const char* Name, double Value, const TBoltsGroup& G)
     {
-        Add(No, Value, Named(Name), 2.2 * D0(G), Named("2.2*%s", {D0(G)}));
+        Add(No, Value, TName(Name), 2.2 * D0(G), TName("2.2*%s", {D0(G)}));
     }
     void PitchAcross(uint16_t No, const char* Name, double Value, const TBoltsGroup& G)
     {
-        Add(No, Value, Named(Name), 2.4 * D0(G), Named("2.4*%s", {D0(G)}));
+        Add(No, Value, TName(Name), 2.4 * D0(G), TName("2.4*%s", {D0(G)}));
     }
 
     // e1, p, e12, e2, p2 of a group in an element of vertical extent H, numbered from First.
@@ -122,14 +86,14 @@ private:
     void LegToLegGirder(uint16_t No, double Leg, const TBoltsGroup& G)
     {
         const double Ta = C.Angle->FlangeThickness;
-        Add(No, Leg - (ColumnsSpan(G) + G.EdgeDistance), Named("e{22}"), 1.2 * D0(G) + Ta,
-            Named("1.2*d{0}+t{fa}=1.2*%s+%s", {D0(G), Ta}));
+        Add(No, Leg - (ColumnsSpan(G) + G.EdgeDistance), TName("e{22}"), 1.2 * D0(G) + Ta,
+            TName("1.2*d{0}+t{fa}=1.2*%s+%s", {D0(G), Ta}));
     }
     void LegToLegColumn(uint16_t No, const TBoltsGroup& G, std::string_view ReportPattern)
     {
         const double Ta = C.Angle->FlangeThickness;
-        Add(No, C.SupportLeg() - (ColumnsSpan(G) + G.EdgeDistance), Named("e{22}"), Ta + 1.2 * D0(G),
-            Named("t{fa}+1.2*d{0}=%s+1.2*%s", ReportPattern, {Ta, D0(G)}));
+        Add(No, C.SupportLeg() - (ColumnsSpan(G) + G.EdgeDistance), TName("e{22}"), Ta + 1.2 * D0(G),
+            TName("t{fa}+1.2*d{0}=%s+1.2*%s", ReportPattern, {Ta, D0(G)}));
     }
 
     void Girder();

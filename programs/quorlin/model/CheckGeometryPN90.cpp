@@ -7,50 +7,10 @@
 #include "Unit.h"
 
 #include <array>
-#include <initializer_list>
-#include <string>
-#include <string_view>
 
 namespace {
 
-// The screen and the report name of one value of a message.
-struct TName
-{
-    std::string Screen;
-    std::string Report;
-};
-
-// Puts the values, formatted for the screen or for the report, into the "%s" of Pattern in
-// turn; a pattern without "%s" stands as it is.
-std::string Fill(std::string_view Pattern, std::initializer_list<double> Values, bool Report)
-{
-    std::string Text;
-    auto Value = Values.begin();
-    for (size_t I = 0; I < Pattern.size(); ++I)
-    {
-        if (Pattern[I] == '%' && I + 1 < Pattern.size() && Pattern[I + 1] == 's' && Value != Values.end())
-        {
-            Text += Report ? TBeamToGirderColumn::ReportValue(qLength, *Value)
-                           : TBeamToGirderColumn::ScreenValue(qLength, *Value);
-            ++Value;
-            ++I;
-        }
-        else
-            Text += Pattern[I];
-    }
-    return Text;
-}
-
-// One name for both.
-TName Named(std::string_view Text) { return {std::string(Text), std::string(Text)}; }
-TName Named(std::string_view Pattern, std::initializer_list<double> Values)
-{
-    return {Fill(Pattern, Values, false), Fill(Pattern, Values, true)};
-}
-TName Named(std::string_view Screen, std::string_view Report, std::initializer_list<double> Values)
-{
-    return {Fill(Screen, Values, false), Fill(Report, Values, true)};
-}
+using TName = TMessageName;
 
 // Message kinds.
 constexpr uint8_t kSpacing = 1;
@@ -86,11 +46,8 @@ private:
                                 .Value2 = V2,
                                 .Category = Group,
                                 .Kind = Kind,
-                                .Quantity = qLength,
-                                .Name1 = N1.Screen,
-                                .Name2 = N2.Screen,
-                                .Name1Html = N1.Report,
-                                .Name2Html = N2.Report});
+                                .Quantity = qLength},
+                               N1, N2);
     }
 
     void Throat(uint8_t Group, uint16_t MsgNoMin, uint16_t MsgNoMax, const TFilletWeld& Weld, const char* WeldName,
@@ -109,7 +66,7 @@ private:
 
     // 1.5·d and 2.5·d of a group, with their names.
     static double D(const TBoltsGroup& G) { return G.Bolt->Diameter; }
-    static TName OneAndHalfD(const TBoltsGroup& G) { return Named("1.5*%s", {D(G)}); }
+    static TName OneAndHalfD(const TBoltsGroup& G) { return TName("1.5*%s", {D(G)}); }
 
     // The spacing family of a bolt group in an element of vertical extent H and horizontal
     // extent B; S6 is compared with Limit6.
@@ -119,14 +76,14 @@ private:
         const double Dia = D(G);
         const int W = G.Rows, K = G.Cols;
         const double A = G.RowSpacing, A1 = G.EndDistance, A2 = G.EdgeDistance, A3 = G.ColumnSpacing;
-        Add(Group, kSpacing, No[0], relLess, A1, Named("a{1}"), 1.5 * Dia, OneAndHalfD(G));
+        Add(Group, kSpacing, No[0], relLess, A1, TName("a{1}"), 1.5 * Dia, OneAndHalfD(G));
         if (W > 1)
-            Add(Group, kSpacing, No[1], relLess, A, Named("a"), 2.5 * Dia, Named("2.5*%s", {Dia}));
-        Add(Group, kSpacing, No[2], relLess, H - ((W - 1) * A + A1), Named("a{12}"), 1.5 * Dia, OneAndHalfD(G));
-        Add(Group, kSpacing, No[3], relLess, A2, Named("a{2}"), 1.5 * Dia, OneAndHalfD(G));
+            Add(Group, kSpacing, No[1], relLess, A, TName("a"), 2.5 * Dia, TName("2.5*%s", {Dia}));
+        Add(Group, kSpacing, No[2], relLess, H - ((W - 1) * A + A1), TName("a{12}"), 1.5 * Dia, OneAndHalfD(G));
+        Add(Group, kSpacing, No[3], relLess, A2, TName("a{2}"), 1.5 * Dia, OneAndHalfD(G));
         if (K > 1)
-            Add(Group, kSpacing, No[4], relLess, A3, Named("a{3}"), 2.5 * Dia, Named("2.5*%s", {Dia}));
-        Add(Group, kSpacing, No[5], relLess, B - ((K - 1) * A3 + A2), Named("a{22}"), Limit6, Limit6Name);
+            Add(Group, kSpacing, No[4], relLess, A3, TName("a{3}"), 2.5 * Dia, TName("2.5*%s", {Dia}));
+        Add(Group, kSpacing, No[5], relLess, B - ((K - 1) * A3 + A2), TName("a{22}"), Limit6, Limit6Name);
     }
 
     // The extent of the bolt columns across an element, from its far edge: (k − 1)·a3 + a2.
@@ -139,11 +96,13 @@ private:
     {
         const TProfile& Beam = *C.Beam;
         const double Dia = D(G);
-        Add(mgColumnFlangePN90, kSpacing, 30, relLess, Offset + G.EndDistance,
-            Named(std::string(OffsetName) + "+a{1}=%s+%s", {Offset, G.EndDistance}), Beam.FlangeThickness + 1.5 * Dia,
-            Named("t{fb}+1.5*d=%s+1.5*%s", {Beam.FlangeThickness, Dia}));
-        Add(mgColumnFlangePN90, kSpacing, 31, relLess, Beam.Height - (Offset + RowsDepth(G)), Named("a{12}"),
-            Beam.FlangeThickness2 + 1.5 * Dia, Named("t{fb}+1.5*d=%s+1.5*%s", {Beam.FlangeThickness2, Dia}));
+        TName OffsetSum("+a{1}=%s+%s", {Offset, G.EndDistance});
+        OffsetSum.Prefix = OffsetName;
+        Add(mgColumnFlangePN90, kSpacing, 30, relLess, Offset + G.EndDistance, OffsetSum,
+            Beam.FlangeThickness + 1.5 * Dia,
+            TName("t{fb}+1.5*d=%s+1.5*%s", {Beam.FlangeThickness, Dia}));
+        Add(mgColumnFlangePN90, kSpacing, 31, relLess, Beam.Height - (Offset + RowsDepth(G)), TName("a{12}"),
+            Beam.FlangeThickness2 + 1.5 * Dia, TName("t{fb}+1.5*d=%s+1.5*%s", {Beam.FlangeThickness2, Dia}));
     }
 
     void FinPlate();
@@ -177,10 +136,10 @@ void TRules::FinPlate()
     {
         if (C.SinglePlate)
             Add(mgGirderPN90, kClamping, 43, relGreater, Tw + P.Thickness,
-                Named("@St=t{wb}+t{p}=%s+%s", {Tw, P.Thickness}), 5 * Dia, Named("5*%s", {Dia}));
+                TName("@St=t{wb}+t{p}=%s+%s", {Tw, P.Thickness}), 5 * Dia, TName("5*%s", {Dia}));
         else
             Add(mgGirderPN90, kClamping, 42, relGreater, Tw + 2 * P.Thickness,
-                Named("@St=t{wb}+2*t{p}=%s+2*%s", {Tw, P.Thickness}), 5 * Dia, Named("5*%s", {Dia}));
+                TName("@St=t{wb}+2*t{p}=%s+2*%s", {Tw, P.Thickness}), 5 * Dia, TName("5*%s", {Dia}));
     }
 
     const TFilletWeld& SupportWeld = *C.PlateSupportWeld;
@@ -191,7 +150,7 @@ void TRules::FinPlate()
         if (!C.PlateWelded)
         {
             Spacing(mgGirderPN90, G, P.Height, P.Length, PlateOnGirder, 1.5 * Dia, OneAndHalfD(G));
-            Add(mgGirderPN90, kSpacing, 39, relLess, P.Length - S - ColumnsWidth(G), Named("a{2}"), 1.5 * Dia,
+            Add(mgGirderPN90, kSpacing, 39, relLess, P.Length - S - ColumnsWidth(G), TName("a{2}"), 1.5 * Dia,
                 OneAndHalfD(G));
         }
         else
@@ -200,8 +159,8 @@ void TRules::FinPlate()
             Throat(mgGirderPN90, 23, 24, SupportWeld, "a{gp}", C.Support->WebThickness, "t{wg}", P.Thickness, "t{p}");
         else
         {
-            Add(mgGirderPN90, kWeld, 25, relLess, SupportWeld.Throat, Named("a{gp}"), P.Thickness, Named("t{p}"));
-            Add(mgGirderPN90, kWeld, 26, relGreater, SupportWeld.Throat, Named("a{gp}"), P.Thickness, Named("t{p}"));
+            Add(mgGirderPN90, kWeld, 25, relLess, SupportWeld.Throat, TName("a{gp}"), P.Thickness, TName("t{p}"));
+            Add(mgGirderPN90, kWeld, 26, relGreater, SupportWeld.Throat, TName("a{gp}"), P.Thickness, TName("t{p}"));
         }
         break;
     case spColumnFlange:
@@ -209,7 +168,7 @@ void TRules::FinPlate()
         {
             Spacing(mgColumnFlangePN90, G, P.Height, P.Length, PlateOnColumnFlange, 1.5 * Dia, OneAndHalfD(G));
             RowsToBeamFlanges(G, C.PlateOffset, "d{p}");
-            Add(mgColumnFlangePN90, kSpacing, 32, relLess, P.Length - S - ColumnsWidth(G), Named("a{22}"), 1.5 * Dia,
+            Add(mgColumnFlangePN90, kSpacing, 32, relLess, P.Length - S - ColumnsWidth(G), TName("a{22}"), 1.5 * Dia,
                 OneAndHalfD(G));
         }
         else
@@ -219,10 +178,10 @@ void TRules::FinPlate()
                    "t{p}");
         else
         {
-            Add(mgColumnFlangePN90, kWeld, 28, relLess, SupportWeld.Throat, Named("a{cp}"), P.Thickness,
-                Named("t{p}"));
-            Add(mgColumnFlangePN90, kWeld, 29, relGreater, SupportWeld.Throat, Named("a{cp}"), P.Thickness,
-                Named("t{p}"));
+            Add(mgColumnFlangePN90, kWeld, 28, relLess, SupportWeld.Throat, TName("a{cp}"), P.Thickness,
+                TName("t{p}"));
+            Add(mgColumnFlangePN90, kWeld, 29, relGreater, SupportWeld.Throat, TName("a{cp}"), P.Thickness,
+                TName("t{p}"));
         }
         break;
     default:
@@ -248,18 +207,18 @@ void TRules::WebAngles()
         const double Dia = D(BeamBolts);
         if (C.SingleAngle)
             Add(mgGirderPN90, kClamping, 41, relGreater, Tw + Tfa,
-                Named("@St=t{wb}+t{fa}", "@St=t{wb}+t{fa}=%s+%s", {Tw, Tfa}), 5 * Dia, Named("5*%s", {Dia}));
+                TName("@St=t{wb}+t{fa}", "@St=t{wb}+t{fa}=%s+%s", {Tw, Tfa}), 5 * Dia, TName("5*%s", {Dia}));
         else
             Add(mgGirderPN90, kClamping, 41, relGreater, Tw + 2 * Tfa,
-                Named("@St=t{wb}+2*t{fa}", "@St=t{wb}+2*t{fa}=%s+2*%s", {Tw, Tfa}), 5 * Dia, Named("5*%s", {Dia}));
+                TName("@St=t{wb}+2*t{fa}", "@St=t{wb}+2*t{fa}=%s+2*%s", {Tw, Tfa}), 5 * Dia, TName("5*%s", {Dia}));
     }
 
     // S6 on angle legs keeps the other leg's thickness clear as well.
     auto GirderLimit = [&](const TBoltsGroup& G) {
-        return Named("1.5*d+tfa=1.5*%s+%s", "1.5*d+t{fa}=1.5*%s+%s", {D(G), Tfa});
+        return TName("1.5*d+tfa=1.5*%s+%s", "1.5*d+t{fa}=1.5*%s+%s", {D(G), Tfa});
     };
     auto ColumnLimit = [&](const TBoltsGroup& G) {
-        return Named("tfa+1.5*d=%s+1.5*%s", "t{fa}+1.5*d=%s+1.5*%s", {Tfa, D(G)});
+        return TName("tfa+1.5*d=%s+1.5*%s", "t{fa}+1.5*d=%s+1.5*%s", {Tfa, D(G)});
     };
 
     switch (C.SupportPosition)
@@ -272,7 +231,7 @@ void TRules::WebAngles()
             // The grip of the support bolts: the girder web and one angle leg.
             const double Twg = C.Support->WebThickness;
             Add(mgGirderPN90, kClamping, 40, relGreater, Twg + Tfa,
-                Named("@St=t{wg}+t{fa}", "@St=t{wg}+t{fa}=%s+%s", {Twg, Tfa}), 5 * Dia, Named("5*%s", {Dia}));
+                TName("@St=t{wg}+t{fa}", "@St=t{wg}+t{fa}=%s+%s", {Twg, Tfa}), 5 * Dia, TName("5*%s", {Dia}));
         }
         else
             Throat(mgGirderPN90, 7, 8, *C.AngleSupportWeld, "a{ga}", C.Support->WebThickness, "t{wg}", Tfa, "t{fa}");
@@ -280,7 +239,7 @@ void TRules::WebAngles()
         {
             const double Dia = D(BeamBolts);
             Spacing(mgGirderPN90, BeamBolts, La, Lb, BeamLegsOnGirder, 1.5 * Dia + Tfa, GirderLimit(BeamBolts));
-            Add(mgGirderPN90, kSpacing, 39, relLess, Lb - S - ColumnsWidth(BeamBolts), Named("a{2}"), 1.5 * Dia,
+            Add(mgGirderPN90, kSpacing, 39, relLess, Lb - S - ColumnsWidth(BeamBolts), TName("a{2}"), 1.5 * Dia,
                 OneAndHalfD(BeamBolts));
         }
         else
@@ -302,12 +261,12 @@ void TRules::WebAngles()
         const double Dia = D(SupportBolts);
         if (OnFlange)
             // The outer bolt column against the edge of the column flange.
-            Add(SupportGroup, kSpacing, 1, relLess, (Bc - Tw) / 2 - Ls + SupportBolts.EdgeDistance, Named("a{22}"),
+            Add(SupportGroup, kSpacing, 1, relLess, (Bc - Tw) / 2 - Ls + SupportBolts.EdgeDistance, TName("a{22}"),
                 1.5 * Dia, OneAndHalfD(SupportBolts));
         else
             // Kept as designed although the free width on a column web is its clear depth,
             // not the flange width.
-            Add(SupportGroup, kSpacing, 1, relLess, (Bc - Tw) / 2 - ColumnsWidth(SupportBolts), Named("a{2}"),
+            Add(SupportGroup, kSpacing, 1, relLess, (Bc - Tw) / 2 - ColumnsWidth(SupportBolts), TName("a{2}"),
                 1.5 * Dia, OneAndHalfD(SupportBolts));
         Spacing(SupportGroup, SupportBolts, La, Ls, SupportLegsOnColumn, Tfa + 1.5 * Dia, ColumnLimit(SupportBolts));
     }
@@ -321,9 +280,9 @@ void TRules::WebAngles()
     {
         const double Dia = D(BeamBolts);
         Spacing(mgColumnFlangePN90, BeamBolts, La, Lb, BeamLegsOnColumn, Tfa + 1.5 * Dia,
-                Named("t{fa}+1.5*d=%s+1.5*%s", {Tfa, Dia}));
+                TName("t{fa}+1.5*d=%s+1.5*%s", {Tfa, Dia}));
         RowsToBeamFlanges(BeamBolts, C.AngleOffset, "d{a}");
-        Add(mgColumnFlangePN90, kSpacing, 32, relLess, Lb - S - ColumnsWidth(BeamBolts), Named("a{22}"), 1.5 * Dia,
+        Add(mgColumnFlangePN90, kSpacing, 32, relLess, Lb - S - ColumnsWidth(BeamBolts), TName("a{22}"), 1.5 * Dia,
             OneAndHalfD(BeamBolts));
     }
     else
@@ -347,19 +306,19 @@ void TRules::GirderStiffener()
     // upper flange, the rows are set out from the girder top.
     const double D11 = C.Notch->GetTopCut() + C.BeamLevel + G.EndDistance - C.Support->FlangeThickness;
 
-    Add(mgGirderPN90, kSpacing, 29, relLess, D11, Named("a{1}"), 1.5 * Dia, OneAndHalfD(G));
+    Add(mgGirderPN90, kSpacing, 29, relLess, D11, TName("a{1}"), 1.5 * Dia, OneAndHalfD(G));
     if (W > 1)
-        Add(mgGirderPN90, kSpacing, 30, relLess, G.RowSpacing, Named("a"), 2.5 * Dia, Named("2.5*%s", {Dia}));
-    Add(mgGirderPN90, kSpacing, 31, relLess, St.Height - (D11 + (W - 1) * G.RowSpacing), Named("a{12}"), 1.5 * Dia,
+        Add(mgGirderPN90, kSpacing, 30, relLess, G.RowSpacing, TName("a"), 2.5 * Dia, TName("2.5*%s", {Dia}));
+    Add(mgGirderPN90, kSpacing, 31, relLess, St.Height - (D11 + (W - 1) * G.RowSpacing), TName("a{12}"), 1.5 * Dia,
         OneAndHalfD(G));
-    Add(mgGirderPN90, kSpacing, 32, relLess, St.Length - (S + ColumnsWidth(G)), Named("a{2}"), 1.5 * Dia,
+    Add(mgGirderPN90, kSpacing, 32, relLess, St.Length - (S + ColumnsWidth(G)), TName("a{2}"), 1.5 * Dia,
         OneAndHalfD(G));
     if (K > 1)
-        Add(mgGirderPN90, kSpacing, 33, relLess, G.ColumnSpacing, Named("a{3}"), 2.5 * Dia, Named("2.5*%s", {Dia}));
-    Add(mgGirderPN90, kSpacing, 34, relLess, S + G.EdgeDistance, Named("a{2}"), 1.5 * Dia, OneAndHalfD(G));
-    Add(mgGirderPN90, kSpacing, 39, relLess, G.EdgeDistance, Named("a{2}"), 1.5 * Dia, OneAndHalfD(G));
+        Add(mgGirderPN90, kSpacing, 33, relLess, G.ColumnSpacing, TName("a{3}"), 2.5 * Dia, TName("2.5*%s", {Dia}));
+    Add(mgGirderPN90, kSpacing, 34, relLess, S + G.EdgeDistance, TName("a{2}"), 1.5 * Dia, OneAndHalfD(G));
+    Add(mgGirderPN90, kSpacing, 39, relLess, G.EdgeDistance, TName("a{2}"), 1.5 * Dia, OneAndHalfD(G));
     Add(mgGirderPN90, kClamping, 44, relGreater, Tw + St.Thickness,
-        Named("@St=t{wb}+t{s}", "@St=t{wb}+t{s}=%s+%s", {Tw, St.Thickness}), 5 * Dia, Named("5*%s", {Dia}));
+        TName("@St=t{wb}+t{s}", "@St=t{wb}+t{s}=%s+%s", {Tw, St.Thickness}), 5 * Dia, TName("5*%s", {Dia}));
 }
 
 } // namespace

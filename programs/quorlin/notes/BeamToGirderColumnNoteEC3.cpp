@@ -69,33 +69,6 @@ TResultsBeamToGirderEC3& TStrevanColumnNoteEC3::EC3Results() const
 
 // --- loads ------------------------------------------------------------------------------------
 
-void TStrevanColumnNoteEC3::WriteLoadsTable(const char* NSymbol, const char* VSymbol, const char* MSymbol, double N,
-                                            double V, double M, uint16_t PictureId)
-{
-    auto& Lines = Note.Lines;
-    auto Row = [&](uint16_t TextId, const char* Symbol, uint8_t Quantity, double Value, bool WithPicture) {
-        Lines.push_back("<tr>");
-        Lines.push_back("<td width=\"20%\">" + ToIso88592(LoadNoteString(TextId)) + "</td>");
-        Lines.push_back("<td width=\"8%\">" + MarkupToHtml(Symbol) + "</td>");
-        Lines.push_back("<td width=\"15%\">" + (Units ? Units->FormatValue(Quantity, Value) : std::string()) +
-                        "</td>");
-        Lines.push_back("<td width=\"8%\" align=\"center\">" +
-                        MarkupToHtml(Units ? Units->UnitLabelHtml(Quantity) : std::string()) + "</td>");
-        if (WithPicture) {
-            // The picture spans the table's three rows.
-            const std::string Source = SaveResourceBitmap(Note.LibraryName, PictureId);
-            Lines.push_back("<td width=\"37%\" align=\"center\" rowspan=\"3\" >" +
-                            (Source.empty() ? std::string("</td>") : "<img src=\"" + Source + "\"/></td>"));
-        }
-        Lines.push_back("</tr>");
-    };
-    Lines.push_back("<table width=\"100%\">");
-    Row(54, NSymbol, qForce, N, true);
-    Row(55, VSymbol, qForce, V, false);
-    Row(56, MSymbol, qMoment, M, false);
-    Lines.push_back("</table>");
-}
-
 void TStrevanColumnNoteEC3::WriteLoads()
 {
     uint16_t Design = 0, Characteristic = 0;

@@ -61,8 +61,6 @@ private:
     TBeamToGirderColumnEC3& EC3() const;
     TResultsBeamToGirderEC3& EC3Results() const;
 
-    void WriteLoadsTable(const char* NSymbol, const char* VSymbol, const char* MSymbol, double N, double V,
-                         double M, uint16_t PictureId);
     void WriteUncheckedList();
 
     // Weld chapters.

@@ -21,34 +21,6 @@ TStrevanColumnNotePN90::TStrevanColumnNotePN90(TBeamToGirderColumnPN90& AConnect
 
 // --- loads ------------------------------------------------------------------------------------
 
-void TStrevanColumnNotePN90::WriteLoadsTable(const char* NSymbol, const char* VSymbol, const char* MSymbol,
-                                             double N, double V, double M, uint16_t PictureId)
-{
-    auto Value = [](uint8_t Quantity, double X) { return Units ? Units->FormatValue(Quantity, X) : std::string(); };
-    auto Label = [](uint8_t Quantity) { return Units ? Units->UnitLabelHtml(Quantity) : std::string(); };
-    auto Row = [&](uint16_t TextId, const char* Symbol, uint8_t Quantity, double X) {
-        Note.Lines.push_back("<td width=\"20%\">" + ToIso88592(LoadNoteString(TextId)) + "</td>");
-        Note.Lines.push_back("<td width=\"8%\">" + MarkupToHtml(Symbol) + "</td>");
-        Note.Lines.push_back("<td width=\"15%\">" + Value(Quantity, X) + "</td>");
-        Note.Lines.push_back("<td width=\"8%\" align=\"center\">" + Label(Quantity) + "</td>");
-    };
-    Note.Lines.push_back("<table width=\"100%\">");
-    Note.Lines.push_back("<tr>");
-    Row(54, NSymbol, qForce, N);
-    // The picture spans the three rows of the table.
-    const std::string Picture = SaveResourceBitmap("VedoBmp", PictureId);
-    Note.Lines.push_back("<td width=\"37%\" align=\"center\" rowspan=\"3\" >" +
-                         (Picture.empty() ? std::string() : "<img src=\"" + Picture + "\"/>") + "</td>");
-    Note.Lines.push_back("</tr>");
-    Note.Lines.push_back("<tr>");
-    Row(55, VSymbol, qForce, V);
-    Note.Lines.push_back("</tr>");
-    Note.Lines.push_back("<tr>");
-    Row(56, MSymbol, qMoment, M);
-    Note.Lines.push_back("</tr>");
-    Note.Lines.push_back("</table>");
-}
-
 void TStrevanColumnNotePN90::WriteLoads()
 {
     uint16_t Design = 0, Characteristic = 0;

@@ -77,8 +77,6 @@ private:
     double ElementFd = 0;
     const TBoltsGroupPN90* BeamGroup = nullptr;
 
-    void WriteLoadsTable(const char* NSymbol, const char* VSymbol, const char* MSymbol, double N, double V,
-                         double M, uint16_t PictureId);
     // Bold 57/58/59, a break, the force lines, a break (the frame of every full check).
     void WriteForceFrame(uint16_t BoldId, const TJointForces& F, uint16_t EccTextId);
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -120,6 +121,62 @@ TEST_F(TReportPicture, SheetAloneWritesTheBitmapWithoutAnyWindow)
     // The profile's web.
     EXPECT_EQ(PixelAt(Picture, S.Settings.ToScreenX(75), S.Settings.ToScreenY(60)),
               Rgb(DrawColors->ProfilesColor));
+}
+
+// The report picture is written with a palette when it can be, and reads back pixel for pixel
+// as the 24-bit rendering: 4 bits a pixel for the fixture's handful of colours, 8 bits for a
+// sheet of 40 colours, and 24 bits still for one of 300 (no palette takes them).
+TEST_F(TReportPicture, TheIndexedPictureReadsBackPixelForPixel)
+{
+    auto Squares = [](int Count) {
+        return [Count](Sheet& S) {
+            for (int I = 0; I < Count; ++I) {
+                const double X = (I % 20) * 10.0, Y = (I / 20) * 10.0;
+                S.AddPolygon({X, X + 10, X + 10, X}, {Y, Y, Y + 10, Y + 10}, RGB(I % 256, 40 + I / 256 * 100, 90));
+            }
+        };
+    };
+    const struct
+    {
+        const char* Name;
+        std::function<void(Sheet&)> Compose;
+        int Bits;
+    } Cases[] = {
+        {"the fixture", [](Sheet& S) { draw2dtest::ComposeFixture(S); }, 4},
+        {"40 colours", Squares(40), 8},
+        {"300 colours", Squares(300), 24},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Sheet S(120, 80);
+        Case.Compose(S);
+        const fs::path Path = S.SaveBitmap("Quorlin");
+        std::ifstream In(Path, std::ios::binary);
+        const std::string Bytes{std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+        ASSERT_GT(Bytes.size(), 54u);
+        EXPECT_EQ(Bytes.substr(0, 2), "BM");
+        EXPECT_EQ(static_cast<uint8_t>(Bytes[28]) | static_cast<uint8_t>(Bytes[29]) << 8, Case.Bits);
+        // The file's own size field, and rows padded to four bytes.
+        const auto Le32 = [&Bytes](size_t At) {
+            uint32_t Value = 0;
+            for (int I = 3; I >= 0; --I)
+                Value = Value << 8 | static_cast<uint8_t>(Bytes[At + static_cast<size_t>(I)]);
+            return Value;
+        };
+        EXPECT_EQ(Le32(2), Bytes.size());
+        if (Case.Bits == 4) {
+            EXPECT_EQ(Bytes.size() - Le32(10), 336u * 400u);
+        }
+
+        const QImage Picture = ReadBack(Path).convertToFormat(QImage::Format_RGB32);
+        const QImage Rendered = S.RenderImage(670, 400).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(Picture.size(), QSize(670, 400));
+        int Different = 0;
+        for (int Y = 0; Y < 400; ++Y)
+            for (int X = 0; X < 670; ++X)
+                Different += PixelAt(Picture, X, Y) != PixelAt(Rendered, X, Y);
+        EXPECT_EQ(Different, 0);
+    }
 }
 
 TEST_F(TReportPicture, FolderIsJoinedNotPasted)

@@ -79,7 +79,6 @@ protected:
 TEST_F(ProjectInfoFormTest, FirstUseThenTickPickAndOk)
 {
     TProjectInfo Info;
-    int Picks = 0;
     const bool Changed = Run(Info, [&](TProjectInfoForm& Form) {
         EXPECT_EQ(Form.windowTitle(), ui::LoadDialogString(152));
         EXPECT_EQ(Form.OfficeLabel->text(), "Office");
@@ -106,12 +105,11 @@ TEST_F(ProjectInfoFormTest, FirstUseThenTickPickAndOk)
 
         // The box's handler has not run yet, so the image takes a double-click unticked.
         EXPECT_TRUE(Form.LogoImage->isEnabled());
-        Form.PickPicture = [&](QWidget*) {
-            ++Picks;
-            return std::optional<QString>(QString::fromStdString(Red.string()));
-        };
+        Fake.PickedFile = QString::fromStdString(Red.string());
         QTest::mouseDClick(Form.LogoImage, Qt::LeftButton);
-        EXPECT_EQ(Picks, 1);
+        EXPECT_EQ(Fake.FileRequests.size(), 1u);
+        EXPECT_TRUE(!Fake.FileRequests.empty() && Fake.FileRequests[0].Parent == &Form &&
+                    Fake.FileRequests[0].Filter == "BMP, PNG, JPEG (*.bmp *.png *.jpg *.jpeg)");
         EXPECT_EQ(Centre(Form), QColor(Qt::red));
 
         // Ticking and unticking runs the handler: the image follows the box.
@@ -121,11 +119,11 @@ TEST_F(ProjectInfoFormTest, FirstUseThenTickPickAndOk)
         Form.LogoExistCheckBox->setChecked(false);
         EXPECT_FALSE(Form.LogoImage->isEnabled());
         QTest::mouseDClick(Form.LogoImage, Qt::LeftButton);
-        EXPECT_EQ(Picks, 1);
+        EXPECT_EQ(Fake.FileRequests.size(), 1u);
 
         Form.LogoExistCheckBox->setChecked(true);
         QTest::mouseDClick(Form.LogoImage, Qt::LeftButton);
-        EXPECT_EQ(Picks, 2);
+        EXPECT_EQ(Fake.FileRequests.size(), 2u);
         EXPECT_EQ(Centre(Form), QColor(Qt::red));
         Form.OfficeEditColor->setText("Biuro");
         Form.AddressEditColor->setText("ul. Długa 1");
@@ -158,7 +156,7 @@ TEST_F(ProjectInfoFormTest, CancelAfterAPickChangesNothing)
     Info.Office = "kept";
     const bool Changed = Run(Info, [&](TProjectInfoForm& Form) {
         Form.LogoExistCheckBox->setChecked(true);
-        Form.PickPicture = [&](QWidget*) { return std::optional<QString>(QString::fromStdString(Red.string())); };
+        Fake.PickedFile = QString::fromStdString(Red.string());
         Form.LogoImageDblClick();
         Form.OfficeEditColor->setText("typed");
         Form.CancelBitBtn->click();
@@ -185,9 +183,7 @@ TEST_F(ProjectInfoFormTest, BadPicturesAndAFailedCopy)
         const QColor Cleared = Centre(Form);
 
         // Not a picture: a message; preview and choice stay.
-        Form.PickPicture = [&](QWidget*) {
-            return std::optional<QString>(QString::fromStdString((Root / "pictures" / "text.png").string()));
-        };
+        Fake.PickedFile = QString::fromStdString((Root / "pictures" / "text.png").string());
         Form.LogoImageDblClick();
         EXPECT_EQ(Fake.Boxes.size(), 1u);
         EXPECT_TRUE(Fake.Boxes.back().Text.startsWith("The logo "));
@@ -195,7 +191,7 @@ TEST_F(ProjectInfoFormTest, BadPicturesAndAFailedCopy)
         EXPECT_EQ(Centre(Form), Cleared);
 
         // A cancelled picker keeps everything.
-        Form.PickPicture = [](QWidget*) { return std::optional<QString>(); };
+        Fake.PickedFile.reset();
         Form.LogoImageDblClick();
         EXPECT_EQ(Fake.Boxes.size(), 1u);
         return static_cast<int>(QDialog::Rejected);
@@ -206,7 +202,7 @@ TEST_F(ProjectInfoFormTest, BadPicturesAndAFailedCopy)
     Fake.Boxes.clear();
     Fake.ExecScript = [&](QDialog& Dialog) {
         auto& Form = dynamic_cast<TProjectInfoForm&>(Dialog);
-        Form.PickPicture = [&](QWidget*) { return std::optional<QString>(QString::fromStdString(Red.string())); };
+        Fake.PickedFile = QString::fromStdString(Red.string());
         Form.LogoImageDblClick();
         Form.OfficeEditColor->setText("new office");
         Form.OKBitBtn->click();

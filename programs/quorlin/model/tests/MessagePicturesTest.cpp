@@ -11,16 +11,12 @@
 
 #include "Global.h"
 #include "ModelFixture.h"
+#include "MessageResources.h"
 #include "ResourceLibrary.h"
 
 namespace {
 
 constexpr uint8_t RuleGroups[] = {7, 8, 10, 11, 13, 14};
-
-uint32_t Le32(const std::vector<uint8_t>& B, size_t At)
-{
-    return B[At] | B[At + 1] << 8 | B[At + 2] << 16 | uint32_t(B[At + 3]) << 24;
-}
 
 class MessagePictures : public TModelFixture
 {
@@ -30,9 +26,9 @@ class MessagePictures : public TModelFixture
 
 TEST_F(MessagePictures, EveryMessageOfTheRuleGroupsHasTextsAndAPicture)
 {
-    const auto Polish = LoadResourceLibrary("VedoStrPL.dll", ProgramFolder());
-    const auto English = LoadResourceLibrary("VedoStrEN.dll", ProgramFolder());
-    const auto Pictures = LoadResourceLibrary("ErrBmp.dll", ProgramFolder());
+    const TMessageLibraries Libraries{LoadResourceLibrary("VedoStrPL.dll", ProgramFolder()),
+                                      LoadResourceLibrary("VedoStrEN.dll", ProgramFolder()),
+                                      LoadResourceLibrary("ErrBmp.dll", ProgramFolder())};
     for (const uint8_t Group : RuleGroups)
     {
         ASSERT_GT(MessageCount(Group), 0) << int(Group);
@@ -46,29 +42,7 @@ TEST_F(MessagePictures, EveryMessageOfTheRuleGroupsHasTextsAndAPicture)
                 EXPECT_EQ(Ids, TMessageIds{});
                 continue;
             }
-            const auto Pl = Polish->String(Ids.TextId);
-            const auto En = English->String(Ids.TextId);
-            EXPECT_FALSE(Pl.value_or("").empty()) << "Polish text " << Ids.TextId;
-            EXPECT_FALSE(En.value_or("").empty()) << "English text " << Ids.TextId;
-
-            const auto Bmp = Pictures->Picture(Ids.PictureId);
-            // Every missing or malformed picture is listed, not only the first.
-            if (!Bmp || Bmp->size() < 54 || (*Bmp)[0] != 'B' || (*Bmp)[1] != 'M')
-            {
-                ADD_FAILURE() << "no BMP picture " << Ids.PictureId;
-                continue;
-            }
-            // All pictures of the message window share one size, 200 x 150 (the height may
-            // be stored negative for a top-down bitmap).
-            EXPECT_EQ(Le32(*Bmp, 18), 200u);
-            EXPECT_EQ(std::abs(int32_t(Le32(*Bmp, 22))), 150);
-            // Drawn: more than a white field and its frame.
-            const uint32_t Offset = Le32(*Bmp, 10);
-            EXPECT_LT(Offset, Bmp->size());
-            if (Offset < Bmp->size())
-            {
-                EXPECT_GT(std::set<uint8_t>(Bmp->begin() + Offset, Bmp->end()).size(), 2u);
-            }
+            ExpectMessageResources(Libraries, Ids);
         }
     }
 }

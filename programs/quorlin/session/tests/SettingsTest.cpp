@@ -88,6 +88,27 @@ TEST_F(TSessionTest, AFileThatCannotBeReadGivesDefaultsAndOneWarningAndIsNotOver
     EXPECT_TRUE(fs::is_directory(Folder / "Vedo.ini"));
 }
 
+TEST_F(TSessionTest, TheImportModelFileIsKeptAtOnceAndThroughTheExitWriter)
+{
+    TMainSession& S = Start({}, "[Skins]\nSkinStyle=2\n"); // a file from before the import: no [Analysis]
+    EXPECT_EQ(ReadAnalysisModelFile(S.SettingsFile()), fs::path());
+    const fs::path Model = Folder / "modele" / "węzeł 7.vam";
+    WriteAnalysisModelFile(S.SettingsFile(), Model);
+    EXPECT_EQ(ReadText(S.SettingsFile()), "[Skins]\nSkinStyle=2\n[Analysis]\nModelFile=" + Model.string() + "\n");
+
+    // A path that the file would change (a line break would even add entries of its own) is
+    // refused, and the file stays as it was.
+    const std::string Before = ReadText(S.SettingsFile());
+    EXPECT_THROW(WriteAnalysisModelFile(S.SettingsFile(), Folder / "a.vam\n[Lang]\nWork=1"), std::invalid_argument);
+    EXPECT_THROW(WriteAnalysisModelFile(S.SettingsFile(), fs::path(" a.vam")), std::invalid_argument);
+    EXPECT_THROW(WriteAnalysisModelFile(S.SettingsFile(), Folder / "a.vam "), std::invalid_argument);
+    EXPECT_EQ(ReadText(S.SettingsFile()), Before);
+
+    S.ShutDown();
+    EXPECT_EQ(ReadAnalysisModelFile(Folder / "Vedo.ini"), Model);
+    EXPECT_NE(ReadText(Folder / "Vedo.ini").find("SkinStyle=2"), std::string::npos);
+}
+
 TEST_F(TSessionTest, StartUpOrderAndCommandLine)
 {
     // A project to open: saved by a first run under EN 1993-1-8.

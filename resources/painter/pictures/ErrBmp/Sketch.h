@@ -485,4 +485,59 @@ inline void DrawColumnPlan(QPainter& P, QSize Size, TPlan Plan)
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// A truss joint in elevation: a gusset plate with cut upper corners on a chord, the bar coming
+// down onto it. Which part holds the single bolt that the message is about.
+
+enum class TTrussBar
+{
+    AngleLeg,     // an angle whose outstanding leg lies on the left of the connected one
+    AngleTurned,  // the same angle turned, its outstanding leg on the right
+    Channel,      // a channel, web on the plate, both flanges shown
+    GussetBolts,  // the bar welded; the single bolt joins the gusset plate to the chord
+};
+
+inline void DrawTrussBoltCount(QPainter& P, QSize Size, TTrussBar Bar)
+{
+    Background(P, Size);
+    // The chord along the bottom and the gusset plate standing on it.
+    HatchedBar(P, QRectF(14, 118, Size.width() - 28, 14));
+    QPolygonF Gusset;
+    Gusset << QPointF(40, 118) << QPointF(40, 52) << QPointF(64, 28) << QPointF(136, 28) << QPointF(160, 52)
+           << QPointF(160, 118);
+    P.save();
+    P.setPen(QPen(Edge, 1.2));
+    P.setBrush(Steel);
+    P.drawPolygon(Gusset);
+    // The bar from above, its axis vertical through x = 100.
+    const QRectF Web(86, 6, 28, 82);
+    P.setBrush(Part);
+    P.drawRect(Web);
+    P.setPen(QPen(Edge, 1));
+    switch (Bar)
+    {
+    case TTrussBar::AngleLeg: P.drawLine(QPointF(89, 6), QPointF(89, 88)); break;
+    case TTrussBar::AngleTurned: P.drawLine(QPointF(111, 6), QPointF(111, 88)); break;
+    case TTrussBar::Channel:
+        P.drawLine(QPointF(89, 6), QPointF(89, 88));
+        P.drawLine(QPointF(111, 6), QPointF(111, 88));
+        break;
+    case TTrussBar::GussetBolts: break;
+    }
+    P.restore();
+    const bool OnChord = Bar == TTrussBar::GussetBolts;
+    if (OnChord)
+    {
+        // The bar welded: a weld along each edge of the web.
+        P.save();
+        P.setPen(QPen(WeldFill, 3));
+        P.drawLine(QPointF(85, 40), QPointF(85, 88));
+        P.drawLine(QPointF(115, 40), QPointF(115, 88));
+        P.restore();
+    }
+    const QPointF Single = OnChord ? QPointF(100, 106) : QPointF(100, 66);
+    Bolt(P, Single);
+    Label(P, QPointF(150, OnChord ? 98 : 66), "nb < 2", Mark);
+}
+
 } // namespace errbmp

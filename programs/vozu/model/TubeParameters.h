@@ -1,0 +1,25 @@
+// The chord parameters of the tube joint: the dimensionless quantities of the hollow-section
+// joint checks, computed once for the joint and once per brace, each stored in the result
+// record with its formula line. Internal units: mm, N, N·mm, MPa.
+#pragma once
+
+#include <string>
+
+#include "ResultsTube.h"
+#include "Tube.h"
+
+// f_y of a member's or a plate's steel; NaN for a material that is not of the EN code.
+double YieldStrength(const TSteelMaterial* Material);
+
+// A value in the report mark-up with its unit (empty without Units).
+std::string Html(uint8_t Quantity, double Value);
+
+// Sets Value, Text and Computed together.
+void SetVariable(TTubeVariable& V, double Value, const std::string& Text);
+
+// A circular chord: σp,Ed from the axial force and the moment at chord end 1 (the most
+// compressed fibre), n_p positive in compression, k_p from n_p alone, γ, k_g, λov and β.
+void ChordParametersCHS(const TTube& Joint, TResultsTube& R);
+// A rectangular chord, and an I or H chord: σ0,Ed of the governing end with the modulus in the
+// plane of the joint, n, γ, λov, and per brace β, k_n, η, b_e,p, b_eff and b_e,ov.
+void ChordParametersRHS(const TTube& Joint, TResultsTube& R);

@@ -1,0 +1,58 @@
+// Shared helpers of the tube-joint tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "ArchiveBytes.h"
+#include "GlobalsFixture.h"
+#include "SteelMaterial.h"
+#include "Tube.h"
+
+using TBytes = std::vector<uint8_t>;
+
+inline TBytes DoubleBytes(double Value)
+{
+    TBytes B(8);
+    std::memcpy(B.data(), &Value, 8);
+    return B;
+}
+
+inline void Append(TBytes& To, const TBytes& Part) { To.insert(To.end(), Part.begin(), Part.end()); }
+
+// A square or rectangular tube of the rolled series, walls tf = tw = t.
+inline void SetRHS(TProfile& P, double h, double b, double t)
+{
+    P.SetSeries(48);
+    P.Name.clear();
+    P.SetHeight(h);
+    P.SetFlangeWidth(b);
+    P.SetFlangeThickness(t);
+    P.SetWebThickness(t);
+}
+
+// A round tube of the rolled series.
+inline void SetCHS(TProfile& P, double d, double t)
+{
+    P.SetSeries(45);
+    P.Name.clear();
+    P.SetHeight(d);
+    P.SetFlangeWidth(d);
+    P.SetFlangeThickness(t);
+    P.SetWebThickness(t);
+}
+
+// The yield strength of a member of the EN code, whatever its grade table gives.
+inline void SetYield(TProfile& P, double fy) { static_cast<TSteelMaterialEC3&>(*P.Material).Fy = fy; }
+
+// Every design force of the joint 0: both chord ends and the three braces.
+inline void ClearForces(TTube& J)
+{
+    TTubeLoads& L = J.TubeLoads();
+    L.SetMemberDesign(0, 0, 0, 0);
+    L.SetMemberDesign(1, 0, 0, 0);
+    L.N1 = L.N2 = L.N3 = 0;
+}

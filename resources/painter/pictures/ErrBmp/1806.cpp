@@ -1,0 +1,7 @@
+// Splice, EN bolt rules (left beam): e22, bolts to the beam end.
+#include "SketchEN.h"
+
+VEDO_PICTURE("ErrBmp/1806", 200, 150)
+{
+    errbmp::DrawBoltedElementNamed(Painter, Size, {errbmp::TElement::Plate, errbmp::TDim::BeamEnd, 2, 2}, "e22");
+}

@@ -1,0 +1,7 @@
+// Truss bar (EN 1993-1-8), angle in position 1 or 3: pitch p1 along the force too small.
+#include "SketchEN.h"
+
+VEDO_PICTURE("ErrBmp/226", 200, 150)
+{
+    errbmp::DrawBoltedElementNamed(Painter, Size, {errbmp::TElement::BeamLeg, errbmp::TDim::A}, "p1");
+}

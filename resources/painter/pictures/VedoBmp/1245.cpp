@@ -1,0 +1,7 @@
+// Design loads on a front joint with two plates (PN-90).
+#include "PlateJointSketch.h"
+
+VEDO_PICTURE("VedoBmp/1245", 220, 120)
+{
+    platejoint::DrawLoads(Painter, Size, true, true, true);
+}

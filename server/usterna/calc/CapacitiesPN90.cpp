@@ -59,6 +59,22 @@ BoltForces Forces(double N, double V, double M, double Sum, int nb, const Result
     return F;
 }
 
+// The design (or characteristic) fields of one set of bolt forces; the tension ratios only
+// where a tension acts.
+void Store(const BoltForces& F, double& StM, double& StN, double& St, double& Sv, double& ratSv, double& ratSt,
+           double& ratStSv)
+{
+    StM = F.StM;
+    StN = F.StN;
+    St = F.St;
+    Sv = F.Sv;
+    ratSv = F.ratSv;
+    if (F.St > 1e-13) {
+        ratSt = F.ratSt;
+        ratStSv = F.ratStSv;
+    }
+}
+
 } // namespace
 
 void BoltResistances(double fd1, double fd2, double t1, double t2, double e1, double e2, SERI_LOADS_TYPE Loads,
@@ -175,15 +191,7 @@ void RuptureBoltForces(double N, double V, double M, const std::vector<BoltRowPN
                        ResultsBoltsPN90& Out)
 {
     const BoltForces F = Forces(N, V, M, RuptureMomentSum(Rows, Out.h0), nb, Out);
-    Out.StMd = F.StM;
-    Out.StNd = F.StN;
-    Out.Std = F.St;
-    Out.Svd = F.Sv;
-    Out.ratSvd = F.ratSv;
-    if (F.St > 1e-13) {
-        Out.ratStd = F.ratSt;
-        Out.ratStdSvd = F.ratStSv;
-    }
+    Store(F, Out.StMd, Out.StNd, Out.Std, Out.Svd, Out.ratSvd, Out.ratStd, Out.ratStdSvd);
 }
 
 double OpeningMomentSum(bool Stiffened, const std::vector<BoltRowPN90>& Rows, double h0, const BeamInput& Beam)
@@ -241,27 +249,10 @@ void OpeningBoltForces(SERI_CATEGORY_CONNECTION Category, bool Stiffened, double
                        const std::vector<BoltRowPN90>& Rows, int nb, const BeamInput& Beam, ResultsBoltsPN90& Out)
 {
     const BoltForces F = Forces(N, V, M, OpeningMomentSum(Stiffened, Rows, Out.h0, Beam), nb, Out);
-    if (Category == E_CATEGORY) {
-        Out.StMk = F.StM;
-        Out.StNk = F.StN;
-        Out.Stk = F.St;
-        Out.Svk = F.Sv;
-        Out.ratSvk = F.ratSv;
-        if (F.St > 1e-13) {
-            Out.ratStk = F.ratSt;
-            Out.ratStkSvk = F.ratStSv;
-        }
-    } else if (Category == F_CATEGORY) {
-        Out.StMd = F.StM;
-        Out.StNd = F.StN;
-        Out.Std = F.St;
-        Out.Svd = F.Sv;
-        Out.ratSvd = F.ratSv;
-        if (F.St > 1e-13) {
-            Out.ratStd = F.ratSt;
-            Out.ratStdSvd = F.ratStSv;
-        }
-    }
+    if (Category == E_CATEGORY)
+        Store(F, Out.StMk, Out.StNk, Out.Stk, Out.Svk, Out.ratSvk, Out.ratStk, Out.ratStkSvk);
+    else if (Category == F_CATEGORY)
+        Store(F, Out.StMd, Out.StNd, Out.Std, Out.Svd, Out.ratSvd, Out.ratStd, Out.ratStdSvd);
 }
 
 } // namespace usterna::calc

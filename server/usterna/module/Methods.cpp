@@ -40,6 +40,27 @@ HRESULT SeRiBolts::ResetSpacingAndNumber()
     });
 }
 
+namespace {
+
+// A copy of everything the joint's checks read.
+calc::QuorlinJoint Inputs(const SeRiQuorlin& J)
+{
+    return {J.Data,
+            J.ColumnImpl->Data,
+            J.BeamImpl->Data,
+            J.BoltsImpl->Data,
+            J.PlateImpl->Data,
+            J.WeldsImpl->Data,
+            J.LoadsImpl->Data,
+            J.FactorsImpl->Data,
+            J.StiffUpImpl->Data,
+            J.StiffLowImpl->Data,
+            J.BracketUpImpl->Data,
+            J.BracketLowImpl->Data};
+}
+
+} // namespace
+
 // The check runs on copies of the inputs into a fresh result set, which then replaces the
 // tree; the tree is reset first, so a refused or failed call never leaves old values behind.
 HRESULT SeRiQuorlin::CalculatePN90()
@@ -47,18 +68,7 @@ HRESULT SeRiQuorlin::CalculatePN90()
     return vcom::Call(*this, [&]() -> HRESULT {
         SeRiResultsPN90& Tree = *ResultsPN90Impl;
         Tree.Reset();
-        calc::QuorlinJoint In{Data,
-                                  ColumnImpl->Data,
-                                  BeamImpl->Data,
-                                  BoltsImpl->Data,
-                                  PlateImpl->Data,
-                                  WeldsImpl->Data,
-                                  LoadsImpl->Data,
-                                  FactorsImpl->Data,
-                                  StiffUpImpl->Data,
-                                  StiffLowImpl->Data,
-                                  BracketUpImpl->Data,
-                                  BracketLowImpl->Data};
+        calc::QuorlinJoint In = Inputs(*this);
         calc::QuorlinResultsPN90 Out;
         try {
             calc::CalculateQuorlinPN90(In, Out);
@@ -104,18 +114,7 @@ HRESULT SeRiQuorlin::CalculateEC3()
     return vcom::Call(*this, [&]() -> HRESULT {
         SeRiResultsQuorlinEC3& Tree = *ResultsEC3Impl;
         Tree.Reset();
-        const calc::QuorlinJoint In{Data,
-                                    ColumnImpl->Data,
-                                    BeamImpl->Data,
-                                    BoltsImpl->Data,
-                                    PlateImpl->Data,
-                                    WeldsImpl->Data,
-                                    LoadsImpl->Data,
-                                    FactorsImpl->Data,
-                                    StiffUpImpl->Data,
-                                    StiffLowImpl->Data,
-                                    BracketUpImpl->Data,
-                                    BracketLowImpl->Data};
+        const calc::QuorlinJoint In = Inputs(*this);
         calc::QuorlinResultsEC3 Out;
         try {
             calc::CalculateQuorlinEC3(In, Out);

@@ -197,6 +197,10 @@ struct ResultsWeldsEC3
     double e0w = 0;
     double AwfLow = 0;
     double AwfUp = 0;
+    double Awfbu = 0;
+    double Awfbl = 0;
+    double Awwu = 0;
+    double Awwl = 0;
 };
 
 // Of SeRiResultsWeldsPN90.
@@ -230,6 +234,7 @@ struct WeldsInput
     double awbwu = 0;
     double awbfl = 0;
     double awbwl = 0;
+    double Betaw = 0;
 };
 
 // A check point of a weld group, under either code (SeRiResultsWeldsInPointPN90 and

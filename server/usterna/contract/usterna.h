@@ -412,6 +412,11 @@ struct ISeRiResultsWeldsEC3 : vcom::IDispatch
     virtual HRESULT get_PointsCount(int32_t* Out) = 0;
     virtual HRESULT get_AwfLow(double* Out) = 0;
     virtual HRESULT get_AwfUp(double* Out) = 0;
+    // The bracket flange welds and the web welds of the flange elements, as in the PN-90 group.
+    virtual HRESULT get_Awfbu(double* Out) = 0;
+    virtual HRESULT get_Awfbl(double* Out) = 0;
+    virtual HRESULT get_Awwu(double* Out) = 0;
+    virtual HRESULT get_Awwl(double* Out) = 0;
 
 protected:
     ~ISeRiResultsWeldsEC3() = default;
@@ -462,6 +467,10 @@ struct ISeRiWelds : vcom::IDispatch
     virtual HRESULT put_awbfl(double Value) = 0;
     virtual HRESULT get_awbwl(double* Out) = 0;
     virtual HRESULT put_awbwl(double Value) = 0;
+    // β_w of the EN fillet welds by the grade of the joined parts; 0: the server takes it from
+    // the weaker part's f_u.
+    virtual HRESULT get_Betaw(double* Out) = 0;
+    virtual HRESULT put_Betaw(double Value) = 0;
 
 protected:
     ~ISeRiWelds() = default;

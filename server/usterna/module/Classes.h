@@ -473,6 +473,10 @@ public:
     HRESULT get_PointsCount(int32_t* Out) override { return GetValue(*this, static_cast<int32_t>(Points_.size()), Out); }
     HRESULT get_AwfLow(double* Out) override { return GetValue(*this, Data.AwfLow, Out); }
     HRESULT get_AwfUp(double* Out) override { return GetValue(*this, Data.AwfUp, Out); }
+    HRESULT get_Awfbu(double* Out) override { return GetValue(*this, Data.Awfbu, Out); }
+    HRESULT get_Awfbl(double* Out) override { return GetValue(*this, Data.Awfbl, Out); }
+    HRESULT get_Awwu(double* Out) override { return GetValue(*this, Data.Awwu, Out); }
+    HRESULT get_Awwl(double* Out) override { return GetValue(*this, Data.Awwl, Out); }
 
     // Owner-side operations.
     void Reset();
@@ -541,6 +545,8 @@ public:
     HRESULT put_awbfl(double Value) override { return PutValue(*this, Data.awbfl, Value); }
     HRESULT get_awbwl(double* Out) override { return GetValue(*this, Data.awbwl, Out); }
     HRESULT put_awbwl(double Value) override { return PutValue(*this, Data.awbwl, Value); }
+    HRESULT get_Betaw(double* Out) override { return GetValue(*this, Data.Betaw, Out); }
+    HRESULT put_Betaw(double Value) override { return PutValue(*this, Data.Betaw, Value); }
 
     calc::WeldsInput Data;
 };

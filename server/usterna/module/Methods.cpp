@@ -1,6 +1,8 @@
 // The members of the implementation classes that do more than store or read a value.
 #include "Classes.h"
 
+#include "Quorlin.h"
+
 namespace usterna::impl {
 
 // The joint's own value, and both factor objects follow it.
@@ -38,10 +40,145 @@ HRESULT SeRiBolts::ResetSpacingAndNumber()
     });
 }
 
-// The calculations follow; until then they say so.
-HRESULT SeRiQuorlin::CalculatePN90() { return NotBuiltYet(*this, "CalculatePN90"); }
-HRESULT SeRiQuorlin::CalculateEC3() { return NotBuiltYet(*this, "CalculateEC3"); }
+namespace {
+
+// A copy of everything the joint's checks read.
+calc::QuorlinJoint Inputs(const SeRiQuorlin& J)
+{
+    return {J.Data,
+            J.ColumnImpl->Data,
+            J.BeamImpl->Data,
+            J.BoltsImpl->Data,
+            J.PlateImpl->Data,
+            J.WeldsImpl->Data,
+            J.LoadsImpl->Data,
+            J.FactorsImpl->Data,
+            J.StiffUpImpl->Data,
+            J.StiffLowImpl->Data,
+            J.BracketUpImpl->Data,
+            J.BracketLowImpl->Data};
+}
+
+} // namespace
+
+// The check runs on copies of the inputs into a fresh result set, which then replaces the
+// tree; the tree is reset first, so a refused or failed call never leaves old values behind.
+HRESULT SeRiQuorlin::CalculatePN90()
+{
+    return vcom::Call(*this, [&]() -> HRESULT {
+        SeRiResultsPN90& Tree = *ResultsPN90Impl;
+        Tree.Reset();
+        calc::QuorlinJoint In = Inputs(*this);
+        calc::QuorlinResultsPN90 Out;
+        try {
+            calc::CalculateQuorlinPN90(In, Out);
+        } catch (const calc::InputRefused& Refused) {
+            vcom::SetErrorText(std::string("CalculatePN90: ") + Refused.what());
+            return vcom::E_INVALIDARG;
+        }
+        BracketUpImpl->Data.ProfileType = In.BracketUp.ProfileType;
+        BracketLowImpl->Data.ProfileType = In.BracketLow.ProfileType;
+
+        Tree.BoltsImpl->Data = Out.Bolts;
+        for (const calc::BoltRowPN90& Row : Out.Rows)
+            Tree.BoltsImpl->AppendRow()->Data = Row;
+        Tree.PlateImpl->Data = Out.Plate;
+        Tree.WeldsImpl->Data = Out.Welds;
+        for (const calc::WeldPoint& Point : Out.Points)
+            Tree.WeldsImpl->AppendPoint(Point.Position)->Data = Point;
+        Tree.FlangeUpImpl->Data = Out.FlangeUp;
+        Tree.FlangeLowImpl->Data = Out.FlangeLow;
+        Tree.WidthFlangeBracketUpImpl->Data = Out.WidthFlangeBracketUp;
+        Tree.WidthFlangeBracketLowImpl->Data = Out.WidthFlangeBracketLow;
+        Tree.WebFlangeUpImpl->Data = Out.WebFlangeUp;
+        Tree.WebFlangeLowImpl->Data = Out.WebFlangeLow;
+        Tree.SectionImpl->Data = Out.Section;
+        for (const double Ratio : Out.Ratios)
+            Tree.AddRatio(Ratio);
+        return vcom::S_OK;
+    });
+}
+namespace {
+
+void CopyInto(SeRiResultsWeldsEC3& Tree, const calc::ResultsWeldsEC3& Welds, const std::vector<calc::WeldPoint>& Points)
+{
+    Tree.Data = Welds;
+    for (const calc::WeldPoint& Point : Points)
+        Tree.AppendPoint(Point.Position)->Data = Point;
+}
+
+} // namespace
+
+HRESULT SeRiQuorlin::CalculateEC3()
+{
+    return vcom::Call(*this, [&]() -> HRESULT {
+        SeRiResultsQuorlinEC3& Tree = *ResultsEC3Impl;
+        Tree.Reset();
+        const calc::QuorlinJoint In = Inputs(*this);
+        calc::QuorlinResultsEC3 Out;
+        try {
+            calc::CalculateQuorlinEC3(In, Out);
+        } catch (const calc::InputRefused& Refused) {
+            vcom::SetErrorText(std::string("CalculateEC3: ") + Refused.what());
+            return vcom::E_INVALIDARG;
+        }
+        CopyInto(*Tree.WeldsImpl, Out.Welds, Out.Points);
+        Tree.FlangeUpImpl->Data = Out.FlangeUp;
+        Tree.FlangeLowImpl->Data = Out.FlangeLow;
+        for (const double Ratio : Out.Ratios)
+            Tree.AddRatio(Ratio);
+        return vcom::S_OK;
+    });
+}
+
 HRESULT SeRiBeamBeam::CalculatePN90() { return NotBuiltYet(*this, "CalculatePN90"); }
-HRESULT SeRiBeamBeam::CalculateEC3() { return NotBuiltYet(*this, "CalculateEC3"); }
+
+// Each side is checked as a beam on the common plate: its flanges welded to the plate over
+// their full width, the weaker of beam and plate setting f_u, and γ_M2 = 1.25, since the
+// joint has no partial factor of its own.
+HRESULT SeRiBeamBeam::CalculateEC3()
+{
+    return vcom::Call(*this, [&]() -> HRESULT {
+        SeRiResultsBeamBeamEC3& Tree = *ResultsEC3Impl;
+        Tree.Reset();
+        auto Side = [&](int Index) {
+            const bool Left = Index == 0;
+            calc::QuorlinJoint In;
+            In.Joint.TypeConnection = BOLTED_CONNECTION;
+            In.Joint.StiffColWebBeamFlangeUpExist = In.Joint.StiffColWebBeamFlangeLowExist = true;
+            In.Joint.gammaM2 = 1.25;
+            In.Joint.ElementFlangeUpper = Left ? Data.ElementFlangeUpperLeft : Data.ElementFlangeUpperRight;
+            In.Joint.ElementFlangeLower = Left ? Data.ElementFlangeLowerLeft : Data.ElementFlangeLowerRight;
+            In.Beam = (Left ? BeamLeftImpl : BeamRightImpl)->Data;
+            In.Plate = PlateImpl->Data;
+            In.Welds = (Left ? WeldsLeftImpl : WeldsRightImpl)->Data;
+            In.Loads = (Left ? LoadsLeftImpl : LoadsRightImpl)->Data;
+            In.StiffUp = (Left ? StiffUpLeftImpl : StiffUpRightImpl)->Data;
+            In.StiffLow = (Left ? StiffLowLeftImpl : StiffLowRightImpl)->Data;
+            In.BracketUp = (Left ? BracketUpLeftImpl : BracketUpRightImpl)->Data;
+            In.BracketLow = (Left ? BracketLowLeftImpl : BracketLowRightImpl)->Data;
+            return In;
+        };
+        calc::QuorlinResultsEC3 Out[2];
+        for (int I = 0; I < 2; ++I) {
+            try {
+                if (Data.TypeConnection != BOLTED_CONNECTION && Data.TypeConnection != WELDED_CONNECTION)
+                    throw calc::InputRefused("TypeConnection = " + std::to_string(Data.TypeConnection) +
+                                             " (not one of the allowed values)");
+                calc::CalculateQuorlinEC3(Side(I), Out[I]);
+            } catch (const calc::InputRefused& Refused) {
+                vcom::SetErrorText(std::string("CalculateEC3: ") + (I == 0 ? "left side: " : "right side: ") +
+                                   Refused.what());
+                return vcom::E_INVALIDARG;
+            }
+        }
+        for (int I = 0; I < 2; ++I) {
+            CopyInto(*Tree.WeldsSideImpl[I], Out[I].Welds, Out[I].Points);
+            for (const double Ratio : Out[I].Ratios)
+                Tree.AddRatio(Ratio);
+        }
+        return vcom::S_OK;
+    });
+}
 
 } // namespace usterna::impl

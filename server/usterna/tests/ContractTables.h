@@ -283,6 +283,10 @@ inline const SlotRow Slots[] = {
     USTERNA_SLOT(ISeRiResultsWeldsEC3, get_PointsCount, 15),
     USTERNA_SLOT(ISeRiResultsWeldsEC3, get_AwfLow, 16),
     USTERNA_SLOT(ISeRiResultsWeldsEC3, get_AwfUp, 17),
+    USTERNA_SLOT(ISeRiResultsWeldsEC3, get_Awfbu, 18),
+    USTERNA_SLOT(ISeRiResultsWeldsEC3, get_Awfbl, 19),
+    USTERNA_SLOT(ISeRiResultsWeldsEC3, get_Awwu, 20),
+    USTERNA_SLOT(ISeRiResultsWeldsEC3, get_Awwl, 21),
     USTERNA_SLOT(ISeRiResultsWeldsPN90, get_Aw, 7),
     USTERNA_SLOT(ISeRiResultsWeldsPN90, get_Aww, 8),
     USTERNA_SLOT(ISeRiResultsWeldsPN90, get_Awfu, 9),
@@ -317,6 +321,8 @@ inline const SlotRow Slots[] = {
     USTERNA_SLOT(ISeRiWelds, put_awbfl, 22),
     USTERNA_SLOT(ISeRiWelds, get_awbwl, 23),
     USTERNA_SLOT(ISeRiWelds, put_awbwl, 24),
+    USTERNA_SLOT(ISeRiWelds, get_Betaw, 25),
+    USTERNA_SLOT(ISeRiWelds, put_Betaw, 26),
     USTERNA_SLOT(ISeRiResultsWeldsInPointEC3, get_Sigma_I_, 7),
     USTERNA_SLOT(ISeRiResultsWeldsInPointEC3, get_TauII, 8),
     USTERNA_SLOT(ISeRiResultsWeldsInPointEC3, get_Tau_I_, 9),
@@ -679,6 +685,7 @@ inline const SlotRow Slots[] = {
     D(SeRiWelds, awbwu, 0) \
     D(SeRiWelds, awbfl, 0) \
     D(SeRiWelds, awbwl, 0) \
+    D(SeRiWelds, Betaw, 0) \
     D(SeRiLoads, Nd, 0) \
     D(SeRiLoads, Vd, 0) \
     D(SeRiLoads, Md, 0) \

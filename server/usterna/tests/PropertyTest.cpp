@@ -76,7 +76,7 @@ TEST_F(ServerTest, EveryInputPropertyStartsAtItsDefaultAndKeepsWhatIsPut)
                 return Object;
             }();
     EXPECT_EQ(Objects.size(), 12u); // two joints, ten input classes
-    EXPECT_EQ(Properties.size(), 153u); // 17 + 7 of the joints, 129 of the input classes
+    EXPECT_EQ(Properties.size(), 154u); // 17 + 7 of the joints, 130 of the input classes
     auto Probe = [&](size_t Index) { return Properties[Index].Boolean ? -1.0 : 1000.0 + static_cast<double>(Index); };
     for (size_t I = 0; I < Properties.size(); ++I) {
         const PropertyRow& Row = Properties[I];
@@ -245,9 +245,9 @@ TEST_F(ServerTest, EmptyResultTreesAndTheirIndices)
 TEST_F(ServerTest, CalculationsAreNotBuiltYet)
 {
     auto Joint = Create<ISeRiQuorlin>("Usterna.SeRiQuorlin");
-    EXPECT_EQ(Joint->CalculatePN90(), vcom::E_NOTIMPL);
+    auto Pair = Create<ISeRiBeamBeam>("Usterna.SeRiBeamBeam");
+    EXPECT_EQ(Pair->CalculatePN90(), vcom::E_NOTIMPL);
     EXPECT_EQ(vcom::TakeErrorText(), "CalculatePN90 is not built yet");
-    EXPECT_EQ(Joint->CalculateEC3(), vcom::E_NOTIMPL);
 }
 
 #ifdef VEDO_ITANIUM_PMF

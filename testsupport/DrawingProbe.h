@@ -47,10 +47,23 @@ inline TPoint2 Centre(const TDrawPoints& P)
     return {(P.GetMinX() + P.GetMaxX()) / 2, (P.GetMinY() + P.GetMaxY()) / 2};
 }
 
-// A bolt hexagon: the six-corner outline DrawBoltEnd adds (closed: seven points).
-inline bool IsHexagon(const TDrawPoints& P)
+// A bolt hexagon: the six-corner outline DrawBoltEnd adds (closed: seven points). Strict:
+// also its six sides of one length, so that a seven-point plate outline (a six-corner plate
+// with coincident corners) is no hexagon; the sheets whose tests were written against the
+// plain count keep it.
+inline bool IsHexagon(const TDrawPoints& P, bool Strict = false)
 {
-    return P.Xs.size() == 6 || P.Xs.size() == 7;
+    if (P.Xs.size() != 6 && P.Xs.size() != 7) return false;
+    if (!Strict) return true;
+    auto Side = [&](size_t i) {
+        const size_t k = (i + 1) % 6;
+        return std::hypot(P.Xs[k] - P.Xs[i], P.Ys[k] - P.Ys[i]);
+    };
+    const double First = Side(0);
+    if (!(First > 0)) return false;
+    for (size_t i = 1; i < 6; ++i)
+        if (std::abs(Side(i) - First) > 1e-6 * First) return false;
+    return true;
 }
 
 inline bool AllFinite(const Sheet& S)
@@ -72,13 +85,13 @@ struct TRow
     std::string Text = {};
 };
 
-inline std::vector<TRow> Describe(const Sheet& S)
+inline std::vector<TRow> Describe(const Sheet& S, bool StrictHexagons = false)
 {
     std::vector<TRow> Rows;
     for (const auto& Item : S.Elements()) {
         const TDrawElement* E = Item.get();
         if (auto* P = dynamic_cast<const TDrawPoints*>(E)) {
-            if (IsHexagon(*P)) {
+            if (IsHexagon(*P, StrictHexagons)) {
                 if (Is<TDrawPolyline>(E)) Rows.push_back({"end", Centre(*P).X, Centre(*P).Y, Centre(*P).X, Centre(*P).Y});
                 continue;
             }
@@ -124,20 +137,20 @@ inline void ExpectRows(const std::vector<TRow>& Got, const std::vector<TRow>& Ex
 }
 
 // The outline pass's closed contours other than bolt hexagons.
-inline std::vector<const TDrawPoints*> Contours(const Sheet& S)
+inline std::vector<const TDrawPoints*> Contours(const Sheet& S, bool StrictHexagons = false)
 {
     std::vector<const TDrawPoints*> Found;
     for (auto* P : ElementsOf<TDrawPolyline>(S))
-        if (Is<TDrawPolyline>(P) && !IsHexagon(*P)) Found.push_back(P);
+        if (Is<TDrawPolyline>(P) && !IsHexagon(*P, StrictHexagons)) Found.push_back(P);
     return Found;
 }
 
 // The fill polygons of a sheet, bolt-end fills left out.
-inline std::vector<const TDrawPoints*> Fills(const Sheet& S)
+inline std::vector<const TDrawPoints*> Fills(const Sheet& S, bool StrictHexagons = false)
 {
     std::vector<const TDrawPoints*> Found;
     for (auto* P : ElementsOf<TDrawPolygon>(S))
-        if (!IsHexagon(*P)) Found.push_back(P);
+        if (!IsHexagon(*P, StrictHexagons)) Found.push_back(P);
     return Found;
 }
 

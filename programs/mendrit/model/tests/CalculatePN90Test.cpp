@@ -113,4 +113,108 @@ TEST_F(CalculatePN90, BearingOfThePlateSeesItsLowerEdge)
     EXPECT_NEAR(B.S_Rb2, 107500, 1);
 }
 
+TEST_F(CalculatePN90, UnequalFlangesUseTheFartherFibre)
+{
+    // Welded I: h 400, t_w 8, b 200 x 20 on top, 150 x 10 below. A = 4000 + 1500 + 370*8 =
+    // 8460; z_c = (4000*10 + 1500*395 + 2960*205)/8460 = 146.49 from the top, so the bottom
+    // fibre at 253.51 governs the modulus of the beam web's net section.
+    auto C = FixtureR();
+    for (auto& B : C->Beams)
+    {
+        B->Series = 26;
+        B->Height = 400;
+        B->WebThickness = 8;
+        B->FlangeWidth = 200;
+        B->FlangeThickness = 20;
+        B->FlangeWidth2 = 150;
+        B->FlangeThickness2 = 10;
+        B->RootRadius = 0;
+    }
+    C->Calculate();
+    const TProfile& S = *C->Beams[0];
+    ASSERT_NEAR(S.CentroidAlongHeight(), 146.49, 0.01);
+    EXPECT_NEAR(C->Results->BeamNetSectionPN90(0).W, S.InertiaY() / (400 - S.CentroidAlongHeight()), 1e-6);
+}
+
+TEST_F(CalculatePN90, FlangeBoltsNeedAnIOrChannelSection)
+{
+    // An angle has no flange bolt layout: n would be 0.
+    auto C = FixtureR();
+    C->Beams[1]->Family = 4;
+    try
+    {
+        C->Calculate();
+        FAIL() << "bolted flange plates on an angle were calculated";
+    }
+    catch (const TCalculationInputError& E)
+    {
+        ASSERT_EQ(E.Problems.size(), 1u);
+        EXPECT_EQ(E.Problems[0].Field, "Member 1: Beam.Family");
+    }
+    EXPECT_TRUE(C->Results->Ratios.empty());
+}
+
+TEST_F(CalculatePN90, RatioListFollowsTheJoints)
+{
+    struct TCase
+    {
+        bool WebWelded, FlangePlates;
+        uint8_t Category;
+    };
+    const TCase Cases[] = {{false, true, 0}, {false, true, 1}, {true, true, 0}, {false, false, 0},
+                           {true, false, 1}, {true, true, 1}};
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(testing::Message() << Case.WebWelded << Case.FlangePlates << int(Case.Category));
+        auto C = FixtureR();
+        C->FlangePlates = Case.FlangePlates;
+        C->Category = Case.Category;
+        for (size_t i = 0; i < 2; ++i)
+        {
+            C->WebJoint[i] = Case.WebWelded ? jtWelded : jtBolted;
+            // The upper plate of member 1 welded, so that both flange kinds appear.
+            C->UpperJoint[i] = i == 1 ? jtWelded : jtBolted;
+        }
+        C->Calculate();
+        const TResultsMendritPN90& R = *C->Results;
+        std::vector<double> Expected;
+        for (int m = 0; m < 2; ++m)
+        {
+            const auto Bolts = [&](const TResultsBoltsBendingPN90& B) {
+                Expected.push_back(B.Ratio);
+                if (Case.Category == 1)
+                    Expected.push_back(B.RatioSer);
+            };
+            if (Case.WebWelded)
+                Expected.push_back(R.WebWeldsPN90(m).Ratio);
+            else
+            {
+                Bolts(R.WebBoltsPN90(m));
+                Expected.push_back(R.WebPlateNetSectionPN90(m).MaxRatio());
+                Expected.push_back(R.BeamNetSectionPN90(m).MaxRatio());
+                Expected.push_back(R.BeamBlockTearingPN90(m).MaxRatio());
+                Expected.push_back(R.PlateBlockTearingPN90(m).MaxRatio());
+            }
+            if (!Case.FlangePlates)
+            {
+                EXPECT_EQ(R.FlangeMomentD[size_t(m)], 0);
+                EXPECT_EQ(R.WebMomentD[size_t(m)], R.Md[size_t(m)]);
+                continue;
+            }
+            if (m == 1)
+                Expected.push_back(R.UpperWeldsPN90(m).Ratio);
+            else
+            {
+                Bolts(R.UpperBoltsPN90(m));
+                Expected.push_back(R.UpperPlateNetSectionPN90(m).MaxRatio());
+            }
+            Bolts(R.LowerBoltsPN90(m));
+            Expected.push_back(R.LowerPlateNetSectionPN90(m).MaxRatio());
+        }
+        EXPECT_EQ(R.Ratios, Expected);
+        for (double Ratio : R.Ratios)
+            EXPECT_GT(Ratio, 0);
+    }
+}
+
 } // namespace

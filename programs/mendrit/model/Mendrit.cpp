@@ -266,14 +266,3 @@ void TMendritEC3::Archive(uint8_t Mode, TStream& Stream)
 }
 
 // The element checks of the splice are not built yet: refuse rather than report nothing.
-void TMendritPN90::Calculate()
-{
-    Results->Clear();
-    throw std::logic_error("the splice calculation by PN-90/B-03200 is not available yet");
-}
-
-void TMendritEC3::Calculate()
-{
-    Results->Clear();
-    throw std::logic_error("the splice calculation by EN 1993-1-8 is not available yet");
-}

@@ -7,12 +7,15 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "BeamCalcEC3.h"
 #include "BeamCalcPN90.h"
 #include "BoltsGroup.h"
+#include "CheckInput.h"
+#include "CheckInputParts.h"
 #include "Connection.h"
 #include "Loads.h"
 #include "Plate.h"
@@ -103,6 +106,14 @@ public:
     double WebBoltsEndDistance(int Member) const;
 
 protected:
+    // Adds the strengths of one part's material that the code's checks read.
+    using TStrengthsCheck = std::function<void(TInputProblems&, const TSteelMaterial*)>;
+    // The input check both codes share: the loads, gap, plates, sections, the used bolt
+    // groups and welds of each member; a web group of fewer than two bolts and bolted flange
+    // plates on a section other than I, H or channel are refused too.
+    std::vector<TCalculationInputProblem> SpliceInputProblems(const inputparts::TBoltLabels& Labels,
+                                                              const TStrengthsCheck& Strengths) const;
+
     // The connection base, the defaults of the own fields and the loads; the code class
     // creates the parts and then calls InitParts.
     TMendrit();
@@ -127,7 +138,16 @@ public:
 
     // The common rules, then the web-plate bolt spacings or weld throats of both members.
     void CheckGeometry() override;
+    // Refuses input it cannot calculate (TCalculationInputError, results cleared, the splice
+    // unchanged); otherwise splits each member's forces between web and flanges and checks
+    // every bolt group, weld group, cover plate, beam web and block of both members.
     void Calculate() override;
+    // Every field the calculation cannot work with, each named after its member
+    // ("Member 0: WebBolts.Rows"); empty for calculable input.
+    std::vector<TCalculationInputProblem> CalculationInputProblems() const;
+
+private:
+    void CalculateMember(int Member);
 };
 
 // The splice by EN 1993-1-8, with its five partial factors.
@@ -153,5 +173,12 @@ public:
     void Archive(uint8_t Mode, TStream& Stream) override;
     // The common rules, then the web-plate bolt spacings of both members.
     void CheckGeometry() override;
+    // As the PN-90/B-03200 class: input it cannot calculate is refused first; then the web and
+    // flange checks of both members with the five factors' roles of the code.
     void Calculate() override;
+    // The shared input check and the partial factors.
+    std::vector<TCalculationInputProblem> CalculationInputProblems() const;
+
+private:
+    void CalculateMember(int Member);
 };

@@ -113,7 +113,8 @@ public:
     bool ShortWarnings = false;
     bool ShortResults = false;
 
-private:
-    // The material label row and the grade row with the strengths of either code.
+protected:
+    // The material label row and the grade row with the strengths of either code, for a
+    // program's own bordered table: closes the open row, leaves the last one open.
     void AddMaterialRows(TSteelMaterial& Material);
 };

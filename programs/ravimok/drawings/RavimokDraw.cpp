@@ -16,7 +16,6 @@ using ui::draw2d::HasBolts;
 using ui::draw2d::MainColor;
 using ui::draw2d::PlatesColor;
 using ui::draw2d::RowChain;
-using ui::draw2d::TColor;
 using ui::draw2d::TPass;
 using ui::draw2d::TPath;
 using ui::draw2d::WeldsColor;
@@ -228,17 +227,8 @@ void DrawConnection(Sheet& Form, const TRavimok& J)
     DrawSideView(Form, J, SideX(J), SideY(J));
     DrawPlanView(Form, J, PlanX(J), PlanY(J));
 
-    const auto& S = Form.Settings;
-    if (S.IsEmpty()) return;
-    const double MinX = S.MinX, MaxX = S.MaxX, MinY = S.MinY, MaxY = S.MaxY;
-    const TColor Back = ui::draw2d::BackgroundColor();
-    Form.AddLine(Back, 0, MinX - 15, MinY - 15, MinX - 15, MaxY + 15);
-    Form.AddLine(Back, 0, MaxX + 15, MinY - 15, MaxX + 15, MaxY + 15);
-    Form.AddLine(Back, 0, MinX - 15, MinY - 15, MaxX + 15, MinY - 15);
-    Form.AddLine(Back, 0, MinX - 15, MaxY + 15, MaxX + 15, MaxY + 15);
-    // Half the drawn width measured from x = 0, not the extents' centre (the break marks
-    // reach left of x = 0): kept as the sheet has always placed it.
-    Form.AddText(ui::draw2d::TextsColor(), J.CategoryText(), (MaxX - MinX) * 0.5, MaxY + 10);
+    // The title keeps the sheets' placing from x = 0 though the marks reach x = -10.
+    ui::draw2d::AddFrameAndTitle(Form, 15, 15, 10, J.CategoryText());
 }
 
 void DrawConnection(ui::draw2d::TViewForm& Form, const TRavimok& J) { DrawConnection(Form.Drawing(), J); }

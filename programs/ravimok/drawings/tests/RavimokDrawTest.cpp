@@ -103,29 +103,9 @@ TEST_F(RavimokDrawTest, DefaultSpliceSheetRowByRow)
 
     // The frame 15 outside everything drawn, the title 10 above it at half the drawn width
     // measured from x = 0: kept although the marks reach x = -10, so it is not centred.
-    const auto& L = S->Elements();
-    const TBox V = ViewsBox(*S, L.size() - 5);
+    const TBox V = ViewsBox(*S, S->Elements().size() - 5);
     EXPECT_EQ(V.MinX, -10);
-    const double M[4][4] = {{V.MinX - 15, V.MinY - 15, V.MinX - 15, V.MaxY + 15},
-                            {V.MaxX + 15, V.MinY - 15, V.MaxX + 15, V.MaxY + 15},
-                            {V.MinX - 15, V.MinY - 15, V.MaxX + 15, V.MinY - 15},
-                            {V.MinX - 15, V.MaxY + 15, V.MaxX + 15, V.MaxY + 15}};
-    for (int i = 0; i < 4; ++i) {
-        auto* Line = dynamic_cast<const TDrawLine*>(L[L.size() - 5 + i].get());
-        ASSERT_NE(Line, nullptr) << "frame " << i;
-        EXPECT_EQ(Line->Color, 0xFFFFFF);
-        EXPECT_EQ(Line->Style, 0);
-        EXPECT_DOUBLE_EQ(Line->X1, M[i][0]) << "frame " << i;
-        EXPECT_DOUBLE_EQ(Line->Y1, M[i][1]) << "frame " << i;
-        EXPECT_DOUBLE_EQ(Line->X2, M[i][2]) << "frame " << i;
-        EXPECT_DOUBLE_EQ(Line->Y2, M[i][3]) << "frame " << i;
-    }
-    auto* Title = dynamic_cast<const TDrawText*>(L.back().get());
-    ASSERT_NE(Title, nullptr);
-    EXPECT_EQ(Title->Text, C->CategoryText());
-    EXPECT_EQ(Title->Color, 6);
-    EXPECT_DOUBLE_EQ(Title->X, (V.MaxX + 10) * 0.5);
-    EXPECT_DOUBLE_EQ(Title->Y, V.MaxY + 10);
+    ExpectSheetFrame(*S, 15, 10, C->CategoryText(), 15);
     EXPECT_TRUE(AllFinite(*S));
 }
 

@@ -227,10 +227,11 @@ inline TBox ViewsBox(const Sheet& S, size_t Count)
     return B;
 }
 
-// The five elements that close a composed sheet: four invisible margin lines 25 outside the
-// views' extents (the top one TopMargin above them), then the title in the text colour (6
+// The five elements that close a composed sheet: four invisible margin lines Margin outside
+// the views' extents (the top one TopMargin above them), then the title in the text colour (6
 // with the fixture's colours) at half the drawn width from x = 0, TitleAbove over the views.
-inline void ExpectSheetFrame(const Sheet& S, double TopMargin, double TitleAbove, const std::string& TitleText)
+inline void ExpectSheetFrame(const Sheet& S, double TopMargin, double TitleAbove, const std::string& TitleText,
+                             double Margin = 25)
 {
     const auto& L = S.Elements();
     ASSERT_GT(L.size(), 5u);
@@ -241,10 +242,11 @@ inline void ExpectSheetFrame(const Sheet& S, double TopMargin, double TitleAbove
     EXPECT_EQ(Title->Color, 6);
     EXPECT_DOUBLE_EQ(Title->X, (V.MaxX - V.MinX) * 0.5);
     EXPECT_DOUBLE_EQ(Title->Y, V.MaxY + TitleAbove);
-    const double M[4][4] = {{V.MinX - 25, V.MinY - 25, V.MinX - 25, V.MaxY + 25},
-                            {V.MaxX + 25, V.MinY - 25, V.MaxX + 25, V.MaxY + 25},
-                            {V.MinX - 25, V.MinY - 25, V.MaxX + 25, V.MinY - 25},
-                            {V.MinX - 25, V.MaxY + TopMargin, V.MaxX + 25, V.MaxY + TopMargin}};
+    const double m = Margin;
+    const double M[4][4] = {{V.MinX - m, V.MinY - m, V.MinX - m, V.MaxY + m},
+                            {V.MaxX + m, V.MinY - m, V.MaxX + m, V.MaxY + m},
+                            {V.MinX - m, V.MinY - m, V.MaxX + m, V.MinY - m},
+                            {V.MinX - m, V.MaxY + TopMargin, V.MaxX + m, V.MaxY + TopMargin}};
     for (int i = 0; i < 4; ++i) {
         auto* Line = dynamic_cast<const TDrawLine*>(L[L.size() - 5 + i].get());
         ASSERT_NE(Line, nullptr) << "margin " << i;

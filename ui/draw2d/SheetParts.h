@@ -73,6 +73,15 @@ struct TPass
     TColor Colour(TColor FillColor) const { return Fill ? FillColor : BorderColor(); }
 };
 
+// ---- The sheet's frame ---------------------------------------------------
+
+// Closes a composed sheet: four lines in the background colour Margin outside its extents
+// (the top one TopMargin above them), then the title in the text colour TitleAbove over the
+// extents at half the drawn width measured from x = 0, not the extents' centre, as the
+// sheets have always placed it. The extents are read once, before the frame; an empty sheet
+// gets neither.
+void AddFrameAndTitle(Sheet& Form, double Margin, double TopMargin, double TitleAbove, const std::string& Title);
+
 // ---- Sections by family --------------------------------------------------
 
 // The tapered-flange I series.

@@ -1,5 +1,8 @@
 #include "Ravimok.h"
 
+#include <cmath>
+#include <string>
+
 #include "Loads.h"
 #include "Stream.h"
 #include "Unit.h"
@@ -73,6 +76,31 @@ void TRavimok::ReadFrom(TStream& Stream)
     JointType = ReadTwoValued(Stream, "TRavimok.JointType");
     OneSided = ReadBool(Stream, "TRavimok.OneSided");
     OnlyExternalWelds = ReadBool(Stream, "TRavimok.OnlyExternalWelds");
+}
+
+void RequireFiniteDrawnSizes(const TRavimok& J)
+{
+    const auto Check = [](double Value, const char* Name) {
+        if (!std::isfinite(Value))
+            throw std::invalid_argument(std::string("the plate joint cannot be drawn: ") + Name + " is not a number");
+    };
+    Check(J.Plate->Length, "plate length");
+    Check(J.Plate->Height, "plate height");
+    Check(J.Plate->Thickness, "plate thickness");
+    Check(J.ElementThickness, "element thickness");
+    Check(J.SpliceLength, "splice length");
+    Check(J.SpliceWelds->Throat, "splice weld throat");
+    Check(J.FrontWeld->Throat, "front weld throat");
+    const TBoltsGroup& G = *J.Bolts;
+    Check(G.EndDistance, "bolt end distance");
+    Check(G.EdgeDistance, "bolt edge distance");
+    Check(G.RowSpacing, "bolt row spacing");
+    Check(G.ColumnSpacing, "bolt column spacing");
+    if (!G.Bolt) return;
+    Check(G.Bolt->Diameter, "bolt diameter");
+    Check(G.Bolt->HeadHeight, "bolt head height");
+    Check(G.Bolt->WidthAcrossCorners, "bolt width across corners");
+    Check(G.Bolt->WidthAcrossFlats, "bolt width across flats");
 }
 
 void TRavimok::UpdateGeometry()

@@ -138,6 +138,11 @@ template <class T, class TPart> T& PlateJointPart(const std::unique_ptr<TPart>& 
     return *Typed;
 }
 
+// The sizes the drawing sheet and the 3D scene read (plate, element, lap, both throats, the
+// bolt group's distances and its bolt's sizes): the first that is not a finite number raises
+// std::invalid_argument naming it, so that a picture is refused whole, never half drawn.
+void RequireFiniteDrawnSizes(const TRavimok& Joint);
+
 // The arguments of the PN-90 bolt-group check, named as the check takes them: element 1 is
 // the joined element, element 2 the plate.
 struct TMomentBoltsPN90Input

@@ -160,17 +160,7 @@ void DrawConnection(Sheet& Form, const TBeamToGirderColumn& C)
     if (DrawColors->IsSolid) Views(Form, C, true);
     Views(Form, C, false);
 
-    const auto& S = Form.Settings;
-    if (S.IsEmpty()) return;
-    const double MinX = S.MinX, MaxX = S.MaxX, MinY = S.MinY, MaxY = S.MaxY;
-    const TColor Back = ui::draw2d::BackgroundColor();
-    Form.AddLine(Back, 0, MinX - 25, MinY - 25, MinX - 25, MaxY + 25);
-    Form.AddLine(Back, 0, MaxX + 25, MinY - 25, MaxX + 25, MaxY + 25);
-    Form.AddLine(Back, 0, MinX - 25, MinY - 25, MaxX + 25, MinY - 25);
-    Form.AddLine(Back, 0, MinX - 25, MaxY + 25, MaxX + 25, MaxY + 25);
-    // Half the drawn width measured from x = 0, not the extents' centre: kept as the sheet
-    // has always placed it.
-    Form.AddText(ui::draw2d::TextsColor(), C.CategoryText(), (MaxX - MinX) * 0.5, MaxY + 20);
+    ui::draw2d::AddFrameAndTitle(Form, 25, 25, 20, C.CategoryText());
 }
 
 void DrawConnection(ui::draw2d::TViewForm& Form, const TBeamToGirderColumn& Connection)

@@ -119,20 +119,6 @@ void ChordParametersCHS(const TTube& J, TResultsTube& R)
     });
 }
 
-namespace
-{
-// A member as it stands in the joint: its in-plane depth h, its face width b, its wall t, its
-// f_y, whether it is round, and the number shown.
-struct TMember
-{
-    double h = 0;
-    double b = 0;
-    double t = 0;
-    double fy = 0;
-    bool Round = false;
-    uint8_t Number = 0;
-};
-
 TMember BraceMember(const TTube& J, uint8_t Slot)
 {
     const TProfile& P = *J.Braces[Slot];
@@ -145,6 +131,8 @@ TMember BraceMember(const TTube& J, uint8_t Slot)
             Round, BraceNumber(Slot)};
 }
 
+namespace
+{
 // "d" for a round brace, else Other ("b" or "h").
 const char* Letter(const TMember& M, const char* Other) { return M.Round ? "d" : Other; }
 

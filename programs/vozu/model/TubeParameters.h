@@ -14,6 +14,20 @@ double YieldStrength(const TSteelMaterial* Material);
 // A value in the report mark-up with its unit (empty without Units).
 std::string Html(uint8_t Quantity, double Value);
 
+// A brace as it stands in the joint: its in-plane depth h, its face width b (a round brace's
+// diameter, a turned rectangular brace's height), its wall t, its f_y, whether it is round,
+// and the number shown.
+struct TMember
+{
+    double h = 0;
+    double b = 0;
+    double t = 0;
+    double fy = 0;
+    bool Round = false;
+    uint8_t Number = 0;
+};
+TMember BraceMember(const TTube& Joint, uint8_t Slot);
+
 // Sets Value, Text and Computed together.
 void SetVariable(TTubeVariable& V, double Value, const std::string& Text);
 

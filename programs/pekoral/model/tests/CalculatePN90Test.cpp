@@ -184,7 +184,7 @@ TEST_F(PekoralPN90Calculation, ChordThicknessAndHeightTerm)
     Angle.MainElement->Offset = 40;
     EXPECT_NEAR(Angle.ChordFarEnd(), 60, 1e-9);
 
-    // An I chord with a bolted gusset: h_c - m + a1 = 190 - 100 + 35 (the Part left 0).
+    // An I chord with a bolted gusset: h_c - m + a1 = 190 - 100 + 35 (the old rule left 0).
     TPekoralPN90 I;
     SetSection(*I.MainElement->Profile, 10, 190, 200, 6.5, 10, 18);
     Calculated(I);

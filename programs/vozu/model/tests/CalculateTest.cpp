@@ -252,7 +252,7 @@ TEST_F(TubeCalculate, TubeRatioFailsWhatIsNoResistance)
 
 TEST_F(TubeCalculate, TheInteractionCountsAfterTheSlotsRatios)
 {
-    // W2-59's worked T joint on a round chord, N3 −150 kN and M3 8 kNm.
+    // The worked T joint on a round chord, N3 −150 kN and M3 8 kNm.
     auto Fill = [](TTube& J) {
         TResultsTube& R = *J.Results;
         R.Clear();
@@ -378,7 +378,7 @@ TEST_F(TubeCalculate, ASecondRunKeepsNothingOfTheFirst)
 
 namespace
 {
-// W2-59's worked K gap joint: chord 168.3 × 8, braces 88.9 × 4 at 45°, g 20 leading, S355.
+// The worked K gap joint: chord 168.3 × 8, braces 88.9 × 4 at 45°, g 20 leading, S355.
 void WorkedKGap(TTube& J)
 {
     RoundChord(J, 168.3, 8, 355);

@@ -170,7 +170,7 @@ TEST_F(ChecksCHS, TheWorkedKGapAndACompressedChord)
         EXPECT_NEAR(R.ChordFaceN[1].Value, 413.40e3, 5);
     }
     {
-        // In tension the chord is not reduced: 447.47 kN (the Parts had these two reversed).
+        // In tension the chord is not reduced: 447.47 kN (the old rule had these two reversed).
         TTubeEC3 J;
         WorkedK(J);
         J.TubeLoads().SetMemberDesign(0, 300e3, 0, 0);

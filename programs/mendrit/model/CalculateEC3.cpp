@@ -59,31 +59,11 @@ void TMendritEC3::CalculateMember(int Member)
     TResultsMendritEC3& R = *Results;
     const TBeamCalcEC3& C = *Calc;
     const TProfile& S = *Beams[i];
-    const TMemberForces F = SpliceLoads().MemberForces(Member);
-
-    R.Nd[i] = F.Design.N;
-    R.Vd[i] = F.Design.V;
-    R.Md[i] = F.Design.M;
-    R.Nk[i] = F.Characteristic.N;
-    R.Vk[i] = F.Characteristic.V;
-    R.Mk[i] = F.Characteristic.M;
+    ShareMemberForces(Member, R);
 
     const double f = OneSidedWebPlate ? 1.0 : 0.5;
     const double h = S.Height, tw = S.WebThickness;
     const double fyS = Fy(S.Material.get()), fuS = Fu(S.Material.get());
-    if (FlangePlates)
-    {
-        const double Share = S.WebInertia() / S.InertiaY();
-        R.WebMomentD[i] = R.Md[i] * Share;
-        R.FlangeMomentD[i] = R.Md[i] - R.WebMomentD[i];
-        R.WebMomentK[i] = R.Mk[i] * Share;
-        R.FlangeMomentK[i] = R.Mk[i] - R.WebMomentK[i];
-    }
-    else
-    {
-        R.WebMomentD[i] = R.Md[i];
-        R.WebMomentK[i] = R.Mk[i];
-    }
 
     // The web takes the whole axial force, the flanges a third each on top (conservative).
     const double s = Gap;

@@ -50,14 +50,7 @@ void TMendritPN90::CalculateMember(int Member)
     TResultsMendritPN90& R = *Results;
     const TBeamCalcPN90& C = *Calc;
     const TProfile& S = *Beams[i];
-    const TMemberForces F = SpliceLoads().MemberForces(Member);
-
-    R.Nd[i] = F.Design.N;
-    R.Vd[i] = F.Design.V;
-    R.Md[i] = F.Design.M;
-    R.Nk[i] = F.Characteristic.N;
-    R.Vk[i] = F.Characteristic.V;
-    R.Mk[i] = F.Characteristic.M;
+    ShareMemberForces(Member, R);
 
     const double tpwEff = OneSidedWebPlate ? WebPlate->Thickness : 2 * WebPlate->Thickness;
     const double f = OneSidedWebPlate ? 1.0 : 0.5;
@@ -68,11 +61,6 @@ void TMendritPN90::CalculateMember(int Member)
     double Nwd = R.Nd[i], Nwk = R.Nk[i];
     if (FlangePlates)
     {
-        const double Share = S.WebInertia() / Iy;
-        R.WebMomentD[i] = R.Md[i] * Share;
-        R.FlangeMomentD[i] = R.Md[i] - R.WebMomentD[i];
-        R.WebMomentK[i] = R.Mk[i] * Share;
-        R.FlangeMomentK[i] = R.Mk[i] - R.WebMomentK[i];
         // The axial force goes in thirds to the web and the two flanges whatever their areas.
         Nwd = R.Nd[i] / 3;
         Nwk = R.Nk[i] / 3;
@@ -82,11 +70,6 @@ void TMendritPN90::CalculateMember(int Member)
         R.WebArea[i] = Aw;
         R.FlangeArea[i] = (A - Aw) / 2;
         R.WebAxialForce[i] = R.Nd[i] * Aw / A; // for the report; the checks use the third
-    }
-    else
-    {
-        R.WebMomentD[i] = R.Md[i];
-        R.WebMomentK[i] = R.Mk[i];
     }
 
     const double s = Gap;

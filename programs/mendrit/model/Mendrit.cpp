@@ -193,6 +193,27 @@ void TMendrit::UpdateGeometry()
     }
 }
 
+void TMendrit::ShareMemberForces(int Member, TResultsMendrit& R) const
+{
+    const size_t i = TResultsMendrit::Slot(Member);
+    const TProfile& S = *Beams[i];
+    const TMemberForces F = SpliceLoads().MemberForces(Member);
+    R.Nd[i] = F.Design.N;
+    R.Vd[i] = F.Design.V;
+    R.Md[i] = F.Design.M;
+    R.Nk[i] = F.Characteristic.N;
+    R.Vk[i] = F.Characteristic.V;
+    R.Mk[i] = F.Characteristic.M;
+    const double Share = FlangePlates ? S.WebInertia() / S.InertiaY() : 1.0;
+    R.WebMomentD[i] = R.Md[i] * Share;
+    R.WebMomentK[i] = R.Mk[i] * Share;
+    if (FlangePlates)
+    {
+        R.FlangeMomentD[i] = R.Md[i] - R.WebMomentD[i];
+        R.FlangeMomentK[i] = R.Mk[i] - R.WebMomentK[i];
+    }
+}
+
 bool TMendrit::HasBoltedJoint(int Member) const
 {
     const size_t i = TResultsMendrit::Slot(Member);

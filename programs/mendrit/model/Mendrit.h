@@ -113,6 +113,9 @@ protected:
     // plates on a section other than I, H or channel are refused too.
     std::vector<TCalculationInputProblem> SpliceInputProblems(const inputparts::TBoltLabels& Labels,
                                                               const TStrengthsCheck& Strengths) const;
+    // Both codes start a member alike: its forces into the record, and with flange plates its
+    // moments shared between the web (by the web's part of I_y) and the flanges.
+    void ShareMemberForces(int Member, TResultsMendrit& R) const;
 
     // The connection base, the defaults of the own fields and the loads; the code class
     // creates the parts and then calls InitParts.

@@ -26,9 +26,8 @@ public:
     void SetCut4(double Value);
 
     // The outline V0..V5 from the lower left corner, up the left edge and round to the lower
-    // right corner. It is derived from the
-    // current l, h and cuts on every call, so a change made through TPlate's own setters (which
-    // are not virtual) is never missed.
+    // right corner. It is derived from the current l, h and cuts on every call, so a change
+    // made through TPlate's own setters (which are not virtual) is never missed.
     std::array<TPoint2D, 6> Outline() const;
     double VertexX(int i) const { return Outline().at(i).X; }
     double VertexY(int i) const { return Outline().at(i).Y; }

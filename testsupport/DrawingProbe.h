@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -176,8 +177,10 @@ inline void ExpectFillMatchesOutline(const std::vector<const TDrawPoints*>& Fill
 
 // Consecutive dimensions on one line (same x for vertical ones, same y for horizontal ones)
 // form a chain: its members must tile one interval, without gap or overlap. Returns the
-// chains' spans (length, number of members), in order.
-inline std::vector<std::pair<double, size_t>> Chains(const Sheet& S)
+// chains' spans (length, number of members), in order. Dimensions that Skip names (single
+// ones that happen to share a line) are left out.
+inline std::vector<std::pair<double, size_t>> Chains(const Sheet& S,
+                                                     const std::function<bool(const TDrawDimension&)>& Skip = {})
 {
     struct TSpan
     {
@@ -186,6 +189,7 @@ inline std::vector<std::pair<double, size_t>> Chains(const Sheet& S)
     };
     std::vector<TSpan> Spans;
     for (auto* D : ElementsOf<TDrawDimension>(S)) {
+        if (Skip && Skip(*D)) continue;
         const bool V = D->X1 == D->X2;
         Spans.push_back({V, V ? D->X1 : D->Y1, V ? std::min(D->Y1, D->Y2) : std::min(D->X1, D->X2),
                          V ? std::max(D->Y1, D->Y2) : std::max(D->X1, D->X2)});

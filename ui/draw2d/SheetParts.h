@@ -55,6 +55,8 @@ TColor TextsColor();
 TColor BackgroundColor();
 // Framed part marks are filled cyan ($00FFFF00 in blue-green-red order).
 constexpr TColor PartMarkFill = 0x00FFFF00;
+// Axes are grey dash-dot lines.
+constexpr TColor AxisGrey = 0x00808080;
 
 // One pass of a view: the outline pass draws a part as a solid closed polyline in the
 // border colour, the fill pass as a filled polygon in the part's colour.

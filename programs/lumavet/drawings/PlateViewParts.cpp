@@ -133,4 +133,66 @@ void DetailDimensions(Sheet& Form, const TSizes& S, const TSideFrame& F)
                            yt - S.hp - 37.5);
 }
 
+// ---- The column views -----------------------------------------------------
+
+void BeamSideOn(const TPass& Pass, const TSizes& S, double X0, double Ya, double L)
+{
+    const double yt = Ya + 0.5 * S.hb, yb = Ya - 0.5 * S.hb, xe = X0 + L;
+    TPath P;
+    P.Add(X0, yt);
+    P.Add(xe, yt);
+    P.Add(xe, Ya + 5);
+    P.Add(xe + 5, Ya + 5);
+    P.Add(xe - 5, Ya - 5);
+    P.Add(xe, Ya - 5);
+    P.Add(xe, yb);
+    P.Add(X0, yb);
+    P.Add(X0, yt);
+    Pass.Shape(P, MemberColor());
+}
+
+void BeamFlangeLines(const TPass& Pass, const TSizes& S, double X0, double Ya, double L)
+{
+    ui::draw2d::NotchedBeamFlangeLines(Pass, S.Beam, X0, Ya, L, 0, 0, 0);
+}
+
+void BeamFromAbove(const TPass& Pass, const TSizes& S, double X0, double Ya, double L)
+{
+    if (S.Beam.Family != 0 && S.Beam.Family != 3) return;
+    const double h = 0.5 * S.bb, xe = X0 + L, tw = S.twb;
+    TPath P;
+    P.Add(X0, Ya - h);
+    P.Add(X0, Ya + h);
+    P.Add(xe, Ya + h);
+    P.Add(xe, Ya + 5);
+    P.Add(xe + 5, Ya + 5);
+    P.Add(xe - 5, Ya - 5);
+    P.Add(xe, Ya - 5);
+    P.Add(xe, Ya - h);
+    P.Add(X0, Ya - h);
+    P.Add(X0, Ya - h);
+    Pass.Shape(P, MemberColor());
+    Pass.Line(X0, Ya - 0.5 * tw, xe - 0.5 * tw, Ya - 0.5 * tw, 1);
+    Pass.Line(X0, Ya + 0.5 * tw, xe + 0.5 * tw, Ya + 0.5 * tw, 1);
+}
+
+void ColumnSideParts(const TPass& Pass, const TSizes& S, const TSideFrame& F, double TopAbove, double BottomAbove,
+                     bool ParallelFill)
+{
+    Sheet& Form = Pass.Form;
+    SidePlates(Pass, S, F);
+    const double x0 = F.Xc - 0.5 * S.bb, y0 = F.Ya - 0.5 * S.hb;
+    if (S.Beam.Family == 0) {
+        const bool Tapered = ui::draw2d::IsTaperedSeries(S.Beam) && !(Pass.Fill && ParallelFill);
+        ui::draw2d::ISection(Pass, MemberColor(), Tapered, x0, y0, S.hb, S.bb, S.tfb, S.tfb, S.twb, S.rb, S.r1b);
+    } else if (S.Beam.Family == 3)
+        ui::draw2d::TSection(Pass, MemberColor(), false, x0, y0, S.hb, S.bb, S.tfb, S.twb, S.rb, S.r1b);
+    if (!Pass.Fill) GapDimensions(Form, S, F, F.Xc - 0.5 * S.lp - 50, TopAbove, BottomAbove);
+    SideWelds(Pass, S, F, {S.ep1 < S.tfb, S.ep2 < S.tfb});
+    if (!Pass.Fill) {
+        SideHexagons(Form, S, F);
+        DetailDimensions(Form, S, F);
+    }
+}
+
 } // namespace lumavet

@@ -95,4 +95,21 @@ void SideHexagons(Sheet& Form, const TSizes& S, const TSideFrame& F);
 // height at x_R + 62.5, the row chain), then the bolt label below the detail.
 void DetailDimensions(Sheet& Form, const TSizes& S, const TSideFrame& F);
 
+// ---- The column views -----------------------------------------------------
+
+// The beam side-on from its end at X0 to its break at X0 + L, not notched (9 points), and its
+// flange lines over the same length (no bottom one for a T).
+void BeamSideOn(const TPass& Pass, const TSizes& S, double X0, double Ya, double L);
+void BeamFlangeLines(const TPass& Pass, const TSizes& S, double X0, double Ya, double L);
+// An I or T beam from above from its end at X0 to its break at X0 + L (10 points, the last
+// repeated) with its hidden web faces; nothing for another family.
+void BeamFromAbove(const TPass& Pass, const TSizes& S, double X0, double Ya, double L);
+// The column side view from the plate on: the plates, the whole beam section (an I by its
+// series, tapered or parallel, or a T; nothing for another family, nor for a channel; with
+// ParallelFill the fill of an I is always the parallel-flange one), the gap dimensions at
+// Xc - l_p/2 - 50 above their thresholds, the welds (the top flange weld where e_p1 < t_f,
+// the bottom one where e_p2 < t_f), the hexagons and the detail's dimensions and label.
+void ColumnSideParts(const TPass& Pass, const TSizes& S, const TSideFrame& F, double TopAbove, double BottomAbove,
+                     bool ParallelFill);
+
 } // namespace lumavet

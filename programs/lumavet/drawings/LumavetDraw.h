@@ -57,6 +57,10 @@ void FillGirderPlanView(double& X, double& Y, Sheet& Form, const TLumavetColumn&
 
 // ---- Type 17: column flange ----------------------------------------------
 
+// Front view: the column side-on from (X, Y), the beam running off its flange. Side view: the
+// column's flange from (X, Y) with its web behind, the beam in section, the plate. Plan: the
+// column in section with its web horizontal, the beam from above. The beam end is not
+// notched in these views; a channel beam shows in the front view only.
 void DrawFlangeFrontView(double& X, double& Y, Sheet& Form, const TLumavetColumn& Connection);
 void FillFlangeFrontView(double& X, double& Y, Sheet& Form, const TLumavetColumn& Connection);
 void DrawFlangeSideView(double& X, double& Y, Sheet& Form, const TLumavetColumn& Connection);
@@ -66,6 +70,10 @@ void FillFlangePlanView(double& X, double& Y, Sheet& Form, const TLumavetColumn&
 
 // ---- Type 18: column web -------------------------------------------------
 
+// Front view: the column seen at its flange from (X, Y), the beam from its web. Side view:
+// the column's web between the flanges, the beam in section, the plate. Plan: the column in
+// section with its web upright, the beam from above. As for type 17, no notch, and a channel
+// beam in the front view only.
 void DrawWebFrontView(double& X, double& Y, Sheet& Form, const TLumavetColumn& Connection);
 void FillWebFrontView(double& X, double& Y, Sheet& Form, const TLumavetColumn& Connection);
 void DrawWebSideView(double& X, double& Y, Sheet& Form, const TLumavetColumn& Connection);

@@ -17,6 +17,7 @@
 #include "DrawColors.h"
 #include "DrawElements.h"
 #include "GlobalsFixture.h"
+#include "Profile.h"
 #include "Sheet.h"
 #include "Unit.h"
 
@@ -276,6 +277,23 @@ inline QImage ExpectReportBitmap(const std::filesystem::path& Path)
         EXPECT_EQ(Image.pixelColor(X, Y), QColor(255, 255, 255)) << X << "," << Y;
     }
     return Image;
+}
+
+// Sets a section by its sizes: family 0 (I), 1 (channel) or 3 (T), both flanges alike, the
+// parallel-flange series 2 unless told.
+inline void SetSection(TProfile& P, uint8_t Family, double h, double b, double tw, double tf, double r, double r1 = 0,
+                       uint8_t Series = 2)
+{
+    P.Family = Family;
+    P.Series = Series;
+    P.Height = h;
+    P.FlangeWidth = b;
+    P.FlangeWidth2 = b;
+    P.WebThickness = tw;
+    P.FlangeThickness = tf;
+    P.FlangeThickness2 = tf;
+    P.RootRadius = r;
+    P.ToeRadius = r1;
 }
 
 // A clean process state with the default units, distinct drawing colours (so that a probe

@@ -4,6 +4,14 @@ namespace ui::draw2d {
 
 // ---- Members broken off at both ends -------------------------------------
 
+void AddEndBreak(TPath& Path, double E, double M)
+{
+    Path.Add(E, M + 5);
+    Path.Add(E + 5, M + 5);
+    Path.Add(E - 5, M - 5);
+    Path.Add(E, M - 5);
+}
+
 TPath VerticalBand(double X0, double Y0, double W, double L)
 {
     const double m = X0 + 0.5 * W, Top = Y0 + L;
@@ -35,10 +43,7 @@ TPath HorizontalBand(double X0, double Y0, double L, double W)
     P.Add(X0, m + 5);
     P.Add(X0, Y0 + W);
     P.Add(End, Y0 + W);
-    P.Add(End, m + 5);
-    P.Add(End + 5, m + 5);
-    P.Add(End - 5, m - 5);
-    P.Add(End, m - 5);
+    AddEndBreak(P, End, m);
     P.Add(End, Y0);
     P.Add(X0, Y0);
     return P;
@@ -96,10 +101,7 @@ TPath NotchedBeamSideOn(double X0, double Ya, double Hb, double L, double Lc, do
     P.Add(X0 + Lc, yt - C1);
     P.Add(X0 + Lc, yt);
     P.Add(xe, yt);
-    P.Add(xe, Ya + 5);
-    P.Add(xe + 5, Ya + 5);
-    P.Add(xe - 5, Ya - 5);
-    P.Add(xe, Ya - 5);
+    AddEndBreak(P, xe, Ya);
     P.Add(xe, yb);
     P.Add(X0 + Lc, yb);
     P.Add(X0 + Lc, yb + C2);
@@ -132,10 +134,7 @@ void NotchedBeamFromAbove(const TPass& Pass, TColor FillColor, const TProfile& B
         B.Add(X0 + Lc, yu);
         B.Add(X0 + Lc, Ya + 0.5 * bb);
         B.Add(xe, Ya + 0.5 * bb);
-        B.Add(xe, Ya + 5);
-        B.Add(xe + 5, Ya + 5);
-        B.Add(xe - 5, Ya - 5);
-        B.Add(xe, Ya - 5);
+        AddEndBreak(B, xe, Ya);
         B.Add(xe, Ya - 0.5 * bb);
         B.Add(X0 + Lc, Ya - 0.5 * bb);
         B.Add(X0 + Lc, yl);
@@ -151,10 +150,7 @@ void NotchedBeamFromAbove(const TPass& Pass, TColor FillColor, const TProfile& B
         B.Add(X0, yl);
         B.Add(X0, yu);
         B.Add(xe, yu);
-        B.Add(xe, ym + 5);
-        B.Add(xe + 5, ym + 5);
-        B.Add(xe - 5, ym - 5);
-        B.Add(xe, ym - 5);
+        AddEndBreak(B, xe, ym);
         B.Add(xe, yu - bb);
         B.Add(X0 + Lc, yu - bb);
         B.Add(X0 + Lc, yl);

@@ -14,6 +14,10 @@ namespace ui::draw2d {
 
 // ---- Members broken off at both ends -------------------------------------
 
+// The break of a member's end cut at x = E, a Z of 5 across its middle M, appended to a
+// contour that runs down the cut: (E, M + 5), (E + 5, M + 5), (E - 5, M - 5), (E, M - 5).
+void AddEndBreak(TPath& Path, double E, double M);
+
 // A member side-on as a vertical band W wide from (X0, Y0) up to Y0 + L, each end broken by a
 // Z of 5 across its middle; 13 points, closed, from the lower-left corner upwards.
 TPath VerticalBand(double X0, double Y0, double W, double L);

@@ -10,23 +10,6 @@ namespace lumavet {
 
 namespace {
 
-// The column's drawn length, reaching 50 beyond the beam at both ends, and the beam axis.
-double ColumnLength(const TSizes& S)
-{
-    return S.hb + 100;
-}
-
-double AxisLevel(const TSizes& S, double Y)
-{
-    return Y + 50 + 0.5 * S.hb;
-}
-
-// The widest part of the side view.
-double SideWidth(const TSizes& S)
-{
-    return std::max({S.bm, S.lp, S.bb});
-}
-
 void FrontView(const TPass& Pass, double& X, double& Y, const TSizes& S)
 {
     Sheet& Form = Pass.Form;
@@ -39,7 +22,7 @@ void FrontView(const TPass& Pass, double& X, double& Y, const TSizes& S)
         ElementNumber(Form, "1", X + 2 * S.tfm, Y + S.hb + 95);
     }
     X += S.hm;
-    Y = AxisLevel(S, Y);
+    Y = ColumnAxisLevel(S, Y);
     const double Ya = Y, x0 = X + S.tp;
     PlateEdgeOn(Pass, S, X, Ya);
     BeamSideOn(Pass, S, x0, Ya, 100);
@@ -53,13 +36,13 @@ void FrontView(const TPass& Pass, double& X, double& Y, const TSizes& S)
 
 void SideView(const TPass& Pass, double& X, double& Y, const TSizes& S)
 {
-    const double W = SideWidth(S), L = ColumnLength(S);
+    const double W = ColumnSideWidth(S, S.bm), L = ColumnLength(S);
     if (S.bm < W) X += 0.5 * (W - S.bm);
     Pass.Shape(ui::draw2d::VerticalBand(X, Y, S.bm, L), MainColor());
     // The web behind the flange.
     ui::draw2d::WebFacesInBand(Pass, X + 0.5 * S.bm, S.twm, Y, L, 1);
     X += 0.5 * S.bm;
-    Y = AxisLevel(S, Y);
+    Y = ColumnAxisLevel(S, Y);
     ColumnSideParts(Pass, S, TSideFrame{X, Y, X + 0.5 * W}, 1e-8, 1e-9, false);
 }
 
@@ -77,8 +60,7 @@ void SectionH(const TPass& Pass, const TSizes& S, double X, double Y)
 
 void PlanView(const TPass& Pass, double& X, double& Y, const TSizes& S)
 {
-    const double Widest = std::max(S.bb, S.lp);
-    if (0.5 * S.bm < 0.5 * Widest) Y += 0.5 * Widest - 0.5 * S.bm;
+    Y += PlanLift(S, S.bm);
     SectionH(Pass, S, X, Y);
     X += S.hm + S.tp;
     Y += 0.5 * S.bm;

@@ -135,16 +135,34 @@ void DetailDimensions(Sheet& Form, const TSizes& S, const TSideFrame& F)
 
 // ---- The column views -----------------------------------------------------
 
+double ColumnLength(const TSizes& S)
+{
+    return S.hb + 100;
+}
+
+double ColumnAxisLevel(const TSizes& S, double Y)
+{
+    return Y + 50 + 0.5 * S.hb;
+}
+
+double ColumnSideWidth(const TSizes& S, double Seen)
+{
+    return std::max({Seen, S.lp, S.bb});
+}
+
+double PlanLift(const TSizes& S, double Across)
+{
+    const double Widest = std::max(S.bb, S.lp);
+    return 0.5 * Across < 0.5 * Widest ? 0.5 * Widest - 0.5 * Across : 0;
+}
+
 void BeamSideOn(const TPass& Pass, const TSizes& S, double X0, double Ya, double L)
 {
     const double yt = Ya + 0.5 * S.hb, yb = Ya - 0.5 * S.hb, xe = X0 + L;
     TPath P;
     P.Add(X0, yt);
     P.Add(xe, yt);
-    P.Add(xe, Ya + 5);
-    P.Add(xe + 5, Ya + 5);
-    P.Add(xe - 5, Ya - 5);
-    P.Add(xe, Ya - 5);
+    ui::draw2d::AddEndBreak(P, xe, Ya);
     P.Add(xe, yb);
     P.Add(X0, yb);
     P.Add(X0, yt);
@@ -164,10 +182,7 @@ void BeamFromAbove(const TPass& Pass, const TSizes& S, double X0, double Ya, dou
     P.Add(X0, Ya - h);
     P.Add(X0, Ya + h);
     P.Add(xe, Ya + h);
-    P.Add(xe, Ya + 5);
-    P.Add(xe + 5, Ya + 5);
-    P.Add(xe - 5, Ya - 5);
-    P.Add(xe, Ya - 5);
+    ui::draw2d::AddEndBreak(P, xe, Ya);
     P.Add(xe, Ya - h);
     P.Add(X0, Ya - h);
     P.Add(X0, Ya - h);

@@ -97,6 +97,16 @@ void DetailDimensions(Sheet& Form, const TSizes& S, const TSideFrame& F);
 
 // ---- The column views -----------------------------------------------------
 
+// The column's drawn length in the front and side views, reaching 50 beyond the beam at both
+// ends, and the beam axis above the view's Y.
+double ColumnLength(const TSizes& S);
+double ColumnAxisLevel(const TSizes& S, double Y);
+// The widest part of the side view, the column showing Seen wide.
+double ColumnSideWidth(const TSizes& S, double Seen);
+// How far the plan rises so that the widest of the beam flange and the plate starts at the
+// origin's y, the column's section being Across wide there.
+double PlanLift(const TSizes& S, double Across);
+
 // The beam side-on from its end at X0 to its break at X0 + L, not notched (9 points), and its
 // flange lines over the same length (no bottom one for a T).
 void BeamSideOn(const TPass& Pass, const TSizes& S, double X0, double Ya, double L);

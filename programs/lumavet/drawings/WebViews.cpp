@@ -10,21 +10,6 @@ namespace lumavet {
 
 namespace {
 
-double ColumnLength(const TSizes& S)
-{
-    return S.hb + 100;
-}
-
-double AxisLevel(const TSizes& S, double Y)
-{
-    return Y + 50 + 0.5 * S.hb;
-}
-
-double SideWidth(const TSizes& S)
-{
-    return std::max({S.hm, S.lp, S.bb});
-}
-
 void FrontView(const TPass& Pass, double& X, double& Y, const TSizes& S)
 {
     Sheet& Form = Pass.Form;
@@ -34,7 +19,7 @@ void FrontView(const TPass& Pass, double& X, double& Y, const TSizes& S)
     // The web's faces show between the flanges.
     ui::draw2d::WebFacesInBand(Pass, X + 0.5 * S.bm, S.twm, Y, L, 0);
     X += 0.5 * (S.bm + S.twm);
-    Y = AxisLevel(S, Y);
+    Y = ColumnAxisLevel(S, Y);
     // The beam reaches 50 beyond the flanges' edges.
     const double Ya = Y, x0 = X + S.tp, Lb = 0.5 * (S.bm - S.twm) - S.tp + 50;
     PlateEdgeOn(Pass, S, X, Ya);
@@ -46,14 +31,14 @@ void FrontView(const TPass& Pass, double& X, double& Y, const TSizes& S)
 
 void SideView(const TPass& Pass, double& X, double& Y, const TSizes& S)
 {
-    const double W = SideWidth(S), L = ColumnLength(S);
+    const double W = ColumnSideWidth(S, S.hm), L = ColumnLength(S);
     X += 0.5 * S.twm + S.tp;
     if (S.hm < W) X += 0.5 * (W - S.hm);
     Pass.Shape(ui::draw2d::VerticalBand(X, Y, S.hm, L), MainColor());
     Pass.Line(X + S.tfm, Y, X + S.tfm, Y + L);
     Pass.Line(X + S.hm - S.tfm, Y, X + S.hm - S.tfm, Y + L);
     X += 0.5 * S.hm;
-    Y = AxisLevel(S, Y);
+    Y = ColumnAxisLevel(S, Y);
     // A tapered beam is outlined tapered but filled with parallel flanges, as this view has
     // always filled it.
     ColumnSideParts(Pass, S, TSideFrame{X, Y, X + 0.5 * W}, 1e-10, 1e-9, true);
@@ -61,8 +46,7 @@ void SideView(const TPass& Pass, double& X, double& Y, const TSizes& S)
 
 void PlanView(const TPass& Pass, double& X, double& Y, const TSizes& S)
 {
-    const double Widest = std::max(S.bb, S.lp);
-    if (0.5 * S.hm < 0.5 * Widest) Y += 0.5 * Widest - 0.5 * S.hm;
+    Y += PlanLift(S, S.hm);
     // Parallel flanges for every series, as the plan has always drawn the column.
     ui::draw2d::ISection(Pass, MainColor(), false, X, Y, S.hm, S.bm, S.tfm, S.tfm, S.twm, S.rm, S.r1m);
     X += 0.5 * (S.bm + S.twm) + S.tp;

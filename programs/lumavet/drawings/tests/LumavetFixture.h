@@ -39,20 +39,10 @@ protected:
         return Describe(*S, true);
     }
 
-    // A section given by its sizes: family 0 (I), 1 (channel) or 3 (T), series 2 unless told.
-    static void Section(TProfile& P, uint8_t Family, double h, double b, double tw, double tf, double r,
-                        double r1 = 0, uint8_t Series = 2)
+    // A section given by its sizes (family 0 I, 1 channel, 3 T), parallel flanges.
+    static void Section(TProfile& P, uint8_t Family, double h, double b, double tw, double tf, double r)
     {
-        P.Family = Family;
-        P.Series = Series;
-        P.Height = h;
-        P.FlangeWidth = b;
-        P.FlangeWidth2 = b;
-        P.WebThickness = tw;
-        P.FlangeThickness = tf;
-        P.FlangeThickness2 = tf;
-        P.RootRadius = r;
-        P.ToeRadius = r1;
+        SetSection(P, Family, h, b, tw, tf, r);
     }
 
     void Notch(double Top, double Bottom, double Length)

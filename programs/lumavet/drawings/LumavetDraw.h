@@ -11,6 +11,8 @@
 // bolts, hexagons, row chain or bolt label.
 #pragma once
 
+#include <string>
+
 #include "LumavetColumn.h"
 #include "Sheet.h"
 
@@ -34,6 +36,10 @@ using ui::draw2d::Sheet;
 void DrawConnection(Sheet& Form, const TLumavetColumn& Connection);
 void DrawConnection(ui::draw2d::TViewForm& Form, const TLumavetColumn& Connection);
 ui::draw2d::SheetComposer ConnectionComposer(const TLumavetColumn& Connection);
+
+// The name the report picture of the sheet is saved under ("<name>Draw.bmp"): "Zintora" for
+// the column types 17 and 18, the program of the column build, "Lumavet" for the others.
+std::string PictureName(const TLumavetColumn& Connection);
 
 // The origins of the side view (B) and the plan (C) for the connection's type; the front
 // view (A) is always at (50, 50). False for another type.

@@ -49,6 +49,11 @@ void Pass(const TViewRoutine (&Routines)[3], const TViewOrigins& O, Sheet& Form,
 
 } // namespace
 
+std::string PictureName(const TLumavetColumn& C)
+{
+    return C.SupportPosition == ctColumnFlange || C.SupportPosition == ctColumnWeb ? "Zintora" : "Lumavet";
+}
+
 bool ViewOrigins(const TLumavetColumn& C, TViewOrigins& O)
 {
     const TProfile& M = *C.MainProfile;

@@ -1,6 +1,10 @@
 // The composer: the views of the connection's type at their origins, the fill pass under the
 // outline pass, the margin and the title; the drawing window's composer.
+#include <QTemporaryDir>
+#include <utility>
+
 #include "Catalogue.h"
+#include "Global.h"
 #include "LumavetFixture.h"
 #include "ViewForm.h"
 
@@ -145,6 +149,62 @@ TEST_F(LumavetSheet, ComposesIntoTheWindow)
     C->BeamProfile->Series = 250; // a series without a catalogue file
     EXPECT_THROW(Form.Redraw(ConnectionComposer(*C)), CatalogueError);
     EXPECT_TRUE(Form.Drawing().Elements().empty());
+}
+
+// The report picture by type: "LumavetDraw.bmp" for the girder web, "ZintoraDraw.bmp" for
+// the column types; 670 x 400 with the background in the corners.
+TEST_F(LumavetSheet, SavesTheReportPictureByType)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    NotesDir = Dir.path().toStdString();
+    for (auto [Type, Name] : {std::pair{ctGirderWeb, "LumavetDraw.bmp"}, std::pair{ctColumnFlange, "ZintoraDraw.bmp"},
+                              std::pair{ctColumnWeb, "ZintoraDraw.bmp"}}) {
+        SCOPED_TRACE(Name);
+        C->SupportPosition = Type;
+        Fresh();
+        DrawConnection(*S, *C);
+        const auto Path = S->SaveBitmap(PictureName(*C));
+        EXPECT_EQ(Path, NotesDir / Name);
+        ExpectReportBitmap(Path);
+    }
+    NotesDir.clear();
+}
+
+// Nothing is checked before drawing. A group without rows draws no bolt, hexagon, row chain
+// or bolt label, the plate and its other dimensions still; sizes of zero draw degenerate,
+// finite elements for every type.
+TEST_F(LumavetSheet, DegenerateInputDrawsFiniteSheets)
+{
+    for (uint8_t Type : {ctGirderWeb, ctColumnFlange, ctColumnWeb}) {
+        SCOPED_TRACE(int(Type));
+        C = std::make_unique<TLumavetColumnPN90>();
+        C->SupportPosition = Type;
+        C->Bolts->Rows = 0;
+        DrawColors->IsSolid = true;
+        Fresh();
+        DrawConnection(*S, *C);
+        EXPECT_TRUE(ElementsOf<TDrawBolt>(*S).empty());
+        EXPECT_TRUE(ElementsOf<TDrawLeaderWithText>(*S).empty());
+        const auto Rows = Describe(*S, true);
+        EXPECT_TRUE(RowsOf(Rows, "end").empty());
+        // The two gaps, the detail's columns and edges, its length and its height.
+        EXPECT_EQ(RowsOf(Rows, "dim").size(), 2u + 3u + 1u + 1u);
+
+        C = std::make_unique<TLumavetColumnPN90>();
+        C->SupportPosition = Type;
+        for (TProfile* P : {C->MainProfile.get(), C->BeamProfile.get()})
+            SetSection(*P, 0, 0, 0, 0, 0, 0);
+        C->Plate->Length = C->Plate->Height = C->Plate->Thickness = 0;
+        C->Ep1 = C->Ep2 = 0;
+        C->Bolts->EndDistance = C->Bolts->RowSpacing = C->Bolts->ColumnSpacing = 0;
+        C->ShearWelds->Aw = C->ShearWelds->Af = 0;
+        C->ShearWelds->FlangeWelds = true;
+        Fresh();
+        EXPECT_NO_THROW(DrawConnection(*S, *C));
+        EXPECT_GT(S->Count(), 20);
+        EXPECT_TRUE(AllFinite(*S));
+    }
 }
 
 } // namespace

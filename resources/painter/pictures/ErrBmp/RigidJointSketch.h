@@ -59,22 +59,23 @@ inline void DrawProjection(QPainter& P, QSize Size, bool Upper)
     Background(P, Size);
     const qreal H = Size.height();
     HatchedBar(P, QRectF(30, 8, 16, H - 16));
-    const qreal PlateX = 46, Tp = 10, Projection = 10;
-    const qreal BeamTop = 40, BeamBottom = H - 40, Tf = 9;
+    const qreal PlateX = 46, Tp = 10, Projection = 10, Depth = 60, Tf = 9;
+    const qreal BeamTop = Upper ? 62 : 28, BeamBottom = BeamTop + Depth;
     const qreal PlateTop = Upper ? BeamTop - Projection : BeamTop - 22;
     const qreal PlateBottom = Upper ? BeamBottom + 22 : BeamBottom + Projection;
     P.setPen(QPen(Edge, 1.4));
     P.setBrush(Part);
     P.drawRect(QRectF(PlateX, PlateTop, Tp, PlateBottom - PlateTop));
     // The beam: both flanges and the web between them.
-    const qreal BeamX = PlateX + Tp, BeamEnd = Size.width() - 20;
+    const qreal BeamX = PlateX + Tp, BeamEnd = Size.width() - 12;
     P.setBrush(Steel);
     P.drawRect(QRectF(BeamX, BeamTop, BeamEnd - BeamX, Tf));
     P.drawRect(QRectF(BeamX, BeamBottom - Tf, BeamEnd - BeamX, Tf));
-    P.drawRect(QRectF(BeamX, BeamTop + Tf, BeamEnd - BeamX, BeamBottom - BeamTop - 2 * Tf));
-    // The fillet weld on the outer face of the flange at the plate.
+    P.drawRect(QRectF(BeamX, BeamTop + Tf, BeamEnd - BeamX, Depth - 2 * Tf));
+    // The fillet weld on the outer face of the flange at the plate, its leg af*sqrt(2) longer
+    // than the plate reaches.
     const qreal Face = Upper ? BeamTop : BeamBottom;
-    const qreal Leg = 14, Sign = Upper ? -1 : 1;
+    const qreal Leg = 18, Sign = Upper ? -1 : 1;
     QPolygonF Fillet;
     Fillet << QPointF(BeamX, Face) << QPointF(BeamX, Face + Sign * Leg) << QPointF(BeamX + Leg, Face);
     P.setPen(QPen(Edge, 1));
@@ -82,15 +83,17 @@ inline void DrawProjection(QPainter& P, QSize Size, bool Upper)
     P.drawPolygon(Fillet);
     P.setPen(QPen(Edge, 1.6));
     P.drawLine(QPointF(BeamX, Face), QPointF(BeamX + Leg / 2, Face + Sign * Leg / 2));
-    Label(P, QPointF(BeamX + Leg + 6, Face + Sign * 12), "af", Edge, false);
-    // The leg af·√2 reaches past the plate's edge; the projection is the message's.
+    Label(P, QPointF(BeamX + Leg + 2, Face + Sign * 7), "af", Edge, false);
     P.setPen(QPen(Faint, 1, Qt::DotLine));
-    P.drawLine(QPointF(BeamX, Face + Sign * Leg), QPointF(BeamX + 70, Face + Sign * Leg));
-    DimV(P, BeamX + 70, Face + Sign * Leg, Face, "af*√2", false);
+    P.drawLine(QPointF(BeamX, Face + Sign * Leg), QPointF(BeamX + 118, Face + Sign * Leg));
+    DimV(P, BeamX + 118, Face + Sign * Leg, Face, "", false);
+    Label(P, QPointF(BeamX + 96, Face + Sign * (Leg + 10)), "af*\u221A2", Faint, false);
+    // The projection is the message's.
     const qreal PlateEdge = Upper ? PlateTop : PlateBottom;
     P.setPen(QPen(Mark, 1, Qt::DotLine));
-    P.drawLine(QPointF(PlateX, PlateEdge), QPointF(BeamX + 36, PlateEdge));
-    DimV(P, BeamX + 36, PlateEdge, Face, Upper ? "ep1" : "ep2", true);
+    P.drawLine(QPointF(PlateX, PlateEdge), QPointF(BeamX + 62, PlateEdge));
+    DimV(P, BeamX + 62, PlateEdge, Face, "", true);
+    Label(P, QPointF(BeamX + 66, (PlateEdge + Face) / 2), Upper ? "ep1" : "ep2", Mark, false);
 }
 
 } // namespace rigidjoint

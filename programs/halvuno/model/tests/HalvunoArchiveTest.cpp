@@ -155,7 +155,12 @@ void ChangeEveryField(THalvuno& J)
     J.ThickStiffColWebBracketLow = 14;
     J.StiffColWebBracketUpExist = true;
     J.StiffColWebBracketLowExist = true;
-    J.Column->SetByCatalogueName("HEB300");
+    J.Column->Name = "HEB300";
+    J.Column->SetHeight(300);
+    J.Column->SetFlangeWidth(300);
+    J.Column->SetFlangeThickness(19);
+    J.Column->SetWebThickness(11);
+    J.Column->SetRootRadius(27);
     J.Beam->SetHeight(330);
     J.Beam->Material->SetGrade(12);
     J.Plate->SetPlateLength(160);

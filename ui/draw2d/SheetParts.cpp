@@ -71,14 +71,19 @@ void TPass::Line(double X1, double Y1, double X2, double Y2, uint8_t Style) cons
 
 void AddFrameAndTitle(Sheet& Form, double Margin, double TopMargin, double TitleAbove, const std::string& Title)
 {
+    AddFrameAndTitle(Form, {Margin, Margin, Margin, TopMargin, Margin}, TitleAbove, Title);
+}
+
+void AddFrameAndTitle(Sheet& Form, const TSheetFrame& F, double TitleAbove, const std::string& Title)
+{
     const auto& S = Form.Settings;
     if (S.IsEmpty()) return;
     const double MinX = S.MinX, MaxX = S.MaxX, MinY = S.MinY, MaxY = S.MaxY;
     const TColor Back = BackgroundColor();
-    Form.AddLine(Back, 0, MinX - Margin, MinY - Margin, MinX - Margin, MaxY + Margin);
-    Form.AddLine(Back, 0, MaxX + Margin, MinY - Margin, MaxX + Margin, MaxY + Margin);
-    Form.AddLine(Back, 0, MinX - Margin, MinY - Margin, MaxX + Margin, MinY - Margin);
-    Form.AddLine(Back, 0, MinX - Margin, MaxY + TopMargin, MaxX + Margin, MaxY + TopMargin);
+    Form.AddLine(Back, 0, MinX - F.Left, MinY - F.Bottom, MinX - F.Left, MaxY + F.Top);
+    Form.AddLine(Back, 0, MaxX + F.Right, MinY - F.Bottom, MaxX + F.Right, MaxY + F.Top);
+    Form.AddLine(Back, 0, MinX - F.HorizontalLeft, MinY - F.Bottom, MaxX + F.Right, MinY - F.Bottom);
+    Form.AddLine(Back, 0, MinX - F.HorizontalLeft, MaxY + F.Top, MaxX + F.Right, MaxY + F.Top);
     Form.AddText(TextsColor(), Title, (MaxX - MinX) * 0.5, MaxY + TitleAbove);
 }
 

@@ -12,7 +12,9 @@
 #include "SteelMaterial.h"
 #include "Tube.h"
 #include "TubeChecksCHS.h"
+#include "TubeChecksRHS.h"
 #include "TubeParameters.h"
+#include "TubeSections.h"
 #include "Unit.h"
 
 namespace
@@ -125,6 +127,18 @@ void TTube::RunChecks()
         R.PunchingNDone = PunchingShearCHS(*this, R);
         R.PunchingMDone = PunchingShearMomentCHS(*this, R);
     }
+    else if (Chord->Family == sfRectangularTube) {
+        R.ChordFaceNDone = ChordFaceRHS(*this, R);
+        R.ChordFaceMDone = ChordFaceMomentRHS(*this, R);
+        R.PunchingNDone = PunchingShearRHS(*this, R);
+        R.BraceFailureNDone = BraceFailureRHS(*this, R);
+        R.BraceFailureMDone = BraceFailureMomentRHS(*this, R);
+        R.ChordShearDone = ChordShearRHS(*this, R);
+        R.SideWallNDone = SideWallRHS(*this, R);
+        R.SideWallMDone = SideWallMomentRHS(*this, R);
+        // Last: it reads the chord face, chord shear and side wall of this run.
+        TransitionRHS(*this, R);
+    }
 }
 
 TTubeScopeError::TTubeScopeError(std::vector<TCalculationInputProblem> AProblems, std::string AText)
@@ -151,6 +165,15 @@ constexpr uint16_t ruleChordSlenderness = 13; // 10 ≤ d0/t0 ≤ 50, ≤ 40 for
 constexpr uint16_t ruleChordClass = 14;       // a compressed chord: d0/t0 ≤ 70·235/f_y0
 constexpr uint16_t ruleBraceSlenderness = 15; // d_i/t_i ≤ 50 in tension, ≤ 70·235/f_yi in compression
 constexpr uint16_t ruleOverlapRange = 16;     // 25 % ≤ λov ≤ 100 %
+
+// The range of validity on a rectangular chord.
+constexpr uint16_t ruleWidthRatio = 21;      // b_i/b0 ≥ 0.25; gap K, N: ≥ 0.35 and ≥ 0.1 + 0.01·b0/t0
+constexpr uint16_t ruleRoundBrace = 22;      // 0.4 ≤ d_i/b0 ≤ 0.8, d_i/t_i ≤ 50, class 1 in compression
+constexpr uint16_t ruleBoxBrace = 23;        // b_i/t_i, h_i/t_i ≤ 35, class 1 in compression
+constexpr uint16_t ruleAspect = 24;          // 0.5 ≤ h0/b0 ≤ 2.0, 0.5 ≤ h_i/b_i ≤ 2.0
+constexpr uint16_t ruleChordWalls = 25;      // b0/t0, h0/t0 ≤ 35 (overlap 40), the chord in class 2
+constexpr uint16_t ruleGapRange = 26;        // gap K, N: 0.5(1 − β) ≤ g/b0 ≤ 1.5(1 − β)
+constexpr uint16_t ruleOverlapWidths = 27;   // overlap K, N: λov ≤ 100 %, b_i/b_j ≥ 0.75
 
 constexpr double MinAngle = 30;
 constexpr double MinWall = 2.5;
@@ -215,6 +238,8 @@ std::vector<TMessageArgs> TTube::ScopeProblems() const
 
     if (Chord->Family == sfRoundTube)
         RoundChordScope(Add, Overlapped);
+    else if (Chord->Family == sfRectangularTube)
+        RectangularChordScope(Add, Overlapped);
     return Rules;
 }
 
@@ -260,6 +285,95 @@ void TTube::RoundChordScope(const std::function<void(const TMessageArgs&)>& Add,
         const double Ov = OverlapRatio();
         Add(Rule(ruleOverlapRange, relLess, Ov, 25, qRatio, "λov", "@l{ov}", "min", "min"));
         Add(Rule(ruleOverlapRange, relGreater, Ov, 100, qRatio, "λov", "@l{ov}", "max", "max"));
+    }
+}
+
+// The range of validity of welded joints on a rectangular chord, rules 21 to 27. The wall
+// classes are judged as walls in compression, c = b − 3t: class 1 c/t ≤ 33ε, class 2 ≤ 38ε, a
+// round brace of class 1 d/t ≤ 50ε², with ε = √(235/f_y).
+void TTube::RectangularChordScope(const std::function<void(const TMessageArgs&)>& Add, bool Overlapped) const
+{
+    const bool TwoBraces = JointType == jtK || JointType == jtN;
+    const bool GapJoint = TwoBraces && !Overlapped;
+    const bool Turned = IsTurnedRectangular(*Chord, ChordPosition);
+    const double h0 = ChordDepth(), b0 = Turned ? Chord->Height : Chord->FlangeWidth, t0 = Chord->WallThickness();
+    const double fy0 = YieldStrength(Chord->Material.get());
+    const TTubeLoads& L = TubeLoads();
+    auto Epsilon = [](double fy) { return std::sqrt(235 / fy); };
+    auto Ratio = [&](uint16_t No, uint8_t Relation, double Value, double Limit, const std::string& Name,
+                     const std::string& Html, const std::string& LimitName, const std::string& LimitHtml) {
+        Add(Rule(No, Relation, Value, Limit, qRatio, Name, Html, LimitName, LimitHtml));
+    };
+
+    ForEachBrace(JointType, [&](uint8_t Slot, uint8_t Number) {
+        const TMember M = BraceMember(*this, Slot);
+        const std::string N = std::to_string(Number);
+        const bool Compressed = L.BraceN(Slot) < 0;
+        const double eps = Epsilon(M.fy);
+        if (M.Round) {
+            const std::string Name = "d" + N + "/b0", Html = "d{" + N + "}/b{0}";
+            Ratio(ruleRoundBrace, relLess, M.h / b0, 0.4, Name, Html, "min", "min");
+            Ratio(ruleRoundBrace, relGreater, M.h / b0, 0.8, Name, Html, "max", "max");
+            const std::string Slender = "d" + N + "/t" + N, SlenderHtml = "d{" + N + "}/t{" + N + "}";
+            Ratio(ruleRoundBrace, relGreater, M.h / M.t, 50, Slender, SlenderHtml, "max", "max");
+            if (Compressed)
+                Ratio(ruleRoundBrace, relGreater, M.h / M.t, 50 * eps * eps, Slender, SlenderHtml, "50*235/fy" + N,
+                      "50*235/f{y" + N + "}");
+            return;
+        }
+        const std::string Width = "b" + N + "/b0", WidthHtml = "b{" + N + "}/b{0}";
+        if (GapJoint) {
+            Ratio(ruleWidthRatio, relLess, M.b / b0, 0.35, Width, WidthHtml, "min", "min");
+            Ratio(ruleWidthRatio, relLess, M.b / b0, 0.1 + 0.01 * b0 / t0, Width, WidthHtml, "0.1+0.01*b0/t0",
+                  "0.1+0.01*b{0}/t{0}");
+        }
+        else
+            Ratio(ruleWidthRatio, relLess, M.b / b0, 0.25, Width, WidthHtml, "min", "min");
+        for (const auto& [Side, Letter] : {std::pair{M.b, std::string("b")}, std::pair{M.h, std::string("h")}}) {
+            const std::string Name = Letter + N + "/t" + N, Html = Letter + "{" + N + "}/t{" + N + "}";
+            Ratio(ruleBoxBrace, relGreater, Side / M.t, 35, Name, Html, "max", "max");
+            if (Compressed)
+                Ratio(ruleBoxBrace, relGreater, (Side - 3 * M.t) / M.t, 33 * eps, "(" + Letter + N + "-3t" + N + ")/t" + N,
+                      "(" + Letter + "{" + N + "}-3*t{" + N + "})/t{" + N + "}", "33*ε", "33*@e");
+        }
+        const std::string Aspect = "h" + N + "/b" + N, AspectHtml = "h{" + N + "}/b{" + N + "}";
+        Ratio(ruleAspect, relLess, M.h / M.b, 0.5, Aspect, AspectHtml, "min", "min");
+        Ratio(ruleAspect, relGreater, M.h / M.b, 2.0, Aspect, AspectHtml, "max", "max");
+    });
+
+    Ratio(ruleAspect, relLess, h0 / b0, 0.5, "h0/b0", "h{0}/b{0}", "min", "min");
+    Ratio(ruleAspect, relGreater, h0 / b0, 2.0, "h0/b0", "h{0}/b{0}", "max", "max");
+    const double Walls = TwoBraces && Overlapped ? 40 : 35;
+    Ratio(ruleChordWalls, relGreater, b0 / t0, Walls, "b0/t0", "b{0}/t{0}", "max", "max");
+    Ratio(ruleChordWalls, relGreater, h0 / t0, Walls, "h0/t0", "h{0}/t{0}", "max", "max");
+    const double Class2 = 38 * Epsilon(fy0);
+    Ratio(ruleChordWalls, relGreater, (b0 - 3 * t0) / t0, Class2, "(b0-3t0)/t0", "(b{0}-3*t{0})/t{0}", "38*ε",
+          "38*@e");
+    Ratio(ruleChordWalls, relGreater, (h0 - 3 * t0) / t0, Class2, "(h0-3t0)/t0", "(h{0}-3*t{0})/t{0}", "38*ε",
+          "38*@e");
+
+    if (GapJoint) {
+        // β of the two braces of the gap, a round brace counting its diameter twice.
+        const uint8_t A = JointType == jtK ? 1 : 0, B = JointType == jtK ? 0 : 2;
+        const TMember Ma = BraceMember(*this, A), Mb = BraceMember(*this, B);
+        const double Beta = (Ma.h + Ma.b + Mb.h + Mb.b) / (4 * b0);
+        const double g = JointType == jtK ? Gap : Gap2;
+        const std::string Name = JointType == jtK ? "g/b0" : "g2/b0", Html = JointType == jtK ? "g/b{0}" : "g{2}/b{0}";
+        Ratio(ruleGapRange, relLess, g / b0, 0.5 * (1 - Beta), Name, Html, "0.5*(1-β)", "0.5*(1-@b)");
+        Ratio(ruleGapRange, relGreater, g / b0, 1.5 * (1 - Beta), Name, Html, "1.5*(1-β)", "1.5*(1-@b)");
+    }
+    if (TwoBraces && Overlapped) {
+        Ratio(ruleOverlapWidths, relGreater, OverlapRatio(), 100, "λov", "@l{ov}", "max", "max");
+        // The overlapping brace i over the overlapped j, brace 2 winning in a K joint.
+        uint8_t i = 0, j = 2;
+        if (JointType == jtK) {
+            i = Brace2Overlaps ? 0 : 1;
+            j = 1 - i;
+        }
+        const TMember Mi = BraceMember(*this, i), Mj = BraceMember(*this, j);
+        const std::string Ni = std::to_string(Mi.Number), Nj = std::to_string(Mj.Number);
+        Ratio(ruleOverlapWidths, relLess, Mi.b / Mj.b, 0.75, "b" + Ni + "/b" + Nj, "b{" + Ni + "}/b{" + Nj + "}", "min",
+              "min");
     }
 }
 

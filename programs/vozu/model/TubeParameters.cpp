@@ -13,8 +13,12 @@
 
 double YieldStrength(const TSteelMaterial* Material)
 {
-    const auto* EC3 = dynamic_cast<const TSteelMaterialEC3*>(Material);
-    return EC3 ? EC3->Fy : std::numeric_limits<double>::quiet_NaN();
+    if (const auto* EC3 = dynamic_cast<const TSteelMaterialEC3*>(Material))
+        return EC3->Fy;
+    // A PN-90 steel's yield point as GetRe gives it, without storing it back.
+    if (const auto* PN90 = dynamic_cast<const TSteelMaterialPN90*>(Material))
+        return PN90->Grade < FirstEnGrade ? YieldPointFromFd(PN90->Fd) : PN90->Re;
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 std::string Html(uint8_t Quantity, double Value)

@@ -8,7 +8,8 @@
 #include "ResultsTube.h"
 #include "Tube.h"
 
-// f_y of a member's or a plate's steel; NaN for a material that is not of the EN code.
+// f_y of a member's or a plate's steel: the EN f_y, or the Re of a PN-90 steel; NaN for any
+// other material.
 double YieldStrength(const TSteelMaterial* Material);
 
 // A value in the report mark-up with its unit (empty without Units).

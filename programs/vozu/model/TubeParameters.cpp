@@ -135,6 +135,34 @@ TMember BraceMember(const TTube& J, uint8_t Slot)
             Round, BraceNumber(Slot)};
 }
 
+TOverlapPair OverlapPair(const TTube& J)
+{
+    TOverlapPair P;
+    if (J.JointType == jtK) {
+        if (J.Brace1Overlaps)
+            P = {1, 0};
+        if (J.Brace2Overlaps)
+            P = {0, 1};
+    }
+    return P;
+}
+
+void LimitOverlappedBrace(const TTube& J, TResultsTube& R, TOverlapPair Pair)
+{
+    const TMember I = BraceMember(J, Pair.i), Jm = BraceMember(J, Pair.j);
+    const double Ai = J.Braces[Pair.i]->SectionArea(), Aj = J.Braces[Pair.j]->SectionArea();
+    const double Share = (Aj * Jm.fy) / (Ai * I.fy);
+    if (!(Share < 1))
+        return;
+    const double Ni = R.BraceFailureN[Pair.i].Value;
+    TTubeVariable& V = R.BraceFailureN[Pair.j];
+    V.Value = Ni * Share;
+    V.Text += "\n" + Format("N{%d,Rd} = N{%d,Rd}*(A{%d}*f{y%d})/(A{%d}*f{y%d})", Jm.Number, I.Number, Jm.Number,
+                            Jm.Number, I.Number, I.Number) +
+              Format(" = %s*(%s*%s)/(%s*%s) = %s", Html(qForce, Ni), Html(qArea, Aj), Html(qStress, Jm.fy),
+                     Html(qArea, Ai), Html(qStress, I.fy), Html(qForce, V.Value));
+}
+
 namespace
 {
 // "d" for a round brace, else Other ("b" or "h").
@@ -242,20 +270,9 @@ void ChordParametersRHS(const TTube& J, TResultsTube& R)
         // The overlapping brace i' and the overlapped j of steps e and f.
         uint8_t Ip = Slot, Jj = 0;
         if ((J.JointType == jtK || J.JointType == jtN) && R.LambdaOv.Computed && R.LambdaOv.Value > 1e-11) {
-            if (J.JointType == jtN) {
-                Ip = 0;
-                Jj = 2;
-            }
-            else {
-                if (J.Brace1Overlaps) {
-                    Ip = 1;
-                    Jj = 0;
-                }
-                if (J.Brace2Overlaps) {
-                    Ip = 0;
-                    Jj = 1;
-                }
-            }
+            const TOverlapPair Pair = OverlapPair(J);
+            Ip = Pair.i;
+            Jj = Pair.j;
         }
 
         // k_n: a negative value is stored as 1e-11 while the line keeps what was computed.

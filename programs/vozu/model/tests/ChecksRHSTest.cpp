@@ -27,16 +27,8 @@ void Member(TProfile& P, double h, double b, double t, double fy)
 // every check in the calculation's order, the ratios last.
 void RunChecksRHS(TTube& J)
 {
+    StartRecord(J);
     TResultsTube& R = *J.Results;
-    R.Clear();
-    const TTubeLoads& L = J.TubeLoads();
-    for (uint8_t Slot = 0; Slot < 3; ++Slot)
-    {
-        R.BraceNEd[Slot] = L.BraceN(Slot);
-        R.BraceMEd[Slot] = L.BraceM(Slot);
-    }
-    R.N01Ed = L.MemberForces(0).Design.N;
-    R.N02Ed = L.MemberForces(1).Design.N;
     ChordParametersRHS(J, R);
     R.ChordFaceNDone = ChordFaceRHS(J, R);
     R.ChordFaceMDone = ChordFaceMomentRHS(J, R);

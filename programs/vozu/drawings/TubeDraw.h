@@ -4,8 +4,8 @@
 // dimensions and the legend; an optional fill pass under it and an invisible margin round it.
 //
 // Braces and the post are told apart only as round or not: any other section draws as a
-// rectangular tube. A chord of a family other than I, rectangular or round tube gets its
-// outline, its system line and its legend line only. A brace whose stored angle lies outside
+// rectangular tube. A chord of a family other than I, rectangular or round tube has no inner
+// lines, no section view and no plates in a section view. A brace whose stored angle lies outside
 // (0°, 180°) (an old file) is left out with its system line, section, number and node
 // dimensions; everything else is drawn.
 #pragma once

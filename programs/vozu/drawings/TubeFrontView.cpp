@@ -24,7 +24,6 @@ constexpr double SectionGap = 250;   // face line to the near side of a brace's 
 constexpr double Break = 5;          // half width of a break mark
 constexpr double Overhang = 50;      // of the system lines
 constexpr double LegendPitch = 21;
-constexpr TColor SystemGrey = 0x808080;
 constexpr TColor White = 0xFFFFFF;
 constexpr uint8_t Solid = 0, Dashed = 1, DashDot = 3;
 
@@ -347,7 +346,7 @@ void Polygon(Sheet& Form, const TPath& P, TColor Color) { Form.AddPolygon(P.Xs, 
 void DrawBrace(Sheet& Form, const TBraceFigure& B)
 {
     const double a = B.Alpha;
-    Form.AddLine(SystemGrey, DashDot, B.AxisX + RotatedY(B.U1, 0, a), B.AxisY + RotatedX(B.U1, 0, a),
+    Form.AddLine(AxisGrey, DashDot, B.AxisX + RotatedY(B.U1, 0, a), B.AxisY + RotatedX(B.U1, 0, a),
                  B.AxisX + RotatedY(B.U2, 0, a), B.AxisY + RotatedX(B.U2, 0, a));
     const double Wall = B.M.h / 2 - B.M.t;
     for (const double v : {Wall, -Wall}) {
@@ -370,7 +369,7 @@ void DrawBrace(Sheet& Form, const TBraceFigure& B)
 void DrawPost(Sheet& Form, const TGeometry& G)
 {
     const TMemberSize& P = G.Post;
-    Form.AddLine(SystemGrey, DashDot, G.xc, G.Y0 + G.C.h / 2 - Overhang, G.xc, G.yT + SectionGap);
+    Form.AddLine(AxisGrey, DashDot, G.xc, G.Y0 + G.C.h / 2 - Overhang, G.xc, G.yT + SectionGap);
     Polyline(Form, G.PostOutline());
     Form.AddRectText(BorderColor(), PartMarkFill, G.xc + 10, G.yT + 175, "3");
     for (const double x : {G.xc - P.h / 2 + P.t, G.xc + P.h / 2 - P.t})
@@ -509,7 +508,7 @@ void DrawFrontView(Sheet& Form, const TTubeEC3& Joint, double X0, double Y0)
         Polyline(Form, G.SectionCrossPlate());
 
     // 3. The chord's system line.
-    Form.AddLine(SystemGrey, DashDot, X0 - Overhang, Y0 + h0 / 2, X0 + 750, Y0 + h0 / 2);
+    Form.AddLine(AxisGrey, DashDot, X0 - Overhang, Y0 + h0 / 2, X0 + 750, Y0 + h0 / 2);
 
     // 4. and 5. The reinforcement in the elevation with its dimensions.
     const std::vector<TPath> Plates = G.ElevationPlates();

@@ -3,6 +3,11 @@
 // the record. The string library answers "[id]".
 #include "PekoralNoteFixture.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "RatioMarks.h"
+
 namespace
 {
 
@@ -33,6 +38,28 @@ TEST_F(PekoralPN90Note, HeaderPictureByTheBar)
             EXPECT_TRUE(InOrder(Header, {"imgVedoBmp_" + std::to_string(C.Picture), Id(4), "Pekoral v. 0.9.9.28",
                                          "PN-90/B-03200"}))
                 << Header;
+    }
+}
+
+// The title's verdict follows the ratio list: a check that could not be computed (NaN) prints
+// "not computed" and the incomplete picture, an infinite ratio fails; exactly 1.0 passes.
+TEST_F(PekoralPN90Note, TitleVerdictOfTheRatioList)
+{
+    struct TCase
+    {
+        double Ratio;
+        const char* Verdict;
+    };
+    for (const TCase C : {TCase{1.0, "imgVedoBmp_643"}, TCase{kNotComputed, "imgVedoBmp_9400"},
+                          TCase{std::numeric_limits<double>::infinity(), "imgVedoBmp_644"}})
+    {
+        TPekoralPN90 J;
+        Calculated(J);
+        J.Results->Ratios.back() = C.Ratio;
+        TPekoralNotePN90 N(J, false, false, false);
+        const std::string Header = Section(N, [&] { N.WriteHeader(); });
+        EXPECT_TRUE(Has(Header, C.Verdict)) << Header;
+        EXPECT_TRUE(Has(Header, RatioText(C.Ratio))) << Header;
     }
 }
 

@@ -301,6 +301,15 @@ TEST_F(PekoralSceneTest, WeldLegsLieOnTheirFacesAndPointAway)
     const TChord Chords[] = {
         {"flat", [](TPekoralPN90& J) { J.MainElement->Kind = 1; }, {{-1, 0, 0}, {1, 0, 0}, {0, 0, -1}}, -1},
         {"angle", [](TPekoralPN90&) {}, {{0, 0, 1}, {0, 0, -1}}, 1},
+        {"angle in position 2", [](TPekoralPN90& J) { J.MainElement->Position = 2; }, {{0, 0, 1}, {0, 0, -1}}, 1},
+        {"channel",
+         [](TPekoralPN90& J) {
+             SetSection(*J.MainElement->Profile, 36, 200, 80, 6, 11, 13);
+             J.MainElement->Profile->Name = "UPE200";
+         },
+         {{0, 0, 1}, {0, 0, -1}}, 1},
+        {"double angle", [](TPekoralPN90& J) { SetSection(*J.MainElement->Profile, 30, 80, 80, 10, 10, 10, 5); },
+         {{0, 0, 1}, {0, 0, -1}, {0, 0, 1}, {0, 0, -1}}, 0},
         {"I", [](TPekoralPN90& J) { SetSection(*J.MainElement->Profile, 10, 190, 200, 6.5, 10, 18); },
          {{0, 0, 1}, {0, 0, 1}}, 0},
     };

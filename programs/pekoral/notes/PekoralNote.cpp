@@ -10,6 +10,7 @@ constexpr uint16_t ChordPlatePicture = 748;
 constexpr uint16_t sTitle = 4;
 constexpr uint16_t sBoltLever = 190;
 constexpr uint16_t sWeldLever = 191;
+constexpr uint16_t sForcesOnBolts = 58, sUltimate = 254, sService = 255;
 
 std::string LengthCell(double Value)
 {
@@ -77,6 +78,39 @@ void TPekoralNote::WriteGussetBoltForceLines(bool Characteristic, double e0, dou
     }
     WriteForceLines(NLine, VLine, Format("M{0} = %s*e{0} = %s*%s = %s", N, Value, F(qLength, e0), F(qMoment, M)),
                     e0, sBoltLever);
+}
+
+void TPekoralNote::WriteBoltChapter(uint16_t Title, bool Gusset, double e0, double M, double MSer,
+                                    const TBoltWriters& Writers)
+{
+    const bool Service = Joint.Category == 1;
+    Note.AddChapterRes(Title);
+    if (ShortResults)
+    {
+        Note.AddHeading(3, sUltimate);
+        Writers.Short();
+        if (Service)
+        {
+            Note.AddHeading(3, sService);
+            Writers.ShortService();
+        }
+        return;
+    }
+    Writers.Resistances();
+    Note.AddBreak();
+    for (const bool Characteristic : {false, true})
+    {
+        if (Characteristic && !Service)
+            break;
+        Note.AddHeading(3, Characteristic ? sService : sUltimate);
+        Note.AddBoldTextRes(sForcesOnBolts);
+        if (Gusset)
+            WriteGussetBoltForceLines(Characteristic, e0, Characteristic ? MSer : M);
+        else
+            WriteBarBoltForceLines(Characteristic, e0, Characteristic ? MSer : M);
+        Note.AddBreak();
+        (Characteristic ? Writers.ServiceCheck : Writers.Check)();
+    }
 }
 
 double TPekoralNote::BarWeldForce() const

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ConnectionNote.h"
@@ -61,6 +62,17 @@ protected:
     // The share of the bar force each bar weld carries, as the calculation divided it.
     double BarWeldForce() const;
 
+    // The code's formula writers of a bolt chapter, in the order they are printed.
+    struct TBoltWriters
+    {
+        std::function<void()> Short, ShortService, Resistances, Check, ServiceCheck;
+    };
+    // A bolt group's chapter. Short: the short check of the ultimate state and, in category B,
+    // of the serviceability state. Full: the bolt's resistances, then for each state the
+    // forces on the bolts (the gusset's force lines with Gusset, else the bar's; e0 and the
+    // moment of that state as the record holds them) and the check.
+    void WriteBoltChapter(uint16_t Title, bool Gusset, double e0, double M, double MSer, const TBoltWriters& Writers);
+
     // One formula line: Pattern's first "%s" takes the symbols, the others the values, each
     // formatted with its unit before it gets here.
     template <class... TArgs> void Formula(const std::string& Symbols, const char* Pattern, const TArgs&... Args)
@@ -96,8 +108,12 @@ protected:
     std::string Design() const override { return "d"; }
 
 private:
-    void WriteBarBolts();
-    void WriteGussetBolts();
+    // The chapter of the bar's bolts (element 1 the bar, 2 the gusset) or of the gusset's
+    // (element 1 the gusset, 2 the chord), with the forces the calculation gave its check:
+    // N across the bolt columns and V along the rows, design and characteristic.
+    void WriteBolts(bool Gusset, const TResultsBoltsBendingPN90& B, const TBoltsGroupPN90& G, double fd1, double fd2,
+                    double t1, double t2, double N, double V, double NSer, double VSer);
+    void WriteGussetNetSection();
     void WriteGussetWelds();
     // The one-row loads table of one level.
     void WriteLoadsRow(bool Characteristic);
@@ -130,8 +146,9 @@ protected:
     std::string Design() const override { return "Ed"; }
 
 private:
-    void WriteBarBolts();
-    void WriteGussetBolts();
+    // As the PN-90 report's, with the ultimate strengths.
+    void WriteBolts(bool Gusset, const TResultsBoltsBendingEC3& B, const TBoltsGroupEC3& G, double fu1, double fu2,
+                    double t1, double t2, double N, double V, double NSer, double VSer);
     void WriteGussetWelds();
     void WritePlasticTension(double NEd);
     void WriteNetTensionCheck(double NEd);

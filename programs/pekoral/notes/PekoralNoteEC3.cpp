@@ -11,8 +11,7 @@ namespace
 {
 
 constexpr uint16_t sLoadsDesign = 256, sLoadsCharacteristic = 257, sAxialForce = 54;
-constexpr uint16_t sForcesOnElement = 57, sForcesOnBolts = 58, sForcesOnWelds = 59;
-constexpr uint16_t sUltimate = 254, sService = 255;
+constexpr uint16_t sForcesOnElement = 57, sForcesOnWelds = 59;
 constexpr uint16_t sBarBolts = 97, sGussetBolts = 98, sBarWelds = 135, sGussetFillet = 136, sGussetButt = 137;
 constexpr uint16_t sTension = 197, sReduction = 252, sBlockTearing = 283;
 constexpr uint16_t sNetArea = 9420, sNetResistance = 9421, sPlasticResistance = 9422, sMemberTension = 9424;
@@ -52,7 +51,9 @@ void TPekoralNoteEC3::WriteResults()
     bool Tension = false;
     if (Joint.BarJointKind == jkBolts)
     {
-        WriteBarBolts();
+        // Element 1 is the bar, element 2 the gusset plate, as the calculation took them.
+        WriteBolts(false, R.BoltsBar(), Group(*Joint.BarBolts), Bar.Fu, Steel(*Joint.Plate->Material).Fu,
+                   Joint.Diagonal->LegThickness(), Joint.Plate->Thickness, 0, R.Nd, 0, R.Nk);
         Note.AddBreak();
         Note.AddChapterRes(sBlockTearing);
         if (ShortResults)
@@ -103,87 +104,30 @@ void TPekoralNoteEC3::WriteResults()
     }
 
     if (Joint.PlateJointKind == jkBolts)
-        WriteGussetBolts();
+    {
+        // Element 1 is the gusset plate, element 2 the chord. By EN 1993-1-8 the gusset has no
+        // net-section chapter.
+        const TTrussMainElement& Chord = *Joint.MainElement;
+        WriteBolts(true, R.BoltsPlate(), Group(*Joint.PlateBolts), Steel(*Joint.Plate->Material).Fu,
+                   Steel(Chord.Material()).Fu, Joint.Plate->Thickness, Chord.PlateThickness, R.NdCos, R.NdSin,
+                   R.NkCos, R.NkSin);
+        Note.AddBreak();
+    }
     else if (Joint.PlateJointKind == jkWelds)
         WriteGussetWelds();
 }
 
-void TPekoralNoteEC3::WriteBarBolts()
+void TPekoralNoteEC3::WriteBolts(bool Gusset, const TResultsBoltsBendingEC3& B, const TBoltsGroupEC3& G, double fu1,
+                                 double fu2, double t1, double t2, double N, double V, double NSer, double VSer)
 {
-    const TResultsBoltsBendingEC3& B = R.BoltsBar();
-    const TBoltsGroupEC3& G = Group(*Joint.BarBolts);
     const uint8_t Category = Joint.Category;
-    Note.AddChapterRes(sBarBolts);
-    if (ShortResults)
-    {
-        Note.AddHeading(3, sUltimate);
-        Writer.WriteMomentBoltsCheckShort(B, Category);
-        if (Category == 1)
-        {
-            Note.AddHeading(3, sService);
-            Writer.WriteMomentBoltsServiceCheckShort(B);
-        }
-        return;
-    }
-    // Element 1 is the bar, element 2 the gusset plate, as the calculation took them.
-    const TProfile& S = *Joint.Diagonal->Profile;
-    Writer.WriteBoltResistances(G, B, Steel(*S.Material).Fu, Steel(*Joint.Plate->Material).Fu,
-                                Joint.Diagonal->LegThickness(), Joint.Plate->Thickness, EC3.GammaM2, false);
-    Note.AddBreak();
-    const bool Pinned = G.IsFullPinned;
-    Note.AddHeading(3, sUltimate);
-    Note.AddBoldTextRes(sForcesOnBolts);
-    WriteBarBoltForceLines(false, B.e_0, B.M_0);
-    Note.AddBreak();
-    Writer.WriteMomentBoltsCheck(Category, G, 0, R.Nd, Pinned ? 0 : B.M_0, EC3.GammaM3, B);
-    if (Category == 1)
-    {
-        Note.AddHeading(3, sService);
-        Note.AddBoldTextRes(sForcesOnBolts);
-        WriteBarBoltForceLines(true, B.e_0, B.M_0_ser);
-        Note.AddBreak();
-        Writer.WriteMomentBoltsServiceCheck(G, B, 0, R.Nk, Pinned ? 0 : B.M_0_ser, EC3.GammaM3ser);
-    }
-}
-
-void TPekoralNoteEC3::WriteGussetBolts()
-{
-    const TResultsBoltsBendingEC3& B = R.BoltsPlate();
-    const TBoltsGroupEC3& G = Group(*Joint.PlateBolts);
-    const TTrussMainElement& Chord = *Joint.MainElement;
-    const uint8_t Category = Joint.Category;
-    Note.AddChapterRes(sGussetBolts);
-    if (ShortResults)
-    {
-        Note.AddHeading(3, sUltimate);
-        Writer.WriteMomentBoltsCheckShort(B, Category);
-        if (Category == 1)
-        {
-            Note.AddHeading(3, sService);
-            Writer.WriteMomentBoltsServiceCheckShort(B);
-        }
-        Note.AddBreak();
-        return;
-    }
-    // Element 1 is the gusset plate, element 2 the chord.
-    Writer.WriteBoltResistances(G, B, Steel(*Joint.Plate->Material).Fu, Steel(Chord.Material()).Fu,
-                                Joint.Plate->Thickness, Chord.PlateThickness, EC3.GammaM2, false);
-    Note.AddBreak();
-    const bool Pinned = G.IsFullPinned;
-    Note.AddHeading(3, sUltimate);
-    Note.AddBoldTextRes(sForcesOnBolts);
-    WriteGussetBoltForceLines(false, B.e_0, B.M_0);
-    Note.AddBreak();
-    Writer.WriteMomentBoltsCheck(Category, G, R.NdCos, R.NdSin, Pinned ? 0 : B.M_0, EC3.GammaM3, B);
-    if (Category == 1)
-    {
-        Note.AddHeading(3, sService);
-        Note.AddBoldTextRes(sForcesOnBolts);
-        WriteGussetBoltForceLines(true, B.e_0, B.M_0_ser);
-        Note.AddBreak();
-        Writer.WriteMomentBoltsServiceCheck(G, B, R.NkCos, R.NkSin, Pinned ? 0 : B.M_0_ser, EC3.GammaM3ser);
-    }
-    Note.AddBreak();
+    const double M = G.IsFullPinned ? 0 : B.M_0, MSer = G.IsFullPinned ? 0 : B.M_0_ser;
+    WriteBoltChapter(Gusset ? sGussetBolts : sBarBolts, Gusset, B.e_0, B.M_0, B.M_0_ser,
+                     {[&] { Writer.WriteMomentBoltsCheckShort(B, Category); },
+                      [&] { Writer.WriteMomentBoltsServiceCheckShort(B); },
+                      [&] { Writer.WriteBoltResistances(G, B, fu1, fu2, t1, t2, EC3.GammaM2, false); },
+                      [&] { Writer.WriteMomentBoltsCheck(Category, G, N, V, M, EC3.GammaM3, B); },
+                      [&] { Writer.WriteMomentBoltsServiceCheck(G, B, NSer, VSer, MSer, EC3.GammaM3ser); }});
 }
 
 void TPekoralNoteEC3::WriteGussetWelds()

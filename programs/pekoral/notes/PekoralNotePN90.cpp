@@ -10,8 +10,7 @@ namespace
 {
 
 constexpr uint16_t sLoadsDesign = 256, sLoadsCharacteristic = 257;
-constexpr uint16_t sForcesOnElement = 57, sForcesOnBolts = 58, sForcesOnWelds = 59;
-constexpr uint16_t sUltimate = 254, sService = 255;
+constexpr uint16_t sForcesOnElement = 57, sForcesOnWelds = 59;
 constexpr uint16_t sBarBolts = 97, sGussetBolts = 98, sBarWelds = 135, sGussetFillet = 136, sGussetButt = 137;
 constexpr uint16_t sConnectedWithHoles = 193, sConnected = 194, sOutstanding = 195, sEffectiveArea = 196;
 constexpr uint16_t sTension = 197, sBlockTearing = 205, sGussetNetSection = 207;
@@ -53,7 +52,9 @@ void TPekoralNotePN90::WriteResults()
     const TProfile& S = *Joint.Diagonal->Profile;
     if (Joint.BarJointKind == jkBolts)
     {
-        WriteBarBolts();
+        // Element 1 is the bar, element 2 the gusset plate, as the calculation took them.
+        WriteBolts(false, R.BoltsBar(), Group(*Joint.BarBolts), Steel(*S.Material).Fd, Steel(*Joint.Plate->Material).Fd,
+                   Joint.Diagonal->LegThickness(), Joint.Plate->Thickness, 0, R.Nd, 0, R.Nk);
         Note.AddBreak();
         Note.AddChapterRes(sBlockTearing);
         const TBoltsGroupPN90& G = Group(*Joint.BarBolts);
@@ -107,92 +108,40 @@ void TPekoralNotePN90::WriteResults()
     }
 
     if (Joint.PlateJointKind == jkBolts)
-        WriteGussetBolts();
+    {
+        // Element 1 is the gusset plate, element 2 the chord.
+        const TTrussMainElement& Chord = *Joint.MainElement;
+        WriteBolts(true, R.BoltsPlate(), Group(*Joint.PlateBolts), Steel(*Joint.Plate->Material).Fd,
+                   Steel(Chord.Material()).Fd, Joint.Plate->Thickness, Chord.PlateThickness, R.NdCos, R.NdSin, R.NkCos,
+                   R.NkSin);
+        Note.AddBreak();
+        WriteGussetNetSection();
+    }
     else if (Joint.PlateJointKind == jkWelds)
         WriteGussetWelds();
 }
 
-void TPekoralNotePN90::WriteBarBolts()
+void TPekoralNotePN90::WriteBolts(bool Gusset, const TResultsBoltsBendingPN90& B, const TBoltsGroupPN90& G, double fd1,
+                                  double fd2, double t1, double t2, double N, double V, double NSer, double VSer)
 {
-    const TResultsBoltsBendingPN90& B = R.BoltsBar();
-    const TBoltsGroupPN90& G = Group(*Joint.BarBolts);
     const uint8_t Category = Joint.Category;
-    Note.AddChapterRes(sBarBolts);
-    if (ShortResults)
-    {
-        Note.AddHeading(3, sUltimate);
-        Writer.WriteMomentBoltsCheckShort(Category, B);
-        if (Category == 1)
-        {
-            Note.AddHeading(3, sService);
-            Writer.WriteMomentBoltsServiceCheckShort(B);
-        }
-        return;
-    }
-    // Element 1 is the bar, element 2 the gusset plate, as the calculation took them.
-    const TProfile& S = *Joint.Diagonal->Profile;
-    Writer.WriteBoltResistances(Category, G, Steel(*S.Material).Fd, Steel(*Joint.Plate->Material).Fd,
-                                Joint.Diagonal->LegThickness(), Joint.Plate->Thickness, B, false);
-    Note.AddBreak();
-    const bool Pinned = G.IsFullPinned;
-    Note.AddHeading(3, sUltimate);
-    Note.AddBoldTextRes(sForcesOnBolts);
-    WriteBarBoltForceLines(false, B.e_0, B.M_0);
-    Note.AddBreak();
-    Writer.WriteMomentBoltsCheck(Category, G, 0, R.Nd, Pinned ? 0 : B.M_0, B);
-    if (Category == 1)
-    {
-        Note.AddHeading(3, sService);
-        Note.AddBoldTextRes(sForcesOnBolts);
-        WriteBarBoltForceLines(true, B.e_0, B.M_0_ser);
-        Note.AddBreak();
-        Writer.WriteMomentBoltsServiceCheck(G, B, 0, R.Nk, Pinned ? 0 : B.M_0_ser);
-    }
+    // A pinned group carries no moment: its check runs without one.
+    const double M = G.IsFullPinned ? 0 : B.M_0, MSer = G.IsFullPinned ? 0 : B.M_0_ser;
+    WriteBoltChapter(Gusset ? sGussetBolts : sBarBolts, Gusset, B.e_0, B.M_0, B.M_0_ser,
+                     {[&] { Writer.WriteMomentBoltsCheckShort(Category, B); },
+                      [&] { Writer.WriteMomentBoltsServiceCheckShort(B); },
+                      [&] { Writer.WriteBoltResistances(Category, G, fd1, fd2, t1, t2, B, false); },
+                      [&] { Writer.WriteMomentBoltsCheck(Category, G, N, V, M, B); },
+                      [&] { Writer.WriteMomentBoltsServiceCheck(G, B, NSer, VSer, MSer); }});
 }
 
-void TPekoralNotePN90::WriteGussetBolts()
+void TPekoralNotePN90::WriteGussetNetSection()
 {
+    // The gusset's section along the chord through the bolts of every column.
     const TResultsBoltsBendingPN90& B = R.BoltsPlate();
     const TBoltsGroupPN90& G = Group(*Joint.PlateBolts);
-    const TTrussMainElement& Chord = *Joint.MainElement;
     const TTrussPlate& P = *Joint.Plate;
     const TSteelMaterialPN90& Gusset = Steel(*P.Material);
-    const uint8_t Category = Joint.Category;
-    const bool Pinned = G.IsFullPinned;
-    Note.AddChapterRes(sGussetBolts);
-    if (ShortResults)
-    {
-        Note.AddHeading(3, sUltimate);
-        Writer.WriteMomentBoltsCheckShort(Category, B);
-        if (Category == 1)
-        {
-            Note.AddHeading(3, sService);
-            Writer.WriteMomentBoltsServiceCheckShort(B);
-        }
-    }
-    else
-    {
-        // Element 1 is the gusset plate, element 2 the chord.
-        Writer.WriteBoltResistances(Category, G, Gusset.Fd, Steel(Chord.Material()).Fd, P.Thickness,
-                                    Chord.PlateThickness, B, false);
-        Note.AddBreak();
-        Note.AddHeading(3, sUltimate);
-        Note.AddBoldTextRes(sForcesOnBolts);
-        WriteGussetBoltForceLines(false, B.e_0, B.M_0);
-        Note.AddBreak();
-        Writer.WriteMomentBoltsCheck(Category, G, R.NdCos, R.NdSin, Pinned ? 0 : B.M_0, B);
-        if (Category == 1)
-        {
-            Note.AddHeading(3, sService);
-            Note.AddBoldTextRes(sForcesOnBolts);
-            WriteGussetBoltForceLines(true, B.e_0, B.M_0_ser);
-            Note.AddBreak();
-            Writer.WriteMomentBoltsServiceCheck(G, B, R.NkCos, R.NkSin, Pinned ? 0 : B.M_0_ser);
-        }
-    }
-    Note.AddBreak();
-
-    // The gusset's section along the chord through the bolts of every column.
     const TResultsProfileWithHolesPN90& Net = R.NetSection();
     Note.AddChapterRes(sGussetNetSection);
     if (ShortResults)

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "GeometryMessages.h"
-#include "NoteFixture.h"
+#include "ReportFixture.h"
 #include "PekoralFixture.h"
 #include "PekoralNote.h"
 
-class TPekoralNoteFixture : public TNoteFixture
+class TPekoralNoteFixture : public TReportFixture
 {
 protected:
     void SetUp() override
     {
-        TNoteFixture::SetUp();
+        TReportFixture::SetUp();
         ExeDir = PEKORAL_BIN_DIR;
     }
 };
@@ -66,18 +66,6 @@ template <class TJoint> TJoint& Calculated(TJoint& J)
     J.CheckGeometry();
     J.Calculate();
     return J;
-}
-
-// Every section in the main window's order; the page.
-inline std::string WholePage(TPekoralNote& N)
-{
-    N.WriteHeader();
-    N.WriteDrawing();
-    N.WriteData();
-    N.WriteWarnings();
-    N.WriteLoads();
-    N.WriteResults();
-    return PageText(N.Note);
 }
 
 // Each check row with the number of the chapter it was written in.

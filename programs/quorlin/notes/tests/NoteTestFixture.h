@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "BeamToGirderColumn.h"
-#include "NoteFixture.h"
+#include "ReportFixture.h"
 #include "SteelMaterial.h"
 
 // The shared report-test state; the beam connections below are this program's.
-using TNoteTestFixture = TNoteFixture;
+using TNoteTestFixture = TReportFixture;
 
 inline void SetISection(TProfile& P, double h, double b, double tw, double tf, double r)
 {

@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "NoteFixture.h"
+#include "ReportFixture.h"
 #include "RavimokNote.h"
 
-class TRavimokNoteFixture : public TNoteFixture
+class TRavimokNoteFixture : public TReportFixture
 {
 protected:
     void SetUp() override
     {
-        TNoteFixture::SetUp();
+        TReportFixture::SetUp();
         PN90.Bolts->Bolt->SetDiameter(20);
         EC3.Bolts->Bolt->SetDiameter(20);
     }
@@ -25,16 +25,7 @@ protected:
     }
 
     // The report's sections as the main window writes them, and the page.
-    static std::string Page(TRavimokNote& N)
-    {
-        N.WriteHeader();
-        N.WriteDrawing();
-        N.WriteData();
-        N.WriteWarnings();
-        N.WriteLoads();
-        N.WriteResults();
-        return PageText(N.Note);
-    }
+    static std::string Page(TRavimokNote& N) { return WholePage(N); }
 
     std::string PagePN90(bool ShortResults = false, bool ShortWarnings = false)
     {

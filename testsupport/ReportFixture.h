@@ -1,7 +1,9 @@
-// What the report tests of every program share: a clean process state with the default units,
-// a report folder of its own, a string library that answers "[id]" for every id (so a page
-// shows which report strings it used and in which order), a picture library that has every
-// picture, the report writer's warnings collected; and small helpers over a page's text.
+// What the report tests of every program and of the report writer share: a clean process state
+// with the default units, a report folder of its own (its write permission given back before it
+// is removed), a string library that answers "[id]" for every id (so a page shows which report
+// strings it used and in which order), a picture library that has every picture, the report
+// writer's warnings collected; and small helpers over a page's text. A test suite may put
+// libraries of its own in place after SetUp.
 #pragma once
 
 #include <unistd.h>
@@ -18,7 +20,7 @@
 #include "ResourceLibrary.h"
 #include "Unit.h"
 
-class TNoteFixture : public TGlobalsFixture
+class TReportFixture : public TGlobalsFixture
 {
 protected:
     void SetUp() override
@@ -45,6 +47,8 @@ protected:
         SetReportWarningHandler(nullptr);
         ResetPictureWarnings();
         std::error_code Ignored;
+        std::filesystem::permissions(NotesDir, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, Ignored);
         std::filesystem::remove_all(Root, Ignored);
         TGlobalsFixture::TearDown();
     }
@@ -60,6 +64,18 @@ inline std::string PageText(const THTMLNote& Note)
     for (const std::string& Line : Note.Lines)
         Text += Line + "\n";
     return Text;
+}
+
+// A report's sections in the main window's order, and the page they make.
+template <class TReport> std::string WholePage(TReport& Report)
+{
+    Report.WriteHeader();
+    Report.WriteDrawing();
+    Report.WriteData();
+    Report.WriteWarnings();
+    Report.WriteLoads();
+    Report.WriteResults();
+    return PageText(Report.Note);
 }
 
 // True when every piece occurs in Text, each after the one before.

@@ -73,7 +73,9 @@ void TPekoralNote::WriteGussetBoltForceLines(bool Characteristic, double e0, dou
     const std::string VLine = Format("V{0} = %s*sin(@a) = %s*sin(%s) = %s", N, Value, Alpha, F(qForce, Across));
     if (Joint.PlateBolts->IsFullPinned)
     {
-        WriteForceLines(NLine, VLine, "", 0, 0);
+        // A pinned group: the force across the chord first, then the one along it.
+        WriteForceLines("", VLine, "", 0, 0);
+        WriteForceLines(NLine, "", "", 0, 0);
         return;
     }
     WriteForceLines(NLine, VLine, Format("M{0} = %s*e{0} = %s*%s = %s", N, Value, F(qLength, e0), F(qMoment, M)),

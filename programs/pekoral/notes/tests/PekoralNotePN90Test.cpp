@@ -100,7 +100,8 @@ TEST_F(PekoralPN90Note, ShortBoltChecksByCategory)
     }
 }
 
-// A pinned bar group: the one force line V0 = Nd and no moment line.
+// A pinned bar group: the one force line V0 = Nd and no moment line; a pinned gusset group its two
+// force lines alone.
 TEST_F(PekoralPN90Note, PinnedBarGroupPrintsTheForceAlone)
 {
     TPekoralPN90 J;
@@ -112,6 +113,14 @@ TEST_F(PekoralPN90Note, PinnedBarGroupPrintsTheForceAlone)
         << Bolts;
     EXPECT_FALSE(Has(Bolts, Html("M{0} = V{0}*e{0}")));
     EXPECT_FALSE(Has(Bolts, Id(190)));
+
+    // A pinned gusset group: the force across the chord, then the one along it, no moment.
+    J.PlateBolts->IsFullPinned = true;
+    Calculated(J);
+    TPekoralNotePN90 NG(J, false, false, false);
+    const std::string Gusset = Chapter(WholePage(NG), 98);
+    EXPECT_TRUE(InOrder(Gusset, {Html("V{0} = N{d}*sin(@a)"), Html("N{0} = N{d}*cos(@a)")})) << Gusset;
+    EXPECT_FALSE(Has(Gusset, Html("M{0} =")));
 }
 
 // The force, moment and area lines state the values of the record they name. Default joint:

@@ -42,6 +42,11 @@ template <class TJoint> std::vector<TVariant<TJoint>> Variants()
         {"bolted channel", Channel},
         {"double channel", [](TJoint& J) { Named(*J.Diagonal->Profile, "UPE200", 42, 200, 80, 6, 11, 13); }},
         {"welded hollow bar", Hollow},
+        {"welded hollow bar, category B",
+         [Hollow](TJoint& J) {
+             Hollow(J);
+             J.Category = 1;
+         }},
         {"fillet weld on a flat chord",
          [](TJoint& J) {
              J.PlateJointKind = jkWelds;

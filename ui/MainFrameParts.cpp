@@ -9,6 +9,8 @@
 #include <QStackedWidget>
 #include <QStringList>
 #include <QToolTip>
+#include <cmath>
+#include <stdexcept>
 
 #include "ConnectionFrame.h"
 #include "DialogStrings.h"
@@ -116,6 +118,13 @@ TEditedSection TEditedSection::FromForm(const TJointEditProfileForm& Form)
     S.R = Form.R;
     S.R1 = Form.R1;
     return S;
+}
+
+void TEditedSection::CheckFinite() const
+{
+    for (double Value : {H, Tw, Bf, Tf, Bf2, Tf2, R, R1})
+        if (!std::isfinite(Value))
+            throw std::invalid_argument("the edited section has a dimension that is not a number");
 }
 
 void TEditedSection::CopyTo(TProfile& Section) const

@@ -77,6 +77,9 @@ struct TEditedSection
     double H = 0, Tw = 0, Bf = 0, Tf = 0, Bf2 = 0, Tf2 = 0, R = 0, R1 = 0;
 
     static TEditedSection FromForm(const TJointEditProfileForm& Form);
+    // Throws std::invalid_argument, before anything is written, when a dimension is not a
+    // finite number.
+    void CheckFinite() const;
     // Writes the section into Section; the material stays. The flange setters set both
     // flanges, so the second flange comes after them.
     void CopyTo(TProfile& Section) const;

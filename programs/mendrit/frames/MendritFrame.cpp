@@ -229,9 +229,7 @@ void TMendritFrame::ApplySection(int Member, const ui::TEditedSection& Section)
 {
     if (!Splice)
         return;
-    for (double Value : {Section.H, Section.Tw, Section.Bf, Section.Tf, Section.Bf2, Section.Tf2, Section.R, Section.R1})
-        if (!std::isfinite(Value))
-            throw std::invalid_argument("the section has a dimension that is not a number");
+    Section.CheckFinite();
     TProfile& Beam = *Splice->Beams[Member];
     Section.CopyTo(Beam);
     (Member == 0 ? BeamLeftBitBtn : BeamRightBitBtn)->setText(ui::SectionCaption(this, Beam));

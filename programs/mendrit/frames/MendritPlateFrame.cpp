@@ -154,6 +154,7 @@ void TMendritPlateFrame::BindPlate(TMendrit* ASplice, TCoverPlate APlate)
                         Pictures.Welds, Pictures.EC3, 0);
         if (Web)
         {
+            Frame.ColsNumEdit->setText("2");
             Frame.a3IndexLabel->show();
             Frame.a3NumEdit->show();
             Frame.aIndexLabel->SetCaption("a{w} =");
@@ -169,6 +170,7 @@ void TMendritPlateFrame::BindPlate(TMendrit* ASplice, TCoverPlate APlate)
             }
             Frame.IsFullPinnedCheckBox->hide();
             Frame.aNumEdit->setEnabled(true);
+            Frame.a2NumEdit->setText("70");
             Frame.aIndexLabel->SetCaption(QStringLiteral("a{f%1} =").arg(Suffix));
         }
     }

@@ -243,20 +243,8 @@ void TBarFrame::ShowSeries(uint8_t Series, bool Remap)
     TDiagonal& D = *Connection->Diagonal;
     const TProfile& P = *D.Profile;
     TTrussBoltsWeldsFrame& Joint = *TrussBoltsWeldsFrame;
-    if (const auto List = AnglePositions(Series, P.Height, P.FlangeWidth, D.Position))
+    if (ShowAnglePositions(*PosComboBox, P, D.Position, Remap))
     {
-        int Count = List->Count;
-        uint8_t Position = List->Position;
-        if (Remap)
-            D.Position = Position;
-        else if (D.Position >= Count)
-        {
-            // A joint read with a position the series does not offer: shown as it stands.
-            Count = 4;
-            Position = D.Position;
-        }
-        PosComboBox->SetItems(Count, List->Item0);
-        PosComboBox->SelectSilently(Position);
         PosComboBox->show();
         PositionLabel->show();
         PosSectionImage->hide();
@@ -379,9 +367,7 @@ void TBarFrame::ApplySection(const ui::TEditedSection& Section, const TSteelMate
 {
     if (!Connection)
         return;
-    for (double Value : {Section.H, Section.Tw, Section.Bf, Section.Tf, Section.Bf2, Section.Tf2, Section.R, Section.R1})
-        if (!std::isfinite(Value))
-            throw std::invalid_argument("the section has a dimension that is not a number");
+    Section.CheckFinite();
     if (Section.Series >= SeriesCount)
         throw std::invalid_argument("the section's series is unknown");
     const uint8_t Family = SeriesTable[Section.Series].Family;

@@ -9,6 +9,8 @@
 #include "Global.h"
 #include "IndexLabel.h"
 #include "NumEdit.h"
+#include "PekoralPictures.h"
+#include "Profile.h"
 #include "Services.h"
 
 namespace pekoral {
@@ -39,6 +41,26 @@ void TPositionComboBox::SelectSilently(int Index)
 {
     const QSignalBlocker Block(this);
     setCurrentIndex(Index);
+}
+
+bool ShowAnglePositions(TPositionComboBox& List, const TProfile& Section, uint8_t& Position, bool Remap)
+{
+    const auto Layout = AnglePositions(Section.Series, Section.Height, Section.FlangeWidth, Position);
+    if (!Layout)
+        return false;
+    int Count = Layout->Count;
+    uint8_t Shown = Layout->Position;
+    if (Remap)
+        Position = Shown;
+    else if (Position >= Count)
+    {
+        // A joint read with a position the series does not offer: shown as it stands.
+        Count = 4;
+        Shown = Position;
+    }
+    List.SetItems(Count, Layout->Item0);
+    List.SelectSilently(Shown);
+    return true;
 }
 
 ui::TNumEdit* MakeLengthEdit(QWidget* Parent, const QString& FieldName)

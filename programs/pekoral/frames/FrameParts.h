@@ -9,6 +9,7 @@
 #include "BoltsWeldsFrame.h"
 
 class QCheckBox;
+class TProfile;
 
 namespace ui {
 class TNumEdit;
@@ -35,6 +36,11 @@ public:
 private:
     uint16_t FItem0 = 0;
 };
+
+// Fills List for an angle or double angle section (nothing for another series; false then):
+// Remap lets Position follow the new list (a section chosen now), else the list shows the
+// Position the joint holds, with four items when the series offers fewer.
+bool ShowAnglePositions(TPositionComboBox& List, const TProfile& Section, uint8_t& Position, bool Remap);
 
 // A numeric edit of a length that refuses 0 and less, naming its field.
 ui::TNumEdit* MakeLengthEdit(QWidget* Parent, const QString& FieldName);

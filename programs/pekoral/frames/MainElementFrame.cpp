@@ -181,21 +181,7 @@ void TMainElementConstructionFrame::ShowPositionList(bool Remap)
     const bool Angle = !M.IsPlate() && IsAngleFamily(M.Profile->Family);
     PositionLabel->setVisible(Angle);
     PosComboBox->setVisible(Angle);
-    const auto List = AnglePositions(M.Profile->Series, M.Profile->Height, M.Profile->FlangeWidth, M.Position);
-    if (!List)
-        return;
-    int Count = List->Count;
-    uint8_t Position = List->Position;
-    if (Remap)
-        M.Position = Position;
-    else if (M.Position >= Count)
-    {
-        // A joint read with a position the series does not offer: shown as it stands.
-        Count = 4;
-        Position = M.Position;
-    }
-    PosComboBox->SetItems(Count, List->Item0);
-    PosComboBox->SelectSilently(Position);
+    ShowAnglePositions(*PosComboBox, *M.Profile, M.Position, Remap);
 }
 
 void TMainElementConstructionFrame::ShowChordImage()
@@ -250,9 +236,7 @@ void TMainElementConstructionFrame::ApplySection(const ui::TEditedSection& Secti
 {
     if (!Connection)
         return;
-    for (double Value : {Section.H, Section.Tw, Section.Bf, Section.Tf, Section.Bf2, Section.Tf2, Section.R, Section.R1})
-        if (!std::isfinite(Value))
-            throw std::invalid_argument("the section has a dimension that is not a number");
+    Section.CheckFinite();
     if (Section.Series >= SeriesCount)
         throw std::invalid_argument("the section's series is unknown");
     if (WeldedOnlyChord(SeriesTable[Section.Series].Family) && Connection->PlateJointKind != jkWelds)

@@ -28,6 +28,7 @@
 #include "PlateFrame.h"
 #include "SectionBrowserForm.h"
 #include "Stream.h"
+#include "FrameDrive.h"
 #include "UiFixture.h"
 #include "Unit.h"
 
@@ -59,11 +60,7 @@ protected:
         F->SetSplice(&Splice);
         F->ShowConnection();
     }
-    static bool Leave(ui::TNumEdit* Edit, const QString& Text)
-    {
-        Edit->setText(Text);
-        return Edit->Commit();
-    }
+    static bool Leave(ui::TNumEdit* Edit, const QString& Text) { return uitest::Leave(Edit, Text); }
     static std::vector<uint8_t> Snapshot(TMendrit& Splice)
     {
         TMemoryStream Bytes;
@@ -72,18 +69,7 @@ protected:
     }
     void Choose(int Member, const ui::TEditedSection& Section)
     {
-        Fake.ExecScript = [Section](QDialog& Dialog) {
-            auto& Form = dynamic_cast<ui::TJointEditProfileForm&>(Dialog);
-            Form.SectionName = Section.Name;
-            Form.Series = Section.Series;
-            Form.H = Section.H;
-            Form.Tw = Section.Tw;
-            Form.Bf = Form.Bf2 = Section.Bf;
-            Form.Tf = Form.Tf2 = Section.Tf;
-            Form.R = Section.R;
-            Form.R1 = Section.R1;
-            return int(QDialog::Accepted);
-        };
+        Fake.ExecScript = uitest::AcceptSection(Section);
         (Member == 0 ? F->BeamLeftBitBtn : F->BeamRightBitBtn)->click();
     }
     QStringList Tabs() const
@@ -290,6 +276,22 @@ TEST_F(MendritFrames, SectionsOfTheMembers)
     EXPECT_DOUBLE_EQ(S->WebPlateOffset, (300 - 130) / 2.0);
     EXPECT_EQ(F->WebPlateFrame->DistdNumEdit->text(), "85");
     EXPECT_DOUBLE_EQ(S->Beams[0]->FlangeThickness2, 10.7);
+}
+
+// A member whose catalogue cannot be read behind the browser: one message naming it, no
+// browser, nothing changed.
+TEST_F(MendritFrames, FailingCatalogueShowsOneMessage)
+{
+    S->Beams[1]->Name.clear();
+    S->Beams[1]->Series = 38;
+    Show(*S);
+    const auto Before = Snapshot(*S);
+    const size_t Boxes = Fake.Boxes.size();
+    F->BeamRightBitBtn->click();
+    ASSERT_EQ(Fake.Boxes.size(), Boxes + 1);
+    EXPECT_TRUE(Fake.Boxes.back().Text.contains("38")) << Fake.Boxes.back().Text.toStdString();
+    EXPECT_EQ(Fake.ExecCount, 0);
+    EXPECT_EQ(Snapshot(*S), Before);
 }
 
 // Each page's left and right bolts frames edit the groups of members 0 and 1 of that plate,

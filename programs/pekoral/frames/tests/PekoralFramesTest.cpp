@@ -29,6 +29,7 @@
 #include "PlateTrussFrame.h"
 #include "SectionBrowserForm.h"
 #include "Stream.h"
+#include "FrameDrive.h"
 #include "UiFixture.h"
 #include "Unit.h"
 
@@ -76,34 +77,15 @@ protected:
     TPlateBoltsWeldsFrame& GussetJoint() const { return *F->PlateTrussFrame->PlateBoltsWeldsFrame; }
     TMainElementConstructionFrame& Chord() const { return *F->MainElementConstructionFrame; }
 
-    // Types Text into Edit and leaves it as the focus change does; false after a refusal.
-    static bool Leave(ui::TNumEdit* Edit, const QString& Text)
-    {
-        Edit->setText(Text);
-        return Edit->Commit();
-    }
+    static bool Leave(ui::TNumEdit* Edit, const QString& Text) { return uitest::Leave(Edit, Text); }
     static std::vector<uint8_t> Snapshot(TPekoral& Joint)
     {
         TMemoryStream S;
         Joint.WriteTo(S);
         return S.Bytes();
     }
-    // The section dialog answers with Section (and, for the angle dialog, its grade).
-    void Answer(const ui::TEditedSection& Section)
-    {
-        Fake.ExecScript = [Section](QDialog& Dialog) {
-            auto& Form = dynamic_cast<ui::TJointEditProfileForm&>(Dialog);
-            Form.SectionName = Section.Name;
-            Form.Series = Section.Series;
-            Form.H = Section.H;
-            Form.Tw = Section.Tw;
-            Form.Bf = Form.Bf2 = Section.Bf;
-            Form.Tf = Form.Tf2 = Section.Tf;
-            Form.R = Section.R;
-            Form.R1 = Section.R1;
-            return int(QDialog::Accepted);
-        };
-    }
+    // The section dialog answers with Section.
+    void Answer(const ui::TEditedSection& Section) { Fake.ExecScript = uitest::AcceptSection(Section); }
     void ChooseBar(const ui::TEditedSection& Section)
     {
         Answer(Section);

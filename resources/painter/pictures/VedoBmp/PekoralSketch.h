@@ -19,7 +19,6 @@ using sketch::TKind;
 inline const QColor Gusset(0xE8, 0xC8, 0x80);
 inline const QColor Chord(0x98, 0xAC, 0xC4);
 inline const QColor BarFill(0xC8, 0xD6, 0xE6);
-inline const QColor WeldInk(0xC0, 0x20, 0x20);
 
 // Typical proportions of each family, in section units.
 inline sketch::TSection Typical(TKind Kind)
@@ -58,31 +57,9 @@ inline void Label(QPainter& P, const std::string& Text, QPointF At)
     sketch::DrawLabel(P, Text, At, 11, sketch::DimensionInk);
 }
 
-inline void Bolt(QPainter& P, QPointF C)
-{
-    P.save();
-    P.setPen(QPen(sketch::Ink, 1));
-    P.setBrush(Qt::white);
-    P.drawEllipse(C, 4, 4);
-    P.drawLine(C - QPointF(6, 0), C + QPointF(6, 0));
-    P.drawLine(C - QPointF(0, 6), C + QPointF(0, 6));
-    P.restore();
-}
-
-inline void Weld(QPainter& P, QPointF A, QPointF B, bool Butt = false)
-{
-    P.save();
-    P.setPen(QPen(WeldInk, Butt ? 4 : 2.5, Butt ? Qt::SolidLine : Qt::DotLine));
-    P.drawLine(A, B);
-    P.restore();
-}
-
-inline void Box(QPainter& P, const QRectF& R, const QColor& Fill)
-{
-    P.setPen(QPen(sketch::Ink, 1));
-    P.setBrush(Fill);
-    P.drawRect(R);
-}
+inline void Bolt(QPainter& P, QPointF C) { sketch::BoltMark(P, C, 4); }
+using sketch::FilledBox;
+using sketch::WeldLine;
 
 // ---- the bar on the gusset plate -------------------------------------------------------
 
@@ -145,7 +122,7 @@ inline void LegBolts(QPainter& P, QSize Size, TLeg Leg, bool EN, int Columns = 1
     sketch::Background(P, Size);
     const double W = Size.width(), H = Size.height();
     const QRectF Strip(18, 22, W - 22, H - 46);
-    Box(P, Strip, BarFill);
+    FilledBox(P, Strip, BarFill);
     if (Leg == TLeg::Channel) {
         P.drawLine(QPointF(Strip.left(), Strip.top() + 4), QPointF(Strip.right(), Strip.top() + 4));
         P.drawLine(QPointF(Strip.left(), Strip.bottom() - 4), QPointF(Strip.right(), Strip.bottom() - 4));
@@ -173,15 +150,15 @@ inline void LegWelds(QPainter& P, QSize Size, TLeg Leg)
     sketch::Background(P, Size);
     const double W = Size.width(), H = Size.height();
     const QRectF Strip(14, 20, W - 18, H - 44);
-    Box(P, Strip, BarFill);
+    FilledBox(P, Strip, BarFill);
     if (Leg != TLeg::Channel) {
         const double Heel = Leg == TLeg::Angle ? Strip.top() + 4 : Strip.bottom() - 4;
         P.drawLine(QPointF(Strip.left(), Heel), QPointF(Strip.right(), Heel));
     }
     const double L1 = Strip.left() + Strip.width() * 0.75, L2 = Strip.left() + Strip.width() * 0.5;
-    Weld(P, QPointF(Strip.left(), Strip.top()), QPointF(L1, Strip.top()));
-    Weld(P, QPointF(Strip.left(), Strip.bottom()), QPointF(L2, Strip.bottom()));
-    Weld(P, QPointF(Strip.left(), Strip.top()), QPointF(Strip.left(), Strip.bottom()));
+    WeldLine(P, QPointF(Strip.left(), Strip.top()), QPointF(L1, Strip.top()));
+    WeldLine(P, QPointF(Strip.left(), Strip.bottom()), QPointF(L2, Strip.bottom()));
+    WeldLine(P, QPointF(Strip.left(), Strip.top()), QPointF(Strip.left(), Strip.bottom()));
     sketch::Dimension(P, QPointF(Strip.left(), 10), QPointF(L1, 10), "l1", QPointF(L1 / 2, 8));
     sketch::Dimension(P, QPointF(Strip.left(), H - 10), QPointF(L2, H - 10), "l2", QPointF(L2 / 2, H - 12));
 }
@@ -192,10 +169,10 @@ inline void HollowWelds(QPainter& P, QSize Size)
     sketch::Background(P, Size);
     const double W = Size.width(), H = Size.height();
     const QRectF Strip(14, 22, W - 18, H - 44);
-    Box(P, Strip, BarFill);
+    FilledBox(P, Strip, BarFill);
     P.drawRect(Strip.adjusted(0, 5, 0, -5));
-    Weld(P, QPointF(Strip.left(), Strip.top()), QPointF(Strip.right(), Strip.top()));
-    Weld(P, QPointF(Strip.left(), Strip.bottom()), QPointF(Strip.right(), Strip.bottom()));
+    WeldLine(P, QPointF(Strip.left(), Strip.top()), QPointF(Strip.right(), Strip.top()));
+    WeldLine(P, QPointF(Strip.left(), Strip.bottom()), QPointF(Strip.right(), Strip.bottom()));
     sketch::Dimension(P, QPointF(Strip.left(), 10), QPointF(Strip.right(), 10), "l1", QPointF(W / 2, 8));
 }
 
@@ -229,7 +206,7 @@ inline void AnglePosition(QPainter& P, QSize Size, bool Double, int Index)
 {
     sketch::Background(P, Size);
     const double W = Size.width(), H = Size.height();
-    Box(P, QRectF(W / 2 - 2, 3, 4, H - 6), Gusset);
+    FilledBox(P, QRectF(W / 2 - 2, 3, 4, H - 6), Gusset);
     const double Degrees = Index >= 2 ? 90 : 0;
     const bool Mirror = Index % 2 == 1;
     if (Double) {
@@ -248,7 +225,7 @@ inline void ChordSection(QPainter& P, QSize Size, TKind Kind, int Position = 0)
     sketch::Background(P, Size);
     const double W = Size.width(), H = Size.height();
     const bool Angle = Kind == TKind::Angle || Kind == TKind::DoubleAngle;
-    Box(P, QRectF(W / 2 - 3, 4, 6, H * 0.45), Gusset);
+    FilledBox(P, QRectF(W / 2 - 3, 4, 6, H * 0.45), Gusset);
     const QRectF Place(10, H * 0.45, W - 20, H * 0.55 - 6);
     Section(P, Place, Kind, Angle ? 180 : 0, Angle && Position % 2 == 1, Chord);
 }
@@ -258,8 +235,8 @@ inline void FlatChord(QPainter& P, QSize Size)
 {
     sketch::Background(P, Size);
     const double W = Size.width(), H = Size.height();
-    Box(P, QRectF(W / 2 - 3, 6, 6, H * 0.5), Gusset);
-    Box(P, QRectF(8, H * 0.5 + 6, W - 16, 10), Chord);
+    FilledBox(P, QRectF(W / 2 - 3, 6, 6, H * 0.5), Gusset);
+    FilledBox(P, QRectF(8, H * 0.5 + 6, W - 16, 10), Chord);
 }
 
 // The chord plate l x h x t.
@@ -268,7 +245,7 @@ inline void ChordPlate(QPainter& P, QSize Size)
     sketch::Background(P, Size);
     const double W = Size.width(), H = Size.height();
     const QRectF Plate(24, 18, W - 48, H - 44);
-    Box(P, Plate, Chord);
+    FilledBox(P, Plate, Chord);
     sketch::Dimension(P, QPointF(Plate.left(), H - 12), QPointF(Plate.right(), H - 12), "l", QPointF(W / 2, H - 14));
     sketch::Dimension(P, QPointF(12, Plate.bottom()), QPointF(12, Plate.top()), "h", QPointF(2, Plate.center().y() + 16));
     Label(P, "t", QPointF(Plate.right() + 6, Plate.top() + 10));
@@ -290,28 +267,28 @@ inline void ChordJoint(QPainter& P, QSize Size, TKind Kind, bool FlatPlate, TJoi
     const double W = Size.width(), H = Size.height();
     const double Top = H * 0.48;
     if (FlatPlate)
-        Box(P, QRectF(10, Top, W - 20, 12), Chord);
+        FilledBox(P, QRectF(10, Top, W - 20, 12), Chord);
     else {
         const bool Angle = Kind == TKind::Angle || Kind == TKind::DoubleAngle;
         Section(P, QRectF(10, Top, W - 20, H - Top - 6), Kind, Angle ? 180 : 0, Angle && Position % 2 == 1, Chord);
     }
     const QRectF Plate(W / 2 - 4, 6, 8, Top - 6);
-    Box(P, Plate, Gusset);
+    FilledBox(P, Plate, Gusset);
     switch (Joint) {
     case TJoint::Fillet:
-        Weld(P, QPointF(Plate.left() - 4, Top - 1), QPointF(Plate.left(), Top - 5));
-        Weld(P, QPointF(Plate.right() + 4, Top - 1), QPointF(Plate.right(), Top - 5));
+        WeldLine(P, QPointF(Plate.left() - 4, Top - 1), QPointF(Plate.left(), Top - 5));
+        WeldLine(P, QPointF(Plate.right() + 4, Top - 1), QPointF(Plate.right(), Top - 5));
         Label(P, "a", QPointF(Plate.right() + 8, Top - 6));
         break;
     case TJoint::Butt:
-        Weld(P, QPointF(Plate.left(), Top - 1), QPointF(Plate.right(), Top - 1), true);
+        WeldLine(P, QPointF(Plate.left(), Top - 1), QPointF(Plate.right(), Top - 1), true);
         Label(P, "a", QPointF(Plate.right() + 8, Top - 6));
         break;
     case TJoint::Bolts: {
         // Seen from the side: the bolt row through the gusset plate and the chord's leg.
         sketch::Background(P, Size);
-        Box(P, QRectF(14, 10, W - 28, H * 0.5), Gusset);
-        Box(P, QRectF(8, H * 0.5, W - 16, H * 0.3), Chord);
+        FilledBox(P, QRectF(14, 10, W - 28, H * 0.5), Gusset);
+        FilledBox(P, QRectF(8, H * 0.5, W - 16, H * 0.3), Chord);
         const double Y = H * 0.62;
         for (int I = 0; I < 4; ++I)
             Bolt(P, QPointF(30 + I * (W - 60) / 3, Y));

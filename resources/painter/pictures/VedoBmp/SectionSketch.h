@@ -333,6 +333,35 @@ inline void Axes(QPainter& Painter, QPointF C, const QRectF& Box)
     DrawLabel(Painter, "z", QPointF(C.x() + 4, Box.bottom()), 10, AxisInk);
 }
 
+// A box filled with Fill and outlined in ink (a plate, a beam seen from the side).
+inline void FilledBox(QPainter& Painter, const QRectF& R, const QColor& Fill)
+{
+    Painter.setPen(QPen(Ink, 1));
+    Painter.setBrush(Fill);
+    Painter.drawRect(R);
+}
+
+// A bolt seen along its axis: a white circle of Radius with its cross.
+inline void BoltMark(QPainter& Painter, QPointF C, double Radius)
+{
+    Painter.save();
+    Painter.setPen(QPen(Ink, 1));
+    Painter.setBrush(Qt::white);
+    Painter.drawEllipse(C, Radius, Radius);
+    Painter.drawLine(C - QPointF(Radius + 2, 0), C + QPointF(Radius + 2, 0));
+    Painter.drawLine(C - QPointF(0, Radius + 2), C + QPointF(0, Radius + 2));
+    Painter.restore();
+}
+
+// A weld seen from the side: dotted for a fillet weld, a heavy line for a butt weld.
+inline void WeldLine(QPainter& Painter, QPointF A, QPointF B, bool Butt = false)
+{
+    Painter.save();
+    Painter.setPen(QPen(QColor(0xC0, 0x20, 0x20), Butt ? 4 : 2.5, Butt ? Qt::SolidLine : Qt::DotLine));
+    Painter.drawLine(A, B);
+    Painter.restore();
+}
+
 // The small icon of a series: the outline alone.
 inline void DrawIcon(QPainter& Painter, QSize Size, const TSection& Section)
 {

@@ -183,6 +183,8 @@ struct ResultsBoltsPN90
     double ratNdMd = 0;
     double ratNkMk = 0;
     double DesignShearRatio = 0;
+
+    bool operator==(const ResultsBoltsPN90&) const = default;
 };
 
 // Of SeRiResultsWeldsEC3.
@@ -220,6 +222,8 @@ struct ResultsWeldsPN90
     double alphaII = 0;
     double kappa = 0;
     double e0w = 0;
+
+    bool operator==(const ResultsWeldsPN90&) const = default;
 };
 
 // Of SeRiWelds.
@@ -258,6 +262,8 @@ struct WeldPoint
     double ratTau = 0;
     double z = 0;
     SERI_WELDS_POINT_POSITION Position = POINT_BRACKET_FLANGE_UPPER;
+
+    bool operator==(const WeldPoint&) const = default;
 };
 
 // Of SeRiLoads.
@@ -283,6 +289,8 @@ struct BoltRowPN90
     double omegarN = 0;
     int16_t m = 0;
     SERI_ROW_POSITION Position = ROW_NONE;
+
+    bool operator==(const BoltRowPN90&) const = default;
 };
 
 // Of ResultsBoltsInRowEC3.
@@ -334,6 +342,8 @@ struct ResultsPlatePN90
     double tmin = 0;
     double c = 0;
     double bs = 0;
+
+    bool operator==(const ResultsPlatePN90&) const = default;
 };
 
 // Of SeRiDistributionFactors.

@@ -1,6 +1,7 @@
 // The members of the implementation classes that do more than store or read a value.
 #include "Classes.h"
 
+#include "BeamBeam.h"
 #include "Quorlin.h"
 
 namespace usterna::impl {
@@ -131,7 +132,71 @@ HRESULT SeRiQuorlin::CalculateEC3()
     });
 }
 
-HRESULT SeRiBeamBeam::CalculatePN90() { return NotBuiltYet(*this, "CalculatePN90"); }
+namespace {
+
+// A copy of everything the beam-to-beam check reads.
+calc::BeamBeamJoint Inputs(const SeRiBeamBeam& J)
+{
+    calc::BeamBeamJoint In;
+    In.Joint = J.Data;
+    In.Plate = J.PlateImpl->Data;
+    In.Bolts = J.BoltsImpl->Data;
+    calc::BeamBeamSide& L = In.Sides[0];
+    L.Beam = J.BeamLeftImpl->Data;
+    L.Loads = J.LoadsLeftImpl->Data;
+    L.Welds = J.WeldsLeftImpl->Data;
+    L.StiffUp = J.StiffUpLeftImpl->Data;
+    L.StiffLow = J.StiffLowLeftImpl->Data;
+    L.BracketUp = J.BracketUpLeftImpl->Data;
+    L.BracketLow = J.BracketLowLeftImpl->Data;
+    L.Factors = J.FactorsLeftImpl->Data;
+    L.ElementFlangeUpper = J.Data.ElementFlangeUpperLeft;
+    L.ElementFlangeLower = J.Data.ElementFlangeLowerLeft;
+    calc::BeamBeamSide& R = In.Sides[1];
+    R.Beam = J.BeamRightImpl->Data;
+    R.Loads = J.LoadsRightImpl->Data;
+    R.Welds = J.WeldsRightImpl->Data;
+    R.StiffUp = J.StiffUpRightImpl->Data;
+    R.StiffLow = J.StiffLowRightImpl->Data;
+    R.BracketUp = J.BracketUpRightImpl->Data;
+    R.BracketLow = J.BracketLowRightImpl->Data;
+    R.Factors = J.FactorsRightImpl->Data;
+    R.ElementFlangeUpper = J.Data.ElementFlangeUpperRight;
+    R.ElementFlangeLower = J.Data.ElementFlangeLowerRight;
+    return In;
+}
+
+} // namespace
+
+// As the beam-to-column joint: copies in, a fresh result set out, the tree reset first.
+HRESULT SeRiBeamBeam::CalculatePN90()
+{
+    return vcom::Call(*this, [&]() -> HRESULT {
+        SeRiBeamBeamResultsPN90& Tree = *ResultsPN90Impl;
+        Tree.Reset();
+        const calc::BeamBeamJoint In = Inputs(*this);
+        calc::BeamBeamResultsPN90 Out;
+        try {
+            calc::CalculateBeamBeamPN90(In, Out);
+        } catch (const calc::InputRefused& Refused) {
+            vcom::SetErrorText(std::string("CalculatePN90: ") + Refused.what());
+            return vcom::E_INVALIDARG;
+        }
+        for (int I = 0; I < 2; ++I) {
+            const calc::BeamBeamSideResultsPN90& Side = Out.Sides[I];
+            Tree.BoltsSideImpl[I]->Data = Side.Bolts;
+            for (const calc::BoltRowPN90& Row : Side.Rows)
+                Tree.BoltsSideImpl[I]->AppendRow()->Data = Row;
+            Tree.PlateSideImpl[I]->Data = Side.Plate;
+            Tree.WeldsSideImpl[I]->Data = Side.Welds;
+            for (const calc::WeldPoint& Point : Side.Points)
+                Tree.WeldsSideImpl[I]->AppendPoint(Point.Position)->Data = Point;
+        }
+        for (const double Ratio : Out.Ratios)
+            Tree.AddRatio(Ratio);
+        return vcom::S_OK;
+    });
+}
 
 // Each side is checked as a beam on the common plate: its flanges welded to the plate over
 // their full width, the weaker of beam and plate setting f_u, and γ_M2 = 1.25, since the

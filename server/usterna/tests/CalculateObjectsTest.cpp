@@ -396,4 +396,24 @@ TEST(CalculateBeamBeam, TwoEqualSidesInS235)
     EXPECT_EQ(vcom::LiveObjects(), 0);
 }
 
+// The beam-to-beam tree takes its largest ratio by the rule of the beam-to-column one: a NaN
+// among the ratios of either side is never lost behind a finite one.
+TEST(CalculateBeamBeam, ANaNRatioIsNeverLost)
+{
+    vcom::CoRegisterClassObjects(Classes());
+    {
+        vcom::ComPtr<ISeRiBeamBeam> Held;
+        ASSERT_EQ(SeRiBeamBeam::CreateInstance(nullptr, vcom::IidOf<ISeRiBeamBeam>(), Held.PutVoid()), vcom::S_OK);
+        SeRiBeamBeamResultsPN90& Tree = *ImplOf<SeRiBeamBeam>(Held)->ResultsPN90Impl;
+        Tree.AddRatio(0.5);
+        Tree.AddRatio(std::numeric_limits<double>::quiet_NaN());
+        Tree.AddRatio(0.8);
+        double Max = 0;
+        Tree.get_MaxRatio(&Max);
+        EXPECT_EQ(Max, std::numeric_limits<double>::infinity());
+    }
+    vcom::CoRevokeClassObjects(Classes());
+    EXPECT_EQ(vcom::LiveObjects(), 0);
+}
+
 } // namespace

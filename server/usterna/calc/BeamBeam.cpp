@@ -102,13 +102,14 @@ std::vector<std::string> RefusedInputsBeamBeamPN90(const BeamBeamJoint& In)
     Shared.Enum("TypeConnection", J.TypeConnection, {BOLTED_CONNECTION, WELDED_CONNECTION});
     PlateRefusals(In.Plate, "Plate", Shared);
     BoltsRefusals(In.Bolts, Shared);
-    BoltKindRefusalsPN90(In.Bolts, Shared);
+    BoltKindRefusals(In.Bolts, Shared);
     if (J.TypeConnection == BOLTED_CONNECTION) {
         BoltLayoutRefusals(In.Bolts, Shared);
+        BoltStrengthRefusalsPN90(In.Bolts, Shared);
         BoltedPlateRefusals(In.Plate, "Plate", Shared);
-    } else {
-        Shared.Positive("Plate.fdp", In.Plate.fdp);
     }
+    // The plate is the comparison material of the welds in either joint type.
+    Shared.Positive("Plate.fdp", In.Plate.fdp);
     Shared.Positive("Plate.Rep", In.Plate.Rep);
     std::vector<std::string> List = Shared.List;
     for (int I = 0; I < 2; ++I) {

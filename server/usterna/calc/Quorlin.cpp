@@ -1,6 +1,7 @@
 #include "Quorlin.h"
 
 #include "CapacitiesPN90.h"
+#include "EC3Components.h"
 #include "EndPlatePN90.h"
 #include "Geometry.h"
 #include "Section.h"
@@ -62,7 +63,7 @@ std::vector<std::string> RefusedInputsPN90(const QuorlinJoint& In)
     R.Enum("Category", J.Category, {D_CATEGORY, E_CATEGORY, F_CATEGORY});
     R.Enum("ColumnPosition", J.ColumnPosition, {COLUMN_FLANGE, COLUMN_WEB});
     LoadsRefusalsPN90(In.Loads, "Loads", R);
-    BoltKindRefusalsPN90(In.Bolts, R);
+    BoltKindRefusals(In.Bolts, R);
     BeamRefusalsPN90(In.Beam, "Beam", R);
     const ColumnInput& C = In.Column;
     R.Positive("Column.hc", C.hc);
@@ -72,7 +73,9 @@ std::vector<std::string> RefusedInputsPN90(const QuorlinJoint& In)
     R.NotNegative("Column.rc", C.rc);
     if (J.TypeConnection == BOLTED_CONNECTION) {
         BoltLayoutRefusals(In.Bolts, R);
+        BoltStrengthRefusalsPN90(In.Bolts, R);
         BoltedPlateRefusals(In.Plate, "Plate", R);
+        R.Positive("Plate.fdp", In.Plate.fdp);
         R.Positive("Column.fdc", C.fdc);
         WebWeldClearanceRefusals(In.Bolts, In.Beam, In.Welds, R);
         FactorsRefusals(In.Factors, "Factors", R);
@@ -225,24 +228,20 @@ namespace {
 // unstiffened column flange the width that the column flange can take.
 void FlangeWidthEC3(bool Stiffened, const QuorlinJoint& In, ResultsFlangeBeamEC3& Out)
 {
-    const BeamInput& B = In.Beam;
     if (Stiffened || In.Joint.TypeConnection != WELDED_CONNECTION) {
-        Out.beff = B.bfb;
+        Out.beff = In.Beam.bfb;
         return;
     }
-    const ColumnInput& C = In.Column;
-    // The column's own weld throat is not sent: a welded column counts no root.
-    const double s = C.ProfileType == PROFILE_ROLLED ? C.rc : 0;
-    Out.k = std::min(1.0, (C.tfc / B.tfb) * (C.fyc / B.fyb));
-    Out.beff = std::min(B.bfb, C.twc + 2 * s + 7 * Out.k * C.tfc);
+    Out = FlangeOnColumnFlangeEC3(In.Beam, In.Column);
 }
 
 } // namespace
 
-void CalculateQuorlinEC3(const QuorlinJoint& In, QuorlinResultsEC3& Out)
+namespace {
+
+// The weld check of accepted inputs.
+void WeldChecksEC3(const QuorlinJoint& In, QuorlinResultsEC3& Out)
 {
-    if (const std::vector<std::string> Refused = RefusedInputsEC3(In); !Refused.empty())
-        throw InputRefused(Refusals{Refused}.Joined());
     const QuorlinInput& J = In.Joint;
     const BeamInput& Beam = In.Beam;
     const AxisForces F = ForcesOnBeamAxis(Beam, In.Loads, J.Category);
@@ -272,6 +271,31 @@ void CalculateQuorlinEC3(const QuorlinJoint& In, QuorlinResultsEC3& Out)
         if (!J.StiffColWebBeamFlangeLowExist)
             Out.Ratios.push_back(Ductile / Out.FlangeLow.beff);
     }
+}
+
+} // namespace
+
+void CalculateWeldsEC3(const QuorlinJoint& In, QuorlinResultsEC3& Out)
+{
+    if (const std::vector<std::string> Refused = RefusedInputsEC3(In); !Refused.empty())
+        throw InputRefused(Refusals{Refused}.Joined());
+    WeldChecksEC3(In, Out);
+}
+
+void CalculateQuorlinEC3(const QuorlinJoint& In, QuorlinResultsEC3& Out)
+{
+    std::vector<std::string> Refused = RefusedInputsEC3(In);
+    const std::vector<std::string> Components = RefusedInputsComponentsEC3(In);
+    Refused.insert(Refused.end(), Components.begin(), Components.end());
+    if (!Refused.empty())
+        throw InputRefused(Refusals{Refused}.Joined());
+    WeldChecksEC3(In, Out);
+    const AxisForces F = ForcesOnBeamAxis(In.Beam, In.Loads, In.Joint.Category);
+    ComponentsResultsEC3 Parts;
+    CalculateComponentsEC3(In, F.N0, F.V0, F.M0, Parts, Out.Ratios);
+    Out.ShearPanel = Parts.ShearPanel;
+    Out.Bolts = Parts.Bolts;
+    Out.Components = Parts.Components;
 }
 
 } // namespace usterna::calc

@@ -424,6 +424,43 @@ struct ResultsShearPanelEC3
     double ratioVwpRd = 0;
 };
 
+// Of SeRiResultsComponentsEC3: the EN 1993-1-8 components of the beam-to-column joint that
+// its inputs allow. Missing holds the bits of ComponentMissing.
+struct ResultsComponentsEC3
+{
+    bool Complete = false;
+    int32_t Missing = 0;
+    double beta = 0;
+    double z = 0;
+    double VwpEd = 0;
+    double omega = 0;
+    double dwc = 0;
+    double kwc = 0;
+    double beffcwc = 0;
+    double rho = 0;
+    double lambdap = 0;
+    double FcwcRd = 0;
+    double beffctwc = 0;
+    double omegat = 0;
+    double FtwcRd = 0;
+    double kfc = 0;
+    double beffbfc = 0;
+    double FfcRd = 0;
+    int32_t BeamClass = 0;
+    double Wb = 0;
+    double McRd = 0;
+    double FcfbRd = 0;
+    double NplRd = 0;
+    double MjRd = 0;
+    double ratioMjRd = 0;
+    double k1 = 0;
+    double k2 = 0;
+    double k3 = 0;
+    double SjIni = 0;
+    double Sj = 0;
+    double ratioBoltShear = 0;
+};
+
 // Of SeRiQuorlinLoads.
 struct QuorlinLoadsInput
 {

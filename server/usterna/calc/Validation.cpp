@@ -144,20 +144,19 @@ void BoltedPlateRefusals(const PlateInput& P, const std::string& Name, Refusals&
     R.Positive(Name + ".hp", P.hp);
     R.Positive(Name + ".lp", P.lp);
     R.Positive(Name + ".tp", P.tp);
-    R.Positive(Name + ".fdp", P.fdp);
 }
 
 void BoltsRefusals(const BoltsInput& B, Refusals& R)
 {
-    R.Finite({{"d", B.d}, {"d0", B.d0}, {"Reb", B.Reb}, {"Rmb", B.Rmb}, {"AreaS", B.AreaS}, {"a1", B.a1},
-              {"w1", B.w1}, {"w2", B.w2}},
+    R.Finite({{"d", B.d}, {"d0", B.d0}, {"Reb", B.Reb}, {"Rmb", B.Rmb}, {"fub", B.fub}, {"AreaS", B.AreaS},
+              {"a1", B.a1}, {"w1", B.w1}, {"w2", B.w2}},
              "Bolts");
     for (size_t I = 0; I < B.Spacings.size(); ++I)
         if (!std::isfinite(B.Spacings[I]))
             R.Add("Bolts spacing " + std::to_string(I + 1), B.Spacings[I], "must be a finite number");
 }
 
-void BoltKindRefusalsPN90(const BoltsInput& B, Refusals& R)
+void BoltKindRefusals(const BoltsInput& B, Refusals& R)
 {
     R.Enum("Bolts.ShearPart", B.ShearPart, {PART_THREADED, PART_UNTHREADED});
     R.Enum("Bolts.Grade", B.Grade,
@@ -184,11 +183,15 @@ void BoltLayoutRefusals(const BoltsInput& B, Refusals& R)
     R.Positive("Bolts.d", B.d);
     R.Positive("Bolts.d0", B.d0);
     R.Positive("Bolts.AreaS", B.AreaS);
-    R.Positive("Bolts.Rmb", B.Rmb);
-    R.Positive("Bolts.Reb", B.Reb);
     R.Positive("Bolts.w1", B.w1);
     if (std::find(B.BoltsInRow.begin(), B.BoltsInRow.end(), 4) != B.BoltsInRow.end())
         R.Positive("Bolts.w2", B.w2);
+}
+
+void BoltStrengthRefusalsPN90(const BoltsInput& B, Refusals& R)
+{
+    R.Positive("Bolts.Rmb", B.Rmb);
+    R.Positive("Bolts.Reb", B.Reb);
 }
 
 void WebWeldClearanceRefusals(const BoltsInput& Bolts, const BeamInput& Beam, const WeldsInput& Welds, Refusals& R)

@@ -70,14 +70,16 @@ void LoadsRefusalsPN90(const LoadsInput& Loads, const std::string& Name, Refusal
 // The user's distribution factors (none to check when they are automatic).
 void FactorsRefusals(const FactorsInput& Factors, const std::string& Name, Refusals& R);
 
-// The plate's numbers are finite; a bolted joint needs its size and strength.
+// The plate's numbers are finite; a bolted joint needs its size.
 void PlateRefusals(const PlateInput& Plate, const std::string& Name, Refusals& R);
 void BoltedPlateRefusals(const PlateInput& Plate, const std::string& Name, Refusals& R);
 
-// Finite numbers; the PN-90 bolt kinds; the layout and the bolt of a bolted joint.
+// Finite numbers; the bolt kinds (shear part, grade); the layout and the bolt's size of a
+// bolted joint; its PN-90 strengths.
 void BoltsRefusals(const BoltsInput& Bolts, Refusals& R);
-void BoltKindRefusalsPN90(const BoltsInput& Bolts, Refusals& R);
+void BoltKindRefusals(const BoltsInput& Bolts, Refusals& R);
 void BoltLayoutRefusals(const BoltsInput& Bolts, Refusals& R);
+void BoltStrengthRefusalsPN90(const BoltsInput& Bolts, Refusals& R);
 
 // The bolts must clear the web weld of the beam (the end plate's lever arm c).
 void WebWeldClearanceRefusals(const BoltsInput& Bolts, const BeamInput& Beam, const WeldsInput& Welds, Refusals& R);

@@ -126,6 +126,9 @@ HRESULT SeRiQuorlin::CalculateEC3()
         CopyInto(*Tree.WeldsImpl, Out.Welds, Out.Points);
         Tree.FlangeUpImpl->Data = Out.FlangeUp;
         Tree.FlangeLowImpl->Data = Out.FlangeLow;
+        Tree.ShearPanelColumnImpl->Data = Out.ShearPanel;
+        Tree.BoltsImpl->Data = Out.Bolts;
+        Tree.ComponentsImpl->Data = Out.Components;
         for (const double Ratio : Out.Ratios)
             Tree.AddRatio(Ratio);
         return vcom::S_OK;
@@ -230,7 +233,7 @@ HRESULT SeRiBeamBeam::CalculateEC3()
                 if (Data.TypeConnection != BOLTED_CONNECTION && Data.TypeConnection != WELDED_CONNECTION)
                     throw calc::InputRefused("TypeConnection = " + std::to_string(Data.TypeConnection) +
                                              " (not one of the allowed values)");
-                calc::CalculateQuorlinEC3(Side(I), Out[I]);
+                calc::CalculateWeldsEC3(Side(I), Out[I]);
             } catch (const calc::InputRefused& Refused) {
                 vcom::SetErrorText(std::string("CalculateEC3: ") + (I == 0 ? "left side: " : "right side: ") +
                                    Refused.what());

@@ -269,12 +269,15 @@ TEST_F(CalculateTest, ZeroLoadsGiveZeroRatios)
     EXPECT_DOUBLE_EQ(MaxRatio(), 0);
 }
 
-// The EN check of the hand joint in S235 (f_y 235, f_u 360); the refusals of its own inputs.
+// The EN check of the hand joint in S235 (f_y 235, f_u 360), its IPE 300 of 5381 mm² and its
+// bolts of 8.8 (f_ub 800); the refusals of its own inputs.
 calc::QuorlinJoint EnJoint()
 {
     calc::QuorlinJoint J = usterna::testing::HandJoint();
     J.Beam.fyb = J.Column.fyc = 235;
     J.Beam.fub = J.Column.fuc = J.Plate.fup = 360;
+    J.Beam.Ab = 5381;
+    J.Bolts.fub = 800;
     return J;
 }
 
@@ -312,6 +315,19 @@ TEST_F(CalculateTest, RefusedInputsOfTheEnCheck)
         {"Beam.Angle = 90", [](J& j) { j.Beam.Angle = 90; }, [](const J& j) { return j.Beam.Angle; }},
         {"Loads.Nd = inf", [](J& j) { j.Loads.Nd = std::numeric_limits<double>::infinity(); },
          [](const J& j) { return j.Loads.Nd; }},
+        {"gammaM0 = 0", [](J& j) { j.Joint.gammaM0 = 0; }, [](const J& j) { return j.Joint.gammaM0; }},
+        {"gammaM1 = nan", [](J& j) { j.Joint.gammaM1 = std::numeric_limits<double>::quiet_NaN(); },
+         [](const J& j) { return std::isnan(j.Joint.gammaM1) ? 1.0 : 0.0; }},
+        {"Column.fyc = 0", [](J& j) { j.Column.fyc = 0; }, [](const J& j) { return j.Column.fyc; }},
+        {"Beam.fyb = 0", [](J& j) { j.Beam.fyb = 0; }, [](const J& j) { return j.Beam.fyb; }},
+        {"Beam.Ab = 0", [](J& j) { j.Beam.Ab = 0; }, [](const J& j) { return j.Beam.Ab; }},
+        {"Bolts.fub = 0", [](J& j) { j.Bolts.fub = 0; }, [](const J& j) { return j.Bolts.fub; }},
+        {"Bolts.Rows = 0 (at least 1 row)", [](J& j) { j.Bolts.Rows = 0; }, [](const J& j) { return j.Bolts.Rows; }},
+        {"Column.hc = 80 (must exceed 2·(tfc + rc)", [](J& j) { j.Column.hc = 80; },
+         [](const J& j) { return j.Column.hc; }},
+        // A plate that ends at the lower flange puts every row below the compression centre.
+        {"no bolt row lies on the tension side", [](J& j) { j.Plate.ep1 = -300; j.Plate.hp = 400; },
+         [](const J& j) { return j.Plate.ep1; }},
     };
     auto EnMax = [&] {
         vcom::ComPtr<ISeRiResultsQuorlinEC3> Results;

@@ -25,10 +25,11 @@ QuorlinJoint EnJoint()
     return J;
 }
 
+// The weld check alone; the components that follow it have tests of their own.
 QuorlinResultsEC3 Check(const QuorlinJoint& J)
 {
     QuorlinResultsEC3 R;
-    CalculateQuorlinEC3(J, R);
+    CalculateWeldsEC3(J, R);
     return R;
 }
 

@@ -182,11 +182,7 @@ std::vector<std::string> RefusedInputsComponentsEC3(const QuorlinJoint& In)
     R.Positive("Beam.Ab", In.Beam.Ab);
     const ColumnInput& C = In.Column;
     R.Positive("Column.fyc", C.fyc);
-    R.Positive("Column.hc", C.hc);
-    R.Positive("Column.bfc", C.bfc);
-    R.Positive("Column.twc", C.twc);
-    R.Positive("Column.tfc", C.tfc);
-    R.NotNegative("Column.rc", C.rc);
+    ColumnRefusals(C, R);
     if (J.ColumnPosition == COLUMN_FLANGE && !(ColumnAreas(C).dc > 0))
         R.Add("Column.hc", C.hc, "must exceed 2·(tfc + rc): the web has no depth between the roots");
     if (J.TypeConnection == BOLTED_CONNECTION) {

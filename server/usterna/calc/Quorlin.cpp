@@ -66,11 +66,7 @@ std::vector<std::string> RefusedInputsPN90(const QuorlinJoint& In)
     BoltKindRefusals(In.Bolts, R);
     BeamRefusalsPN90(In.Beam, "Beam", R);
     const ColumnInput& C = In.Column;
-    R.Positive("Column.hc", C.hc);
-    R.Positive("Column.bfc", C.bfc);
-    R.Positive("Column.twc", C.twc);
-    R.Positive("Column.tfc", C.tfc);
-    R.NotNegative("Column.rc", C.rc);
+    ColumnRefusals(C, R);
     if (J.TypeConnection == BOLTED_CONNECTION) {
         BoltLayoutRefusals(In.Bolts, R);
         BoltStrengthRefusalsPN90(In.Bolts, R);

@@ -57,6 +57,15 @@ void BeamRefusalsPN90(const BeamInput& B, const std::string& Name, Refusals& R)
     R.Positive(Name + ".Reb", B.Reb);
 }
 
+void ColumnRefusals(const ColumnInput& C, Refusals& R)
+{
+    R.Positive("Column.hc", C.hc);
+    R.Positive("Column.bfc", C.bfc);
+    R.Positive("Column.twc", C.twc);
+    R.Positive("Column.tfc", C.tfc);
+    R.NotNegative("Column.rc", C.rc);
+}
+
 void WeldsRefusals(const WeldsInput& W, const std::string& Name, SERI_FLANGE_BEAM_ELEMENT_TYPE Upper,
                    SERI_FLANGE_BEAM_ELEMENT_TYPE Lower, Refusals& R)
 {

@@ -55,6 +55,9 @@ void BeamRefusals(const BeamInput& Beam, const std::string& Name, Refusals& R);
 // Its PN-90 strengths.
 void BeamRefusalsPN90(const BeamInput& Beam, const std::string& Name, Refusals& R);
 
+// The column's outline.
+void ColumnRefusals(const ColumnInput& Column, Refusals& R);
+
 // The beam's welds, with those of the elements at its flanges.
 void WeldsRefusals(const WeldsInput& Welds, const std::string& Name, SERI_FLANGE_BEAM_ELEMENT_TYPE Upper,
                    SERI_FLANGE_BEAM_ELEMENT_TYPE Lower, Refusals& R);

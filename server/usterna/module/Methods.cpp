@@ -60,6 +60,40 @@ calc::QuorlinJoint Inputs(const SeRiQuorlin& J)
             J.BracketLowImpl->Data};
 }
 
+// Runs a check; input it refuses becomes E_INVALIDARG with its text after the method's name.
+template <class Check>
+HRESULT RunCheck(const char* Method, Check&& Run)
+{
+    try {
+        Run();
+    } catch (const calc::InputRefused& Refused) {
+        vcom::SetErrorText(std::string(Method) + ": " + Refused.what());
+        return vcom::E_INVALIDARG;
+    }
+    return vcom::S_OK;
+}
+
+void CopyInto(SeRiResultsBoltsPN90& Tree, const calc::ResultsBoltsPN90& Bolts, const std::vector<calc::BoltRowPN90>& Rows)
+{
+    Tree.Data = Bolts;
+    for (const calc::BoltRowPN90& Row : Rows)
+        Tree.AppendRow()->Data = Row;
+}
+
+void CopyInto(SeRiResultsWeldsPN90& Tree, const calc::ResultsWeldsPN90& Welds, const std::vector<calc::WeldPoint>& Points)
+{
+    Tree.Data = Welds;
+    for (const calc::WeldPoint& Point : Points)
+        Tree.AppendPoint(Point.Position)->Data = Point;
+}
+
+void CopyInto(SeRiResultsWeldsEC3& Tree, const calc::ResultsWeldsEC3& Welds, const std::vector<calc::WeldPoint>& Points)
+{
+    Tree.Data = Welds;
+    for (const calc::WeldPoint& Point : Points)
+        Tree.AppendPoint(Point.Position)->Data = Point;
+}
+
 } // namespace
 
 // The check runs on copies of the inputs into a fresh result set, which then replaces the
@@ -71,22 +105,14 @@ HRESULT SeRiQuorlin::CalculatePN90()
         Tree.Reset();
         calc::QuorlinJoint In = Inputs(*this);
         calc::QuorlinResultsPN90 Out;
-        try {
-            calc::CalculateQuorlinPN90(In, Out);
-        } catch (const calc::InputRefused& Refused) {
-            vcom::SetErrorText(std::string("CalculatePN90: ") + Refused.what());
-            return vcom::E_INVALIDARG;
-        }
+        if (const HRESULT Hr = RunCheck("CalculatePN90", [&] { calc::CalculateQuorlinPN90(In, Out); }); Hr != vcom::S_OK)
+            return Hr;
         BracketUpImpl->Data.ProfileType = In.BracketUp.ProfileType;
         BracketLowImpl->Data.ProfileType = In.BracketLow.ProfileType;
 
-        Tree.BoltsImpl->Data = Out.Bolts;
-        for (const calc::BoltRowPN90& Row : Out.Rows)
-            Tree.BoltsImpl->AppendRow()->Data = Row;
+        CopyInto(*Tree.BoltsImpl, Out.Bolts, Out.Rows);
         Tree.PlateImpl->Data = Out.Plate;
-        Tree.WeldsImpl->Data = Out.Welds;
-        for (const calc::WeldPoint& Point : Out.Points)
-            Tree.WeldsImpl->AppendPoint(Point.Position)->Data = Point;
+        CopyInto(*Tree.WeldsImpl, Out.Welds, Out.Points);
         Tree.FlangeUpImpl->Data = Out.FlangeUp;
         Tree.FlangeLowImpl->Data = Out.FlangeLow;
         Tree.WidthFlangeBracketUpImpl->Data = Out.WidthFlangeBracketUp;
@@ -99,17 +125,6 @@ HRESULT SeRiQuorlin::CalculatePN90()
         return vcom::S_OK;
     });
 }
-namespace {
-
-void CopyInto(SeRiResultsWeldsEC3& Tree, const calc::ResultsWeldsEC3& Welds, const std::vector<calc::WeldPoint>& Points)
-{
-    Tree.Data = Welds;
-    for (const calc::WeldPoint& Point : Points)
-        Tree.AppendPoint(Point.Position)->Data = Point;
-}
-
-} // namespace
-
 HRESULT SeRiQuorlin::CalculateEC3()
 {
     return vcom::Call(*this, [&]() -> HRESULT {
@@ -117,12 +132,8 @@ HRESULT SeRiQuorlin::CalculateEC3()
         Tree.Reset();
         const calc::QuorlinJoint In = Inputs(*this);
         calc::QuorlinResultsEC3 Out;
-        try {
-            calc::CalculateQuorlinEC3(In, Out);
-        } catch (const calc::InputRefused& Refused) {
-            vcom::SetErrorText(std::string("CalculateEC3: ") + Refused.what());
-            return vcom::E_INVALIDARG;
-        }
+        if (const HRESULT Hr = RunCheck("CalculateEC3", [&] { calc::CalculateQuorlinEC3(In, Out); }); Hr != vcom::S_OK)
+            return Hr;
         CopyInto(*Tree.WeldsImpl, Out.Welds, Out.Points);
         Tree.FlangeUpImpl->Data = Out.FlangeUp;
         Tree.FlangeLowImpl->Data = Out.FlangeLow;
@@ -179,21 +190,13 @@ HRESULT SeRiBeamBeam::CalculatePN90()
         Tree.Reset();
         const calc::BeamBeamJoint In = Inputs(*this);
         calc::BeamBeamResultsPN90 Out;
-        try {
-            calc::CalculateBeamBeamPN90(In, Out);
-        } catch (const calc::InputRefused& Refused) {
-            vcom::SetErrorText(std::string("CalculatePN90: ") + Refused.what());
-            return vcom::E_INVALIDARG;
-        }
+        if (const HRESULT Hr = RunCheck("CalculatePN90", [&] { calc::CalculateBeamBeamPN90(In, Out); }); Hr != vcom::S_OK)
+            return Hr;
         for (int I = 0; I < 2; ++I) {
             const calc::BeamBeamSideResultsPN90& Side = Out.Sides[I];
-            Tree.BoltsSideImpl[I]->Data = Side.Bolts;
-            for (const calc::BoltRowPN90& Row : Side.Rows)
-                Tree.BoltsSideImpl[I]->AppendRow()->Data = Row;
+            CopyInto(*Tree.BoltsSideImpl[I], Side.Bolts, Side.Rows);
             Tree.PlateSideImpl[I]->Data = Side.Plate;
-            Tree.WeldsSideImpl[I]->Data = Side.Welds;
-            for (const calc::WeldPoint& Point : Side.Points)
-                Tree.WeldsSideImpl[I]->AppendPoint(Point.Position)->Data = Point;
+            CopyInto(*Tree.WeldsSideImpl[I], Side.Welds, Side.Points);
         }
         for (const double Ratio : Out.Ratios)
             Tree.AddRatio(Ratio);

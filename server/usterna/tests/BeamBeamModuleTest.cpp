@@ -13,15 +13,8 @@
 namespace {
 
 using namespace usterna;
+using usterna::testing::Child;
 using usterna::testing::ServerTest;
-
-template <class Owner, class I>
-vcom::ComPtr<I> Child(Owner& Parent, HRESULT (Owner::*Getter)(I**))
-{
-    vcom::ComPtr<I> Result;
-    EXPECT_EQ((Parent.*Getter)(Result.Put()), vcom::S_OK);
-    return Result;
-}
 
 void SendBeam(ISeRiBeam& B, const calc::BeamInput& V)
 {

@@ -269,17 +269,8 @@ TEST_F(CalculateTest, ZeroLoadsGiveZeroRatios)
     EXPECT_DOUBLE_EQ(MaxRatio(), 0);
 }
 
-// The EN check of the hand joint in S235 (f_y 235, f_u 360), its IPE 300 of 5381 mm² and its
-// bolts of 8.8 (f_ub 800); the refusals of its own inputs.
-calc::QuorlinJoint EnJoint()
-{
-    calc::QuorlinJoint J = usterna::testing::HandJoint();
-    J.Beam.fyb = J.Column.fyc = 235;
-    J.Beam.fub = J.Column.fuc = J.Plate.fup = 360;
-    J.Beam.Ab = 5381;
-    J.Bolts.fub = 800;
-    return J;
-}
+// The EN check of the hand joint; the refusals of its own inputs.
+calc::QuorlinJoint EnJoint() { return usterna::testing::EnHandJoint(); }
 
 TEST_F(CalculateTest, RefusedInputsOfTheEnCheck)
 {

@@ -21,15 +21,11 @@ using namespace usterna::calc;
 // no flange element, the column web unstiffened; Md 100 kN·m, Vd 100 kN, Nd 0.
 QuorlinJoint WeldedJoint()
 {
-    QuorlinJoint J = usterna::testing::HandJoint();
+    QuorlinJoint J = usterna::testing::EnHandJoint();
     J.Joint.TypeConnection = WELDED_CONNECTION;
     J.Joint.StiffColWebBeamFlangeUpExist = J.Joint.StiffColWebBeamFlangeLowExist = false;
     J.Joint.gammaM0 = J.Joint.gammaM1 = 1.0;
     J.Joint.gammaM2 = 1.25;
-    J.Beam.fyb = J.Column.fyc = J.Plate.fyp = 235;
-    J.Beam.fub = J.Column.fuc = J.Plate.fup = 360;
-    J.Beam.Ab = 5381;
-    J.Bolts.fub = 800;
     return J;
 }
 

@@ -157,10 +157,12 @@ TEST_F(CalculateThroughTheModule, TheEnComponentsOfAWeldedJoint)
     auto Column = Child(*Joint.Get(), &ISeRiQuorlin::get_Column);
     Column->put_fyc(235);
     Column->put_fuc(360);
-    ASSERT_EQ(Joint->CalculateEC3(), vcom::S_OK) << vcom::TakeErrorText();
     auto Results = Child(*Joint.Get(), &ISeRiQuorlin::get_ResultsEC3);
     auto Components = Child(*Results.Get(), &ISeRiResultsQuorlinEC3::get_Components);
-    VARIANT_BOOL Complete = 0;
+    VARIANT_BOOL Complete = -1;
+    Components->get_Complete(&Complete);
+    EXPECT_EQ(Complete, 0); // nothing calculated yet
+    ASSERT_EQ(Joint->CalculateEC3(), vcom::S_OK) << vcom::TakeErrorText();
     Components->get_Complete(&Complete);
     EXPECT_EQ(Complete, vcom::VARIANT_TRUE);
     int32_t Value = -1;

@@ -91,6 +91,8 @@ struct TSheetFrame
     double Left, Right, Bottom, Top, HorizontalLeft;
 };
 void AddFrameAndTitle(Sheet& Form, const TSheetFrame& Frame, double TitleAbove, const std::string& Title);
+// The four margin lines alone, as AddFrameAndTitle draws them; an empty sheet gets none.
+void AddMargins(Sheet& Form, double Margin, double TopMargin);
 
 // ---- Sections by family --------------------------------------------------
 

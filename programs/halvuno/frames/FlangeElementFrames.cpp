@@ -109,7 +109,8 @@ TBracketFrame::TBracketFrame(QWidget* Parent) : TPlateFrame(Parent)
     cIndexLabel = Index(this, "c{%s} =");
     CutNumEdit = PositiveEdit(this, "c", 20);
     ProfileLabel = new QLabel(QString::fromUtf8("Profil"), this);
-    ProfileBitBtn = new QPushButton(QStringLiteral("IPE270 St3SX"), this);
+    ProfileBitBtn = new ui::TSectionHintButton(QStringLiteral("IPE270 St3SX"), this);
+    ProfileBitBtn->HintSource = [this] { return Bracket ? ui::SectionHint(*Bracket->Section) : QString(); };
     Grid->addWidget(TypeLabel, 5, 0);
     Grid->addWidget(TypeComboBox, 5, 1);
     Grid->addWidget(bfIndexLabel, 6, 0);

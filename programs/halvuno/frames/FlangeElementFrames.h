@@ -20,6 +20,7 @@ class TStiffFlangeBeam;
 
 namespace ui {
 class TIndexLabel;
+class TSectionHintButton;
 class TNumEdit;
 } // namespace ui
 
@@ -76,7 +77,8 @@ public:
     ui::TIndexLabel* cIndexLabel = nullptr;
     ui::TNumEdit* CutNumEdit = nullptr;
     QLabel* ProfileLabel = nullptr;
-    QPushButton* ProfileBitBtn = nullptr;
+    // Its hint names the bracket's section, built when it is asked for.
+    ui::TSectionHintButton* ProfileBitBtn = nullptr;
 
 private:
     void EnableForKind(uint8_t Kind);

@@ -21,6 +21,7 @@
 #include "HalvunoPictures.h"
 #include "HalvunoWeldsFrame.h"
 #include "IndexLabel.h"
+#include "MainFrameParts.h"
 #include "MaterialUserFrame.h"
 #include "SectionBrowserForm.h"
 #include "Services.h"

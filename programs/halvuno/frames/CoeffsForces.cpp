@@ -11,22 +11,13 @@
 #include "DialogStrings.h"
 #include "Global.h"
 #include "HalvunoPictures.h"
+#include "FrameControls.h"
 #include "IndexLabel.h"
 #include "NumEdit.h"
 
 namespace halvuno {
 
 namespace {
-
-ui::TNumEdit* Factor(QWidget* Parent, const QString& Name)
-{
-    auto* Edit = new ui::TNumEdit(Parent);
-    Edit->NumType = ui::ntRealMoreThanZero;
-    Edit->SetPositiveOnly(true);
-    Edit->SetFieldName(Name);
-    Edit->SetValue(1);
-    return Edit;
-}
 
 // A panel: its heading, its picture and one row "ω{index} =" per edit.
 QWidget* Panel(QWidget* Parent, const QString& Heading, QLabel*& Image, std::initializer_list<const char*> Indices,
@@ -41,10 +32,10 @@ QWidget* Panel(QWidget* Parent, const QString& Heading, QLabel*& Image, std::ini
     auto Edit = Edits.begin();
     for (const char* Index : Indices) {
         Grid->addWidget(new QLabel(QString::fromUtf8("ω"), P), Row, 0);
-        auto* Label = new ui::TIndexLabel(P);
-        Label->SetCaption(QString::fromUtf8(Index));
-        Grid->addWidget(Label, Row, 1);
-        **Edit = Factor(P, QString::fromUtf8("ω") + QString::fromUtf8(Index).remove(QLatin1Char('{')).remove(QLatin1Char('}')).remove(QStringLiteral(" =")));
+        Grid->addWidget(MakeIndexLabel(P, Index), Row, 1);
+        // The refusal names the factor ("ωt1").
+        const QString Name = QString::fromUtf8("ω") + QString::fromUtf8(Index).remove(QLatin1Char('{')).remove(QLatin1Char('}')).remove(QStringLiteral(" ="));
+        **Edit = PositiveEdit(P, Name.toUtf8().constData(), 1);
         Grid->addWidget(**Edit, Row, 2);
         ++Edit;
         ++Row;

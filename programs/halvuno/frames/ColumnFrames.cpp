@@ -13,6 +13,7 @@
 #include "Global.h"
 #include "Halvuno.h"
 #include "HalvunoPictures.h"
+#include "FrameControls.h"
 #include "IndexLabel.h"
 #include "MaterialUserFrame.h"
 #include "NumEdit.h"
@@ -21,23 +22,6 @@
 namespace halvuno {
 
 namespace {
-
-ui::TNumEdit* PositiveEdit(QWidget* Parent, const char* Name, double Start)
-{
-    auto* Edit = new ui::TNumEdit(Parent);
-    Edit->NumType = ui::ntRealMoreThanZero;
-    Edit->SetPositiveOnly(true);
-    Edit->SetFieldName(QString::fromUtf8(Name));
-    Edit->SetValue(Start);
-    return Edit;
-}
-
-ui::TIndexLabel* Index(QWidget* Parent, const char* Caption)
-{
-    auto* Label = new ui::TIndexLabel(Parent);
-    Label->SetCaption(QString::fromUtf8(Caption));
-    return Label;
-}
 
 // The colour of the check boxes and titles lying on the column-web picture.
 const QColor OnPicture(255, 255, 153);
@@ -50,8 +34,8 @@ THalvunoPlateFrame::THalvunoPlateFrame(QWidget* Parent) : TPlateFrame(Parent)
 {
     auto* Grid = static_cast<QGridLayout*>(layout());
     TittleLabel = new QLabel(QString::fromUtf8("Parametry [mm]  "), this);
-    ep1IndexLabel = Index(this, "e{p1} =");
-    ep2IndexLabel = Index(this, "e{p2} =");
+    ep1IndexLabel = MakeIndexLabel(this, "e{p1} =");
+    ep2IndexLabel = MakeIndexLabel(this, "e{p2} =");
     epUpNumEdit = PositiveEdit(this, "ep1", 70);
     epLowNumEdit = PositiveEdit(this, "ep2", 20);
     Grid->addWidget(TittleLabel, 5, 0, 1, 3);
@@ -182,10 +166,10 @@ TStiffenersFrame::TStiffenersFrame(QWidget* Parent) : TElementConnectionFrame(Pa
     for (int I = 0; I < 4; ++I) {
         *Checks[I] = new QCheckBox(StiffenersImage);
         (*Checks[I])->move(4, StiffenerBars[I].Top - 4);
-        *TitleLabels[I] = Index(StiffenersImage, Titles[I]);
+        *TitleLabels[I] = MakeIndexLabel(StiffenersImage, Titles[I]);
         (*TitleLabels[I])->move(22, StiffenerBars[I].Top - 6);
         *ThicknessLabels[I] = new QLabel(QString::fromUtf8("Grubość"), StiffenersTittleGroupBox);
-        *IndexLabels[I] = Index(StiffenersTittleGroupBox, IndexCaptions[I]);
+        *IndexLabels[I] = MakeIndexLabel(StiffenersTittleGroupBox, IndexCaptions[I]);
         *Edits[I] = PositiveEdit(StiffenersTittleGroupBox, Names[I], 10);
         *Units[I] = new QLabel(QStringLiteral("[mm]"), StiffenersTittleGroupBox);
         Grid->addWidget(*ThicknessLabels[I], I + 1, 0);

@@ -12,6 +12,7 @@
 #include "DialogStrings.h"
 #include "Halvuno.h"
 #include "HalvunoPictures.h"
+#include "FrameControls.h"
 #include "IndexLabel.h"
 #include "MainFrameParts.h"
 #include "MaterialUserFrame.h"
@@ -22,23 +23,6 @@
 namespace halvuno {
 
 namespace {
-
-ui::TNumEdit* PositiveEdit(QWidget* Parent, const char* Name, double Start)
-{
-    auto* Edit = new ui::TNumEdit(Parent);
-    Edit->NumType = ui::ntRealMoreThanZero;
-    Edit->SetPositiveOnly(true);
-    Edit->SetFieldName(QString::fromUtf8(Name));
-    Edit->SetValue(Start);
-    return Edit;
-}
-
-ui::TIndexLabel* Index(QWidget* Parent, const char* Caption)
-{
-    auto* Label = new ui::TIndexLabel(Parent);
-    Label->SetCaption(QString::fromUtf8(Caption));
-    return Label;
-}
 
 // A chamfer as deep as the element leaves its welds no length.
 void CheckChamfer(double c, double h)
@@ -54,7 +38,7 @@ void CheckChamfer(double c, double h)
 TStiffenerFrame::TStiffenerFrame(QWidget* Parent) : TPlateFrame(Parent)
 {
     auto* Grid = static_cast<QGridLayout*>(layout());
-    cIndexLabel = Index(this, "c{p} =");
+    cIndexLabel = MakeIndexLabel(this, "c{p} =");
     CutNumEdit = PositiveEdit(this, "c", 20);
     Grid->addWidget(cIndexLabel, 5, 0);
     Grid->addWidget(CutNumEdit, 5, 1);
@@ -102,11 +86,11 @@ TBracketFrame::TBracketFrame(QWidget* Parent) : TPlateFrame(Parent)
     TypeLabel = new QLabel(QStringLiteral("Type"), this);
     TypeComboBox = new QComboBox(this);
     TypeComboBox->addItems({QString::fromUtf8("Cięty profil"), QString::fromUtf8("Spawane blachy")});
-    bfIndexLabel = Index(this, "b{f%s} =");
+    bfIndexLabel = MakeIndexLabel(this, "b{f%s} =");
     bfNumEdit = PositiveEdit(this, "bf", 135);
-    tfIndexLabel = Index(this, "t{f%s} =");
+    tfIndexLabel = MakeIndexLabel(this, "t{f%s} =");
     tfNumEdit = PositiveEdit(this, "tf", 10);
-    cIndexLabel = Index(this, "c{%s} =");
+    cIndexLabel = MakeIndexLabel(this, "c{%s} =");
     CutNumEdit = PositiveEdit(this, "c", 20);
     ProfileLabel = new QLabel(QString::fromUtf8("Profil"), this);
     ProfileBitBtn = new ui::TSectionHintButton(QStringLiteral("IPE270 St3SX"), this);

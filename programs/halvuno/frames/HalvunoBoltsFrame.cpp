@@ -26,6 +26,7 @@
 #include "Global.h"
 #include "HalvunoBolts.h"
 #include "HoleTypesForm.h"
+#include "FrameControls.h"
 #include "IndexLabel.h"
 #include "NumEdit.h"
 #include "Numbers.h"
@@ -50,22 +51,6 @@ constexpr uint16_t MsgNoRoom = 9873;
 [[noreturn]] void Refuse(uint16_t Id)
 {
     throw std::invalid_argument(ui::LoadDialogStringUtf8(Id));
-}
-
-ui::TNumEdit* MakeEdit(QWidget* Parent, ui::TNumType Type, const char* FieldName, bool PositiveOnly)
-{
-    auto* Edit = new ui::TNumEdit(Parent);
-    Edit->NumType = Type;
-    Edit->SetFieldName(QString::fromUtf8(FieldName));
-    Edit->SetPositiveOnly(PositiveOnly);
-    return Edit;
-}
-
-ui::TIndexLabel* MakeLabel(QWidget* Parent, const char* Caption)
-{
-    auto* Label = new ui::TIndexLabel(Parent);
-    Label->SetCaption(QString::fromUtf8(Caption));
-    return Label;
 }
 
 QTableWidget* MakeGrid(QWidget* Parent, int Rows)
@@ -177,15 +162,14 @@ THalvunoBoltsFrame::THalvunoBoltsFrame(QWidget* Parent) : TElementConnectionFram
     Inputs->addWidget(CoeffsBitBtn, Row++, 2);
 
     RowsLabel = new QLabel(QString::fromUtf8("Liczba wierszy"), BoltsGroupBox);
-    wLabel = MakeLabel(BoltsGroupBox, "w =");
-    RowsNumEdit = MakeEdit(BoltsGroupBox, ui::ntNatural, "w", false);
-    RowsNumEdit->SetValueInteger(3);
+    wLabel = MakeIndexLabel(BoltsGroupBox, "w =");
+    RowsNumEdit = MakeNumEdit(BoltsGroupBox, ui::ntNatural, "w", false, 3);
     Inputs->addWidget(RowsLabel, Row, 0);
     Inputs->addWidget(wLabel, Row, 1);
     Inputs->addWidget(RowsNumEdit, Row++, 2);
 
     ColsLabel = new QLabel(QString::fromUtf8("Maksymalna liczba kolumn"), BoltsGroupBox);
-    kLabel = MakeLabel(BoltsGroupBox, "k =");
+    kLabel = MakeIndexLabel(BoltsGroupBox, "k =");
     ColsComboBox = new QComboBox(BoltsGroupBox);
     ColsComboBox->addItems({QStringLiteral("2"), QStringLiteral("4")});
     Inputs->addWidget(ColsLabel, Row, 0);
@@ -193,25 +177,22 @@ THalvunoBoltsFrame::THalvunoBoltsFrame(QWidget* Parent) : TElementConnectionFram
     Inputs->addWidget(ColsComboBox, Row++, 2);
 
     Label2 = new QLabel(QString::fromUtf8("Odległość"), BoltsGroupBox);
-    e1IndexLabel = MakeLabel(BoltsGroupBox, "a{1} =");
-    a1NumEdit = MakeEdit(BoltsGroupBox, ui::ntRealMoreThanZero, "a1", true);
-    a1NumEdit->SetValue(40);
+    e1IndexLabel = MakeIndexLabel(BoltsGroupBox, "a{1} =");
+    a1NumEdit = PositiveEdit(BoltsGroupBox, "a1", 40);
     Inputs->addWidget(Label2, Row, 0);
     Inputs->addWidget(e1IndexLabel, Row, 1);
     Inputs->addWidget(a1NumEdit, Row++, 2);
 
     SpacingHLabel = new QLabel(QString::fromUtf8("Rozstaw poziomy"), BoltsGroupBox);
-    w1IndexLabel = MakeLabel(BoltsGroupBox, "w{1} =");
-    w1NumEdit = MakeEdit(BoltsGroupBox, ui::ntNatural, "w1", true);
-    w1NumEdit->SetValueInteger(70);
+    w1IndexLabel = MakeIndexLabel(BoltsGroupBox, "w{1} =");
+    w1NumEdit = MakeNumEdit(BoltsGroupBox, ui::ntNatural, "w1", true, 70);
     Inputs->addWidget(SpacingHLabel, Row, 0);
     Inputs->addWidget(w1IndexLabel, Row, 1);
     Inputs->addWidget(w1NumEdit, Row++, 2);
 
     SpacingH2Label = new QLabel(QString::fromUtf8("Rozstaw poziomy"), BoltsGroupBox);
-    w2IndexLabel = MakeLabel(BoltsGroupBox, "w{2} =");
-    w2NumEdit = MakeEdit(BoltsGroupBox, ui::ntNatural, "w2", true);
-    w2NumEdit->SetValueInteger(30);
+    w2IndexLabel = MakeIndexLabel(BoltsGroupBox, "w{2} =");
+    w2NumEdit = MakeNumEdit(BoltsGroupBox, ui::ntNatural, "w2", true, 30);
     Inputs->addWidget(SpacingH2Label, Row, 0);
     Inputs->addWidget(w2IndexLabel, Row, 1);
     Inputs->addWidget(w2NumEdit, Row++, 2);

@@ -12,6 +12,7 @@
 #include "Global.h"
 #include "Halvuno.h"
 #include "HalvunoPictures.h"
+#include "FrameControls.h"
 #include "IndexLabel.h"
 #include "NumEdit.h"
 #include "Services.h"
@@ -19,23 +20,6 @@
 namespace halvuno {
 
 namespace {
-
-ui::TNumEdit* Throat(QWidget* Parent, const char* Name, double Start)
-{
-    auto* Edit = new ui::TNumEdit(Parent);
-    Edit->NumType = ui::ntRealMoreThanZero;
-    Edit->SetPositiveOnly(true);
-    Edit->SetFieldName(QString::fromUtf8(Name));
-    Edit->SetValue(Start);
-    return Edit;
-}
-
-ui::TIndexLabel* Index(QWidget* Parent, const char* Caption)
-{
-    auto* Label = new ui::TIndexLabel(Parent);
-    Label->SetCaption(QString::fromUtf8(Caption));
-    return Label;
-}
 
 QFrame* Bevel(QWidget* Parent)
 {
@@ -62,22 +46,22 @@ THalvunoWeldsFrame::THalvunoWeldsFrame(QWidget* Parent) : TElementConnectionFram
     StiffLowerLabel = new QLabel(QString::fromUtf8("Żebro dolne"), WeldsGroupBox);
     BracketUpperLabel = new QLabel(QString::fromUtf8("Wzmocnienie górne"), WeldsGroupBox);
     BracketLowerLabel = new QLabel(QString::fromUtf8("Wzmocnienie dolne"), WeldsGroupBox);
-    afIndexLabel = Index(WeldsGroupBox, "a{f} =");
-    awIndexLabel = Index(WeldsGroupBox, "a{w} =");
-    asuIndexLabel = Index(WeldsGroupBox, "a{su} =");
-    aslIndexLabel = Index(WeldsGroupBox, "a{sl} =");
-    afuIndexLabel = Index(WeldsGroupBox, "a{fu} =");
-    awuIndexLabel = Index(WeldsGroupBox, "a{wu} =");
-    aflIndexLabel = Index(WeldsGroupBox, "a{fl} =");
-    awlIndexLabel = Index(WeldsGroupBox, "a{wl} =");
-    afNumEdit = Throat(WeldsGroupBox, "af", 7);
-    awNumEdit = Throat(WeldsGroupBox, "aw", 5);
-    asuNumEdit = Throat(WeldsGroupBox, "asu", 5);
-    aslNumEdit = Throat(WeldsGroupBox, "asl", 5);
-    afuNumEdit = Throat(WeldsGroupBox, "afu", 5);
-    awuNumEdit = Throat(WeldsGroupBox, "awu", 5);
-    aflNumEdit = Throat(WeldsGroupBox, "afl", 5);
-    awlNumEdit = Throat(WeldsGroupBox, "awl", 5);
+    afIndexLabel = MakeIndexLabel(WeldsGroupBox, "a{f} =");
+    awIndexLabel = MakeIndexLabel(WeldsGroupBox, "a{w} =");
+    asuIndexLabel = MakeIndexLabel(WeldsGroupBox, "a{su} =");
+    aslIndexLabel = MakeIndexLabel(WeldsGroupBox, "a{sl} =");
+    afuIndexLabel = MakeIndexLabel(WeldsGroupBox, "a{fu} =");
+    awuIndexLabel = MakeIndexLabel(WeldsGroupBox, "a{wu} =");
+    aflIndexLabel = MakeIndexLabel(WeldsGroupBox, "a{fl} =");
+    awlIndexLabel = MakeIndexLabel(WeldsGroupBox, "a{wl} =");
+    afNumEdit = PositiveEdit(WeldsGroupBox, "af", 7);
+    awNumEdit = PositiveEdit(WeldsGroupBox, "aw", 5);
+    asuNumEdit = PositiveEdit(WeldsGroupBox, "asu", 5);
+    aslNumEdit = PositiveEdit(WeldsGroupBox, "asl", 5);
+    afuNumEdit = PositiveEdit(WeldsGroupBox, "afu", 5);
+    awuNumEdit = PositiveEdit(WeldsGroupBox, "awu", 5);
+    aflNumEdit = PositiveEdit(WeldsGroupBox, "afl", 5);
+    awlNumEdit = PositiveEdit(WeldsGroupBox, "awl", 5);
 
     int Row = 0;
     auto AddRow = [&](QLabel* Label, ui::TIndexLabel* I1, ui::TNumEdit* E1, ui::TIndexLabel* I2, ui::TNumEdit* E2) {

@@ -447,16 +447,8 @@ TEST_F(DetailFrames, EveryStringAndPictureOfThePagesExists)
             for (uint16_t Id : FactorPictures(U, L))
                 Ids.insert(Id);
     EXPECT_EQ(Ids.size(), 8u + 36 + 9 + 8 + 16);
-    for (uint16_t Id : Ids) {
-        const QImage Image = ui::LoadBitmap(BitmapLib.get(), Id).toImage();
-        ASSERT_FALSE(Image.isNull()) << Id;
-        const QRgb First = Image.pixel(0, 0);
-        bool Drawn = false;
-        for (int Y = 0; Y < Image.height() && !Drawn; ++Y)
-            for (int X = 0; X < Image.width() && !Drawn; ++X)
-                Drawn = Image.pixel(X, Y) != First;
-        EXPECT_TRUE(Drawn) << "picture " << Id << " is blank";
-    }
+    for (uint16_t Id : Ids)
+        ExpectPictureDrawn(Id);
     EXPECT_TRUE(Fake.Warnings.isEmpty()) << Fake.Warnings.join('\n').toStdString();
     // The column-web picture is the size its stiffener bars are placed in.
     EXPECT_EQ(ui::LoadBitmap(BitmapLib.get(), 2130).size(), QSize(150, 130));

@@ -101,6 +101,8 @@ public:
     // mark-up), the values and their units, and the picture spanning the rows.
     void WriteLoadsTable(const char* NSymbol, const char* VSymbol, const char* MSymbol, double N, double V, double M,
                          uint16_t PictureId);
+    // The same table of a connection in shear without a moment: the rows of texts 54 and 55.
+    void WriteLoadsTable(const char* NSymbol, const char* VSymbol, double N, double V, uint16_t PictureId);
 
     // The dimensioned cross-section picture of a series; 0 (no picture) from series 73 on.
     static uint16_t DimensionedSectionBitmapId(uint8_t Series);
@@ -114,6 +116,16 @@ public:
     bool ShortResults = false;
 
 protected:
+    struct TLoadRow
+    {
+        uint16_t TextId;
+        const char* Symbol;
+        uint8_t Quantity;
+        double Value;
+    };
+    // A table of load rows with the picture spanning them all.
+    void WriteLoadRows(const std::vector<TLoadRow>& Rows, uint16_t PictureId);
+
     // The material label row and the grade row with the strengths of either code, for a
     // program's own bordered table: closes the open row, leaves the last one open.
     void AddMaterialRows(TSteelMaterial& Material);

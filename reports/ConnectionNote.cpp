@@ -435,6 +435,18 @@ void TConnectionNote::WriteThicknessTable(uint16_t TitleId, double Thickness, co
     Lines.push_back("</table>");
 }
 
+void TConnectionNote::WritePartialFactors(double GammaM0, double GammaM2, double GammaM3, double GammaM3ser,
+                                          uint8_t Category)
+{
+    Note.AddHeading(4, 272);
+    Note.AddDataRow("@g{M0}", qFactor, GammaM0, 273, "");
+    Note.AddDataRow("@g{M2}", qFactor, GammaM2, 273, "");
+    if (Category != 0) {
+        Note.AddDataRow("@g{M3}", qFactor, GammaM3, 273, "");
+        Note.AddDataRow("@g{M3,ser}", qFactor, GammaM3ser, 273, "");
+    }
+}
+
 void TConnectionNote::WriteLoadsTable(const char* NSymbol, const char* VSymbol, const char* MSymbol, double N,
                                       double V, double M, uint16_t PictureId)
 {

@@ -2,16 +2,42 @@
 
 #include <cmath>
 
+#include "Global.h"
 #include "Numbers.h"
 #include "Unit.h"
 
 namespace
 {
-std::string H(uint8_t Quantity, double Value)
-{
-    return Units ? Units->FormatWithUnitHtml(Quantity, Value) : std::string();
-}
+std::string H(uint8_t Quantity, double Value) { return Units ? Units->FormatWithUnitHtml(Quantity, Value) : std::string(); }
 } // namespace
+
+std::string TLumavetColumnNote::WithUnit(uint8_t Quantity, double Value) { return H(Quantity, Value); }
+
+void TLumavetColumnNote::WriteAxialShearLines(const char* Index, double N, double V)
+{
+    WriteForceLines(Format("N{0} = N{%s} = %s", std::string(Index), H(qForce, N)),
+                    Format("V{0} = V{%s} = %s", std::string(Index), H(qForce, V)),
+                    "", 0, 0);
+}
+
+void TLumavetColumnNote::WriteLoadTables(const char* Index, const uint16_t (&Pictures)[3][2])
+{
+    const uint8_t Type = Connection.SupportPosition;
+    const bool Known = Type >= ctGirderWeb && Type <= ctColumnWeb;
+    const uint16_t Design = Known ? Pictures[Type - ctGirderWeb][0] : 0;
+    const uint16_t Characteristic = Known ? Pictures[Type - ctGirderWeb][1] : 0;
+    const TShearLoads& L = Connection.ShearLoads();
+    TConnectionNote::WriteLoads();
+    Note.AddBoldText(LoadNoteString(256) + "   " + EscapeHtml(L.NdCaseName));
+    const std::string N = Format("N{%s} =", std::string(Index)), V = Format("V{%s} =", std::string(Index));
+    WriteLoadsTable(N.c_str(), V.c_str(), L.Nd, L.Vd, Design);
+    if (Connection.Category == 1) {
+        Note.AddBreak();
+        Note.AddBoldText(LoadNoteString(257) + "   " + EscapeHtml(L.NkCaseName));
+        WriteLoadsTable("N{k} =", "V{k} =", L.Nk, L.Vk, Characteristic);
+        Note.AddBreak();
+    }
+}
 
 TLumavetColumnNote::TLumavetColumnNote(TLumavetColumn& AConnection, bool AShortData, bool AShortWarnings,
                                        bool AShortResults)
@@ -95,13 +121,7 @@ void TLumavetColumnNote::WriteData()
     Note.AddDataRow("a{w}", qLength, C.ShearWelds->Aw, 327, "");
     if (const auto* EC3 = dynamic_cast<const TLumavetColumnEC3*>(&C)) {
         Note.AddBreak();
-        Note.AddHeading(4, 272);
-        Note.AddDataRow("@g{M0}", qFactor, EC3->GammaM0, 273, "");
-        Note.AddDataRow("@g{M2}", qFactor, EC3->GammaM2, 273, "");
-        if (C.Category != 0) {
-            Note.AddDataRow("@g{M3}", qFactor, EC3->GammaM3, 273, "");
-            Note.AddDataRow("@g{M3,ser}", qFactor, EC3->GammaM3ser, 273, "");
-        }
+        WritePartialFactors(EC3->GammaM0, EC3->GammaM2, EC3->GammaM3, EC3->GammaM3ser, C.Category);
     }
 }
 

@@ -45,6 +45,16 @@ public:
     static constexpr const char* ColumnProgramText = "Zintora v. 0.9.9.3";
 
 protected:
+    // Heading 27, the bold line of the design load case and its table of N and V ("N{<Index>} =",
+    // "V{<Index>} ="), and in category B the same of the characteristic loads ("N{k} =",
+    // "V{k} ="). Pictures holds the design and the characteristic picture of the types 16, 17
+    // and 18; another type has none. Load-case names are user text.
+    void WriteLoadTables(const char* Index, const uint16_t (&Pictures)[3][2]);
+    // The force lines "N{0} = N{<Index>} = ..." and "V{0} = V{<Index>} = ..." of a load set
+    // ("d", "Ed" or "k"), no eccentricity and no moment.
+    void WriteAxialShearLines(const char* Index, double N, double V);
+    // A value with its unit in the report's mark-up.
+    static std::string WithUnit(uint8_t Quantity, double Value);
     // The short or full member table, as ShortData asks.
     void WriteMemberTable(uint16_t TitleId, const std::string& Index, TProfile& Member);
     // The title of the bolt chapter and of the bolt heading by connection type: 3028 (girder

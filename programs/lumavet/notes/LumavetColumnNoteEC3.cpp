@@ -10,11 +10,6 @@
 
 namespace
 {
-std::string H(uint8_t Quantity, double Value)
-{
-    return Units ? Units->FormatWithUnitHtml(Quantity, Value) : std::string();
-}
-
 const TSteelMaterialEC3* Grade(const std::unique_ptr<TSteelMaterial>& Material)
 {
     return dynamic_cast<const TSteelMaterialEC3*>(Material.get());
@@ -43,23 +38,8 @@ TLumavetColumnEC3& TLumavetColumnNoteEC3::EC3() const { return static_cast<TLuma
 
 void TLumavetColumnNoteEC3::WriteLoads()
 {
-    uint16_t Design = 0, Characteristic = 0;
-    switch (Connection.SupportPosition) {
-    case ctGirderWeb: Design = 1777, Characteristic = 1778; break;
-    case ctColumnFlange: Design = 1803, Characteristic = 1804; break;
-    case ctColumnWeb: Design = 1807, Characteristic = 1808; break;
-    default: break;
-    }
-    const TShearLoads& L = Connection.ShearLoads();
-    TConnectionNote::WriteLoads();
-    Note.AddBoldText(LoadNoteString(256) + "   " + EscapeHtml(L.NdCaseName));
-    WriteLoadsTable("N{Ed} =", "V{Ed} =", L.Nd, L.Vd, Design);
-    if (Connection.Category == 1) {
-        Note.AddBreak();
-        Note.AddBoldText(LoadNoteString(257) + "   " + EscapeHtml(L.NkCaseName));
-        WriteLoadsTable("N{k} =", "V{k} =", L.Nk, L.Vk, Characteristic);
-        Note.AddBreak();
-    }
+    static const uint16_t Pictures[3][2] = {{1777, 1778}, {1803, 1804}, {1807, 1808}};
+    WriteLoadTables("Ed", Pictures);
 }
 
 void TLumavetColumnNoteEC3::WriteResults()
@@ -85,8 +65,7 @@ void TLumavetColumnNoteEC3::WriteResults()
         return;
     }
     Note.AddBoldTextRes(59);
-    WriteForceLines(Format("N{0} = N{Ed} = %s", H(qForce, R.Nd)), Format("V{0} = V{Ed} = %s", H(qForce, R.Vd)), "",
-                    0, 0);
+    WriteAxialShearLines("Ed", R.Nd, R.Vd);
     Note.AddBreak();
     WriteShearWeldAreas(W);
     WriteShearWeldChecks(W, R.Nd, R.Vd);
@@ -102,10 +81,10 @@ void TLumavetColumnNoteEC3::WriteServiceTension()
     if (ShortResults) {
         Note.AddResultRow("F{t,k}", qForce, B.Ft_Ed_ser, 124, "");
     } else {
-        Note.AddFormula(Format("%s = %s/%d = %s", "F{t,k} = N{0}/n{b}", H(qForce, C.Results->Nk),
-                               C.Bolts->BoltCount(), H(qForce, B.Ft_Ed_ser)));
+        Note.AddFormula(Format("%s = %s/%d = %s", "F{t,k} = N{0}/n{b}", WithUnit(qForce, C.Results->Nk),
+                               C.Bolts->BoltCount(), WithUnit(qForce, B.Ft_Ed_ser)));
         Note.AddTextRes(275);
-        Note.AddFormula(Format("F{t,Rd} = %s", H(qForce, B.Ft_Rd)));
+        Note.AddFormula(Format("F{t,Rd} = %s", WithUnit(qForce, B.Ft_Rd)));
     }
     Note.AddBreak();
     Note.AddCheck("F{t,k} @Ł F{t,Rd}", qForce, B.Ft_Ed_ser, B.Ft_Rd, B.RatioTSer, false, false);
@@ -152,8 +131,7 @@ void TLumavetColumnNoteEC3::WriteBolts()
     Note.AddBreak();
     Note.AddBoldTextRes(58);
     Note.AddBreak();
-    WriteForceLines(Format("N{0} = N{Ed} = %s", H(qForce, R.Nd)), Format("V{0} = V{Ed} = %s", H(qForce, R.Vd)), "",
-                    0, 0);
+    WriteAxialShearLines("Ed", R.Nd, R.Vd);
     Note.AddBreak();
     NoteEC3.WriteMomentBoltsCheck(Category, G, 0, V, 0, C.GammaM3, B);
     if (Tension) {
@@ -167,8 +145,7 @@ void TLumavetColumnNoteEC3::WriteBolts()
         Note.AddBreak();
         Note.AddBoldTextRes(58);
         Note.AddBreak();
-        WriteForceLines(Format("N{0} = N{k} = %s", H(qForce, R.Nk)), Format("V{0} = V{k} = %s", H(qForce, R.Vk)), "",
-                        0, 0);
+        WriteAxialShearLines("k", R.Nk, R.Vk);
         Note.AddBreak();
         NoteEC3.WriteMomentBoltsServiceCheck(G, B, 0, VSer, 0, C.GammaM3ser);
         if (TensionSer) {
@@ -192,7 +169,7 @@ void TLumavetColumnNoteEC3::WriteBlockTearing()
         return;
     }
     Note.AddBoldTextRes(57);
-    WriteForceLines("", Format("V{0} = V{Ed} = %s", H(qForce, R.Vd)), "", 0, 0);
+    WriteForceLines("", Format("V{0} = V{Ed} = %s", WithUnit(qForce, R.Vd)), "", 0, 0);
     Note.AddBreak();
     NoteEC3.WriteConcentricBlockTearingCheck(static_cast<const TBoltsGroupEC3&>(*C.Bolts), Block, C.GammaM2,
                                              C.GammaM0, C.BlockTearingEndDistance(R.Vd), C.Plate->Thickness,

@@ -10,11 +10,6 @@
 
 namespace
 {
-std::string H(uint8_t Quantity, double Value)
-{
-    return Units ? Units->FormatWithUnitHtml(Quantity, Value) : std::string();
-}
-
 double Fd(const std::unique_ptr<TSteelMaterial>& Material)
 {
     const auto* Typed = dynamic_cast<const TSteelMaterialPN90*>(Material.get());
@@ -34,23 +29,8 @@ TLumavetColumnPN90& TLumavetColumnNotePN90::PN90() const { return static_cast<TL
 
 void TLumavetColumnNotePN90::WriteLoads()
 {
-    uint16_t Design = 0, Characteristic = 0;
-    switch (Connection.SupportPosition) {
-    case ctGirderWeb: Design = 1775, Characteristic = 1776; break;
-    case ctColumnFlange: Design = 1801, Characteristic = 1802; break;
-    case ctColumnWeb: Design = 1805, Characteristic = 1806; break;
-    default: break;
-    }
-    const TShearLoads& L = Connection.ShearLoads();
-    TConnectionNote::WriteLoads();
-    Note.AddBoldText(LoadNoteString(256) + "   " + EscapeHtml(L.NdCaseName));
-    WriteLoadsTable("N{d} =", "V{d} =", L.Nd, L.Vd, Design);
-    if (Connection.Category == 1) {
-        Note.AddBreak();
-        Note.AddBoldText(LoadNoteString(257) + "   " + EscapeHtml(L.NkCaseName));
-        WriteLoadsTable("N{k} =", "V{k} =", L.Nk, L.Vk, Characteristic);
-        Note.AddBreak();
-    }
+    static const uint16_t Pictures[3][2] = {{1775, 1776}, {1801, 1802}, {1805, 1806}};
+    WriteLoadTables("d", Pictures);
 }
 
 void TLumavetColumnNotePN90::WriteResults()
@@ -64,8 +44,7 @@ void TLumavetColumnNotePN90::WriteResults()
     Note.AddChapterRes(320);
     Note.AddBreak();
     Note.AddBoldTextRes(59);
-    WriteForceLines(Format("N{0} = N{d} = %s", H(qForce, R.Nd)), Format("V{0} = V{d} = %s", H(qForce, R.Vd)), "", 0,
-                    0);
+    WriteAxialShearLines("d", R.Nd, R.Vd);
     Note.AddBreak();
     WriteShearWeldAreas(R.ShearWeldsResults());
     Note.AddBreak();
@@ -106,8 +85,7 @@ void TLumavetColumnNotePN90::WriteBolts()
     Note.AddBreak();
     Note.AddBoldTextRes(58);
     Note.AddBreak();
-    WriteForceLines(Format("N{0} = N{d} = %s", H(qForce, R.Nd)), Format("V{0} = V{d} = %s", H(qForce, R.Vd)), "", 0,
-                    0);
+    WriteAxialShearLines("d", R.Nd, R.Vd);
     Note.AddBreak();
     NotePN90.WriteShearBoltsCheck(Category, G, B, R.Vd);
     Note.AddBreak();
@@ -122,8 +100,7 @@ void TLumavetColumnNotePN90::WriteBolts()
         Note.AddBreak();
         Note.AddBoldTextRes(58);
         Note.AddBreak();
-        WriteForceLines(Format("N{0} = N{k} = %s", H(qForce, R.Nk)), Format("V{0} = V{k} = %s", H(qForce, R.Vk)), "",
-                        0, 0);
+        WriteAxialShearLines("k", R.Nk, R.Vk);
         Note.AddBreak();
         NotePN90.WriteShearBoltsServiceCheck(G, B, R.Vk);
         Note.AddBreak();

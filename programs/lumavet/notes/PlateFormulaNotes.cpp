@@ -11,17 +11,21 @@ namespace
 bool IsZero(double Value) { return std::abs(Value) <= 1e-11; }
 } // namespace
 
+void TPlateNotePN90::WriteShearForceLines(const TBoltsGroupPN90& Group, bool WithShare, double V0, double SV, double S)
+{
+    if (WithShare) {
+        Note.AddTextRes(70);
+        Note.AddFormula(Format("%s = %s/%d = %s", "S{V} = V{0}/n{b}", F(qForce, V0), Group.BoltCount(), F(qForce, SV)));
+    }
+    Note.AddTextRes(73);
+    Note.AddFormula(Format("S = S{V} = %s", F(qForce, S)));
+    Note.AddBreak();
+}
+
 void TPlateNotePN90::WriteShearBoltsCheck(uint8_t Category, const TBoltsGroupPN90& Group,
                                           const TResultsBoltsBendingPN90& R, double V0)
 {
-    if (!IsZero(R.S_V)) {
-        Note.AddTextRes(70);
-        Note.AddFormula(Format("%s = %s/%d = %s", "S{V} = V{0}/n{b}", F(qForce, V0), Group.BoltCount(),
-                               F(qForce, R.S_V)));
-    }
-    Note.AddTextRes(73);
-    Note.AddFormula(Format("S = S{V} = %s", F(qForce, R.S)));
-    Note.AddBreak();
+    WriteShearForceLines(Group, !IsZero(R.S_V), V0, R.S_V, R.S);
     if (Category == 2) WriteSlipResistance(Group, R.m, R.S_Rt, R.S_t, R.S_Rs);
     WriteDesignResistance(Category, R);
     Note.AddBreak();
@@ -32,14 +36,7 @@ void TPlateNotePN90::WriteShearBoltsServiceCheck(const TBoltsGroupPN90& Group, c
                                                  double VSer)
 {
     // The share line follows the design check's, so both blocks show the same lines.
-    if (!IsZero(R.S_V)) {
-        Note.AddTextRes(70);
-        Note.AddFormula(Format("%s = %s/%d = %s", "S{V} = V{0}/n{b}", F(qForce, VSer), Group.BoltCount(),
-                               F(qForce, R.S_V_ser)));
-    }
-    Note.AddTextRes(73);
-    Note.AddFormula(Format("S = S{V} = %s", F(qForce, R.S_ser)));
-    Note.AddBreak();
+    WriteShearForceLines(Group, !IsZero(R.S_V), VSer, R.S_V_ser, R.S_ser);
     WriteSlipResistance(Group, R.m, R.S_Rt, R.S_t_ser, R.S_Rs_ser);
     Note.AddTextRes(74);
     Note.AddFormula(Format("S{R} = S{Rs} = %s", F(qForce, R.S_Rs_ser)));

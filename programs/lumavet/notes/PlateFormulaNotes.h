@@ -25,6 +25,10 @@ public:
     // The same under the characteristic VSer, always against the slip resistance.
     void WriteShearBoltsServiceCheck(const TBoltsGroupPN90& Group, const TResultsBoltsBendingPN90& Results,
                                      double VSer);
+
+private:
+    // Text 70 and the share of V0 per bolt (WithShare), text 73 and the force S, a break.
+    void WriteShearForceLines(const TBoltsGroupPN90& Group, bool WithShare, double V0, double SV, double S);
 };
 
 class TPlateNoteEC3 : public TNoteEC3

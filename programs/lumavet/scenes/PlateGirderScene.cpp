@@ -11,26 +11,12 @@
 
 using ui::draw3d::TDrawElement;
 using ui::draw3d::TDrawProfile3D;
+using strevan::At;
 using ui::glview::TOpenGLForm;
 
 namespace lumavet {
 
 namespace {
-
-void At(TDrawElement* E, double X, double Y, double Z) { E->SetPosition(X, Y, Z); }
-
-void At(TDrawElement* E, double X, double Y, double Z, double AX, double AY, double AZ)
-{
-    E->SetPosition(X, Y, Z);
-    E->SetRotation(AX, AY, AZ);
-}
-
-// "section grade"; the name may come from the catalogue (and raise its error).
-std::string LabelOf(TProfile& Section)
-{
-    const std::string Grade = Section.Material ? Section.Material->GradeName : std::string();
-    return Section.FindCatalogueName() + " " + Grade;
-}
 
 // The notched piece over the notch's length from X: a tee piece draws no edge loop where it
 // meets the rest of the beam. A notch that leaves no depth (only a file can bring one) draws
@@ -73,12 +59,12 @@ void BuildGirderModel(TOpenGLForm& Form, const TLumavetColumn& C)
 
     strevan::AddGirderMember(Form, G, C.ChannelPosition, L.Girder);
     // Lying on the top flange near the girder's start, reading along +x.
-    At(Form.AddText3D(LabelOf(G)), -G.FlangeWidth / 2 + 3, -L.Girder / 2 + 3, G.Height / 2 + 0.1);
+    At(Form.AddText3D(strevan::SectionLabel(G)), -G.FlangeWidth / 2 + 3, -L.Girder / 2 + 3, G.Height / 2 + 0.1);
 
     const strevan::TNotchCut N = strevan::NotchOf(*C.CutBeam);
     AddNotch(Form, B, N, Xb, ZTop);
     strevan::AddBeamMember(Form, B, Xb + N.Length, ZTop, L.Beam - N.Length);
-    At(Form.AddText3D(LabelOf(B)), Xb + L.Beam - 3, -B.FlangeWidth / 2 + 3, ZTop + 0.1, 0, 0, 90);
+    At(Form.AddText3D(strevan::SectionLabel(B)), Xb + L.Beam - 3, -B.FlangeWidth / 2 + 3, ZTop + 0.1, 0, 0, 90);
 
     At(Form.AddPlate(Lp, Hp, Tp), Xw + Tp / 2, -Lp / 2, Zp - Hp, 0, 0, 90);
 

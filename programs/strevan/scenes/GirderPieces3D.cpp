@@ -13,15 +13,19 @@ using ui::glview::TOpenGLForm;
 
 namespace strevan {
 
-namespace {
+void At(TDrawElement* E, double X, double Y, double Z) { E->SetPosition(X, Y, Z); }
 
-void At(TDrawElement* E, double X, double Y, double Z, double AX = 0, double AY = 0, double AZ = 0)
+void At(TDrawElement* E, double X, double Y, double Z, double AX, double AY, double AZ)
 {
     E->SetPosition(X, Y, Z);
-    if (AX != 0 || AY != 0 || AZ != 0) E->SetRotation(AX, AY, AZ);
+    E->SetRotation(AX, AY, AZ);
 }
 
-} // namespace
+std::string SectionLabel(TProfile& Section)
+{
+    const std::string Grade = Section.Material ? Section.Material->GradeName : std::string();
+    return Section.FindCatalogueName() + " " + Grade;
+}
 
 TNotchCut NotchOf(const TCutBeam& Notch)
 {
@@ -131,7 +135,7 @@ TNotchedPiece AddNotchedPiece(TOpenGLForm& Form, const TProfile& B, const TNotch
         Kind = TNotchedPiece::WebStrip;
     } else if (B.Family == sfT) {
         E = Piece.Tee(Hw, Tfb - Ct, Length);
-        At(E, X, 0, ZTop - Ct, 180);
+        At(E, X, 0, ZTop - Ct, 180, 0, 0);
         Kind = TNotchedPiece::UpperTee;
     } else if (B.Family == sfIH) {
         if (Ct >= Tfb) {
@@ -140,7 +144,7 @@ TNotchedPiece AddNotchedPiece(TOpenGLForm& Form, const TProfile& B, const TNotch
             Kind = TNotchedPiece::LowerTee;
         } else if (Cb >= Tfbb) {
             E = Piece.Tee(Hw, Tfb - Ct, Length);
-            At(E, X, 0, ZTop - Ct, 180);
+            At(E, X, 0, ZTop - Ct, 180, 0, 0);
             Kind = TNotchedPiece::UpperTee;
         } else {
             E = Piece.NotchedI(Hw, Tfb - Ct, Tfbb - Cb, Length);
@@ -162,7 +166,7 @@ TDrawElement* AddBeamMember(TOpenGLForm& Form, const TProfile& B, double X, doub
     } else if (B.Family == sfT) {
         // Turned over, the flange on top; its own flange thickness like every T piece.
         E = Piece.Tee(B.Height, B.FlangeThickness, Length);
-        At(E, X, 0, ZTop, 180);
+        At(E, X, 0, ZTop, 180, 0, 0);
     }
     return E;
 }

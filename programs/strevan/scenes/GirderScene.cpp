@@ -20,21 +20,6 @@ namespace strevan {
 
 namespace {
 
-void At(TDrawElement* E, double X, double Y, double Z) { E->SetPosition(X, Y, Z); }
-
-void At(TDrawElement* E, double X, double Y, double Z, double AX, double AY, double AZ)
-{
-    E->SetPosition(X, Y, Z);
-    E->SetRotation(AX, AY, AZ);
-}
-
-// "section grade"; the name may come from the catalogue (and raise its error).
-std::string LabelOf(TProfile& Section)
-{
-    const std::string Grade = Section.Material ? Section.Material->GradeName : std::string();
-    return Section.FindCatalogueName() + " " + Grade;
-}
-
 TNotchCut NotchOf(const TBeamToGirderColumn& C) { return strevan::NotchOf(*C.Notch); }
 
 // The beam from its end Xb: the notch pieces, the full-depth piece beside a stiffener and the
@@ -223,10 +208,10 @@ void BuildGirderModel(TOpenGLForm& Form, const TBeamToGirderColumn& C)
 
     AddGirderMember(Form, G, C.ChannelPosition, L.Girder);
     // Lying on the top flange near the girder's start, reading along +x.
-    At(Form.AddText3D(LabelOf(G)), -G.FlangeWidth / 2 + 3, -L.Girder / 2 + 3, G.Height / 2 + 0.1);
+    At(Form.AddText3D(SectionLabel(G)), -G.FlangeWidth / 2 + 3, -L.Girder / 2 + 3, G.Height / 2 + 0.1);
 
     AddBeam(Form, C, Xb, ZTop, L.Beam);
-    At(Form.AddText3D(LabelOf(B)), Xb + L.Beam - 3, -B.FlangeWidth / 2 + 3, ZTop + 0.1, 0, 0, 90);
+    At(Form.AddText3D(SectionLabel(B)), Xb + L.Beam - 3, -B.FlangeWidth / 2 + 3, ZTop + 0.1, 0, 0, 90);
 
     switch (C.ConnectionType)
     {

@@ -13,7 +13,7 @@
 
 #include "LumavetColumnNoteEC3.h"
 #include "LumavetColumnNotePN90.h"
-#include "NoteFixture.h"
+#include "ReportTestFixture.h"
 #include "Numbers.h"
 
 // Every check row the report wrote, in page order.

@@ -1,12 +1,12 @@
 // Shared helpers of the beam-connection report tests: the report fixture of every program
-// (NoteFixture.h) and the beam connection's test sections and connections.
+// (ReportTestFixture.h) and the beam connection's test sections and connections.
 #pragma once
 
 #include <functional>
 #include <memory>
 
 #include "BeamToGirderColumn.h"
-#include "NoteFixture.h"
+#include "ReportTestFixture.h"
 #include "SteelMaterial.h"
 
 inline void SetISection(TProfile& P, double h, double b, double tw, double tf, double r)

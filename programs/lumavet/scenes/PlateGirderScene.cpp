@@ -8,10 +8,12 @@
 #include "DrawProfile3D.h"
 #include "DrawText3D.h"
 #include "GirderPieces3D.h"
+#include "SectionLabel3D.h"
 
 using ui::draw3d::TDrawElement;
 using ui::draw3d::TDrawProfile3D;
 using strevan::At;
+using ui::draw3d::SectionLabel;
 using ui::glview::TOpenGLForm;
 
 namespace lumavet {
@@ -59,12 +61,12 @@ void BuildGirderModel(TOpenGLForm& Form, const TLumavetColumn& C)
 
     strevan::AddGirderMember(Form, G, C.ChannelPosition, L.Girder);
     // Lying on the top flange near the girder's start, reading along +x.
-    At(Form.AddText3D(strevan::SectionLabel(G)), -G.FlangeWidth / 2 + 3, -L.Girder / 2 + 3, G.Height / 2 + 0.1);
+    At(Form.AddText3D(SectionLabel(G)), -G.FlangeWidth / 2 + 3, -L.Girder / 2 + 3, G.Height / 2 + 0.1);
 
     const strevan::TNotchCut N = strevan::NotchOf(*C.CutBeam);
     AddNotch(Form, B, N, Xb, ZTop);
     strevan::AddBeamMember(Form, B, Xb + N.Length, ZTop, L.Beam - N.Length);
-    At(Form.AddText3D(strevan::SectionLabel(B)), Xb + L.Beam - 3, -B.FlangeWidth / 2 + 3, ZTop + 0.1, 0, 0, 90);
+    At(Form.AddText3D(SectionLabel(B)), Xb + L.Beam - 3, -B.FlangeWidth / 2 + 3, ZTop + 0.1, 0, 0, 90);
 
     At(Form.AddPlate(Lp, Hp, Tp), Xw + Tp / 2, -Lp / 2, Zp - Hp, 0, 0, 90);
 

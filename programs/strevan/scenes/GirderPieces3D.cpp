@@ -21,12 +21,6 @@ void At(TDrawElement* E, double X, double Y, double Z, double AX, double AY, dou
     E->SetRotation(AX, AY, AZ);
 }
 
-std::string SectionLabel(TProfile& Section)
-{
-    const std::string Grade = Section.Material ? Section.Material->GradeName : std::string();
-    return Section.FindCatalogueName() + " " + Grade;
-}
-
 TNotchCut NotchOf(const TCutBeam& Notch)
 {
     TNotchCut N;

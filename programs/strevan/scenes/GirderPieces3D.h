@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "OpenGLForm.h"
 #include "Plate.h"
@@ -18,10 +17,6 @@ namespace strevan {
 // Places an element: its position, and with the second form its rotation (degrees).
 void At(ui::draw3d::TDrawElement* E, double X, double Y, double Z);
 void At(ui::draw3d::TDrawElement* E, double X, double Y, double Z, double AX, double AY, double AZ);
-
-// A section's label, "section grade"; the name may come from the catalogue (and raise its
-// error).
-std::string SectionLabel(TProfile& Section);
 
 // The notch as the scene draws it: its length counts only when a depth does.
 struct TNotchCut

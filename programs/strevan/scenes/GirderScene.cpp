@@ -11,7 +11,9 @@
 #include "DrawSections3D.h"
 #include "DrawText3D.h"
 #include "GirderPieces3D.h"
+#include "SectionLabel3D.h"
 
+using ui::draw3d::SectionLabel;
 using ui::draw3d::TDrawElement;
 using ui::draw3d::TDrawProfile3D;
 using ui::glview::TOpenGLForm;

@@ -35,11 +35,11 @@ TEST_F(LumavetNote, HeaderDrawingAndMemberByType)
             if (EN) {
                 auto C = Calculated<TLumavetColumnEC3>(Case.Type, 0);
                 TLumavetColumnNoteEC3 R(*C, false, false, false);
-                Text = Page(R, *C);
+                Text = WholePage(R);
             } else {
                 auto C = Calculated<TLumavetColumnPN90>(Case.Type, 0);
                 TLumavetColumnNotePN90 R(*C, false, false, false);
-                Text = Page(R, *C);
+                Text = WholePage(R);
             }
             const bool Known = Case.Title != 0;
             EXPECT_EQ(Count(Text, "Lumavet v. 0.9.9.3") + Count(Text, "Zintora v. 0.9.9.3"), Known ? 1u : 0u);

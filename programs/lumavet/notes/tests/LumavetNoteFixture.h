@@ -13,7 +13,7 @@
 
 #include "LumavetColumnNoteEC3.h"
 #include "LumavetColumnNotePN90.h"
-#include "ReportTestFixture.h"
+#include "ReportFixture.h"
 #include "Numbers.h"
 
 // Every check row the report wrote, in page order.
@@ -41,7 +41,7 @@ public:
     bool Has(const std::string& Text) const { return Find(Text) != nullptr; }
 };
 
-class TLumavetNoteFixture : public TNoteTestFixture
+class TLumavetNoteFixture : public TReportFixture
 {
 protected:
     // A connection of the code class with the given type and category, edited, then derived
@@ -60,18 +60,6 @@ protected:
         return C;
     }
 
-    // Every section the main window writes, in its order; the page as text.
-    template <class TReport, class TCode> static std::string Page(TReport& R, TCode&)
-    {
-        R.WriteHeader();
-        R.WriteDrawing();
-        R.WriteData();
-        R.WriteWarnings();
-        R.WriteLoads();
-        R.WriteResults();
-        return PageText(R.Note);
-    }
-
     // The results section alone, with every check row observed.
     template <class TReport, class TCode> static std::string Results(TCode& C, bool Short, TCheckRows& Rows)
     {
@@ -85,7 +73,6 @@ protected:
         return Text;
     }
 
-    static bool Has(const std::string& Text, const std::string& Piece) { return Text.find(Piece) != std::string::npos; }
     static std::string F(uint8_t Quantity, double Value) { return Units->FormatWithUnitHtml(Quantity, Value); }
     // A formula line as the page holds it.
     static std::string Html(const std::string& Markup) { return MarkupToHtml(Markup); }

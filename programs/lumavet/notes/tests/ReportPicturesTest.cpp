@@ -31,7 +31,7 @@ protected:
                 for (const bool Short : {false, true}) {
                     auto C = Calculated<TCode>(Type, Category, [](TCode& X) { X.ShearWelds->FlangeWelds = true; });
                     TReport R(*C, Short, Short, Short);
-                    Page(R, *C);
+                    WholePage(R);
                     R.SaveNote();
                     ++Written;
                 }

@@ -1,13 +1,16 @@
-// Shared helpers of the beam-connection report tests: the report fixture of every program
-// (ReportTestFixture.h) and the beam connection's test sections and connections.
+// The beam-connection report tests: the shared report-test state and the connections they
+// calculate.
 #pragma once
 
 #include <functional>
 #include <memory>
 
 #include "BeamToGirderColumn.h"
-#include "ReportTestFixture.h"
+#include "ReportFixture.h"
 #include "SteelMaterial.h"
+
+// The shared report-test state; the beam connections below are this program's.
+using TNoteTestFixture = TReportFixture;
 
 inline void SetISection(TProfile& P, double h, double b, double tw, double tf, double r)
 {

@@ -1,7 +1,9 @@
-// Shared helpers of the report tests of every program: a clean process state with the default
-// units, a report folder of its own, a string library that answers "[id]" for every id (so a
-// page shows which report strings it used and in which order) and a picture library that has
-// every picture; the page as text and searches in it.
+// What the report tests of every program and of the report writer share: a clean process state
+// with the default units, a report folder of its own (its write permission given back before it
+// is removed), a string library that answers "[id]" for every id (so a page shows which report
+// strings it used and in which order), a picture library that has every picture, the report
+// writer's warnings collected; and small helpers over a page's text. A test suite may put
+// libraries of its own in place after SetUp.
 #pragma once
 
 #include <unistd.h>
@@ -18,14 +20,15 @@
 #include "ResourceLibrary.h"
 #include "Unit.h"
 
-class TNoteTestFixture : public TGlobalsFixture
+class TReportFixture : public TGlobalsFixture
 {
 protected:
     void SetUp() override
     {
         TGlobalsFixture::SetUp();
         const auto* Info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string Name = std::string("vedo-notes-") + std::to_string(::getpid()) + "-" + Info->test_suite_name() + "-" + Info->name();
+        std::string Name = "vedo-notes-" + std::to_string(::getpid()) + "-" + Info->test_suite_name() + "-" +
+                           Info->name();
         for (char& C : Name)
             if (C == '/') C = '-';
         Root = std::filesystem::temp_directory_path() / Name;
@@ -44,6 +47,8 @@ protected:
         SetReportWarningHandler(nullptr);
         ResetPictureWarnings();
         std::error_code Ignored;
+        std::filesystem::permissions(NotesDir, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, Ignored);
         std::filesystem::remove_all(Root, Ignored);
         TGlobalsFixture::TearDown();
     }
@@ -59,6 +64,18 @@ inline std::string PageText(const THTMLNote& Note)
     for (const std::string& Line : Note.Lines)
         Text += Line + "\n";
     return Text;
+}
+
+// A report's sections in the main window's order, and the page they make.
+template <class TReport> std::string WholePage(TReport& Report)
+{
+    Report.WriteHeader();
+    Report.WriteDrawing();
+    Report.WriteData();
+    Report.WriteWarnings();
+    Report.WriteLoads();
+    Report.WriteResults();
+    return PageText(Report.Note);
 }
 
 // True when every piece occurs in Text, each after the one before.
@@ -83,5 +100,12 @@ inline size_t Count(const std::string& Text, const std::string& Piece)
     return N;
 }
 
+inline bool Has(const std::string& Text, const std::string& Piece)
+{
+    return Text.find(Piece) != std::string::npos;
+}
+
 // The report string Id as the fake library writes it.
 inline std::string Id(int Id) { return IdText(static_cast<uint32_t>(Id)); }
+// A picture of the library as the page refers to it once saved.
+inline std::string Picture(int Id) { return "imgVedoBmp_" + std::to_string(Id) + ".bmp"; }

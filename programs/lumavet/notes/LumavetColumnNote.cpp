@@ -165,6 +165,23 @@ void TLumavetColumnNote::WriteShearWeldAreas(const TResultsShearWelds& Record)
                                H(qArea, Record.Aw)));
 }
 
+void TLumavetColumnNote::WriteWeldChapterTitle()
+{
+    Note.AddBreak();
+    Note.AddBreak();
+    Note.AddChapterRes(320);
+    Note.AddBreak();
+}
+
+void TLumavetColumnNote::WriteWeldForcesAndAreas(const char* Index, double N0, double V0,
+                                                 const TResultsShearWelds& Record)
+{
+    Note.AddBoldTextRes(59);
+    WriteAxialShearLines(Index, N0, V0);
+    Note.AddBreak();
+    WriteShearWeldAreas(Record);
+}
+
 void TLumavetColumnNote::WriteShearWeldStresses(const TResultsShearWelds& W, double N0, double V0)
 {
     Note.AddFormulaRes(178);

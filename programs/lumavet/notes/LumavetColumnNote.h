@@ -38,6 +38,10 @@ public:
     // connection's own rule), the web welds and their sum. The sum printed adds the areas it
     // lists and equals the record's A_w.
     void WriteShearWeldAreas(const TResultsShearWelds& Record);
+    // Two breaks, the weld chapter (string 320) and a break.
+    void WriteWeldChapterTitle();
+    // Bold 59, the design force lines of Index ("d", "Ed"), a break and the weld areas.
+    void WriteWeldForcesAndAreas(const char* Index, double N0, double V0, const TResultsShearWelds& Record);
     // sigma from N0, its two components on the throat and tau parallel from V0.
     void WriteShearWeldStresses(const TResultsShearWelds& Record, double N0, double V0);
 

@@ -52,10 +52,7 @@ void TLumavetColumnNoteEC3::WriteResults()
 
     const TResultsLumavetColumnEC3& R = *EC3().Results;
     const TResultsShearWeldsEC3& W = R.ShearWeldsResults();
-    Note.AddBreak();
-    Note.AddBreak();
-    Note.AddChapterRes(320);
-    Note.AddBreak();
+    WriteWeldChapterTitle();
     if (ShortResults) {
         // The stresses as result rows, then the same checks as the full form.
         Note.AddResultRow("@s{@^}", qStress, W.SigmaPerp, 93, "");
@@ -64,10 +61,7 @@ void TLumavetColumnNoteEC3::WriteResults()
         WriteShearWeldLimits(W);
         return;
     }
-    Note.AddBoldTextRes(59);
-    WriteAxialShearLines("Ed", R.Nd, R.Vd);
-    Note.AddBreak();
-    WriteShearWeldAreas(W);
+    WriteWeldForcesAndAreas("Ed", R.Nd, R.Vd, W);
     WriteShearWeldChecks(W, R.Nd, R.Vd);
 }
 

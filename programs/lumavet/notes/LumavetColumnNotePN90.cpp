@@ -39,14 +39,8 @@ void TLumavetColumnNotePN90::WriteResults()
     if (BoltTitleId() != 0) WriteBolts();
 
     const TResultsLumavetColumnPN90& R = *PN90().Results;
-    Note.AddBreak();
-    Note.AddBreak();
-    Note.AddChapterRes(320);
-    Note.AddBreak();
-    Note.AddBoldTextRes(59);
-    WriteAxialShearLines("d", R.Nd, R.Vd);
-    Note.AddBreak();
-    WriteShearWeldAreas(R.ShearWeldsResults());
+    WriteWeldChapterTitle();
+    WriteWeldForcesAndAreas("d", R.Nd, R.Vd, R.ShearWeldsResults());
     Note.AddBreak();
     WriteShearWeldChecks(R.ShearWeldsResults(), R.Nd, R.Vd);
 }

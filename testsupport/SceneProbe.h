@@ -17,6 +17,7 @@
 #include "DrawText3D.h"
 #include "GlobalsFixture.h"
 #include "OpenGLForm.h"
+#include "RigidJoint3D.h"
 #include "UiFixture.h"
 
 namespace scenetest {
@@ -98,7 +99,14 @@ inline std::string Kind(const TDrawElement* E)
     if (dynamic_cast<const TDrawRRolledProfile3D*>(E)) return "RRolled";
     if (dynamic_cast<const TDrawRWeldedProfile3D*>(E)) return "RWelded";
     if (dynamic_cast<const TDrawOProfile3D*>(E)) return "Tube";
+    if (dynamic_cast<const TDrawIRolledCutProfile3D*>(E)) return "IRolledCut";
+    if (dynamic_cast<const TDrawIRolledWebCutProfile3D*>(E)) return "IRolledWebCut";
+    if (dynamic_cast<const TDrawIWeldedCutProfile3D*>(E)) return "IWeldedCut";
     if (dynamic_cast<const TDrawProfile3D*>(E)) return "Profile";
+    if (dynamic_cast<const TDrawBracketRolledWeb3D*>(E)) return "BracketRolledWeb";
+    if (dynamic_cast<const TDrawBracketWelded3D*>(E)) return "BracketWelded";
+    if (dynamic_cast<const TDrawStiffenerSemiRigid*>(E)) return "StiffenerSemiRigid";
+    if (dynamic_cast<const TDrawWeldSemiRigid*>(E)) return "Bead";
     if (dynamic_cast<const TDrawPlate*>(E)) return "Plate";
     if (dynamic_cast<const TDrawStiffener*>(E)) return "Stiffener";
     if (dynamic_cast<const TDrawBolt*>(E)) return "Bolt";

@@ -8,12 +8,17 @@
 #include "DrawSections3D.h"
 #include "DrawText3D.h"
 #include "RigidJoint3D.h"
+#include "RigidScenes.h"
 #include "SectionLabel3D.h"
 
 using ui::draw3d::SectionLabel;
 using ui::draw3d::TDrawElement;
 using ui::glview::TOpenGLForm;
 namespace d3 = ui::draw3d;
+using rigidscene::AddBracket;
+using rigidscene::At;
+using rigidscene::BracketRoot;
+using rigidscene::Tapered;
 
 namespace halvuno {
 
@@ -21,21 +26,10 @@ namespace {
 
 constexpr double Rad = std::numbers::pi / 180;
 
-void At(TDrawElement* E, double X, double Y, double Z) { E->SetPosition(X, Y, Z); }
-
-void At(TDrawElement* E, double X, double Y, double Z, double AX, double AY, double AZ)
-{
-    E->SetPosition(X, Y, Z);
-    E->SetRotation(AX, AY, AZ);
-}
-
 // The point at P along a direction tilted by Angle (degrees) above the x axis and Q square to
 // it, upward: its x and its z.
 double RotatedX(double P, double Q, double Angle) { return P * std::cos(Angle * Rad) - Q * std::sin(Angle * Rad); }
 double RotatedZ(double P, double Q, double Angle) { return P * std::sin(Angle * Rad) + Q * std::cos(Angle * Rad); }
-
-// The I series with sloped inner flange faces are drawn with their toe radius.
-bool Tapered(const TProfile& P) { return P.IsRolled() && (P.Series == 0 || P.Series == 1); }
 
 TDrawElement* AddColumn(TOpenGLForm& Form, const TProfile& P, double Length)
 {
@@ -48,18 +42,6 @@ TDrawElement* AddColumn(TOpenGLForm& Form, const TProfile& P, double Length)
     return Form.AddIWelded(P.Height, P.WebThickness, P.FlangeWidth, P.FlangeThickness, P.FlangeThickness2, Length);
 }
 
-TDrawElement* AddBeam(TOpenGLForm& Form, const TProfile& P, double Length, double Angle)
-{
-    if (Tapered(P))
-        return d3::AddIRolledCut(Form, P.Height, P.WebThickness, P.FlangeWidth, P.FlangeThickness,
-                                 P.FlangeThickness2, P.RootRadius, P.ToeRadius, Length, Angle);
-    if (P.IsRolled())
-        return d3::AddIRolledWebCut(Form, P.Height, P.WebThickness, P.FlangeWidth, P.FlangeThickness,
-                                    P.FlangeThickness2, P.RootRadius, Length, Angle);
-    return d3::AddIWeldedCut(Form, P.Height, P.WebThickness, P.FlangeWidth, P.FlangeThickness, P.FlangeThickness2,
-                             Length, Angle);
-}
-
 // The height and the length of the element at a flange: 1 the stiffener, 2 the bracket.
 double ElementHeight(uint8_t Kind, const TPlate& Stiffener, const TPlate& Bracket)
 {
@@ -68,19 +50,6 @@ double ElementHeight(uint8_t Kind, const TPlate& Stiffener, const TPlate& Bracke
 double ElementLength(uint8_t Kind, const TPlate& Stiffener, const TPlate& Bracket)
 {
     return Kind == 1 ? Stiffener.Length : Kind == 2 ? Bracket.Length : 0;
-}
-
-// What a bracket's welds keep clear of its web: the root radius of a bracket cut from a
-// section, nothing for one welded from plates.
-double BracketRoot(const TBracket& B) { return B.BracketType == 0 ? B.Section->RootRadius : 0; }
-
-// The bracket element itself: cut from a rolled section with its root fillets, else welded.
-TDrawElement* AddBracket(TOpenGLForm& Form, const TBracket& B, double Angle)
-{
-    if (B.BracketType == 0 && B.Section->IsRolled())
-        return d3::AddBracketRolledWeb(Form, B.Length, B.Height, B.bf, B.Thickness, B.tf, B.Section->RootRadius, B.c,
-                                       Angle);
-    return d3::AddBracketWelded(Form, B.Length, B.Height, B.bf, B.Thickness, B.tf, B.c, Angle);
 }
 
 void AddUpperElement(TOpenGLForm& Form, const THalvuno& J, double X0, double Ztop)
@@ -183,20 +152,10 @@ void AddPlateAndBolts(TOpenGLForm& Form, const THalvuno& J, const TSceneLayout& 
     const double Lp = P.Length, Hp = P.Height, Tp = P.Thickness;
     At(Form.AddPlate(Lp, Hp, Tp), S.X0 - Tp / 2, -Lp / 2, -S.Lc / 2 + 50, 0, 0, 90);
 
-    const THalvunoBolts& G = *J.Bolts;
-    const TBolt& B = *G.Bolt;
-    double Z = Hp / 2 - G.A1;
-    for (size_t I = 0; I < G.Rows; ++I) {
-        if (I > 0) Z -= G.RowSpacings.GetItem(int32_t(I - 1));
-        std::vector<double> Ys{G.W1 / 2, -G.W1 / 2};
-        if (G.BoltsInRow.GetItem(int32_t(I)) == 4) {
-            Ys.push_back(G.W1 / 2 + G.W2);
-            Ys.push_back(-(G.W1 / 2 + G.W2));
-        }
-        for (const double Y : Ys)
-            Form.AddBolt3D(B.Diameter, B.HeadHeight, B.WidthAcrossCorners, Grip, S.X0 + B.HeadHeight, Y, Z)
-                ->SetRotation(0, 90, 0);
-    }
+    const TBolt& B = *J.Bolts->Bolt;
+    for (const auto& [Y, Z] : rigidscene::BoltPositions(*J.Bolts, Hp))
+        Form.AddBolt3D(B.Diameter, B.HeadHeight, B.WidthAcrossCorners, Grip, S.X0 + B.HeadHeight, Y, Z)
+            ->SetRotation(0, 90, 0);
 }
 
 void AddBeamWelds(TOpenGLForm& Form, const THalvuno& J, const TSceneLayout& S)
@@ -237,7 +196,7 @@ void Build(TOpenGLForm& Form, const THalvuno& J, bool AtWeb)
         AddColumnWebElements(Form, J, S);
     }
 
-    At(AddBeam(Form, Beam, S.Lb, A), S.X0, 0, S.Zb);
+    At(rigidscene::AddCutBeam(Form, Beam, S.Lb, A), S.X0, 0, S.Zb);
     if (J.TypeConnection == 0)
         AddPlateAndBolts(Form, J, S, J.Plate->Thickness + (AtWeb ? Col.WebThickness : Col.FlangeThickness2));
 

@@ -16,31 +16,6 @@ constexpr double Deg = std::numbers::pi / 180;
 class HalvunoSceneTest : public THalvunoSceneFixture
 {
 protected:
-    void ExpectPlaced(const TDrawElement* E, TVec Position, TVec Rotation, const std::string& What)
-    {
-        ExpectNear({E->X, E->Y, E->Z}, Position, What + " position");
-        ExpectNear({E->AngleX, E->AngleY, E->AngleZ}, Rotation, What + " rotation");
-    }
-    void ExpectBead(const TDrawElement* E, uint8_t Side, double Throat, double Length, double Angle, TVec Position,
-                    const std::string& What)
-    {
-        ASSERT_EQ(Kind(E), "Bead") << What;
-        auto* B = static_cast<const TDrawWeldSemiRigid*>(E);
-        EXPECT_EQ(B->Side, Side) << What;
-        EXPECT_NEAR(B->Throat, Throat, 1e-9) << What;
-        EXPECT_NEAR(B->Length, Length, 1e-9) << What;
-        EXPECT_NEAR(B->Angle, Angle, 1e-9) << What;
-        ExpectPlaced(E, Position, {0, 0, 0}, What);
-    }
-    void ExpectWeld(const TDrawElement* E, double Throat, double Length, TVec Position, TVec Rotation,
-                    const std::string& What)
-    {
-        ASSERT_EQ(Kind(E), "Weld") << What;
-        auto* W = static_cast<const TDrawWeld*>(E);
-        EXPECT_NEAR(W->Throat, Throat, 1e-9) << What;
-        EXPECT_NEAR(W->Length, Length, 1e-9) << What;
-        ExpectPlaced(E, Position, Rotation, What);
-    }
     std::string Label(const TDrawElement* E) { return static_cast<const TDrawText3D*>(E)->Text; }
 };
 
@@ -125,12 +100,12 @@ TEST_F(HalvunoSceneTest, NewJointAtTheColumnFlange)
     ExpectPlaced(E[14], {287, -72, 125.1}, {0, 0, 90}, "beam label");
     EXPECT_EQ(Label(E[14]), "IPE300 " + J->Beam->Material->GradeName);
 
-    ExpectBead(E[15], 0, 7, 150, 0, {170, -75, 125}, "over the upper flange");
-    ExpectBead(E[16], 1, 7, 56.45, 0, {170, -75, 114.3}, "under the upper flange, -y");
-    ExpectBead(E[17], 1, 7, 56.45, 0, {170, 18.55, 114.3}, "under the upper flange, +y");
-    ExpectBead(E[18], 0, 7, 56.45, 0, {170, -75, -164.3}, "over the lower flange, -y");
-    ExpectBead(E[19], 0, 7, 56.45, 0, {170, 18.55, -164.3}, "over the lower flange, +y");
-    ExpectBead(E[20], 1, 7, 150, 0, {170, -75, -175}, "under the lower flange");
+    ExpectBead(E[15], 0, 7, 150, 0, {170, -75, 125}, {0, 0, 0}, "over the upper flange");
+    ExpectBead(E[16], 1, 7, 56.45, 0, {170, -75, 114.3}, {0, 0, 0}, "under the upper flange, -y");
+    ExpectBead(E[17], 1, 7, 56.45, 0, {170, 18.55, 114.3}, {0, 0, 0}, "under the upper flange, +y");
+    ExpectBead(E[18], 0, 7, 56.45, 0, {170, -75, -164.3}, {0, 0, 0}, "over the lower flange, -y");
+    ExpectBead(E[19], 0, 7, 56.45, 0, {170, 18.55, -164.3}, {0, 0, 0}, "over the lower flange, +y");
+    ExpectBead(E[20], 1, 7, 150, 0, {170, -75, -175}, {0, 0, 0}, "under the lower flange");
     EXPECT_EQ(E[15]->FillColor, (TRGB{19, 20, 21}));
     ExpectWeld(E[21], 5, 248.6, {170, -3.55, 99.3}, {0, 90, 0}, "web weld -y");
     ExpectWeld(E[22], 5, 248.6, {170, 3.55, -149.3}, {-90, 90, -90}, "web weld +y");
@@ -220,9 +195,9 @@ TEST_F(HalvunoSceneTest, StiffenerAboveAndCutBracketBelow)
     const double Phi = std::atan(0.6) / Deg, CPhi = std::cos(std::atan(0.6));
     ExpectPlaced(E[19], {412, -64.5, -130 - 150 + 242 * 0.6 - 0.1}, {0, 180 - Phi, 90}, "bracket label");
     EXPECT_EQ(Label(E[19]), "IPE270 " + J->BracketLow->Section->Material->GradeName);
-    ExpectBead(E[20], 1, 5, 135, Phi, {170, -67.5, -280}, "under the bracket flange");
-    ExpectBead(E[21], 0, 5, 49.2, Phi, {170, -67.5, -280 + 10.2 / CPhi}, "over the bracket flange -y");
-    ExpectBead(E[22], 0, 5, 49.2, Phi, {170, 18.3, -280 + 10.2 / CPhi}, "over the bracket flange +y");
+    ExpectBead(E[20], 1, 5, 135, Phi, {170, -67.5, -280}, {0, 0, 0}, "under the bracket flange");
+    ExpectBead(E[21], 0, 5, 49.2, Phi, {170, -67.5, -280 + 10.2 / CPhi}, {0, 0, 0}, "over the bracket flange -y");
+    ExpectBead(E[22], 0, 5, 49.2, Phi, {170, 18.3, -280 + 10.2 / CPhi}, {0, 0, 0}, "over the bracket flange +y");
     const double Lweb = 150 - 20 - 25.2 / CPhi; // 100.612
     ExpectWeld(E[23], 5, Lweb, {170, -3.3, -150}, {0, 90, 0}, "bracket web weld -y");
     ExpectWeld(E[24], 5, Lweb, {170, 3.3, -280 + 25.2 / CPhi}, {-90, 90, -90}, "bracket web weld +y");

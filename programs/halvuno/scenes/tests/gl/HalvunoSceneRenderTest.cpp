@@ -62,6 +62,9 @@ TEST_P(HalvunoSceneRender, TheNewJointShowsItsMembersAtTheCentre)
     EXPECT_GT(Centre.red(), Centre.blue()) << Centre.name().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothColumnPositions, HalvunoSceneRender, ::testing::Values(uint8_t(0), uint8_t(1)));
+INSTANTIATE_TEST_SUITE_P(BothColumnPositions, HalvunoSceneRender, ::testing::Values(uint8_t(0), uint8_t(1)),
+                         [](const ::testing::TestParamInfo<uint8_t>& Info) {
+                             return std::string(Info.param ? "AtTheColumnWeb" : "AtTheColumnFlange");
+                         });
 
 } // namespace

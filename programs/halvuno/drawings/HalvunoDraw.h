@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "CheckInput.h"
 #include "Halvuno.h"
+#include "HalvunoGeometry.h"
 #include "Sheet.h"
 
 namespace ui::draw2d {
@@ -42,14 +42,11 @@ struct TViewOrigins
 };
 TViewOrigins ViewOrigins(const THalvuno& Joint);
 
-// What the views cannot show: a slope of 90 degrees or more, a present flange element without
-// length or height or with its chamfer not below its height, a beam without positive sizes.
-std::vector<TCalculationInputProblem> DrawingProblems(const THalvuno& Joint);
-
 // The whole sheet: when the drawing colours are solid the fill routines of the four views of
 // the joint's family at their origins, then always the outline routines; the margin lines and
-// the category title. Neither clears the sheet nor resets its extents. A joint with drawing
-// problems throws TCalculationInputError with all of them before anything is added.
+// the category title. Neither clears the sheet nor resets its extents. A joint with
+// DrawnGeometryProblems throws TCalculationInputError with all of them before anything is
+// added.
 void DrawConnection(Sheet& Form, THalvuno& Joint);
 void DrawConnection(ui::draw2d::TViewForm& Form, THalvuno& Joint);
 ui::draw2d::SheetComposer ConnectionComposer(THalvuno& Joint);

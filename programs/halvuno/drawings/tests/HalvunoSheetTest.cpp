@@ -259,8 +259,18 @@ TEST_F(HalvunoSheet, RefusesWhatItCannotShow)
         ASSERT_EQ(E.Problems.size(), 2u);
         EXPECT_EQ(E.Problems[0].Field, "Angle");
         EXPECT_EQ(E.Problems[1].Field, "BracketLow.Length");
+        EXPECT_EQ(E.Problems[1].Symbol, "l{bl}");
     }
     EXPECT_EQ(S->Elements().size(), 0u);
+    // A stiffener whose chamfer takes its whole height.
+    J->Angle = 0;
+    J->ElementFlangeLower = 0;
+    J->ElementFlangeUpper = 1;
+    J->StiffUp->SetCut(J->StiffUp->Height);
+    const auto Problems = DrawnGeometryProblems(*J);
+    ASSERT_EQ(Problems.size(), 1u);
+    EXPECT_EQ(Problems[0].Field, "StiffUp.c");
+    EXPECT_EQ(Problems[0].ReasonId, inputtext::ChamferNotBelowHeight);
 }
 
 // Every variant draws finite coordinates, and every fill lies under the same outline.

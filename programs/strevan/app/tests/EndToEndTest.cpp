@@ -18,7 +18,7 @@
 
 #include "AboutForm.h"
 #include "BeamToGirderFrame.h"
-#include "FormReadBack.h"
+#include "QuorlinReadBack.h"
 #include "StiffenerFrame.h"
 #include "BeamToGirderColumn.h"
 #include "BeamToGirderFrame.h"
@@ -324,8 +324,8 @@ formtest::TReadBack StrevanTable(strevan::TBeamToGirderFrame& F, const TBeamToGi
     Table.Edit(S.CutEdgeNumEdit, "stiffener.c_s", C.Stiffener->Snip4);
     Table.Material(*S.MaterialUserFrame, "stiffener", *C.Stiffener->Material);
     Table.Bolts(*S.BoltsWeldsFrame, "stiffener bolts", *C.StiffenerBolts, *C.StiffenerWeld);
-    Table.FinPlate(*F.ToPlateFrame, C);
-    Table.Angles(*F.ToAnglesFrame, C);
+    formtest::FinPlate(Table, *F.ToPlateFrame, C);
+    formtest::Angles(Table, *F.ToAnglesFrame, C);
     return Table;
 }
 

@@ -79,28 +79,7 @@ TProgramProfile PekoralProfile()
         return std::make_unique<TPekoralNoteEC3>(*EC3, V.ShortData, V.ShortWarnings, V.ShortResults);
     };
 
-    Profile.ReadFactors = [](const TConnection& Connection) -> std::optional<TPartialFactors> {
-        const auto* EC3 = dynamic_cast<const TPekoralEC3*>(&Connection);
-        if (!EC3)
-            return std::nullopt;
-        TPartialFactors F;
-        F.GammaM0 = EC3->GammaM0;
-        F.GammaM1 = EC3->GammaM1;
-        F.GammaM2 = EC3->GammaM2;
-        F.GammaM3 = EC3->GammaM3;
-        F.GammaM3ser = EC3->GammaM3ser;
-        return F;
-    };
-    Profile.WriteFactors = [](TConnection& Connection, const TPartialFactors& F) {
-        auto* EC3 = dynamic_cast<TPekoralEC3*>(&Connection);
-        if (!EC3)
-            return;
-        EC3->GammaM0 = F.GammaM0;
-        EC3->GammaM1 = F.GammaM1;
-        EC3->GammaM2 = F.GammaM2;
-        EC3->GammaM3 = F.GammaM3;
-        EC3->GammaM3ser = F.GammaM3ser;
-    };
+    SetFieldFactorHooks<TPekoralEC3>(Profile);
     // One message: the heading and a line per refused field, in the user-interface language.
     Profile.ValidateForCalculation = [](const TConnection& Connection) {
         std::vector<std::string> Texts = InputProblems<TPekoralPN90>(Connection);

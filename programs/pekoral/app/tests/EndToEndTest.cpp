@@ -2,13 +2,13 @@
 // scene and axial loads dialog, under the offscreen platform with a temporary home, settings
 // file and report folder. Every modal dialog runs through the recording services, whose script
 // plays the user.
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QTabWidget>
 #include <QTest>
 #include <cmath>
@@ -131,18 +131,6 @@ protected:
     TPekoral& Joint() { return dynamic_cast<TPekoral&>(Form->Session().Connection()); }
     pekoral::TBarConnectionFrame& Frame() { return dynamic_cast<pekoral::TBarConnectionFrame&>(*Form->Frame()); }
     std::string Title() const { return Form->windowTitle().toStdString(); }
-    std::string BoxTexts() const
-    {
-        std::string All;
-        for (const auto& Box : Fake.Boxes)
-            All += Box.Text.toStdString() + "\n";
-        return All;
-    }
-    // The report as the browser reads it (the page is written in ISO-8859-2).
-    QString Note() const
-    {
-        return QStringDecoder("ISO-8859-2").decode(QByteArray::fromStdString(formtest::FileBytes(Root / "notes" / "Note.html")));
-    }
     fs::path SaveAs(const std::string& Name)
     {
         NextFile = Root / Name;
@@ -661,4 +649,75 @@ TEST_F(TPekoralEndToEnd, DISABLED_WriteSample)
     Form->SaveAsItem->trigger();
     EXPECT_TRUE(fs::exists(Sample));
     EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+}
+
+// The command-line open leaves the derived geometry as the file holds it; the menu open
+// derives it (the bar weld's length from the connected leg).
+TEST_F(TPekoralEndToEnd, OnlyTheMenuOpenDerivesTheGeometry)
+{
+    Start(CodePN90);
+    Joint().BarJointKind = jkWelds;
+    Joint().BarWelds->Length = 999;
+    const fs::path Project = SaveAs("welded.pkr");
+    ASSERT_TRUE(fs::exists(Project)) << BoxTexts();
+    Stop();
+
+    Start(CodePN90, {Project.string()});
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    EXPECT_EQ(Joint().BarWelds->Length, 999.0);
+    NextFile = Project;
+    Form->OpenItem->trigger();
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    EXPECT_EQ(Joint().BarWelds->Length, Joint().Diagonal->ConnectedLegWidth());
+    EXPECT_NE(Joint().BarWelds->Length, 999.0);
+}
+
+// Every text of the window and its three tabs is in the work language (no Polish letter in the
+// English window) and shows whole in its control at the default font.
+TEST_F(TPekoralEndToEnd, EveryTextOfTheWindowIsInItsLanguageAndFits)
+{
+    const QString PolishLetters = QString::fromUtf8("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
+    for (const int Language : {0, 1})
+    {
+        SCOPED_TRACE(Language == 0 ? "Polish" : "English");
+        Start({}, "[Lang]\nWork=" + std::to_string(Language) + "\n");
+        QStringList Texts;
+        for (int Tab = 0; Tab < Frame().MainTabControl->count(); ++Tab)
+        {
+            Frame().MainTabControl->setCurrentIndex(Tab);
+            QApplication::processEvents();
+            Texts << Frame().MainTabControl->tabText(Tab);
+            for (QLabel* Label : Form->findChildren<QLabel*>())
+            {
+                if (!Label->isVisibleTo(Form.get()) || Label->text().isEmpty() || Label->wordWrap())
+                    continue;
+                // The chord frame's offset label has no dialog string of its own yet: it stays
+                // Polish in both languages.
+                if (Label != Frame().MainElementConstructionFrame->MoveLabel)
+                    Texts << Label->text();
+                EXPECT_LE(Label->fontMetrics().horizontalAdvance(Label->text()), Label->contentsRect().width())
+                    << Label->objectName().toStdString() << " \"" << Label->text().toStdString() << "\"";
+            }
+            for (QAbstractButton* Button : Form->findChildren<QAbstractButton*>())
+            {
+                if (!Button->isVisibleTo(Form.get()) || Button->text().isEmpty())
+                    continue;
+                Texts << Button->text();
+                const int Indicator = qobject_cast<QPushButton*>(Button) ? 8 : 20;
+                EXPECT_LE(Button->fontMetrics().horizontalAdvance(Button->text()) + Indicator, Button->width())
+                    << Button->objectName().toStdString() << " \"" << Button->text().toStdString() << "\"";
+            }
+        }
+        for (QAction* Item : Form->findChildren<QAction*>())
+            Texts << Item->text();
+        if (Language == 1)
+        {
+            for (const QString& Text : Texts)
+                for (const QChar Letter : PolishLetters)
+                {
+                    EXPECT_FALSE(Text.contains(Letter)) << Text.toStdString();
+                }
+        }
+        Stop();
+    }
 }

@@ -13,7 +13,6 @@
 #include <QTest>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -421,22 +420,19 @@ TEST_F(TPekoralEndToEnd, ProjectFilesRoundTripAndRefuseDamage)
     EXPECT_EQ(formtest::FirstDifference(formtest::FileBytes(Project), Bytes), "same");
     Stop();
     Options.ProjectWriter = nullptr;
-    Fake.Boxes.clear();
+}
 
-    // Saving over the file in a folder that cannot be written: the same.
+// Saving over a project in a folder that cannot be written: the old bytes stay, one message.
+TEST_F(TPekoralEndToEnd, SaveIntoAReadOnlyFolderKeepsTheOldFile)
+{
     if (geteuid() == 0)
-    {
-        std::cout << "[  SKIPPED ] the read-only folder: root writes anyway\n";
-        return;
-    }
+        GTEST_SKIP() << "root writes into a read-only folder anyway";
     Start(CodeEC3);
     const fs::path Locked = Root / "locked";
     fs::create_directory(Locked);
-    const fs::path Kept = Locked / "kept.pkr";
-    fs::copy_file(Project, Kept);
-    NextFile = Kept;
-    Form->OpenItem->trigger();
-    Fake.Boxes.clear();
+    const fs::path Kept = SaveAs("locked/kept.pkr");
+    ASSERT_TRUE(fs::exists(Kept)) << BoxTexts();
+    const std::string Bytes = formtest::FileBytes(Kept);
     fs::permissions(Locked, fs::perms::owner_read | fs::perms::owner_exec);
     Joint().Alpha = 61;
     Form->SaveItem->trigger();

@@ -82,6 +82,18 @@ void AddFrameAndTitle(Sheet& Form, double Margin, double TopMargin, double Title
     Form.AddText(TextsColor(), Title, (MaxX - MinX) * 0.5, MaxY + TitleAbove);
 }
 
+void AddFrameAndTitleAtLeft(Sheet& Form, double LeftMargin, const std::string& Title)
+{
+    const auto& S = Form.Settings;
+    const double MinX = S.MinX, MaxX = S.MaxX, MinY = S.MinY, MaxY = S.MaxY;
+    const TColor Back = BackgroundColor();
+    Form.AddLine(Back, 0, MinX - LeftMargin, MinY - 25, MinX - LeftMargin, MaxY + 25);
+    Form.AddLine(Back, 0, MaxX + 25, MinY - 25, MaxX + 25, MaxY + 25);
+    Form.AddLine(Back, 0, MinX - 25, MinY - 25, MaxX + 25, MinY - 25);
+    Form.AddLine(Back, 0, MinX - 25, MaxY + 25, MaxX + 25, MaxY + 25);
+    Form.AddText(TextsColor(), Title, MinX + 5, MaxY + 20);
+}
+
 TColor BorderColor()
 {
     return DrawColors->BorderColor;

@@ -83,6 +83,11 @@ struct TPass
 // sheets have always placed it. The extents are read once, before the frame; an empty sheet
 // gets neither.
 void AddFrameAndTitle(Sheet& Form, double Margin, double TopMargin, double TitleAbove, const std::string& Title);
+// The frame of the sheets whose title stands at their left: the left line LeftMargin outside
+// the extents, the other three 25 (the horizontal ones from 25 left of the extents to 25 right
+// of them), then the title in the text colour 5 in from the left edge and 20 above the extents.
+// The extents are read once, before the frame.
+void AddFrameAndTitleAtLeft(Sheet& Form, double LeftMargin, const std::string& Title);
 
 // ---- Sections by family --------------------------------------------------
 

@@ -38,21 +38,6 @@ void CheckAngles(const TBeam2Beam& J)
                                         std::to_string(J.Angles[i]));
 }
 
-// The sheet's frame: the extents are read once; the invisible margin lines keep 35 mm free on
-// the left and 25 mm on the other sides when the sheet is fitted, and the title stands 20 mm
-// above the views, 5 mm in from their left edge.
-void AddFrame(Sheet& Form, const std::string& Title)
-{
-    const auto& S = Form.Settings;
-    const double MinX = S.MinX, MaxX = S.MaxX, MinY = S.MinY, MaxY = S.MaxY;
-    const auto Back = ui::draw2d::BackgroundColor();
-    Form.AddLine(Back, 0, MinX - 35, MinY - 25, MinX - 35, MaxY + 25);
-    Form.AddLine(Back, 0, MaxX + 25, MinY - 25, MaxX + 25, MaxY + 25);
-    Form.AddLine(Back, 0, MinX - 25, MinY - 25, MaxX + 25, MinY - 25);
-    Form.AddLine(Back, 0, MinX - 25, MaxY + 25, MaxX + 25, MaxY + 25);
-    Form.AddText(ui::draw2d::TextsColor(), Title, MinX + 5, MaxY + 20);
-}
-
 } // namespace
 
 double PlateReach(const TBeam2Beam& J)
@@ -146,7 +131,8 @@ void DrawConnection(Sheet& Form, const TBeam2Beam& J)
     DrawSideView(0, Form, J, LeftX, 50);
     DrawSideView(1, Form, J, RightX, 50);
 
-    AddFrame(Form, J.CategoryText());
+    // 35 mm free on the left of the fitted sheet, 25 on the other sides.
+    ui::draw2d::AddFrameAndTitleAtLeft(Form, 35, J.CategoryText());
 }
 
 void DrawConnection(ui::draw2d::TViewForm& Form, const TBeam2Beam& J)

@@ -215,6 +215,10 @@ TEST_F(DorveskClient, Mappings)
     ASSERT_GE(Low.size(), 3u);
     EXPECT_EQ(Low[1], "BracketLowRight.BracketType 1");
     EXPECT_EQ(Low[2].rfind("BracketLowRight.lb", 0), 0u);
+    // A bracket welded from plates still sends the root radius of its (unused) section.
+    J->LowerBrackets[1]->Section->SetRootRadius(21);
+    Run();
+    EXPECT_TRUE(Has("BracketLowRight.rb 21"));
     const auto Up = From(Fake.Log.Calls, "BracketUpLeft");
     ASSERT_GE(Up.size(), 3u);
     EXPECT_EQ(Up[1], "BracketUpLeft.BracketType 0");

@@ -47,19 +47,12 @@ protected:
     }
 };
 
-// The default PN-90 joint: one finite ratio, the server's own, growing with the forces. Runs
-// once the server calculates this joint by PN-90; until then the server answers E_NOTIMPL.
+// The default PN-90 joint: one finite ratio, the server's own, growing with the forces.
 TEST_F(DorveskRealServer, PN90RatioIsTheServersMaxRatio)
 {
     TBeam2BeamPN90 J(ServerCalculatorFactory());
     Forces(J, 1);
-    double Ratio = 0;
-    try {
-        Ratio = Run(J);
-    } catch (const vcom::ComError& E) {
-        if (E.Result() == vcom::E_NOTIMPL) GTEST_SKIP() << "the server's PN-90 beam-to-beam check: " << E.what();
-        throw;
-    }
+    const double Ratio = Run(J);
     ASSERT_EQ(J.Results->Ratios.size(), 1u);
     EXPECT_TRUE(std::isfinite(Ratio));
     EXPECT_GT(Ratio, 0);

@@ -88,6 +88,8 @@ void AddFrameAndTitle(Sheet& Form, double Margin, double TopMargin, double Title
 // of them), then the title in the text colour 5 in from the left edge and 20 above the extents.
 // The extents are read once, before the frame.
 void AddFrameAndTitleAtLeft(Sheet& Form, double LeftMargin, const std::string& Title);
+// The four margin lines alone, as AddFrameAndTitle draws them; an empty sheet gets none.
+void AddMargins(Sheet& Form, double Margin, double TopMargin);
 
 // ---- Sections by family --------------------------------------------------
 

@@ -14,6 +14,7 @@
 
 #include "ColumnFrames.h"
 #include "DialogStrings.h"
+#include "FrameControls.h"
 #include "Global.h"
 #include "IndexLabel.h"
 #include "LumavetColumn.h"
@@ -32,14 +33,11 @@ namespace {
 constexpr uint16_t sNoPlateLeft = 9530;
 constexpr uint16_t sNotchTooDeep = 9531;
 
+// The level and notch fields take up to four characters.
 ui::TNumEdit* MakeEdit(QWidget* Parent, ui::TNumType Type, bool PositiveOnly, const char* FieldName, double Start)
 {
-    auto* Edit = new ui::TNumEdit(Parent);
-    Edit->NumType = Type;
-    Edit->SetPositiveOnly(PositiveOnly);
-    Edit->SetFieldName(QString::fromUtf8(FieldName));
+    ui::TNumEdit* Edit = halvuno::MakeNumEdit(Parent, Type, FieldName, PositiveOnly, Start);
     Edit->setMaxLength(4);
-    Edit->SetValue(Start);
     return Edit;
 }
 

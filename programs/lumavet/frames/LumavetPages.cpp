@@ -16,6 +16,7 @@
 #include "BoltsGroup.h"
 #include "Connection.h"
 #include "DiameterClassBoltFrame.h"
+#include "FrameControls.h"
 #include "DialogStrings.h"
 #include "Global.h"
 #include "HoleTypesForm.h"
@@ -30,22 +31,13 @@ namespace lumavet {
 
 namespace {
 
+// The page fields refuse 0 and less, as the plate page's do.
 ui::TNumEdit* MakeEdit(QWidget* Parent, ui::TNumType Type, const char* FieldName, double Start)
 {
-    auto* Edit = new ui::TNumEdit(Parent);
-    Edit->NumType = Type;
-    Edit->SetPositiveOnly(true);
-    Edit->SetFieldName(QString::fromUtf8(FieldName));
-    Edit->SetValue(Start);
-    return Edit;
+    return halvuno::MakeNumEdit(Parent, Type, FieldName, true, Start);
 }
 
-ui::TIndexLabel* MakeIndexLabel(QWidget* Parent, const char* Caption)
-{
-    auto* Label = new ui::TIndexLabel(Parent);
-    Label->SetCaption(QString::fromUtf8(Caption));
-    return Label;
-}
+using halvuno::MakeIndexLabel;
 
 QString Length(double Value)
 {

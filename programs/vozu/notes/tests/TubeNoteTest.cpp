@@ -19,35 +19,6 @@
 
 namespace {
 
-void Member(TProfile& P, double h, double b, double t)
-{
-    SetRHS(P, h, b, t);
-    SetYield(P, 355);
-    P.Material->E = 210000;
-}
-
-void JointB(TTube& J)
-{
-    Member(*J.Chord, 200, 150, 8);
-    for (auto& B : J.Braces)
-        Member(*B, 140, 140, 6);
-    J.JointType = jtT;
-    ClearForces(J);
-    J.TubeLoads().N3 = -400e3;
-}
-
-void WorkedT(TTube& J)
-{
-    SetCHS(*J.Chord, 168.3, 8);
-    SetYield(*J.Chord, 355);
-    for (auto& B : J.Braces) {
-        SetCHS(*B, 88.9, 4);
-        SetYield(*B, 355);
-    }
-    J.JointType = jtT;
-    ClearForces(J);
-}
-
 // The default K joint in S235 with a 5 mm chord wall (h0/t0 30, inside the range of validity):
 // RHS 150x100x5 chord, RHS 90x50x5 braces at 45 degrees.
 void DefaultK(TTube& J)
@@ -57,17 +28,6 @@ void DefaultK(TTube& J)
     SetYield(*J.Chord, 235);
     for (auto& B : J.Braces)
         SetYield(*B, 235);
-}
-
-// The worked K gap on the round chord: braces 88.9x4 at 45 degrees, g 20 leading.
-void WorkedK(TTube& J)
-{
-    WorkedT(J);
-    J.JointType = jtK;
-    J.SetLeadParameter(lpGap);
-    J.SetGap(20);
-    J.TubeLoads().N1 = -100e3;
-    J.TubeLoads().N2 = 100e3;
 }
 
 std::string H(uint8_t Quantity, double Value) { return Units->FormatWithUnitHtml(Quantity, Value); }
@@ -367,7 +327,7 @@ TEST_F(TubeNote, TransitionChaptersFollowTheRecord)
         SCOPED_TRACE(Row.b);
         TTubeEC3 J;
         JointB(J);
-        Member(*J.Braces[2], 140, Row.b, 6);
+        Member(*J.Braces[2], 140, Row.b, 6, 355);
         J.Calculate();
         EXPECT_EQ(J.Results->TransitionN[2].Computed, Row.Chapters == 1);
         EXPECT_EQ(Count(Results(J), Chapter(3026)), Row.Chapters);
@@ -378,7 +338,7 @@ TEST_F(TubeNote, TransitionChaptersFollowTheRecord)
     X.JointType = jtX;
     X.Angles = {90, 90, 90};
     for (auto& B : X.Braces)
-        Member(*B, 135, 135, 6);
+        Member(*B, 135, 135, 6, 355);
     X.TubeLoads().N1 = X.TubeLoads().N2 = -200e3;
     X.Calculate();
     const std::string P = Results(X);

@@ -13,6 +13,7 @@
 #include "WindowFixture.h"
 
 using namespace reportwindow;
+using windowtest::ImageOf;
 
 namespace {
 
@@ -30,16 +31,6 @@ protected:
         TWindowFixture::TearDown();
     }
 };
-
-QImage ImageOf(const QVariant& Resource)
-{
-    QImage Image = Resource.value<QImage>();
-    if (Image.isNull())
-        Image = Resource.value<QPixmap>().toImage();
-    if (Image.isNull())
-        Image = QImage::fromData(Resource.toByteArray());
-    return Image;
-}
 
 } // namespace
 

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <numbers>
 #include <stdexcept>
 
 #include "BoltsGroup.h"
 #include "GeometryMessages.h"
 #include "Global.h"
+#include "Numbers.h"
 #include "Plate.h"
 #include "Profile.h"
 #include "RatioMarks.h"
@@ -97,6 +99,30 @@ void TConnectionNote::WriteForceLines(const std::string& NLine, const std::strin
     if (!MLine.empty()) {
         Note.AddTextRes(68);
         Note.AddFormula(MLine);
+    }
+}
+
+void TConnectionNote::WriteAxisForces(const std::string& Index, const std::string& AngleSymbol, double N, double V,
+                                      double M, double Angle, bool WriteN, bool WriteV, bool WriteM)
+{
+    const double Radians = Angle * std::numbers::pi / 180;
+    const double s = std::sin(Radians), c = std::cos(Radians);
+    const std::string a = WithUnitHtml(qAngle, Angle);
+    if (WriteN) {
+        Note.AddTextRes(54);
+        Note.AddFormula(Format("N{0} = N{%s}*cos(%s) + V{%s}*sin(%s) = %s*cos(%s) + %s*sin(%s) = %s", Index,
+                               AngleSymbol, Index, AngleSymbol, WithUnitHtml(qForce, N), a, WithUnitHtml(qForce, V), a,
+                               WithUnitHtml(qForce, N * c + V * s)));
+    }
+    if (WriteV) {
+        Note.AddTextRes(55);
+        Note.AddFormula(Format("V{0} = -N{%s}*sin(%s) + V{%s}*cos(%s) = -(%s)*sin(%s) + %s*cos(%s) = %s", Index,
+                               AngleSymbol, Index, AngleSymbol, WithUnitHtml(qForce, N), a, WithUnitHtml(qForce, V), a,
+                               WithUnitHtml(qForce, -N * s + V * c)));
+    }
+    if (WriteM) {
+        Note.AddTextRes(68);
+        Note.AddFormula(Format("M{0} = M{%s}= %s", Index, WithUnitHtml(qMoment, M)));
     }
 }
 

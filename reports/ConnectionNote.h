@@ -97,6 +97,11 @@ public:
     // WritePlateTable with one dimension, "t" with Suffix as subscript, and the material rows.
     void WriteThicknessTable(uint16_t TitleId, double Thickness, const std::string& Suffix,
                              TSteelMaterial& Material, uint16_t PictureId);
+    // The forces of a beam inclined at Angle (degrees) resolved into its axes, each switched
+    // line after its label (note strings 54, 55, 68): N0 = N·cos + V·sin, V0 = −N·sin + V·cos,
+    // M0 = M. Index names the load case in the symbols ("d", "k"), AngleSymbol the angle ("@a").
+    void WriteAxisForces(const std::string& Index, const std::string& AngleSymbol, double N, double V, double M,
+                         double Angle, bool WriteN, bool WriteV, bool WriteM);
     // The three-row table of a load case: report texts 54, 55, 56, the symbols (formula
     // mark-up), the values and their units, and the picture spanning the rows.
     void WriteLoadsTable(const char* NSymbol, const char* VSymbol, const char* MSymbol, double N, double V, double M,

@@ -635,15 +635,21 @@ void THTMLNote::AddImage(const std::string& Source)
 }
 
 void THTMLNote::AddTitleTable(const std::string& ProgramName, uint16_t TitleId, uint16_t PictureId,
-                              double MaxRatio, const std::string& CodeName)
+                              double MaxRatio, const std::string& CodeName, const std::optional<TVerdict>& Given)
 {
     const std::string Picture = ImageTag("VedoBmp", PictureId);
-    const uint16_t VerdictId = std::isnan(MaxRatio) ? IncompletePicture : IsPassedRatio(MaxRatio) ? 643 : 644;
+    const uint16_t VerdictId = Given                ? Given->PictureId
+                               : std::isnan(MaxRatio) ? IncompletePicture
+                               : IsPassedRatio(MaxRatio) ? 643
+                                                         : 644;
     const std::string Verdict = ImageTag(LibraryName, VerdictId);
+    std::string Title = ToIso88592(LoadNoteString(TitleId));
+    if (Given)
+        Title += "<br>" + ToIso88592(Given->Line);
     Add("<table border=\"1\" width=\"100%\">");
     Add("<tr>");
     Add("<td width=\"15%\" align=center>" + Picture + "</td>");
-    Add("<td class= \"tittle\" width=\"60%\" align=center>" + ToIso88592(LoadNoteString(TitleId)) + "</td>");
+    Add("<td class= \"tittle\" width=\"60%\" align=center>" + Title + "</td>");
     Add("<td  rowspan=\"2\">" + LoadNoteString(213) + ":  " + RatioText(MaxRatio) + "</td>");
     Add("<td  rowspan=\"2\" align=center>" + Verdict + "</td>");
     // The first row stays open: the page has always been written so, and browsers close it.

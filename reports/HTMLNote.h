@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,8 +122,16 @@ public:
     // The title block with the verdict picture of the largest ratio: the tick (643) when it
     // passes, the cross (644) when it fails, and for "not computed" (NaN) the incomplete
     // picture (9400): a check that could not be computed is neither passed nor failed.
+    // A Verdict, when given, takes the place of the ratio's picture and adds its line under
+    // the title: a check that is not complete is neither passed nor failed, whatever its
+    // largest computed ratio. Without one the table is the same byte for byte.
+    struct TVerdict
+    {
+        uint16_t PictureId = 0;
+        std::string Line; // a report text, as the title is written
+    };
     void AddTitleTable(const std::string& ProgramName, uint16_t TitleId, uint16_t PictureId, double MaxRatio,
-                       const std::string& CodeName);
+                       const std::string& CodeName, const std::optional<TVerdict>& Verdict = std::nullopt);
 
     // Status 0 passed (green), 1 failed (red), 2 warning (yellow), 3 blue, 4 orange; any other
     // status throws std::invalid_argument. RatioText is copied unchanged.

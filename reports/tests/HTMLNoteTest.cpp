@@ -706,3 +706,30 @@ TEST_F(HTMLNoteTest, HeadingTextHasNoNumberNoAnchorAndNoteBitmapsComeFromTheWrit
     EXPECT_EQ(Note.SaveNoteBitmap(1216), "./imgVedoBmp_1216.bmp");
     EXPECT_EQ(ReadFile(NotesDir / "imgVedoBmp_1216.bmp"), std::string("BM\xC0\x04", 4)); // 1216 = 0x04C0
 }
+
+// A check that is not complete shows its own verdict and the line that says what is missing,
+// whatever its largest computed ratio; without a verdict the table is the one above.
+TEST_F(HTMLNoteTest, TitleTableWithAVerdictOfItsOwn)
+{
+    static_cast<TMemoryLibrary*>(BitmapLib.get())->Pictures[9820] = PictureBytes(9820);
+    THTMLNote Plain("VedoBmp");
+    THTMLNote Same("VedoBmp");
+    const auto Without = Appended(Plain, [&] { Plain.AddTitleTable("Prog", 10, 441, 0.6594, "EC3"); });
+    const auto Unset = Appended(Same, [&] { Same.AddTitleTable("Prog", 10, 441, 0.6594, "EC3", std::nullopt); });
+    EXPECT_EQ(Without, Unset);
+    EXPECT_NE(Without[5].find("_643.bmp"), std::string::npos);
+
+    THTMLNote Note("VedoBmp");
+    const auto Rows = Appended(Note, [&] {
+        Note.AddTitleTable("Prog", 10, 441, 0.6594, "EC3",
+                           THTMLNote::TVerdict{9820, "incomplete, not computed: the tension zone"});
+    });
+    ASSERT_EQ(Rows.size(), Without.size());
+    EXPECT_EQ(Rows[3], "<td class= \"tittle\" width=\"60%\" align=center>Bolts<br>incomplete, not computed: the "
+                       "tension zone</td>");
+    EXPECT_EQ(Rows[4], "<td  rowspan=\"2\">Largest ratio:  0.66</td>");
+    EXPECT_EQ(Rows[5], "<td  rowspan=\"2\" align=center><img src=\"./imgVedoBmp_9820.bmp\"/></td>");
+    for (size_t i = 0; i < Rows.size(); ++i)
+        if (i != 3 && i != 5)
+            EXPECT_EQ(Rows[i], Without[i]) << i;
+}

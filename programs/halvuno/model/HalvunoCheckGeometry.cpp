@@ -111,23 +111,9 @@ void THalvunoPN90::CheckGeometry()
         // on a bound belongs to no zone.
         bool Done[4] = {false, false, false, false};
         ForEachRow(*this, H, [&](double x) {
-            int Zone = -1;
-            double Value = 0;
-            if (x > H - T / 2) {
-                Zone = 0;
-                Value = x - H;
-            } else if (H / 2 < x && x < H - T / 2) {
-                Zone = 1;
-                Value = H - T - x;
-            } else if (T / 2 < x && x < H / 2) {
-                Zone = 2;
-                Value = x - T;
-            } else if (x < T / 2) {
-                Zone = 3;
-                Value = std::abs(x);
-            }
-            if (Zone >= 0 && !Done[Zone])
-                Done[Zone] = CheckMinDistance("a", static_cast<uint16_t>(7 + Zone), Value);
+            const TRowZone Z = EndPlateRowZonePN90(x, H, T);
+            if (Z.Zone >= 0 && !Done[Z.Zone])
+                Done[Z.Zone] = CheckMinDistance("a", static_cast<uint16_t>(7 + Z.Zone), Z.Distance);
         });
         CheckMinDistance("a", 11, (B.W1 - Beam->WebThickness) / 2);
         if (ElementFlangeUpper == 1)

@@ -196,19 +196,15 @@ void TConnectionNote::WriteResults()
     Note.AddBreak();
 }
 
-void TConnectionNote::WriteBoltData(const TBoltsGroup& Group)
+void WriteBoltClassRows(THTMLNote& Note, const TBolt& Bolt, bool Short)
 {
-    if (!Group.Bolt) throw std::invalid_argument("TConnectionNote::WriteBoltData: the bolt group has no bolt");
-    TBolt& Bolt = *Group.Bolt;
-    const auto* BoltPN90 = dynamic_cast<const TBoltPN90*>(&Bolt);
-
     // A user bolt (class 17) carries a name of its user's choosing.
     if (Bolt.ClassIndex == 17)
         Note.AddDataTextRow(LoadNoteString(250), EscapeHtml(Bolt.Name), qFactor, 251, "");
     else
         Note.AddDataTextRow(LoadNoteString(240), EscapeHtml(Bolt.Name), qFactor, 42, "");
-    if (!ShortData) {
-        if (BoltPN90) {
+    if (!Short) {
+        if (const auto* BoltPN90 = dynamic_cast<const TBoltPN90*>(&Bolt)) {
             Note.AddDataRow("R{e}", qStress, BoltPN90->Re, 45, "");
             Note.AddDataRow("R{m}", qStress, BoltPN90->Rm, 216, "");
         } else {
@@ -218,6 +214,14 @@ void TConnectionNote::WriteBoltData(const TBoltsGroup& Group)
         }
     }
     Note.AddDataRow("d", qLength, Bolt.Diameter, 43, "");
+}
+
+void TConnectionNote::WriteBoltData(const TBoltsGroup& Group)
+{
+    if (!Group.Bolt) throw std::invalid_argument("TConnectionNote::WriteBoltData: the bolt group has no bolt");
+    TBolt& Bolt = *Group.Bolt;
+    const auto* BoltPN90 = dynamic_cast<const TBoltPN90*>(&Bolt);
+    WriteBoltClassRows(Note, Bolt, ShortData);
     if (ShortData) return;
 
     Note.AddDataRow("d{0}", qLength, Bolt.HoleDiameter(), 44, "");

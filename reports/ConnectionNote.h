@@ -19,6 +19,7 @@
 
 #include "HTMLNote.h"
 
+class TBolt;
 class TBoltsGroup;
 class TError;
 class TGeometryMessages;
@@ -35,6 +36,10 @@ const char* RelationMarkup(uint8_t Relation);
 // check was computed; when some could not be (NaN) and none of the others failed, "not
 // computed" (NaN, the incomplete verdict); a failed check fails the title either way.
 double TitleRatio(const std::vector<double>& Ratios);
+
+// The first rows of a bolt's data: its class (or a user bolt's name), its two strengths by the
+// names of its code unless Short, its diameter.
+void WriteBoltClassRows(THTMLNote& Note, const TBolt& Bolt, bool Short);
 
 class TConnectionNote
 {

@@ -279,6 +279,21 @@ TEST_F(CalculateCases, EnRatioListFollowsTheJoints)
     }
 }
 
+TEST_F(CalculateCases, EnCategoryCKeepsTheNetSectionOfThePlateBelowYield)
+{
+    // Category C adds N_net,Rd = A_net*f_y/gamma_M0 = 860*235 = 202.10 kN, below N_u,Rd =
+    // 222.91 kN: the upper plate's 126.264 kN gives 0.6248; the lower plate in compression
+    // keeps its gross N_c,Rd = 305.50 kN.
+    auto C = Fixture<TMendritEC3>();
+    C->Category = 2;
+    C->Calculate();
+    const TResultsMendritEC3& R = *C->Results;
+    EXPECT_NEAR(R.UpperPlateNetSectionEC3(0).N_t_Rd, 202100, 1e-6);
+    EXPECT_NEAR(R.UpperPlateNetSectionEC3(0).Ratio, 126264 / 202100.0, 5e-4);
+    EXPECT_NEAR(R.LowerPlateNetSectionEC3(0).N_t_Rd, 305500, 1e-6);
+    EXPECT_NEAR(R.LowerPlateNetSectionEC3(0).Ratio, 126264 / 305500.0, 5e-4);
+}
+
 TEST_F(CalculateCases, EnWeldedWebTakesTheWholeAxialForce)
 {
     // Two web plates welded: each plate's weld check receives f*N = 0.5*300 kN, its moment

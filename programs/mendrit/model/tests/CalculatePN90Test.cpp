@@ -111,6 +111,10 @@ TEST_F(CalculatePN90, BearingOfThePlateSeesItsLowerEdge)
     EXPECT_NEAR(B.MinA1Element2(), 25, 1e-9);
     EXPECT_NEAR(B.Alpha_b2, 1.25, 1e-9);
     EXPECT_NEAR(B.S_Rb2, 107500, 1);
+    // Element 1 keeps min(a1, a12, a22) = min(35, 25, 100) of the specified rule: the same
+    // 1.25, on t_w: 1.25*215*20*6.6 = 35.475 kN.
+    EXPECT_NEAR(B.Alpha_b1, 1.25, 1e-9);
+    EXPECT_NEAR(B.S_Rb1, 35475, 1);
 }
 
 TEST_F(CalculatePN90, UnequalFlangesUseTheFartherFibre)

@@ -438,27 +438,30 @@ void TConnectionNote::WriteThicknessTable(uint16_t TitleId, double Thickness, co
 void TConnectionNote::WriteLoadsTable(const char* NSymbol, const char* VSymbol, const char* MSymbol, double N,
                                       double V, double M, uint16_t PictureId)
 {
+    WriteLoadsTable({{54, NSymbol, qForce, N}, {55, VSymbol, qForce, V}, {56, MSymbol, qMoment, M}}, PictureId);
+}
+
+void TConnectionNote::WriteLoadsTable(const std::vector<TLoadsRow>& Rows, uint16_t PictureId)
+{
     auto& Lines = Note.Lines;
-    auto Row = [&](uint16_t TextId, const char* Symbol, uint8_t Quantity, double Value, bool WithPicture) {
+    Lines.push_back("<table width=\"100%\">");
+    for (size_t i = 0; i < Rows.size(); ++i) {
+        const TLoadsRow& R = Rows[i];
         Lines.push_back("<tr>");
-        Lines.push_back("<td width=\"20%\">" + ToIso88592(LoadNoteString(TextId)) + "</td>");
-        Lines.push_back("<td width=\"8%\">" + MarkupToHtml(Symbol) + "</td>");
-        Lines.push_back("<td width=\"15%\">" + (Units ? Units->FormatValue(Quantity, Value) : std::string()) +
+        Lines.push_back("<td width=\"20%\">" + ToIso88592(LoadNoteString(R.TextId)) + "</td>");
+        Lines.push_back("<td width=\"8%\">" + MarkupToHtml(R.Symbol) + "</td>");
+        Lines.push_back("<td width=\"15%\">" + (Units ? Units->FormatValue(R.Quantity, R.Value) : std::string()) +
                         "</td>");
         Lines.push_back("<td width=\"8%\" align=\"center\">" +
-                        MarkupToHtml(Units ? Units->UnitLabelHtml(Quantity) : std::string()) + "</td>");
-        if (WithPicture) {
-            // The picture spans the table's three rows.
+                        MarkupToHtml(Units ? Units->UnitLabelHtml(R.Quantity) : std::string()) + "</td>");
+        if (i == 0) {
+            // The picture spans all the rows of the table.
             const std::string Source = SaveResourceBitmap(Note.LibraryName, PictureId);
-            Lines.push_back("<td width=\"37%\" align=\"center\" rowspan=\"3\" >" +
-                            (Source.empty() ? std::string("</td>") : "<img src=\"" + Source + "\"/></td>"));
+            Lines.push_back("<td width=\"37%\" align=\"center\" rowspan=\"" + std::to_string(Rows.size()) +
+                            "\" >" + (Source.empty() ? std::string("</td>") : "<img src=\"" + Source + "\"/></td>"));
         }
         Lines.push_back("</tr>");
-    };
-    Lines.push_back("<table width=\"100%\">");
-    Row(54, NSymbol, qForce, N, true);
-    Row(55, VSymbol, qForce, V, false);
-    Row(56, MSymbol, qMoment, M, false);
+    }
     Lines.push_back("</table>");
 }
 

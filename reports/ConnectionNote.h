@@ -101,6 +101,16 @@ public:
     // mark-up), the values and their units, and the picture spanning the rows.
     void WriteLoadsTable(const char* NSymbol, const char* VSymbol, const char* MSymbol, double N, double V, double M,
                          uint16_t PictureId);
+    // The same table over any rows, the picture spanning all of them (the forces of two
+    // members in one table).
+    struct TLoadsRow
+    {
+        uint16_t TextId; // 54 axial force, 55 shear force, 56 moment
+        std::string Symbol;
+        uint8_t Quantity;
+        double Value;
+    };
+    void WriteLoadsTable(const std::vector<TLoadsRow>& Rows, uint16_t PictureId);
 
     // The dimensioned cross-section picture of a series; 0 (no picture) from series 73 on.
     static uint16_t DimensionedSectionBitmapId(uint8_t Series);

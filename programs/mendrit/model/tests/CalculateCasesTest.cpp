@@ -12,37 +12,11 @@
 
 #include "GlobalsFixture.h"
 #include "Mendrit.h"
+#include "SpliceFixtureR.h"
 
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-
-// The fixture of both codes: IPE 270 members, three plates 270 x 130 x 10, two web plates,
-// bolted flange plates, category A; M20 8.8 with the shank in the shear plane, S 235 on every
-// part under EN 1993-1-8 (St3SX, the default, under PN-90); N = 0, V = 80 kN, M = 40 kNm.
-template <class T> std::unique_ptr<T> Fixture(double N = 0, double V = 80e3, double M = 40e6)
-{
-    auto C = std::make_unique<T>();
-    constexpr bool EC3 = std::is_same_v<T, TMendritEC3>;
-    for (int i = 0; i < 2; ++i)
-    {
-        for (auto* Pair : {&C->WebBolts, &C->UpperBolts, &C->LowerBolts})
-        {
-            TBolt& B = *(*Pair)[size_t(i)]->Bolt;
-            B.SetDiameter(20);
-            B.SetBoltClass(EC3 ? 15 : 7);
-            B.StressArea();
-            B.ShearPart = 0;
-        }
-        C->SpliceLoads().SetMemberDesign(i, N, V, M);
-        C->SpliceLoads().SetMemberCharacteristic(i, N, V, M);
-    }
-    if constexpr (EC3)
-        for (TSteelMaterial* Material : C->Materials())
-            Material->SetGrade(28);
-    C->UpdateGeometry();
-    return C;
-}
 
 // A refused run: the problems' fields in their order (empty when the run was not refused).
 std::vector<std::string> RefusedFields(TConnection& C)
@@ -67,10 +41,10 @@ class CalculateCases : public TGlobalsFixture
 TEST_F(CalculateCases, WithoutFlangePlatesTheWebTakesEverything)
 {
     // PN-90: N = 30 kN goes to the web whole, M = 40 kNm too: M_g = 80*0.07 + 40 = 45.6 kNm.
-    auto P = Fixture<TMendritPN90>(30e3);
+    auto P = SpliceFixtureR<TMendritPN90>(30e3);
     P->FlangePlates = false;
     P->Calculate();
-    auto E = Fixture<TMendritEC3>(30e3);
+    auto E = SpliceFixtureR<TMendritEC3>(30e3);
     E->FlangePlates = false;
     E->Calculate();
     for (TMendrit* C : {static_cast<TMendrit*>(P.get()), static_cast<TMendrit*>(E.get())})
@@ -119,11 +93,11 @@ TEST_F(CalculateCases, WebShareOfTheMomentFollowsTheInertia)
             S->RootRadius = 0;
         }
     };
-    auto P = Fixture<TMendritPN90>(60e3, 80e3, 100e6);
+    auto P = SpliceFixtureR<TMendritPN90>(60e3, 80e3, 100e6);
     Shape(*P);
     ASSERT_NEAR(P->Beams[0]->WebInertia() / P->Beams[0]->InertiaY(), 0.2, 1e-12);
     P->Calculate();
-    auto E = Fixture<TMendritEC3>(60e3, 80e3, 100e6);
+    auto E = SpliceFixtureR<TMendritEC3>(60e3, 80e3, 100e6);
     Shape(*E);
     E->Calculate();
     for (TMendrit* C : {static_cast<TMendrit*>(P.get()), static_cast<TMendrit*>(E.get())})
@@ -151,10 +125,10 @@ TEST_F(CalculateCases, WebShareOfTheMomentFollowsTheInertia)
 
 TEST_F(CalculateCases, FullPinTakesTheMomentOffTheBoltsOnly)
 {
-    auto P = Fixture<TMendritPN90>();
-    auto PinP = Fixture<TMendritPN90>();
-    auto E = Fixture<TMendritEC3>();
-    auto PinE = Fixture<TMendritEC3>();
+    auto P = SpliceFixtureR<TMendritPN90>();
+    auto PinP = SpliceFixtureR<TMendritPN90>();
+    auto E = SpliceFixtureR<TMendritEC3>();
+    auto PinE = SpliceFixtureR<TMendritEC3>();
     for (TMendrit* C : {static_cast<TMendrit*>(PinP.get()), static_cast<TMendrit*>(PinE.get())})
         for (auto& G : C->WebBolts)
             G->IsFullPinned = true;
@@ -196,7 +170,7 @@ TEST_F(CalculateCases, PartialFactorsReachOnlyTheirChecks)
     // Category B: each bolt group adds its design and service entries. gamma_M3,ser moves the
     // service entries only; gamma_M1 nothing.
     const auto Run = [](double GammaM3ser, double GammaM1) {
-        auto C = Fixture<TMendritEC3>();
+        auto C = SpliceFixtureR<TMendritEC3>();
         C->Category = 1;
         C->GammaM3ser = GammaM3ser;
         C->GammaM1 = GammaM1;
@@ -234,7 +208,7 @@ TEST_F(CalculateCases, EnRatioListFollowsTheJoints)
     for (const TCase& Case : Cases)
     {
         SCOPED_TRACE(testing::Message() << Case.WebWelded << Case.FlangePlates << int(Case.Category));
-        auto C = Fixture<TMendritEC3>(30e3);
+        auto C = SpliceFixtureR<TMendritEC3>(30e3);
         C->FlangePlates = Case.FlangePlates;
         C->Category = Case.Category;
         for (size_t i = 0; i < 2; ++i)
@@ -284,7 +258,7 @@ TEST_F(CalculateCases, EnCategoryCKeepsTheNetSectionOfThePlateBelowYield)
     // Category C adds N_net,Rd = A_net*f_y/gamma_M0 = 860*235 = 202.10 kN, below N_u,Rd =
     // 222.91 kN: the upper plate's 126.264 kN gives 0.6248; the lower plate in compression
     // keeps its gross N_c,Rd = 305.50 kN.
-    auto C = Fixture<TMendritEC3>();
+    auto C = SpliceFixtureR<TMendritEC3>();
     C->Category = 2;
     C->Calculate();
     const TResultsMendritEC3& R = *C->Results;
@@ -298,7 +272,7 @@ TEST_F(CalculateCases, EnWeldedWebTakesTheWholeAxialForce)
 {
     // Two web plates welded: each plate's weld check receives f*N = 0.5*300 kN, its moment
     // f*(V*e_w + M_w) kept in the record.
-    auto C = Fixture<TMendritEC3>(300e3, 0, 0);
+    auto C = SpliceFixtureR<TMendritEC3>(300e3, 0, 0);
     C->WebJoint = {jtWelded, jtWelded};
     C->Calculate();
     const TResultsWeldsFilletEC3& W = C->Results->WebWeldsEC3(0);
@@ -311,8 +285,8 @@ TEST_F(CalculateCases, ZeroLoadGivesZeroRatios)
     for (uint8_t Category : {uint8_t(0), uint8_t(1), uint8_t(2)})
     {
         SCOPED_TRACE(int(Category));
-        auto P = Fixture<TMendritPN90>(0, 0, 0);
-        auto E = Fixture<TMendritEC3>(0, 0, 0);
+        auto P = SpliceFixtureR<TMendritPN90>(0, 0, 0);
+        auto E = SpliceFixtureR<TMendritEC3>(0, 0, 0);
         for (TMendrit* C : {static_cast<TMendrit*>(P.get()), static_cast<TMendrit*>(E.get())})
         {
             C->Category = Category;
@@ -338,13 +312,13 @@ TEST_F(CalculateCases, NegativeForcesAreCheckedOnTheirMagnitudes)
         std::unique_ptr<TMendrit> Plus, Minus;
         if (Code == 0)
         {
-            Plus = Fixture<TMendritPN90>(30e3);
-            Minus = Fixture<TMendritPN90>(-30e3, -80e3, -40e6);
+            Plus = SpliceFixtureR<TMendritPN90>(30e3);
+            Minus = SpliceFixtureR<TMendritPN90>(-30e3, -80e3, -40e6);
         }
         else
         {
-            Plus = Fixture<TMendritEC3>(30e3);
-            Minus = Fixture<TMendritEC3>(-30e3, -80e3, -40e6);
+            Plus = SpliceFixtureR<TMendritEC3>(30e3);
+            Minus = SpliceFixtureR<TMendritEC3>(-30e3, -80e3, -40e6);
         }
         Plus->Calculate();
         Minus->Calculate();
@@ -394,9 +368,9 @@ TEST_F(CalculateCases, BadInputIsRefusedAndClearsTheResults)
         {
             std::unique_ptr<TMendrit> C;
             if (Code == 0)
-                C = Fixture<TMendritPN90>();
+                C = SpliceFixtureR<TMendritPN90>();
             else
-                C = Fixture<TMendritEC3>();
+                C = SpliceFixtureR<TMendritEC3>();
             C->Calculate();
             ASSERT_FALSE(C->BaseResults().Ratios.empty());
             Case.Spoil(*C);
@@ -419,7 +393,7 @@ TEST_F(CalculateCases, BadInputIsRefusedAndClearsTheResults)
 
 TEST_F(CalculateCases, EnFactorsMustBePositiveAndFinite)
 {
-    auto C = Fixture<TMendritEC3>();
+    auto C = SpliceFixtureR<TMendritEC3>();
     C->GammaM0 = 0;
     C->GammaM2 = NaN;
     C->GammaM3 = -1;
@@ -431,8 +405,8 @@ TEST_F(CalculateCases, EnFactorsMustBePositiveAndFinite)
 
 TEST_F(CalculateCases, EnRunsAreRepeatable)
 {
-    auto A = Fixture<TMendritEC3>();
-    auto B = Fixture<TMendritEC3>();
+    auto A = SpliceFixtureR<TMendritEC3>();
+    auto B = SpliceFixtureR<TMendritEC3>();
     A->Calculate();
     B->Calculate();
     B->Calculate();

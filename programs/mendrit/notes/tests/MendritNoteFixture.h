@@ -1,0 +1,128 @@
+// Helpers of the splice report tests: a clean process state with the default units, a report
+// folder of its own, a string library that answers "[id]" for every id and a picture library
+// that has every picture; the report's sections as the main window writes them; a recording
+// of every formula writer a report calls, with what it was handed.
+#pragma once
+
+#include <unistd.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GlobalsFixture.h"
+#include "HTMLNote.h"
+#include "IdStrings.h"
+#include "MendritNote.h"
+#include "SpliceFixtureR.h"
+#include "Unit.h"
+
+class TMendritNoteFixture : public TGlobalsFixture
+{
+protected:
+    void SetUp() override
+    {
+        TGlobalsFixture::SetUp();
+        const auto* Info = ::testing::UnitTest::GetInstance()->current_test_info();
+        Root = std::filesystem::temp_directory_path() /
+               ("vedo-mendrit-notes-" + std::to_string(::getpid()) + "-" + Info->name());
+        std::filesystem::remove_all(Root);
+        NotesDir = Root / "notes";
+        Units = std::make_unique<TUnit>();
+        NoteStringsLib = std::make_unique<TIdStrings>();
+        BitmapLib = std::make_unique<TAllPictures>("VedoBmp.so");
+        ErrorBitmapLib = std::make_unique<TAllPictures>("ErrBmp.so");
+    }
+
+    void TearDown() override
+    {
+        std::error_code Ignored;
+        std::filesystem::remove_all(Root, Ignored);
+        TGlobalsFixture::TearDown();
+    }
+
+    static void Calculated(TMendrit& S)
+    {
+        S.UpdateGeometry();
+        S.CheckGeometry();
+        S.Calculate();
+    }
+
+    // The report's sections as the main window writes them, as one text.
+    static std::string Page(TMendritNote& N)
+    {
+        N.WriteHeader();
+        N.WriteDrawing();
+        N.WriteData();
+        N.WriteWarnings();
+        N.WriteLoads();
+        N.WriteResults();
+        return Text(N);
+    }
+    static std::string Text(const TMendritNote& N)
+    {
+        std::string Result;
+        for (const std::string& Line : N.Note.Lines)
+            Result += Line + "\n";
+        return Result;
+    }
+
+    std::filesystem::path Root;
+};
+
+// The PN-90 report recording every formula writer it calls.
+class TRecordingNotePN90 : public TMendritNotePN90
+{
+public:
+    using TMendritNotePN90::TMendritNotePN90;
+    std::vector<TNotePN90Call> Calls;
+    std::vector<TNotePN90Call> CallsOf(const std::string& Writer) const
+    {
+        std::vector<TNotePN90Call> Found;
+        for (const TNotePN90Call& C : Calls)
+            if (C.Writer == Writer)
+                Found.push_back(C);
+        return Found;
+    }
+
+protected:
+    void WriterCalled(const TNotePN90Call& Call) override { Calls.push_back(Call); }
+};
+
+// Every check row the report writes, with its raw arguments.
+class TCheckRecorder : public TCheckObserver
+{
+public:
+    struct TCheck
+    {
+        std::string Text;
+        double Left, Right, Ratio;
+    };
+    std::vector<TCheck> Checks;
+    void OnCheck(const std::string& Text, uint8_t, double Left, double Right, double Ratio, bool, bool) override
+    {
+        Checks.push_back({Text, Left, Right, Ratio});
+    }
+};
+
+// The report string Id as the fake library writes it.
+inline std::string Id(int Id) { return IdText(static_cast<uint32_t>(Id)); }
+inline std::string H(uint8_t Quantity, double Value) { return Units->FormatWithUnitHtml(Quantity, Value); }
+
+// True when every piece occurs in Text, each after the one before.
+inline ::testing::AssertionResult InOrder(const std::string& Text, const std::vector<std::string>& Pieces)
+{
+    size_t At = 0;
+    for (const std::string& Piece : Pieces)
+    {
+        const size_t Found = Text.find(Piece, At);
+        if (Found == std::string::npos)
+            return ::testing::AssertionFailure() << "\"" << Piece << "\" missing after offset " << At;
+        At = Found + Piece.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+inline bool Has(const std::string& Text, const std::string& Piece) { return Text.find(Piece) != std::string::npos; }

@@ -1,0 +1,7 @@
+// The bolt distances of the web cover plate on the left member, EN 1993-1-8 marks.
+#include "SpliceSketch.h"
+
+VEDO_PICTURE("VedoBmp/261", 140, 110)
+{
+    splice::DrawDistances(Painter, Size, {splice::TElement::WebPlate, false, false, true});
+}

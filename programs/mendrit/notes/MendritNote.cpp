@@ -183,13 +183,13 @@ void TMendritNote::WriteWebMomentLine(int Member, bool Characteristic)
                            F(qInertia, S.InertiaY()), F(qMoment, Mw)));
 }
 
-void TMendritNote::WriteFlangeMomentLine(int Member, bool Characteristic)
+void TMendritNote::WriteFlangeMomentLine(int Member, bool Characteristic, bool Spaced)
 {
     const size_t i = TResultsMendrit::Slot(Member);
     const double M = Characteristic ? Results.Mk[i] : Results.Md[i];
     const double Mw = Characteristic ? Results.WebMomentK[i] : Results.WebMomentD[i];
     const double Mf = Characteristic ? Results.FlangeMomentK[i] : Results.FlangeMomentD[i];
-    const std::string Text = "M{f} = " + LoadSymbol(Member, 'M', Characteristic) + "-M{w}";
+    const std::string Text = "M{f} = " + LoadSymbol(Member, 'M', Characteristic) + (Spaced ? " - M{w}" : "-M{w}");
     Note.AddFormulaRes(sFlangeMoment);
     Note.AddFormula(Format("%s = %s-%s = %s", Text, F(qMoment, M), F(qMoment, Mw), F(qMoment, Mf)));
 }

@@ -54,7 +54,8 @@ protected:
     // web's second moment, its share of the moment and the flanges' share.
     void WriteWebInertiaLine(int Member);
     void WriteWebMomentLine(int Member, bool Characteristic);
-    void WriteFlangeMomentLine(int Member, bool Characteristic);
+    // Spaced: "M{f} = M{kL} - M{w}", the form the EN lower bolt chapter prints.
+    void WriteFlangeMomentLine(int Member, bool Characteristic, bool Spaced = false);
     // The axial force of a flange plate, M_f/h + N/3 above and N/3 - M_f/h below, as the
     // calculation forms it.
     double FlangeForce(int Member, bool Upper, bool Characteristic) const;

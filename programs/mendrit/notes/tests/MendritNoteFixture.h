@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,25 @@ protected:
     void WriterCalled(const TNotePN90Call& Call) override { Calls.push_back(Call); }
 };
 
+// The EN 1993-1-8 report recording every formula writer it calls.
+class TRecordingNoteEC3 : public TMendritNoteEC3
+{
+public:
+    using TMendritNoteEC3::TMendritNoteEC3;
+    std::vector<TNoteWriterCall> Calls;
+    std::vector<TNoteWriterCall> CallsOf(const std::string& Writer) const
+    {
+        std::vector<TNoteWriterCall> Found;
+        for (const TNoteWriterCall& C : Calls)
+            if (C.Writer == Writer)
+                Found.push_back(C);
+        return Found;
+    }
+
+protected:
+    void WriterCalled(const TNoteWriterCall& Call) override { Calls.push_back(Call); }
+};
+
 // Every check row the report writes, with its raw arguments.
 class TCheckRecorder : public TCheckObserver
 {
@@ -126,3 +147,23 @@ inline ::testing::AssertionResult InOrder(const std::string& Text, const std::ve
 }
 
 inline bool Has(const std::string& Text, const std::string& Piece) { return Text.find(Piece) != std::string::npos; }
+
+// The chapters (C<id>) and headings (H<level>:<id>) of a page in their order, as the "[id]"
+// string library names them.
+inline std::vector<std::string> Outline(const std::string& Page)
+{
+    std::vector<std::string> Items;
+    static const std::regex Item(R"(<i>\[(\d+)\]</i></a>|<h(\d)>(?:<a[^>]*>)?\[(\d+)\])");
+    for (auto It = std::sregex_iterator(Page.begin(), Page.end(), Item); It != std::sregex_iterator(); ++It)
+        Items.push_back((*It)[1].matched ? "C" + (*It)[1].str() : "H" + (*It)[2].str() + ":" + (*It)[3].str());
+    return Items;
+}
+
+inline std::string Join(const std::vector<std::string>& Items)
+{
+    std::string Text;
+    for (const std::string& Item : Items)
+        Text += (Text.empty() ? "" : " ") + Item;
+    return Text;
+}
+

@@ -5,30 +5,10 @@
 #include <limits>
 #include <algorithm>
 #include <functional>
-#include <regex>
 
 #include "MendritNoteFixture.h"
 
 namespace {
-
-// The chapters (C<id>) and headings (H<level>:<id>) of a page in their order, as the "[id]"
-// string library names them.
-std::vector<std::string> Outline(const std::string& Page)
-{
-    std::vector<std::string> Items;
-    static const std::regex Item(R"(<i>\[(\d+)\]</i></a>|<h(\d)>(?:<a[^>]*>)?\[(\d+)\])");
-    for (auto It = std::sregex_iterator(Page.begin(), Page.end(), Item); It != std::sregex_iterator(); ++It)
-        Items.push_back((*It)[1].matched ? "C" + (*It)[1].str() : "H" + (*It)[2].str() + ":" + (*It)[3].str());
-    return Items;
-}
-
-std::string Join(const std::vector<std::string>& Items)
-{
-    std::string Text;
-    for (const std::string& Item : Items)
-        Text += (Text.empty() ? "" : " ") + Item;
-    return Text;
-}
 
 class MendritNotePN90 : public TMendritNoteFixture
 {

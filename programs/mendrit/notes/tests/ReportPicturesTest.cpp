@@ -93,3 +93,14 @@ TEST_F(MendritReportPictures, EveryPN90ReportHasItsPictures)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MendritReportPictures, EveryEC3ReportHasItsPictures)
+{
+    WriteEverySplice<TMendritEC3, TMendritNoteEC3>();
+    EXPECT_GE(Written, 200);
+    EXPECT_TRUE(Warnings.empty()) << "missing pictures:" << MissingIds();
+}
+
+} // namespace

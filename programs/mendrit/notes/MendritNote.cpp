@@ -1,8 +1,11 @@
 #include "MendritNote.h"
+#include "MendritNoteIds.h"
 
 #include "Global.h"
 #include "Numbers.h"
 #include "Unit.h"
+
+using namespace mendritnote;
 
 namespace {
 
@@ -10,10 +13,7 @@ namespace {
 constexpr uint16_t sTitle = 3;
 constexpr uint16_t bSplice = 548;
 constexpr uint16_t sLeftBeam = 300, sRightBeam = 301;
-constexpr uint16_t sWebPlate = 157, sUpperPlate = 158, sLowerPlate = 159;
 constexpr uint16_t bWebPlate = 707, bUpperPlate = 709, bLowerPlate = 711;
-constexpr uint16_t sMember[2] = {217, 218};
-constexpr uint16_t sWebBolts = 151, sUpperBolts = 152, sLowerBolts = 153;
 constexpr uint16_t sWelds = 24;
 constexpr uint16_t sWebThroat = 235, sUpperThroat = 236, sLowerThroat = 237;
 constexpr uint16_t sFactors = 272, sFactor = 273;
@@ -124,6 +124,48 @@ void TMendritNote::WriteData()
 void TMendritNote::WriteWarnings()
 {
     WriteWarningList(*Splice.Messages);
+}
+
+void TMendritNote::WriteResults()
+{
+    TConnectionNote::WriteResults();
+    for (int m = 0; m < 2; ++m)
+    {
+        const size_t i = size_t(m);
+        Note.AddHeading(2, sMember[i]);
+        Note.AddBreak();
+        const bool Flanges = Splice.FlangePlates;
+        if (Splice.HasWeldedJoint(m))
+        {
+            if (Splice.WebJoint[i] == jtWelded)
+                WriteWebWeldChapter(m);
+            if (Flanges && Splice.UpperJoint[i] == jtWelded)
+                WriteFlangeWeldChapter(m, true);
+            if (Flanges && Splice.LowerJoint[i] == jtWelded)
+                WriteFlangeWeldChapter(m, false);
+        }
+        if (Splice.HasBoltedJoint(m))
+            WriteBoltedChapters(m);
+    }
+}
+
+std::string TMendritNote::ForceLine(char Load, int Member, bool Characteristic, const std::string& Factor,
+                                    const std::string& Divisor, double Whole, double Part) const
+{
+    const std::string Left = std::string(1, Load) + "{0} = " + Factor + LoadSymbol(Member, Load, Characteristic) + Divisor;
+    const uint8_t Quantity = Load == 'M' ? qMoment : qForce;
+    if (Factor.empty() && Divisor.empty())
+        return Format("%s = %s", Left, F(Quantity, Part));
+    return Format("%s = " + Factor + "%s" + Divisor + " = %s", Left, F(Quantity, Whole), F(Quantity, Part));
+}
+
+std::string TMendritNote::MomentLine(int Member, bool Characteristic, bool WebShare, bool Half, double M, double V0,
+                                     double e0, double M0) const
+{
+    const std::string K = Half ? "0.5*" : "";
+    const std::string Text =
+        "M{0} = " + K + (WebShare ? std::string("M{w}") : LoadSymbol(Member, 'M', Characteristic)) + "+V{0}*e{0}";
+    return Format("%s = " + K + "%s + %s*%s = %s", Text, F(qMoment, M), F(qForce, V0), F(qLength, e0), F(qMoment, M0));
 }
 
 void TMendritNote::WriteLoadsTables(uint16_t DesignPicture, uint16_t CharacteristicPicture, bool BreakAfterDesign)

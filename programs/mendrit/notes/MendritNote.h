@@ -35,6 +35,8 @@ public:
     void WriteData() override;
     // The splice's geometry messages; a break also when there is none.
     void WriteWarnings() override;
+    // Heading 28, then per member its heading, its weld chapters and its bolted chapters.
+    void WriteResults() override;
 
     virtual std::string CodeName() const = 0;
 
@@ -45,6 +47,21 @@ public:
 protected:
     // The subscript of the design loads: "d" (PN-90) or "Ed" (EN 1993-1-8).
     virtual std::string Design() const = 0;
+    // The chapters of one member: the welds of the web plate and of a flange plate, and all
+    // the chapters of its bolted joints.
+    virtual void WriteWebWeldChapter(int Member) = 0;
+    virtual void WriteFlangeWeldChapter(int Member, bool Upper) = 0;
+    virtual void WriteBoltedChapters(int Member) = 0;
+
+    // A force line of the member's load: "N{0} = " Factor "N{dL}" Divisor, then the whole load
+    // (when a factor or divisor applies) and the part the element takes: Factor "" or "0.5*",
+    // Divisor "", "/3" or "/6".
+    std::string ForceLine(char Load, int Member, bool Characteristic, const std::string& Factor,
+                          const std::string& Divisor, double Whole, double Part) const;
+    // "M{0} = M{w}+V{0}*e{0}" (WebShare) or "M{0} = M{dL}+V{0}*e{0}", "0.5*" in front for one of
+    // two plates, with M, V0, e0 and the moment M0 the check received.
+    std::string MomentLine(int Member, bool Characteristic, bool WebShare, bool Half, double M, double V0, double e0,
+                           double M0) const;
 
     // Heading 27, then per category the tables of both members' loads: the bold title of the
     // case (String, the case name escaped) and the six rows with Picture.
@@ -83,8 +100,6 @@ public:
     // Heading 27, the design loads of both members (picture 627) and in category B the
     // characteristic ones (628).
     void WriteLoads() override;
-    // Heading 28, then per member its weld, bolt, net-section and block-tearing chapters.
-    void WriteResults() override;
 
     TNotePN90 FormulaNote;
 
@@ -93,9 +108,12 @@ protected:
     // Called once before each formula writer that takes forces, with what it is handed.
     virtual void WriterCalled(const TNotePN90Call& /*Call*/) {}
 
+    void WriteWebWeldChapter(int Member) override;
+    void WriteFlangeWeldChapter(int Member, bool Upper) override;
+    // The bolts of the web and flange plates, the net sections and the block tearing.
+    void WriteBoltedChapters(int Member) override;
+
 private:
-    void WriteWebWeldChapter(int Member);
-    void WriteFlangeWeldChapter(int Member, bool Upper);
     void WriteWebBoltChapter(int Member);
     void WriteFlangeBoltChapter(int Member, bool Upper);
     void WriteNetSectionChapter(int Member);
@@ -115,9 +133,6 @@ public:
     // Heading 27, the design loads of both members (picture 629) and in category B the
     // characteristic ones (630) directly after them.
     void WriteLoads() override;
-    // Heading 28, then per member its weld, bolt, flange-plate section and block-tearing
-    // chapters.
-    void WriteResults() override;
 
     TNoteEC3 FormulaNote;
 
@@ -126,9 +141,13 @@ protected:
     // Called once before each formula writer that takes forces, with what it is handed.
     virtual void WriterCalled(const TNoteWriterCall& /*Call*/) {}
 
+    void WriteWebWeldChapter(int Member) override;
+    void WriteFlangeWeldChapter(int Member, bool Upper) override;
+    // The bolts of the web and flange plates, the flange plates' sections and the block
+    // tearing.
+    void WriteBoltedChapters(int Member) override;
+
 private:
-    void WriteWebWeldChapter(int Member);
-    void WriteFlangeWeldChapter(int Member, bool Upper);
     void WriteWebBoltChapter(int Member);
     void WriteFlangeBoltChapter(int Member, bool Upper);
     void WriteFlangePlateChapter(int Member, bool Upper);

@@ -1,4 +1,5 @@
 #include "MendritNote.h"
+#include "MendritNoteIds.h"
 
 #include <algorithm>
 
@@ -6,16 +7,11 @@
 #include "SteelMaterial.h"
 #include "Unit.h"
 
+using namespace mendritnote;
+
 namespace {
 
-constexpr uint16_t sMember[2] = {217, 218};
-constexpr uint16_t sWebBolts = 151, sUpperBolts = 152, sLowerBolts = 153;
-constexpr uint16_t sWebWelds = 154, sUpperWelds = 155, sLowerWelds = 156;
 constexpr uint16_t sBlockTearing = 283;
-constexpr uint16_t sWebPlate = 157, sUpperPlate = 158, sLowerPlate = 159, sBeamWeb = 13;
-constexpr uint16_t sUltimate = 254, sService = 255;
-constexpr uint16_t sElementForces = 57, sBoltForces = 58, sWeldForces = 59;
-constexpr uint16_t sBoltLever = 190;
 // The section check of the flange cover plates.
 constexpr uint16_t sPlateSection = 10260, sNetArea = 10261, sTension = 10262, sCompression = 10263,
                    sNetYield = 10264;
@@ -51,41 +47,21 @@ void TMendritNoteEC3::WriteLoads()
     WriteLoadsTables(629, 630, false);
 }
 
-void TMendritNoteEC3::WriteResults()
+void TMendritNoteEC3::WriteBoltedChapters(int Member)
 {
-    // The results heading with its break; the first member follows at once.
-    TConnectionNote::WriteResults();
-    for (int m = 0; m < 2; ++m)
-    {
-        const size_t i = size_t(m);
-        Note.AddHeading(2, sMember[i]);
-        Note.AddBreak();
-        const bool Flanges = Splice.FlangePlates;
-        if (Splice.HasWeldedJoint(m))
-        {
-            if (Splice.WebJoint[i] == jtWelded)
-                WriteWebWeldChapter(m);
-            if (Flanges && Splice.UpperJoint[i] == jtWelded)
-                WriteFlangeWeldChapter(m, true);
-            if (Flanges && Splice.LowerJoint[i] == jtWelded)
-                WriteFlangeWeldChapter(m, false);
-        }
-        if (Splice.HasBoltedJoint(m))
-        {
-            if (Splice.WebJoint[i] == jtBolted)
-                WriteWebBoltChapter(m);
-            if (Flanges && Splice.UpperJoint[i] == jtBolted)
-                WriteFlangeBoltChapter(m, true);
-            if (Flanges && Splice.LowerJoint[i] == jtBolted)
-                WriteFlangeBoltChapter(m, false);
-            if (Flanges && Splice.UpperJoint[i] == jtBolted)
-                WriteFlangePlateChapter(m, true);
-            if (Flanges && Splice.LowerJoint[i] == jtBolted)
-                WriteFlangePlateChapter(m, false);
-            if (Splice.WebJoint[i] == jtBolted)
-                WriteBlockTearingChapter(m);
-        }
-    }
+    const size_t i = size_t(Member);
+    const bool Flanges = Splice.FlangePlates;
+    if (Splice.WebJoint[i] == jtBolted)
+        WriteWebBoltChapter(Member);
+    for (const bool Upper : {true, false})
+        if (Flanges && (Upper ? Splice.UpperJoint[i] : Splice.LowerJoint[i]) == jtBolted)
+            WriteFlangeBoltChapter(Member, Upper);
+    // The flange plates as members, after both of their bolt chapters.
+    for (const bool Upper : {true, false})
+        if (Flanges && (Upper ? Splice.UpperJoint[i] : Splice.LowerJoint[i]) == jtBolted)
+            WriteFlangePlateChapter(Member, Upper);
+    if (Splice.WebJoint[i] == jtBolted)
+        WriteBlockTearingChapter(Member);
 }
 
 // ---- welds ------------------------------------------------------------------------------------
@@ -103,37 +79,25 @@ void TMendritNoteEC3::WriteWebWeldChapter(int Member)
         FormulaNote.WriteWeldGroupStressCheckShort(R, fu, GammaM2);
         return;
     }
-    const bool One = Splice.OneSidedWebPlate;
+    const bool Half = !Splice.OneSidedWebPlate;
     const double k = PlateShare();
     const double Nd = Results.Nd[i], Vd = Results.Vd[i];
-    const std::string N = LoadSymbol(Member, 'N', false), V = LoadSymbol(Member, 'V', false),
-                      M = LoadSymbol(Member, 'M', false);
     // The weld of one plate takes its share of the whole N, as the check does.
     const double N0 = k * Nd, V0 = k * Vd;
     Note.AddBoldTextRes(sWeldForces);
     Note.AddBreak();
-    const std::string NLine = One ? Format("%s = %s", "N{0} = " + N, F(qForce, N0))
-                                  : Format("%s = 0.5*%s = %s", "N{0} = 0.5*" + N, F(qForce, Nd), F(qForce, N0));
-    const std::string VLine = One ? Format("%s = %s", "V{0} = " + V, F(qForce, V0))
-                                  : Format("%s = 0.5*%s = %s", "V{0} = 0.5*" + V, F(qForce, Vd), F(qForce, V0));
+    const std::string NLine = ForceLine('N', Member, false, Half ? "0.5*" : "", "", Nd, N0);
+    const std::string VLine = ForceLine('V', Member, false, Half ? "0.5*" : "", "", Vd, V0);
     Note.AddBreak();
-    std::string MLine;
     if (Splice.FlangePlates)
     {
         WriteWebInertiaLine(Member);
         Note.AddBreak();
         WriteWebMomentLine(Member, false);
         Note.AddBreak();
-        MLine = One ? Format("%s = %s + %s*%s = %s", "M{0} = M{w}+V{0}*e{0}", F(qMoment, Results.WebMomentD[i]),
-                             F(qForce, V0), F(qLength, R.e), F(qMoment, R.M_0))
-                    : Format("%s = 0.5*%s + %s*%s = %s", "M{0} = 0.5*M{w}+V{0}*e{0}", F(qMoment, Results.WebMomentD[i]),
-                             F(qForce, V0), F(qLength, R.e), F(qMoment, R.M_0));
     }
-    else
-        MLine = One ? Format("%s = %s + %s*%s = %s", "M{0} = " + M + "+V{0}*e{0}", F(qMoment, Results.Md[i]),
-                             F(qForce, V0), F(qLength, R.e), F(qMoment, R.M_0))
-                    : Format("%s = 0.5*%s + %s*%s = %s", "M{0} = 0.5*" + M + "+V{0}*e{0}", F(qMoment, Results.Md[i]),
-                             F(qForce, V0), F(qLength, R.e), F(qMoment, R.M_0));
+    // M_w is M itself without flange plates.
+    const std::string MLine = MomentLine(Member, false, Splice.FlangePlates, Half, Results.WebMomentD[i], V0, R.e, R.M_0);
     // No eccentricity line here: the moment line carries e_0.
     WriteForceLines(NLine, VLine, MLine, 0, 0);
     Note.AddBreak();
@@ -211,8 +175,8 @@ void TMendritNoteEC3::WriteWebBoltChapter(int Member)
         const double Mw = Characteristic ? Results.WebMomentK[i] : Results.WebMomentD[i];
         const double M0 = Characteristic ? R.M_0_ser : R.M_0;
         // The web bolts take the whole N, with flange plates too.
-        const std::string NLine = Format("%s = %s", "N{0} = " + LoadSymbol(Member, 'N', Characteristic), F(qForce, N));
-        const std::string VLine = Format("%s = %s", "V{0} = " + LoadSymbol(Member, 'V', Characteristic), F(qForce, V));
+        const std::string NLine = ForceLine('N', Member, Characteristic, "", "", N, N);
+        const std::string VLine = ForceLine('V', Member, Characteristic, "", "", V, V);
         std::string MLine;
         if (!Pin)
         {
@@ -221,12 +185,8 @@ void TMendritNoteEC3::WriteWebBoltChapter(int Member)
                 WriteWebInertiaLine(Member);
                 WriteWebMomentLine(Member, Characteristic);
                 Note.AddBreak();
-                MLine = Format("%s = %s + %s*%s = %s", "M{0} = M{w}+V{0}*e{0}", F(qMoment, Mw), F(qForce, V),
-                               F(qLength, R.e_0), F(qMoment, M0));
             }
-            else
-                MLine = Format("%s = %s + %s*%s = %s", "M{0} = " + LoadSymbol(Member, 'M', Characteristic) + "+V{0}*e{0}",
-                               F(qMoment, Mw), F(qForce, V), F(qLength, R.e_0), F(qMoment, M0));
+            MLine = MomentLine(Member, Characteristic, Splice.FlangePlates, false, Mw, V, R.e_0, M0);
         }
         Note.AddBoldTextRes(sBoltForces);
         Note.AddBreak();
@@ -389,7 +349,6 @@ void TMendritNoteEC3::WriteBlockTearingChapter(int Member)
     const TProfile& S = *Splice.Beams[i];
     const TPlate& P = *Splice.WebPlate;
     const double k = PlateShare(), Vd = Results.Vd[i];
-    const std::string V = LoadSymbol(Member, 'V', false);
     Note.AddChapterRes(sBlockTearing);
     Note.AddHeading(3, sWebPlate);
     const TResultsProfileOnBlockTearingEC3& PlateTear = EC3Results.PlateBlockTearingEC3(Member);
@@ -400,10 +359,8 @@ void TMendritNoteEC3::WriteBlockTearingChapter(int Member)
         Note.AddBreak();
         Note.AddBoldTextRes(sElementForces);
         Note.AddBreak();
-        WriteForceLines("", Splice.OneSidedWebPlate
-                                ? Format("%s = %s", "V{0} = " + V, F(qForce, Vd))
-                                : Format("%s = 0.5*%s = %s", "V{0} = 0.5*" + V, F(qForce, Vd), F(qForce, k * Vd)),
-                        "", 0, 0);
+        WriteForceLines("", ForceLine('V', Member, false, Splice.OneSidedWebPlate ? "" : "0.5*", "", Vd, k * Vd), "", 0,
+                        0);
         Note.AddBreak();
         WriterCalled({"WriteBlockTearingCheck", 0, k * Vd, 0, Ec3(P.Material).Fu, P.Thickness, 0, 0, &PlateTear, &G});
         FormulaNote.WriteBlockTearingCheck(G, PlateTear, k * Vd, Ec3(P.Material).Fy, Ec3(P.Material).Fu, P.Thickness,
@@ -419,7 +376,7 @@ void TMendritNoteEC3::WriteBlockTearingChapter(int Member)
         Note.AddBreak();
         Note.AddBoldTextRes(sElementForces);
         Note.AddBreak();
-        WriteForceLines("", Format("%s = %s", "V{0} = " + V, F(qForce, Vd)), "", 0, 0);
+        WriteForceLines("", ForceLine('V', Member, false, "", "", Vd, Vd), "", 0, 0);
         Note.AddBreak();
         WriterCalled({"WriteBlockTearingCheck", 0, Vd, 0, Ec3(S.Material).Fu, S.WebThickness, 0, 0, &BeamTear, &G});
         FormulaNote.WriteBlockTearingCheck(G, BeamTear, Vd, Ec3(S.Material).Fy, Ec3(S.Material).Fu, S.WebThickness,

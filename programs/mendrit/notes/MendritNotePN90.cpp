@@ -1,4 +1,5 @@
 #include "MendritNote.h"
+#include "MendritNoteIds.h"
 
 #include <algorithm>
 
@@ -6,21 +7,11 @@
 #include "SteelMaterial.h"
 #include "Unit.h"
 
+using namespace mendritnote;
+
 namespace {
 
-constexpr uint16_t sMember[2] = {217, 218};
-constexpr uint16_t sWebBolts = 151, sUpperBolts = 152, sLowerBolts = 153;
-constexpr uint16_t sWebWelds = 154, sUpperWelds = 155, sLowerWelds = 156;
 constexpr uint16_t sNetSections = 204, sBlockTearing = 203;
-constexpr uint16_t sWebPlate = 157, sUpperPlate = 158, sLowerPlate = 159, sBeamWeb = 13;
-constexpr uint16_t sUltimate = 254, sService = 255;
-constexpr uint16_t sElementForces = 57, sBoltForces = 58, sWeldForces = 59;
-constexpr uint16_t sBoltLever = 190, sWeldLever = 191;
-
-std::string F(uint8_t Quantity, double Value)
-{
-    return Units ? Units->FormatWithUnitHtml(Quantity, Value) : std::string();
-}
 
 const TSteelMaterialPN90& Pn90(const std::unique_ptr<TSteelMaterial>& Material)
 {
@@ -44,37 +35,19 @@ void TMendritNotePN90::WriteLoads()
     WriteLoadsTables(627, 628, true);
 }
 
-void TMendritNotePN90::WriteResults()
+void TMendritNotePN90::WriteBoltedChapters(int Member)
 {
-    TConnectionNote::WriteResults();
-    for (int m = 0; m < 2; ++m)
-    {
-        const size_t i = size_t(m);
-        Note.AddHeading(2, sMember[i]);
-        Note.AddBreak();
-        const bool Flanges = Splice.FlangePlates;
-        if (Splice.HasWeldedJoint(m))
-        {
-            if (Splice.WebJoint[i] == jtWelded)
-                WriteWebWeldChapter(m);
-            if (Flanges && Splice.UpperJoint[i] == jtWelded)
-                WriteFlangeWeldChapter(m, true);
-            if (Flanges && Splice.LowerJoint[i] == jtWelded)
-                WriteFlangeWeldChapter(m, false);
-        }
-        if (Splice.HasBoltedJoint(m))
-        {
-            if (Splice.WebJoint[i] == jtBolted)
-                WriteWebBoltChapter(m);
-            if (Flanges && Splice.UpperJoint[i] == jtBolted)
-                WriteFlangeBoltChapter(m, true);
-            if (Flanges && Splice.LowerJoint[i] == jtBolted)
-                WriteFlangeBoltChapter(m, false);
-            WriteNetSectionChapter(m);
-            if (Splice.WebJoint[i] == jtBolted)
-                WriteBlockTearingChapter(m);
-        }
-    }
+    const size_t i = size_t(Member);
+    const bool Flanges = Splice.FlangePlates;
+    if (Splice.WebJoint[i] == jtBolted)
+        WriteWebBoltChapter(Member);
+    if (Flanges && Splice.UpperJoint[i] == jtBolted)
+        WriteFlangeBoltChapter(Member, true);
+    if (Flanges && Splice.LowerJoint[i] == jtBolted)
+        WriteFlangeBoltChapter(Member, false);
+    WriteNetSectionChapter(Member);
+    if (Splice.WebJoint[i] == jtBolted)
+        WriteBlockTearingChapter(Member);
 }
 
 // ---- welds ------------------------------------------------------------------------------------
@@ -91,36 +64,21 @@ void TMendritNotePN90::WriteWebWeldChapter(int Member)
         FormulaNote.WriteWeldGroupStressCheckShort(R, fd);
         return;
     }
-    const bool One = Splice.OneSidedWebPlate;
+    const bool Half = !Splice.OneSidedWebPlate;
     const double k = PlateShare();
     const double Nd = Results.Nd[i], Vd = Results.Vd[i];
-    const std::string N = LoadSymbol(Member, 'N', false), V = LoadSymbol(Member, 'V', false),
-                      M = LoadSymbol(Member, 'M', false);
     // The web's share of N (a third with flange plates), of one plate.
     const double N0 = k * (Splice.FlangePlates ? Nd / 3 : Nd), V0 = k * Vd;
-    std::string NLine, MLine;
-    if (Splice.FlangePlates)
-        NLine = One ? Format("%s = %s/3 = %s", "N{0} = " + N + "/3", F(qForce, Nd), F(qForce, N0))
-                    : Format("%s = %s/6 = %s", "N{0} = " + N + "/6", F(qForce, Nd), F(qForce, N0));
-    else
-        NLine = One ? Format("%s = %s", "N{0} = " + N, F(qForce, N0))
-                    : Format("%s = %s", "N{0} = 0.5*" + N, F(qForce, N0));
-    const std::string VLine = One ? Format("%s = %s", "V{0} = " + V, F(qForce, V0))
-                                  : Format("%s = 0.5*%s = %s", "V{0} = 0.5*" + V, F(qForce, Vd), F(qForce, V0));
+    const std::string NLine = Splice.FlangePlates ? ForceLine('N', Member, false, "", Half ? "/6" : "/3", Nd, N0)
+                                                  : ForceLine('N', Member, false, Half ? "0.5*" : "", "", Nd, N0);
+    const std::string VLine = ForceLine('V', Member, false, Half ? "0.5*" : "", "", Vd, V0);
     if (Splice.FlangePlates)
     {
         WriteWebInertiaLine(Member);
         WriteWebMomentLine(Member, false);
-        MLine = One ? Format("%s = %s + %s*%s = %s", "M{0} = M{w}+V{0}*e{0}", F(qMoment, Results.WebMomentD[i]),
-                             F(qForce, V0), F(qLength, R.e), F(qMoment, R.M_0))
-                    : Format("%s = 0.5*%s + %s*%s = %s", "M{0} = 0.5*M{w}+V{0}*e{0}",
-                             F(qMoment, Results.WebMomentD[i]), F(qForce, V0), F(qLength, R.e), F(qMoment, R.M_0));
     }
-    else
-        MLine = One ? Format("%s = %s + %s*%s = %s", "M{0} = " + M + "+V{0}*e{0}", F(qMoment, Results.Md[i]),
-                             F(qForce, V0), F(qLength, R.e), F(qMoment, R.M_0))
-                    : Format("%s = 0.5*%s + %s*%s = %s", "M{0} = 0.5*" + M + "+V{0}*e{0}", F(qMoment, Results.Md[i]),
-                             F(qForce, V0), F(qLength, R.e), F(qMoment, R.M_0));
+    const std::string MLine = MomentLine(Member, false, Splice.FlangePlates, Half,
+                                         Splice.FlangePlates ? Results.WebMomentD[i] : Results.Md[i], V0, R.e, R.M_0);
     Note.AddBreak();
     Note.AddBoldTextRes(sWeldForces);
     Note.AddBreak();
@@ -211,27 +169,20 @@ void TMendritNotePN90::WriteWebBoltChapter(int Member)
         const double V = Characteristic ? Results.Vk[i] : Results.Vd[i];
         const double Mw = Characteristic ? Results.WebMomentK[i] : Results.WebMomentD[i];
         const double M0 = Characteristic ? R.M_0_ser : R.M_0;
-        const std::string NSym = LoadSymbol(Member, 'N', Characteristic);
         const double N0 = Splice.FlangePlates ? N / 3 : N;
-        const std::string NLine = Splice.FlangePlates
-                                      ? Format("%s = %s/3 = %s", "N{0} = " + NSym + "/3", F(qForce, N), F(qForce, N0))
-                                      : Format("%s = %s", "N{0} = " + NSym, F(qForce, N0));
-        const std::string VLine = Format("%s = %s", "V{0} = " + LoadSymbol(Member, 'V', Characteristic), F(qForce, V));
+        const std::string NLine = ForceLine('N', Member, Characteristic, "", Splice.FlangePlates ? "/3" : "", N, N0);
+        const std::string VLine = ForceLine('V', Member, Characteristic, "", "", V, V);
         std::string MLine;
         if (!Pin)
         {
+            // The web's share of the moment is printed only where the flanges take the rest.
             if (Splice.FlangePlates)
             {
-                // The web's share of the moment is printed only where the flanges take the rest.
                 WriteWebInertiaLine(Member);
                 WriteWebMomentLine(Member, Characteristic);
                 Note.AddBreak();
-                MLine = Format("%s = %s + %s*%s = %s", "M{0} = M{w}+V{0}*e{0}", F(qMoment, Mw), F(qForce, V),
-                               F(qLength, R.e_0), F(qMoment, M0));
             }
-            else
-                MLine = Format("%s = %s + %s*%s = %s", "M{0} = " + LoadSymbol(Member, 'M', Characteristic) + "+V{0}*e{0}",
-                               F(qMoment, Mw), F(qForce, V), F(qLength, R.e_0), F(qMoment, M0));
+            MLine = MomentLine(Member, Characteristic, Splice.FlangePlates, false, Mw, V, R.e_0, M0);
         }
         Note.AddBreak();
         Note.AddBoldTextRes(sBoltForces);
@@ -326,12 +277,13 @@ void TMendritNotePN90::WriteNetSectionChapter(int Member)
         const TResultsBoltsBendingPN90& B = PN90Results.WebBoltsPN90(Member);
         const TProfile& S = *Splice.Beams[i];
         const TPlate& P = *Splice.WebPlate;
-        const bool One = Splice.OneSidedWebPlate;
+        const bool Half = !Splice.OneSidedWebPlate;
         const double k = PlateShare();
         const double Nd = Results.Nd[i], Vd = Results.Vd[i];
-        const std::string N = LoadSymbol(Member, 'N', false), V = LoadSymbol(Member, 'V', false),
-                          M = LoadSymbol(Member, 'M', false);
         const double d0 = G.Bolt->HoleDiameter();
+        const std::string Third = Splice.FlangePlates ? "/3" : "";
+        // M_w is M itself without flange plates.
+        const double Mw = Results.WebMomentD[i];
 
         // The web plate: one plate's share of the web's forces.
         Note.AddBreak();
@@ -344,30 +296,14 @@ void TMendritNotePN90::WriteNetSectionChapter(int Member)
         {
             const double NWeb = Splice.FlangePlates ? Nd / 3 : Nd;
             const double N0 = k * NWeb, V0 = k * Vd, M0 = k * B.M_0;
-            std::string NLine, MLine;
+            const std::string NLine = ForceLine('N', Member, false, Half ? "0.5*" : "", Third, Nd, N0);
+            const std::string MLine = MomentLine(Member, false, Splice.FlangePlates, Half, Mw, V0, B.e_0, M0);
             if (Splice.FlangePlates)
             {
-                NLine = One ? Format("%s = %s/3 = %s", "N{0} = " + N + "/3", F(qForce, Nd), F(qForce, N0))
-                            : Format("%s = 0.5*%s/3 = %s", "N{0} = 0.5*" + N + "/3", F(qForce, Nd), F(qForce, N0));
-                MLine = One ? Format("%s = %s + %s*%s = %s", "M{0} = M{w}+V{0}*e{0}", F(qMoment, Results.WebMomentD[i]),
-                                     F(qForce, V0), F(qLength, B.e_0), F(qMoment, M0))
-                            : Format("%s = 0.5*%s + %s*%s = %s", "M{0} = 0.5*M{w}+V{0}*e{0}",
-                                     F(qMoment, Results.WebMomentD[i]), F(qForce, V0), F(qLength, B.e_0),
-                                     F(qMoment, M0));
                 WriteWebInertiaLine(Member);
                 WriteWebMomentLine(Member, false);
             }
-            else
-            {
-                NLine = One ? Format("%s = %s", "N{0} = " + N, F(qForce, N0))
-                            : Format("%s = 0.5*%s = %s", "N{0} = 0.5*" + N, F(qForce, Nd), F(qForce, N0));
-                MLine = One ? Format("%s = %s + %s*%s = %s", "M{0} = " + M + "+V{0}*e{0}", F(qMoment, Results.Md[i]),
-                                     F(qForce, V0), F(qLength, B.e_0), F(qMoment, M0))
-                            : Format("%s = 0.5*%s + %s*%s = %s", "M{0} = 0.5*" + M + "+V{0}*e{0}",
-                                     F(qMoment, Results.Md[i]), F(qForce, V0), F(qLength, B.e_0), F(qMoment, M0));
-            }
-            const std::string VLine = One ? Format("%s = %s", "V{0} = " + V, F(qForce, V0))
-                                          : Format("%s = 0.5*%s = %s", "V{0} = 0.5*" + V, F(qForce, Vd), F(qForce, V0));
+            const std::string VLine = ForceLine('V', Member, false, Half ? "0.5*" : "", "", Vd, V0);
             Note.AddBreak();
             Note.AddBoldTextRes(sElementForces);
             Note.AddBreak();
@@ -387,22 +323,14 @@ void TMendritNotePN90::WriteNetSectionChapter(int Member)
         else
         {
             const double N0 = Splice.FlangePlates ? Nd / 3 : Nd;
-            std::string NLine, MLine;
+            const std::string NLine = ForceLine('N', Member, false, "", Third, Nd, N0);
             if (Splice.FlangePlates)
             {
-                NLine = Format("%s = %s/3 = %s", "N{0} = " + N + "/3", F(qForce, Nd), F(qForce, N0));
                 WriteWebInertiaLine(Member);
                 WriteWebMomentLine(Member, false);
-                MLine = Format("%s = %s + %s*%s = %s", "M{0} = M{w}+V{0}*e{0}", F(qMoment, Results.WebMomentD[i]),
-                               F(qForce, Vd), F(qLength, B.e_0), F(qMoment, B.M_0));
             }
-            else
-            {
-                NLine = Format("%s = %s", "N{0} = " + N, F(qForce, N0));
-                MLine = Format("%s = %s + %s*%s = %s", "M{0} = " + M + "+V{0}*e{0}", F(qMoment, Results.Md[i]),
-                               F(qForce, Vd), F(qLength, B.e_0), F(qMoment, B.M_0));
-            }
-            const std::string VLine = Format("%s = %s", "V{0} = " + V, F(qForce, Vd));
+            const std::string MLine = MomentLine(Member, false, Splice.FlangePlates, false, Mw, Vd, B.e_0, B.M_0);
+            const std::string VLine = ForceLine('V', Member, false, "", "", Vd, Vd);
             Note.AddBreak();
             Note.AddBoldTextRes(sElementForces);
             Note.AddBreak();
@@ -465,7 +393,6 @@ void TMendritNotePN90::WriteBlockTearingChapter(int Member)
     const TProfile& S = *Splice.Beams[i];
     const TPlate& P = *Splice.WebPlate;
     const double k = PlateShare(), Vd = Results.Vd[i];
-    const std::string V = LoadSymbol(Member, 'V', false);
     Note.AddChapterRes(sBlockTearing);
     Note.AddBreak();
     Note.AddHeading(3, sWebPlate);
@@ -478,10 +405,8 @@ void TMendritNotePN90::WriteBlockTearingChapter(int Member)
         Note.AddBreak();
         Note.AddBoldTextRes(sElementForces);
         Note.AddBreak();
-        WriteForceLines("", Splice.OneSidedWebPlate
-                                ? Format("%s = %s", "V{0} = " + V, F(qForce, Vd))
-                                : Format("%s = 0.5*%s = %s", "V{0} = 0.5*" + V, F(qForce, Vd), F(qForce, k * Vd)),
-                        "", 0, 0);
+        WriteForceLines("", ForceLine('V', Member, false, Splice.OneSidedWebPlate ? "" : "0.5*", "", Vd, k * Vd), "", 0,
+                        0);
         Note.AddBreak();
         WriterCalled({"WriteBlockTearingCheck", 0, k * Vd, 0, fdP, P.Thickness, 0, &PlateTear, false});
         FormulaNote.WriteBlockTearingCheck(G, PlateTear, k * Vd, fdP, P.Thickness);
@@ -496,7 +421,7 @@ void TMendritNotePN90::WriteBlockTearingChapter(int Member)
         Note.AddBreak();
         Note.AddBoldTextRes(sElementForces);
         Note.AddBreak();
-        WriteForceLines("", Format("%s = %s", "V{0} = " + V, F(qForce, Vd)), "", 0, 0);
+        WriteForceLines("", ForceLine('V', Member, false, "", "", Vd, Vd), "", 0, 0);
         Note.AddBreak();
         WriterCalled({"WriteBlockTearingCheck", 0, Vd, 0, fdS, S.WebThickness, 0, &BeamTear, false});
         FormulaNote.WriteBlockTearingCheck(G, BeamTear, Vd, fdS, S.WebThickness);

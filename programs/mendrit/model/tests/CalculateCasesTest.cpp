@@ -18,22 +18,6 @@ namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// A refused run: the problems' fields in their order (empty when the run was not refused).
-std::vector<std::string> RefusedFields(TConnection& C)
-{
-    std::vector<std::string> Fields;
-    try
-    {
-        C.Calculate();
-    }
-    catch (const TCalculationInputError& E)
-    {
-        for (const TCalculationInputProblem& P : E.Problems)
-            Fields.push_back(P.Field);
-    }
-    return Fields;
-}
-
 class CalculateCases : public TGlobalsFixture
 {
 };

@@ -3,10 +3,12 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "GlobalsFixture.h"
 #include "Mendrit.h"
+#include "SpliceFixtureR.h"
 
 namespace {
 
@@ -85,16 +87,7 @@ TEST_F(CalculatePN90, RepeatedRunsAreEqualAndRefusalClears)
     // A single web bolt takes no moment: refused naming the member, nothing left of the run.
     D->WebBolts[1]->SetRows(1);
     D->WebBolts[1]->SetCols(1);
-    try
-    {
-        D->Calculate();
-        FAIL() << "a one-bolt web group was calculated";
-    }
-    catch (const TCalculationInputError& E)
-    {
-        ASSERT_EQ(E.Problems.size(), 1u);
-        EXPECT_EQ(E.Problems[0].Field, "Member 1: WebBolts.Rows");
-    }
+    EXPECT_EQ(RefusedFields(*D), std::vector<std::string>{"Member 1: WebBolts.Rows"});
     EXPECT_TRUE(D->Results->Ratios.empty());
     EXPECT_EQ(D->Results->Md[0], 0);
 }
@@ -123,17 +116,7 @@ TEST_F(CalculatePN90, UnequalFlangesUseTheFartherFibre)
     // 8460; z_c = (4000*10 + 1500*395 + 2960*205)/8460 = 146.49 from the top, so the bottom
     // fibre at 253.51 governs the modulus of the beam web's net section.
     auto C = FixtureR();
-    for (auto& B : C->Beams)
-    {
-        B->Series = 26;
-        B->Height = 400;
-        B->WebThickness = 8;
-        B->FlangeWidth = 200;
-        B->FlangeThickness = 20;
-        B->FlangeWidth2 = 150;
-        B->FlangeThickness2 = 10;
-        B->RootRadius = 0;
-    }
+    UnequalWeldedI(*C);
     C->Calculate();
     const TProfile& S = *C->Beams[0];
     ASSERT_NEAR(S.CentroidAlongHeight(), 146.49, 0.01);
@@ -145,16 +128,7 @@ TEST_F(CalculatePN90, FlangeBoltsNeedAnIOrChannelSection)
     // An angle has no flange bolt layout: n would be 0.
     auto C = FixtureR();
     C->Beams[1]->Family = 4;
-    try
-    {
-        C->Calculate();
-        FAIL() << "bolted flange plates on an angle were calculated";
-    }
-    catch (const TCalculationInputError& E)
-    {
-        ASSERT_EQ(E.Problems.size(), 1u);
-        EXPECT_EQ(E.Problems[0].Field, "Member 1: Beam.Family");
-    }
+    EXPECT_EQ(RefusedFields(*C), std::vector<std::string>{"Member 1: Beam.Family"});
     EXPECT_TRUE(C->Results->Ratios.empty());
 }
 

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "Mendrit.h"
 
@@ -33,3 +35,36 @@ template <class T> std::unique_ptr<T> SpliceFixtureR(double N = 0, double V = 80
     return C;
 }
 
+
+// Both members a welded I of unequal flanges: h 400, t_w 8, 200 x 20 above, 150 x 10 below
+// (z_c = 146.49 from the top).
+inline void UnequalWeldedI(TMendrit& C)
+{
+    for (auto& B : C.Beams)
+    {
+        B->Series = 26;
+        B->Height = 400;
+        B->WebThickness = 8;
+        B->FlangeWidth = 200;
+        B->FlangeThickness = 20;
+        B->FlangeWidth2 = 150;
+        B->FlangeThickness2 = 10;
+        B->RootRadius = 0;
+    }
+}
+
+// The fields a calculation refused, in their order; empty when it was not refused.
+inline std::vector<std::string> RefusedFields(TConnection& C)
+{
+    std::vector<std::string> Fields;
+    try
+    {
+        C.Calculate();
+    }
+    catch (const TCalculationInputError& E)
+    {
+        for (const TCalculationInputProblem& P : E.Problems)
+            Fields.push_back(P.Field);
+    }
+    return Fields;
+}

@@ -174,17 +174,7 @@ TEST_F(MendritNoteEC3, LowerFlangeAndTheRightMember)
     // A welded I with t_f 20 above and t_f2 10 below, category B.
     auto S = SpliceFixtureR<TMendritEC3>(30e3);
     S->Category = 1;
-    for (auto& B : S->Beams)
-    {
-        B->Series = 26;
-        B->Height = 400;
-        B->WebThickness = 8;
-        B->FlangeWidth = 200;
-        B->FlangeThickness = 20;
-        B->FlangeWidth2 = 150;
-        B->FlangeThickness2 = 10;
-        B->RootRadius = 0;
-    }
+    UnequalWeldedI(*S);
     Calculated(*S);
     TRecordingNoteEC3 N(*S, false, false, false);
     N.WriteResults();

@@ -1,49 +1,26 @@
-// Helpers of the splice report tests: a clean process state with the default units, a report
-// folder of its own, a string library that answers "[id]" for every id and a picture library
-// that has every picture; the report's sections as the main window writes them; a recording
+// Helpers of the splice report tests: the report test state of every program; the report's sections as the main window writes them; a recording
 // of every formula writer a report calls, with what it was handed.
 #pragma once
 
-#include <unistd.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
 #include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "GlobalsFixture.h"
 #include "HTMLNote.h"
-#include "IdStrings.h"
 #include "MendritNote.h"
+#include "ReportTestFixture.h"
+#include "WrittenReport.h"
 #include "SpliceFixtureR.h"
 #include "Unit.h"
 
-class TMendritNoteFixture : public TGlobalsFixture
+class TMendritNoteFixture : public TReportTestFixture
 {
 protected:
-    void SetUp() override
-    {
-        TGlobalsFixture::SetUp();
-        const auto* Info = ::testing::UnitTest::GetInstance()->current_test_info();
-        Root = std::filesystem::temp_directory_path() /
-               ("vedo-mendrit-notes-" + std::to_string(::getpid()) + "-" + Info->name());
-        std::filesystem::remove_all(Root);
-        NotesDir = Root / "notes";
-        Units = std::make_unique<TUnit>();
-        NoteStringsLib = std::make_unique<TIdStrings>();
-        BitmapLib = std::make_unique<TAllPictures>("VedoBmp.so");
-        ErrorBitmapLib = std::make_unique<TAllPictures>("ErrBmp.so");
-    }
-
-    void TearDown() override
-    {
-        std::error_code Ignored;
-        std::filesystem::remove_all(Root, Ignored);
-        TGlobalsFixture::TearDown();
-    }
+    TMendritNoteFixture() : TReportTestFixture("mendrit-notes") {}
 
     static void Calculated(TMendrit& S)
     {
@@ -53,25 +30,8 @@ protected:
     }
 
     // The report's sections as the main window writes them, as one text.
-    static std::string Page(TMendritNote& N)
-    {
-        N.WriteHeader();
-        N.WriteDrawing();
-        N.WriteData();
-        N.WriteWarnings();
-        N.WriteLoads();
-        N.WriteResults();
-        return Text(N);
-    }
-    static std::string Text(const TMendritNote& N)
-    {
-        std::string Result;
-        for (const std::string& Line : N.Note.Lines)
-            Result += Line + "\n";
-        return Result;
-    }
-
-    std::filesystem::path Root;
+    static std::string Page(TMendritNote& N) { return WrittenReport(N); }
+    static std::string Text(const TMendritNote& N) { return ReportText(N); }
 };
 
 // The PN-90 report recording every formula writer it calls.

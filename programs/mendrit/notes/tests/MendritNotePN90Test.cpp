@@ -278,7 +278,8 @@ TEST_F(MendritNotePN90, TextsOfTheMembersAndThePlates)
     TRecordingNotePN90 N(*S, false, false, false);
     N.WriteResults();
     std::string Page = Text(N);
-    EXPECT_TRUE(Has(Page, MarkupToHtml("N{0} = 0.5*N{dL} = ") + MarkupToHtml(H(qForce, 15e3))));
+    EXPECT_TRUE(Has(Page, MarkupToHtml("N{0} = 0.5*N{dL} = 0.5*") + MarkupToHtml(H(qForce, 30e3)) + " = " +
+                              MarkupToHtml(H(qForce, 15e3))));
     EXPECT_TRUE(Has(Page, MarkupToHtml("N{0} = 0.5*N{dP} = ")));
     const auto Welds = N.CallsOf("WriteWeldGroupStressCheck");
     ASSERT_EQ(Welds.size(), 2u);
@@ -324,17 +325,7 @@ TEST_F(MendritNotePN90, TextsOfTheMembersAndThePlates)
 TEST_F(MendritNotePN90, LowerFlangeBoltsPrintTheLowerFlange)
 {
     // A welded I with t_f 20 above and t_f2 10 below: the lower flange bolts bear on 10 mm.
-    for (auto& B : Splice->Beams)
-    {
-        B->Series = 26;
-        B->Height = 400;
-        B->WebThickness = 8;
-        B->FlangeWidth = 200;
-        B->FlangeThickness = 20;
-        B->FlangeWidth2 = 150;
-        B->FlangeThickness2 = 10;
-        B->RootRadius = 0;
-    }
+    UnequalWeldedI(*Splice);
     Calculated(*Splice);
     TRecordingNotePN90 N(*Splice, false, false, false);
     N.WriteResults();

@@ -11,36 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "GlobalsFixture.h"
 #include "HTMLNote.h"
-#include "IdStrings.h"
 #include "RavimokNote.h"
+#include "ReportTestFixture.h"
+#include "WrittenReport.h"
 #include "Unit.h"
 
-class TRavimokNoteFixture : public TGlobalsFixture
+class TRavimokNoteFixture : public TReportTestFixture
 {
 protected:
+    TRavimokNoteFixture() : TReportTestFixture("ravimok-notes") {}
+
     void SetUp() override
     {
-        TGlobalsFixture::SetUp();
-        const auto* Info = ::testing::UnitTest::GetInstance()->current_test_info();
-        Root = std::filesystem::temp_directory_path() /
-               ("vedo-ravimok-notes-" + std::to_string(::getpid()) + "-" + Info->name());
-        std::filesystem::remove_all(Root);
-        NotesDir = Root / "notes";
-        Units = std::make_unique<TUnit>();
-        NoteStringsLib = std::make_unique<TIdStrings>();
-        BitmapLib = std::make_unique<TAllPictures>("VedoBmp.so");
-        ErrorBitmapLib = std::make_unique<TAllPictures>("ErrBmp.so");
+        TReportTestFixture::SetUp();
         PN90.Bolts->Bolt->SetDiameter(20);
         EC3.Bolts->Bolt->SetDiameter(20);
-    }
-
-    void TearDown() override
-    {
-        std::error_code Ignored;
-        std::filesystem::remove_all(Root, Ignored);
-        TGlobalsFixture::TearDown();
     }
 
     static void Calculated(TRavimok& J)
@@ -51,19 +37,7 @@ protected:
     }
 
     // The report's sections as the main window writes them, and the page.
-    static std::string Page(TRavimokNote& N)
-    {
-        N.WriteHeader();
-        N.WriteDrawing();
-        N.WriteData();
-        N.WriteWarnings();
-        N.WriteLoads();
-        N.WriteResults();
-        std::string Text;
-        for (const std::string& Line : N.Note.Lines)
-            Text += Line + "\n";
-        return Text;
-    }
+    static std::string Page(TRavimokNote& N) { return WrittenReport(N); }
 
     std::string PagePN90(bool ShortResults = false, bool ShortWarnings = false)
     {
@@ -78,7 +52,6 @@ protected:
         return Page(N);
     }
 
-    std::filesystem::path Root;
     TRavimokPN90 PN90;
     TRavimokEC3 EC3;
 };

@@ -12,27 +12,23 @@
 #include <cmath>
 #include <numbers>
 
-#include "SectionSketch.h"
+#include "JointSketch.h"
+#include "PlateJointSketch.h"
 
 namespace splice {
 
-inline const QColor Ink(0x20, 0x28, 0x34);
-inline const QColor BeamFill(0xC8, 0xD6, 0xE6);
-inline const QColor PlateFill(0xE8, 0xC8, 0x80);
-inline const QColor DesignInk(0xC0, 0x20, 0x20);
-inline const QColor CharacteristicInk(0x20, 0x50, 0xB0);
+// The colours of the other joint pictures: the beams, the plates, the forces.
+using joint::BeamFill;
+using joint::Box;
+inline const QColor& PlateFill = joint::ElementFill;
+using platejoint::CharacteristicInk;
+using platejoint::DesignInk;
+using sketch::Ink;
 
 inline void Scale(QPainter& Painter, QSize Size)
 {
     Painter.fillRect(QRect(QPoint(0, 0), Size), Qt::white);
     Painter.scale(Size.width() / 140.0, Size.height() / 110.0);
-}
-
-inline void Box(QPainter& Painter, const QRectF& R, const QColor& Fill, qreal Pen = 0.8)
-{
-    Painter.setPen(QPen(Ink, Pen));
-    Painter.setBrush(Fill);
-    Painter.drawRect(R);
 }
 
 inline void Bolt(QPainter& Painter, QPointF C)

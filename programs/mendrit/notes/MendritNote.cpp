@@ -199,8 +199,8 @@ void TMendritNote::WriteLoadsTables(uint16_t DesignPicture, uint16_t Characteris
 
 std::string TMendritNote::LoadSymbol(int Member, char Load, bool Characteristic) const
 {
-    return std::string(1, Load) + "{" + (Characteristic ? std::string("k") : Design()) + (Member == 0 ? "L" : "P") +
-           "}";
+    // Written for member 0; member 1 turns the letter.
+    return MemberText(std::string(1, Load) + "{" + (Characteristic ? std::string("k") : Design()) + "L}", Member);
 }
 
 // ---- the shared lines -------------------------------------------------------------------------

@@ -435,34 +435,42 @@ void TConnectionNote::WriteThicknessTable(uint16_t TitleId, double Thickness, co
     Lines.push_back("</table>");
 }
 
+void TConnectionNote::AddLoadsRow(uint16_t TextId, const char* Symbol, uint8_t Quantity, double Value,
+                                  uint16_t PictureId, int PictureRows)
+{
+    auto& Lines = Note.Lines;
+    Lines.push_back("<tr>");
+    Lines.push_back("<td width=\"20%\">" + ToIso88592(LoadNoteString(TextId)) + "</td>");
+    Lines.push_back("<td width=\"8%\">" + MarkupToHtml(Symbol) + "</td>");
+    Lines.push_back("<td width=\"15%\">" + (Units ? Units->FormatValue(Quantity, Value) : std::string()) + "</td>");
+    Lines.push_back("<td width=\"8%\" align=\"center\">" +
+                    MarkupToHtml(Units ? Units->UnitLabelHtml(Quantity) : std::string()) + "</td>");
+    if (PictureRows > 0) {
+        const std::string Source = SaveResourceBitmap(Note.LibraryName, PictureId);
+        Lines.push_back("<td width=\"37%\" align=\"center\" rowspan=\"" + std::to_string(PictureRows) + "\" >" +
+                        (Source.empty() ? std::string("</td>") : "<img src=\"" + Source + "\"/></td>"));
+    }
+    Lines.push_back("</tr>");
+}
+
 void TConnectionNote::WriteLoadsTable(const char* NSymbol, const char* VSymbol, const char* MSymbol, double N,
                                       double V, double M, uint16_t PictureId)
 {
-    WriteLoadsTable({{54, NSymbol, qForce, N}, {55, VSymbol, qForce, V}, {56, MSymbol, qMoment, M}}, PictureId);
-}
-
-void TConnectionNote::WriteLoadsTable(const std::vector<TLoadsRow>& Rows, uint16_t PictureId)
-{
     auto& Lines = Note.Lines;
     Lines.push_back("<table width=\"100%\">");
-    for (size_t i = 0; i < Rows.size(); ++i) {
-        const TLoadsRow& R = Rows[i];
-        Lines.push_back("<tr>");
-        Lines.push_back("<td width=\"20%\">" + ToIso88592(LoadNoteString(R.TextId)) + "</td>");
-        Lines.push_back("<td width=\"8%\">" + MarkupToHtml(R.Symbol) + "</td>");
-        Lines.push_back("<td width=\"15%\">" + (Units ? Units->FormatValue(R.Quantity, R.Value) : std::string()) +
-                        "</td>");
-        Lines.push_back("<td width=\"8%\" align=\"center\">" +
-                        MarkupToHtml(Units ? Units->UnitLabelHtml(R.Quantity) : std::string()) + "</td>");
-        if (i == 0) {
-            // The picture spans all the rows of the table.
-            const std::string Source = SaveResourceBitmap(Note.LibraryName, PictureId);
-            Lines.push_back("<td width=\"37%\" align=\"center\" rowspan=\"" + std::to_string(Rows.size()) +
-                            "\" >" + (Source.empty() ? std::string("</td>") : "<img src=\"" + Source + "\"/></td>"));
-        }
-        Lines.push_back("</tr>");
-    }
+    // The picture spans the table's three rows.
+    AddLoadsRow(54, NSymbol, qForce, N, PictureId, 3);
+    AddLoadsRow(55, VSymbol, qForce, V, 0, 0);
+    AddLoadsRow(56, MSymbol, qMoment, M, 0, 0);
     Lines.push_back("</table>");
+}
+
+void TConnectionNote::WriteAxialLoadTable(const char* NSymbol, double N, uint16_t PictureId)
+{
+    Note.Lines.push_back("<table width=\"100%\">");
+    // The picture cell keeps the height of the three-row tables.
+    AddLoadsRow(54, NSymbol, qForce, N, PictureId, 4);
+    Note.Lines.push_back("</table>");
 }
 
 uint16_t TConnectionNote::DimensionedSectionBitmapId(uint8_t Series)

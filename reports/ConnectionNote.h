@@ -101,16 +101,9 @@ public:
     // mark-up), the values and their units, and the picture spanning the rows.
     void WriteLoadsTable(const char* NSymbol, const char* VSymbol, const char* MSymbol, double N, double V, double M,
                          uint16_t PictureId);
-    // The same table over any rows, the picture spanning all of them (the forces of two
-    // members in one table).
-    struct TLoadsRow
-    {
-        uint16_t TextId; // 54 axial force, 55 shear force, 56 moment
-        std::string Symbol;
-        uint8_t Quantity;
-        double Value;
-    };
-    void WriteLoadsTable(const std::vector<TLoadsRow>& Rows, uint16_t PictureId);
+    // The one-row table of an axial force alone: report text 54, the symbol, the value, its
+    // unit and the picture.
+    void WriteAxialLoadTable(const char* NSymbol, double N, uint16_t PictureId);
 
     // The dimensioned cross-section picture of a series; 0 (no picture) from series 73 on.
     static uint16_t DimensionedSectionBitmapId(uint8_t Series);
@@ -124,6 +117,10 @@ public:
     bool ShortResults = false;
 
 protected:
+    // One row of a loads table; with PictureRows above 0 the row opens the picture cell that
+    // spans that many rows.
+    void AddLoadsRow(uint16_t TextId, const char* Symbol, uint8_t Quantity, double Value, uint16_t PictureId,
+                     int PictureRows);
     // The material label row and the grade row with the strengths of either code, for a
     // program's own bordered table: closes the open row, leaves the last one open.
     void AddMaterialRows(TSteelMaterial& Material);

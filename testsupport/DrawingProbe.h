@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "DrawColors.h"
 #include "DrawElements.h"
 #include "GlobalsFixture.h"
+#include "Profile.h"
 #include "Sheet.h"
 #include "Unit.h"
 
@@ -176,8 +178,10 @@ inline void ExpectFillMatchesOutline(const std::vector<const TDrawPoints*>& Fill
 
 // Consecutive dimensions on one line (same x for vertical ones, same y for horizontal ones)
 // form a chain: its members must tile one interval, without gap or overlap. Returns the
-// chains' spans (length, number of members), in order.
-inline std::vector<std::pair<double, size_t>> Chains(const Sheet& S)
+// chains' spans (length, number of members), in order. Dimensions that Skip names (single
+// ones that happen to share a line) are left out.
+inline std::vector<std::pair<double, size_t>> Chains(const Sheet& S,
+                                                     const std::function<bool(const TDrawDimension&)>& Skip = {})
 {
     struct TSpan
     {
@@ -186,6 +190,7 @@ inline std::vector<std::pair<double, size_t>> Chains(const Sheet& S)
     };
     std::vector<TSpan> Spans;
     for (auto* D : ElementsOf<TDrawDimension>(S)) {
+        if (Skip && Skip(*D)) continue;
         const bool V = D->X1 == D->X2;
         Spans.push_back({V, V ? D->X1 : D->Y1, V ? std::min(D->Y1, D->Y2) : std::min(D->X1, D->X2),
                          V ? std::max(D->Y1, D->Y2) : std::max(D->X1, D->X2)});
@@ -272,6 +277,23 @@ inline QImage ExpectReportBitmap(const std::filesystem::path& Path)
         EXPECT_EQ(Image.pixelColor(X, Y), QColor(255, 255, 255)) << X << "," << Y;
     }
     return Image;
+}
+
+// Sets a section by its sizes: family 0 (I), 1 (channel) or 3 (T), both flanges alike, the
+// parallel-flange series 2 unless told.
+inline void SetSection(TProfile& P, uint8_t Family, double h, double b, double tw, double tf, double r, double r1 = 0,
+                       uint8_t Series = 2)
+{
+    P.Family = Family;
+    P.Series = Series;
+    P.Height = h;
+    P.FlangeWidth = b;
+    P.FlangeWidth2 = b;
+    P.WebThickness = tw;
+    P.FlangeThickness = tf;
+    P.FlangeThickness2 = tf;
+    P.RootRadius = r;
+    P.ToeRadius = r1;
 }
 
 // A clean process state with the default units, distinct drawing colours (so that a probe

@@ -9,6 +9,8 @@
 #include <QStackedWidget>
 #include <QStringList>
 #include <QToolTip>
+#include <cmath>
+#include <stdexcept>
 
 #include "ConnectionFrame.h"
 #include "DialogStrings.h"
@@ -49,10 +51,11 @@ QPushButton* MakeTypicalButton(QWidget& Frame, int Y, QLabel*& Label)
 QString SectionHint(TProfile& Section, TSectionHintKind Kind)
 {
     const bool Member = Kind == TSectionHintKind::Member;
-    const auto Value = [Member](uint8_t Quantity, double V) {
+    const bool WithUnit = Kind != TSectionHintKind::Part;
+    const auto Value = [WithUnit](uint8_t Quantity, double V) {
         if (!Units)
-            return Member ? QString::number(V) : QString();
-        return QString::fromStdString(Member ? Units->FormatWithUnit(Quantity, V) : Units->FormatValue(Quantity, V));
+            return WithUnit ? QString::number(V) : QString();
+        return QString::fromStdString(WithUnit ? Units->FormatWithUnit(Quantity, V) : Units->FormatValue(Quantity, V));
     };
     const std::string Name = Member ? Section.FindCatalogueName() : Section.Name;
     QStringList Lines;
@@ -117,6 +120,13 @@ TEditedSection TEditedSection::FromForm(const TJointEditProfileForm& Form)
     return S;
 }
 
+void TEditedSection::CheckFinite() const
+{
+    for (double Value : {H, Tw, Bf, Tf, Bf2, Tf2, R, R1})
+        if (!std::isfinite(Value))
+            throw std::invalid_argument("the edited section has a dimension that is not a number");
+}
+
 void TEditedSection::CopyTo(TProfile& Section) const
 {
     Section.Name = Name.toStdString();
@@ -129,6 +139,27 @@ void TEditedSection::CopyTo(TProfile& Section) const
     Section.FlangeThickness2 = Tf2;
     Section.SetRootRadius(R);
     Section.SetToeRadius(R1);
+}
+
+void TakeDialogGrade(TSteelMaterial& To, const TSteelMaterial& From)
+{
+    To.SetGrade(From.Grade);
+    To.GradeName = From.GradeName;
+    auto* ToPN90 = dynamic_cast<TSteelMaterialPN90*>(&To);
+    auto* FromPN90 = dynamic_cast<const TSteelMaterialPN90*>(&From);
+    auto* ToEC3 = dynamic_cast<TSteelMaterialEC3*>(&To);
+    auto* FromEC3 = dynamic_cast<const TSteelMaterialEC3*>(&From);
+    if (ToPN90 && FromPN90)
+    {
+        ToPN90->Fd = FromPN90->Fd;
+        ToPN90->Rm = FromPN90->Rm;
+        ToPN90->Re = FromPN90->Re;
+    }
+    else if (ToEC3 && FromEC3)
+    {
+        ToEC3->Fy = FromEC3->Fy;
+        ToEC3->Fu = FromEC3->Fu;
+    }
 }
 
 std::unique_ptr<TJointEditProfileForm> EditMemberSection(QWidget* Owner, TProfile& Section,

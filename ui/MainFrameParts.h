@@ -15,6 +15,7 @@
 class QLabel;
 class QStackedWidget;
 class TProfile;
+class TSteelMaterial;
 
 namespace ui {
 
@@ -32,12 +33,14 @@ QStackedWidget* PlaceMainFrame(TConnectionFrame& Frame, int Height);
 QPushButton* MakeTypicalButton(QWidget& Frame, int Y, QLabel*& Label);
 
 // What a section hint names: a member's (the name the catalogue gives its dimensions, the web
-// thickness, every value with its unit) or a part's cut from a section, such as an angle (its
-// own name, no web thickness, the bare values).
+// thickness, every value with its unit), a part's cut from a section, such as an angle (its
+// own name, no web thickness, the bare values), or a truss bar's (its own name, no web
+// thickness, every value with its unit).
 enum class TSectionHintKind : uint8_t
 {
     Member,
     Part,
+    Bar,
 };
 
 // The hint of a section button: the string 42 and the name, the dimensions, the grade and its
@@ -74,6 +77,9 @@ struct TEditedSection
     double H = 0, Tw = 0, Bf = 0, Tf = 0, Bf2 = 0, Tf2 = 0, R = 0, R1 = 0;
 
     static TEditedSection FromForm(const TJointEditProfileForm& Form);
+    // Throws std::invalid_argument, before anything is written, when a dimension is not a
+    // finite number.
+    void CheckFinite() const;
     // Writes the section into Section; the material stays. The flange setters set both
     // flanges, so the second flange comes after them.
     void CopyTo(TProfile& Section) const;
@@ -82,6 +88,10 @@ struct TEditedSection
 // Opens the section editor over a member's section (its series, catalogue name, grade and
 // height) with the families Exist allows, in SkinStyle. The form when it was accepted, else
 // nullptr; Section is not changed.
+// The grade the section editor shows (its material frame) taken into a section's material:
+// the grade, its name and the strengths of the same code.
+void TakeDialogGrade(TSteelMaterial& To, const TSteelMaterial& From);
+
 std::unique_ptr<TJointEditProfileForm> EditMemberSection(QWidget* Owner, TProfile& Section,
                                                          const TProfilesExist& Exist, int SkinStyle);
 

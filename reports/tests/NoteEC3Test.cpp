@@ -97,13 +97,6 @@ std::string Joined(const std::vector<std::string>& Lines, size_t From = 0)
     return Text;
 }
 
-size_t Count(const std::string& Text, const std::string& What)
-{
-    size_t N = 0;
-    for (size_t At = Text.find(What); At != std::string::npos; At = Text.find(What, At + 1)) ++N;
-    return N;
-}
-
 void ExpectBalancedTags(const std::string& Text, const std::string& What)
 {
     EXPECT_EQ(Count(Text, "<sub>"), Count(Text, "</sub>")) << What;

@@ -1,5 +1,5 @@
-// The report writer's tests start from a clean process state with the default units, a report
-// folder of their own, and picture and string libraries held in memory.
+// The report writer's tests start from the shared report-test state with picture and string
+// libraries of their own, held in memory.
 #pragma once
 
 #include <unistd.h>
@@ -11,26 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "GlobalsFixture.h"
 #include "HTMLNote.h"
+#include "ReportFixture.h"
 #include "ResourceLibrary.h"
 #include "Unit.h"
 
-class TNoteFixture : public TGlobalsFixture
+class TNoteFixture : public TReportFixture
 {
 protected:
     void SetUp() override
     {
-        TGlobalsFixture::SetUp();
-        const auto* Info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string Name = std::string("vedo-reports-") + std::to_string(::getpid()) + "-" + Info->test_suite_name() + "-" + Info->name();
-        for (char& C : Name)
-            if (C == '/') C = '-';
-        Root = std::filesystem::temp_directory_path() / Name;
-        std::filesystem::remove_all(Root);
-        NotesDir = Root / "notes";
-        Units = std::make_unique<TUnit>();
-
+        TReportFixture::SetUp();
         auto Strings = std::make_unique<TMemoryLibrary>("VedoStrEN.so");
         Strings->Strings = {{10, "Bolts"},
                             {11, "Shear"},
@@ -47,20 +38,6 @@ protected:
         auto Errors = std::make_unique<TMemoryLibrary>("ErrBmp.so");
         Errors->Pictures[7] = PictureBytes(7);
         ErrorBitmapLib = std::move(Errors);
-
-        ResetPictureWarnings();
-        SetReportWarningHandler([this](const std::string& Text) { Warnings.push_back(Text); });
-    }
-
-    void TearDown() override
-    {
-        SetReportWarningHandler(nullptr);
-        ResetPictureWarnings();
-        std::error_code Ignored;
-        std::filesystem::permissions(NotesDir, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, Ignored);
-        std::filesystem::remove_all(Root, Ignored);
-        TGlobalsFixture::TearDown();
     }
 
     // Stand-in bytes of a picture: enough to tell the pictures apart in the exported files.
@@ -75,7 +52,5 @@ protected:
         return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
     }
 
-    std::filesystem::path Root;
     TMemoryLibrary* NoteStrings = nullptr;
-    std::vector<std::string> Warnings;
 };

@@ -84,13 +84,6 @@ std::string Joined(const std::vector<std::string>& Lines, size_t From)
     return Text;
 }
 
-size_t Count(const std::string& Text, const std::string& Part)
-{
-    size_t N = 0;
-    for (size_t At = Text.find(Part); At != std::string::npos; At = Text.find(Part, At + Part.size())) ++N;
-    return N;
-}
-
 } // namespace
 
 class TNotePN90SectionsTest : public TNoteFixture

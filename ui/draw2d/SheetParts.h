@@ -55,6 +55,8 @@ TColor TextsColor();
 TColor BackgroundColor();
 // Framed part marks are filled cyan ($00FFFF00 in blue-green-red order).
 constexpr TColor PartMarkFill = 0x00FFFF00;
+// Axes are grey dash-dot lines.
+constexpr TColor AxisGrey = 0x00808080;
 
 // One pass of a view: the outline pass draws a part as a solid closed polyline in the
 // border colour, the fill pass as a filled polygon in the part's colour.
@@ -91,7 +93,8 @@ bool IsTaperedSeries(const TProfile& P);
 // colour on the outline pass; so the channel and the T.
 void ISection(const TPass& Pass, TColor FillColor, bool Tapered, double X, double Y, double H, double B, double Tf1,
               double Tf2, double Tw, double R, double R1);
-// A channel with its web on the left (Inward: on the right, the flanges pointing left).
+// A channel with its web on the right and its flanges pointing to -x (Inward: the mirror
+// image, its web on the left and its flanges pointing to +x).
 void ChannelSection(const TPass& Pass, TColor FillColor, bool Inward, double X, double Y, double H, double B, double Tf,
                     double Tw, double R, double R1);
 // A T with its flange on top (Flipped: the T stands on its flange).

@@ -87,23 +87,23 @@ TLoadsForm::TLoadsForm(QWidget* Parent, int Width, int Height, int GroupHeight) 
 }
 
 TNumEdit* TLoadsForm::AddField(QGroupBox* Group, int Row, const QString& Label, const QString& Unit,
-                               TIndexLabel*& IndexLabel, QLabel*& UnitLabel, const char* Name)
+                               TIndexLabel*& IndexLabel, QLabel*& UnitLabel, const char* Name, int Column)
 {
     const int Top = FirstRowTop + Row * RowPitch;
     IndexLabel = new TIndexLabel(Group);
     IndexLabel->setObjectName(QString(Name) + "IndexLabel");
     IndexLabel->SetCaption(Label);
-    IndexLabel->move(12, Top + 3);
+    IndexLabel->move(Column + 12, Top + 3);
 
     auto* Edit = new TNumEdit(Group);
     Edit->setObjectName(QString(Name) + "NumEdit");
     // Forces may act either way: any real number.
     Edit->NumType = ntReal;
-    Edit->setGeometry(70, Top, 72, 21);
+    Edit->setGeometry(Column + 70, Top, 72, 21);
 
     UnitLabel = new QLabel(Unit, Group);
     UnitLabel->setObjectName(QString(Name) + "UnitLabel");
-    UnitLabel->setGeometry(148, Top + 2, 40, 17);
+    UnitLabel->setGeometry(Column + 148, Top + 2, 40, 17);
 
     Fields.push_back(Edit);
     return Edit;
@@ -122,6 +122,8 @@ void TLoadsForm::SetLoads(const TLoads& Loads, uint8_t Category, uint16_t Charac
     CaptionFrom(*CancelBitBtn, 103);
     LoadsImage->setPixmap(Picture(CharacteristicPictureId));
     Image2->setPixmap(Picture(DesignPictureId));
+    CharacteristicPictureShown = CharacteristicPictureId;
+    DesignPictureShown = DesignPictureId;
 
     Nd = Loads.Nd;
     Nk = Loads.Nk;
@@ -174,15 +176,21 @@ void TLoadsForm::accept()
 
 // --- TBeamLoadsForm --------------------------------------------------------------------------
 
-TBeamLoadsForm::TBeamLoadsForm(QWidget* Parent) : TLoadsForm(Parent, 429, 264, 110)
+TBeamLoadsForm::TBeamLoadsForm(QWidget* Parent) : TBeamLoadsForm(Parent, 429, 264, 110, 0)
+{
+}
+
+TBeamLoadsForm::TBeamLoadsForm(QWidget* Parent, int Width, int Height, int GroupHeight, int FieldColumn)
+    : TLoadsForm(Parent, Width, Height, GroupHeight)
 {
     setWindowTitle("BeamLoadsForm");
-    NdNumEdit = AddField(DesignGroupBox, 0, "N{%s} =", "[kN]", NdIndexLabel, NdUnitLabel, "Nd");
-    VdNumEdit = AddField(DesignGroupBox, 1, "V{%s} =", "[kN]", VdIndexLabel, VdUnitLabel, "Vd");
-    MdNumEdit = AddField(DesignGroupBox, 2, "M{%s} =", "[kNm]", MdIndexLabel, MdUnitLabel, "Md");
-    NkNumEdit = AddField(CharacGroupBox, 0, "N{k} =", "[kN]", NkIndexLabel, NkUnitLabel, "Nk");
-    VkNumEdit = AddField(CharacGroupBox, 1, "V{k} =", "[kN]", VkIndexLabel, VkUnitLabel, "Vk");
-    MkNumEdit = AddField(CharacGroupBox, 2, "M{k} =", "[kNm]", MkIndexLabel, MkUnitLabel, "Mk");
+    const int X = FieldColumn;
+    NdNumEdit = AddField(DesignGroupBox, 0, "N{%s} =", "[kN]", NdIndexLabel, NdUnitLabel, "Nd", X);
+    VdNumEdit = AddField(DesignGroupBox, 1, "V{%s} =", "[kN]", VdIndexLabel, VdUnitLabel, "Vd", X);
+    MdNumEdit = AddField(DesignGroupBox, 2, "M{%s} =", "[kNm]", MdIndexLabel, MdUnitLabel, "Md", X);
+    NkNumEdit = AddField(CharacGroupBox, 0, "N{k} =", "[kN]", NkIndexLabel, NkUnitLabel, "Nk", X);
+    VkNumEdit = AddField(CharacGroupBox, 1, "V{k} =", "[kN]", VkIndexLabel, VkUnitLabel, "Vk", X);
+    MkNumEdit = AddField(CharacGroupBox, 2, "M{k} =", "[kNm]", MkIndexLabel, MkUnitLabel, "Mk", X);
     NdNumEdit->OnExit = [this] { NdNumEditExit(); };
     NkNumEdit->OnExit = [this] { NkNumEditExit(); };
     VdNumEdit->OnExit = [this] { Vd = VdNumEdit->GetValue() * ForceScale; };
@@ -220,6 +228,97 @@ void TBeamLoadsForm::StoreInto(TLoads& Loads) const
         Beam->Md = Md;
         Beam->Vk = Vk;
         Beam->Mk = Mk;
+    }
+}
+
+// --- TMendritLoadsForm ------------------------------------------------------------------------
+
+namespace {
+
+// A working value takes the field's number times Scale only when that differs, so a field
+// left with the value it shows stores nothing new.
+void TakeScaled(const TNumEdit& Edit, double Scale, double& Value)
+{
+    const double Product = Edit.GetValue() * Scale;
+    if (Product != Value)
+        Value = Product;
+}
+
+} // namespace
+
+TMendritLoadsForm::TMendritLoadsForm(QWidget* Parent) : TBeamLoadsForm(Parent, 606, 279, 116, 376)
+{
+    setWindowTitle(QString::fromUtf8("Siły"));
+    NdLNumEdit = AddField(DesignGroupBox, 0, "N{%sL} =", "[kN]", NdLIndexLabel, NdLUnitLabel, "NdL");
+    VdLNumEdit = AddField(DesignGroupBox, 1, "V{%sL} =", "[kN]", VdLIndexLabel, VdLUnitLabel, "VdL");
+    MdLNumEdit = AddField(DesignGroupBox, 2, "M{%sL} =", "[kNm]", MdLIndexLabel, MdLUnitLabel, "MdL");
+    NkLNumEdit = AddField(CharacGroupBox, 0, "N{kL} =", "[kN]", NkLIndexLabel, NkLUnitLabel, "NkL");
+    VkLNumEdit = AddField(CharacGroupBox, 1, "V{kL} =", "[kN]", VkLIndexLabel, VkLUnitLabel, "VkL");
+    MkLNumEdit = AddField(CharacGroupBox, 2, "M{kL} =", "[kNm]", MkLIndexLabel, MkLUnitLabel, "MkL");
+    NkIndexLabel->SetCaption("N{kP} =");
+    VkIndexLabel->SetCaption("V{kP} =");
+    MkIndexLabel->SetCaption("M{kP} =");
+    for (TNumEdit* Edit : {NdLNumEdit, VdLNumEdit, MdLNumEdit, NkLNumEdit, VkLNumEdit, MkLNumEdit})
+        Edit->setText("1");
+
+    // The picture stands between the two members' fields.
+    for (QLabel* Image : {Image2, LoadsImage})
+        Image->setGeometry(190, 14, 225, DesignGroupBox->height() - 20);
+
+    NdLNumEdit->OnExit = [this] { TakeScaled(*NdLNumEdit, ForceScale, NdL); };
+    VdLNumEdit->OnExit = [this] { TakeScaled(*VdLNumEdit, ForceScale, VdL); };
+    MdLNumEdit->OnExit = [this] { TakeScaled(*MdLNumEdit, MomentScale, MdL); };
+    NkLNumEdit->OnExit = [this] { TakeScaled(*NkLNumEdit, ForceScale, NkL); };
+    VkLNumEdit->OnExit = [this] { TakeScaled(*VkLNumEdit, ForceScale, VkL); };
+    MkLNumEdit->OnExit = [this] { TakeScaled(*MkLNumEdit, MomentScale, MkL); };
+
+    // The left member's fields, then the right member's, group by group: the tab order and
+    // the order OK takes them over.
+    Fields = {NdLNumEdit, VdLNumEdit, MdLNumEdit, NdNumEdit, VdNumEdit, MdNumEdit,
+              NkLNumEdit, VkLNumEdit, MkLNumEdit, NkNumEdit, VkNumEdit, MkNumEdit};
+    for (size_t I = 1; I < Fields.size(); ++I)
+        setTabOrder(Fields[I - 1], Fields[I]);
+}
+
+void TMendritLoadsForm::SetLoads(const TLoads& Loads, uint8_t Category, uint16_t CharacteristicPictureId,
+                                 uint16_t DesignPictureId, const QString& IndexText)
+{
+    TBeamLoadsForm::SetLoads(Loads, Category, CharacteristicPictureId, DesignPictureId, IndexText);
+    NdLIndexLabel->SetCaption(WithIndex("N{%sL} =", IndexText));
+    VdLIndexLabel->SetCaption(WithIndex("V{%sL} =", IndexText));
+    MdLIndexLabel->SetCaption(WithIndex("M{%sL} =", IndexText));
+    NdIndexLabel->SetCaption(WithIndex("N{%sP} =", IndexText));
+    VdIndexLabel->SetCaption(WithIndex("V{%sP} =", IndexText));
+    MdIndexLabel->SetCaption(WithIndex("M{%sP} =", IndexText));
+    NdL = VdL = MdL = NkL = VkL = MkL = 0;
+    if (const auto* Two = dynamic_cast<const TMendritLoads*>(&Loads))
+    {
+        NdL = Two->NdL;
+        VdL = Two->VdL;
+        MdL = Two->MdL;
+        NkL = Two->NkL;
+        VkL = Two->VkL;
+        MkL = Two->MkL;
+    }
+    NdLNumEdit->SetValue(NdL / ForceScale);
+    VdLNumEdit->SetValue(VdL / ForceScale);
+    MdLNumEdit->SetValue(MdL / MomentScale);
+    NkLNumEdit->SetValue(NkL / ForceScale);
+    VkLNumEdit->SetValue(VkL / ForceScale);
+    MkLNumEdit->SetValue(MkL / MomentScale);
+}
+
+void TMendritLoadsForm::StoreInto(TLoads& Loads) const
+{
+    TBeamLoadsForm::StoreInto(Loads);
+    if (auto* Two = dynamic_cast<TMendritLoads*>(&Loads))
+    {
+        Two->NdL = NdL;
+        Two->VdL = VdL;
+        Two->MdL = MdL;
+        Two->NkL = NkL;
+        Two->VkL = VkL;
+        Two->MkL = MkL;
     }
 }
 

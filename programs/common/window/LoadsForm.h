@@ -42,6 +42,9 @@ public:
 
     double Nd = 0; // N
     double Nk = 0; // N
+    // The picture ids the design and the characteristic group show (0: none yet).
+    uint16_t DesignPictureShown = 0;
+    uint16_t CharacteristicPictureShown = 0;
 
     QGroupBox* DesignGroupBox = nullptr;
     TIndexLabel* NdIndexLabel = nullptr;
@@ -62,9 +65,10 @@ protected:
     // (bottom panel included); the descendant adds the fields.
     TLoadsForm(QWidget* Parent, int Width, int Height, int GroupHeight);
 
-    // One row of a group: label, field and unit label at row Row.
+    // One row of a group: label, field and unit label at row Row, Column pixels right of the
+    // group's first column.
     TNumEdit* AddField(QGroupBox* Group, int Row, const QString& Label, const QString& Unit, TIndexLabel*& IndexLabel,
-                       QLabel*& UnitLabel, const char* Name);
+                       QLabel*& UnitLabel, const char* Name, int Column = 0);
     // A label caption with the subscript placeholder filled.
     static QString WithIndex(const QString& Caption, const QString& IndexText);
 
@@ -102,6 +106,53 @@ public:
     TIndexLabel* MkIndexLabel = nullptr;
     TNumEdit* MkNumEdit = nullptr;
     QLabel* MkUnitLabel = nullptr;
+
+protected:
+    // A dialog of Width x Height pixels whose groups are GroupHeight high, with the six fields
+    // FieldColumn pixels right of the first column; a descendant adds its own.
+    TBeamLoadsForm(QWidget* Parent, int Width, int Height, int GroupHeight, int FieldColumn);
+};
+
+// The loads of a joint of two members: the left member's N, V and M (subscript L) beside the
+// right member's (subscript P), design and characteristic, in one dialog.
+class TMendritLoadsForm : public TBeamLoadsForm
+{
+    Q_OBJECT
+public:
+    explicit TMendritLoadsForm(QWidget* Parent = nullptr);
+
+    // The inherited loads, the design labels with IndexText, and the left member's forces
+    // when Loads is a TMendritLoads (else 0).
+    void SetLoads(const TLoads& Loads, uint8_t Category, uint16_t CharacteristicPictureId, uint16_t DesignPictureId,
+                  const QString& IndexText) override;
+    // The twelve forces; the left ones only into a TMendritLoads.
+    void StoreInto(TLoads& Loads) const override;
+
+    double NdL = 0; // N
+    double VdL = 0; // N
+    double MdL = 0; // N·mm
+    double NkL = 0; // N
+    double VkL = 0; // N
+    double MkL = 0; // N·mm
+
+    TIndexLabel* NdLIndexLabel = nullptr;
+    TNumEdit* NdLNumEdit = nullptr;
+    QLabel* NdLUnitLabel = nullptr;
+    TIndexLabel* VdLIndexLabel = nullptr;
+    TNumEdit* VdLNumEdit = nullptr;
+    QLabel* VdLUnitLabel = nullptr;
+    TIndexLabel* MdLIndexLabel = nullptr;
+    TNumEdit* MdLNumEdit = nullptr;
+    QLabel* MdLUnitLabel = nullptr;
+    TIndexLabel* NkLIndexLabel = nullptr;
+    TNumEdit* NkLNumEdit = nullptr;
+    QLabel* NkLUnitLabel = nullptr;
+    TIndexLabel* VkLIndexLabel = nullptr;
+    TNumEdit* VkLNumEdit = nullptr;
+    QLabel* VkLUnitLabel = nullptr;
+    TIndexLabel* MkLIndexLabel = nullptr;
+    TNumEdit* MkLNumEdit = nullptr;
+    QLabel* MkLUnitLabel = nullptr;
 };
 
 } // namespace ui

@@ -176,16 +176,19 @@ void TMendritNote::WriteLoadsTables(uint16_t DesignPicture, uint16_t Characteris
         // The case name is the user's text: escaped, and an argument, never the pattern.
         Note.AddBoldText(Format("%s   %s", LoadNoteString(Characteristic ? 257 : 256),
                                 EscapeHtml(Characteristic ? L.NkCaseName : L.NdCaseName)));
-        std::vector<TLoadsRow> Rows;
+        // One table of both members, the picture spanning its six rows.
+        Note.Lines.push_back("<table width=\"100%\">");
         for (int i = 0; i < 2; ++i)
         {
             const TMemberForces M = L.MemberForces(i);
             const TForces& Forces = Characteristic ? M.Characteristic : M.Design;
-            Rows.push_back({54, LoadSymbol(i, 'N', Characteristic) + " =", qForce, Forces.N});
-            Rows.push_back({55, LoadSymbol(i, 'V', Characteristic) + " =", qForce, Forces.V});
-            Rows.push_back({56, LoadSymbol(i, 'M', Characteristic) + " =", qMoment, Forces.M});
+            const uint16_t Picture = Characteristic ? CharacteristicPicture : DesignPicture;
+            AddLoadsRow(54, (LoadSymbol(i, 'N', Characteristic) + " =").c_str(), qForce, Forces.N, Picture,
+                        i == 0 ? 6 : 0);
+            AddLoadsRow(55, (LoadSymbol(i, 'V', Characteristic) + " =").c_str(), qForce, Forces.V, 0, 0);
+            AddLoadsRow(56, (LoadSymbol(i, 'M', Characteristic) + " =").c_str(), qMoment, Forces.M, 0, 0);
         }
-        WriteLoadsTable(Rows, Characteristic ? CharacteristicPicture : DesignPicture);
+        Note.Lines.push_back("</table>");
     };
     Table(false);
     if (BreakAfterDesign || Splice.Category != 1)

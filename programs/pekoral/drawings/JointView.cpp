@@ -17,7 +17,6 @@ using namespace ui::draw2d;
 
 namespace {
 
-constexpr TColor AxisGrey = 0x00808080;
 constexpr TColor FlangeLineBlack = 0;
 constexpr TColor White = 0x00FFFFFF;
 constexpr uint8_t Solid = 0, Dashed = 1, DashDot = 3;

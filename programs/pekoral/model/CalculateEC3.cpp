@@ -279,13 +279,8 @@ void TPekoralEC3::CalculatePlate()
         if (W.Kind == 0)
         {
             const double e = Axis.DistanceTo(PlateWeldPoint());
-            double N = R.NdSin, V = R.NdCos, M = Nd * e;
-            if (W.IsSingle || (!Chord.IsPlate() && ChordPlanes == 2))
-            {
-                N /= 2;
-                V /= 2;
-                M /= 2;
-            }
+            const double k = PlateWeldShare();
+            const double N = k * R.NdSin, V = k * R.NdCos, M = k * Nd * e;
             Calc->CheckFilletWeldsDirectional(W, R.WeldsPlate1(), N, V, M, Fu, BetaW, GammaM2);
             R.WeldsPlate1().e = e;
             R.WeldsPlate1().M_0 = M;

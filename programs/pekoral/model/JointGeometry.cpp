@@ -76,6 +76,12 @@ void TPekoral::FillForces(TResultsPekoral& R) const
     R.NdCos = R.Nd * Cos;
 }
 
+double TPekoral::PlateWeldShare() const
+{
+    const TTrussMainElement& Chord = *MainElement;
+    return PlateWeld->IsSingle || (!Chord.IsPlate() && Chord.SectionCount() == 2) ? 0.5 : 1.0;
+}
+
 TLine2D TPekoral::BarAxis() const { return TLine2D::AtAngle(TPoint2D(Dx, Dz), Alpha); }
 
 TPoint2D TPekoral::PlateBoltsCentre() const

@@ -210,6 +210,9 @@ public:
     // The chord's end distances of the gusset bolts: m - ((w - 1)*a + a1) and f - m + a1.
     double ChordNearEnd() const;
     double ChordFarEnd() const;
+    // The share of the bar force a fillet gusset weld carries: 0.5 for a single weld line and
+    // for each of the two members of a double-section chord, else 1.
+    double PlateWeldShare() const;
 
     // Every field of the joint elements in use that no calculation can work with (rows or
     // columns out of range, a dimension, throat or strength not above zero); empty when the

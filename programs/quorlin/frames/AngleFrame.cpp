@@ -279,26 +279,7 @@ void TToAnglesFrame::AngleProfileBitBtnClick()
         return;
     A.Name = Form->SectionName.toStdString();
     if (Form->WorkMaterial)
-    {
-        TSteelMaterial& From = *Form->WorkMaterial;
-        A.Material->SetGrade(From.Grade);
-        A.Material->GradeName = From.GradeName;
-        auto* ToPN90 = dynamic_cast<TSteelMaterialPN90*>(A.Material.get());
-        auto* FromPN90 = dynamic_cast<TSteelMaterialPN90*>(&From);
-        auto* ToEC3 = dynamic_cast<TSteelMaterialEC3*>(A.Material.get());
-        auto* FromEC3 = dynamic_cast<TSteelMaterialEC3*>(&From);
-        if (ToPN90 && FromPN90)
-        {
-            ToPN90->Fd = FromPN90->Fd;
-            ToPN90->Rm = FromPN90->Rm;
-            ToPN90->Re = FromPN90->Re;
-        }
-        else if (ToEC3 && FromEC3)
-        {
-            ToEC3->Fy = FromEC3->Fy;
-            ToEC3->Fu = FromEC3->Fu;
-        }
-    }
+        ui::TakeDialogGrade(*A.Material, *Form->WorkMaterial);
     A.SetSeries(Form->Series);
     A.SetHeight(Form->H);
     A.SetWebThickness(Form->Tw);

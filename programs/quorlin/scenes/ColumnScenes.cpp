@@ -5,11 +5,13 @@
 #include <string>
 
 #include "DrawElement.h"
+#include "SectionLabel3D.h"
 #include "DrawParts3D.h"
 #include "DrawProfile3D.h"
 #include "DrawSections3D.h"
 #include "DrawText3D.h"
 
+using ui::draw3d::SectionLabel;
 using ui::draw3d::TDrawElement;
 using ui::glview::TOpenGLForm;
 
@@ -30,13 +32,6 @@ void At(TDrawElement* E, double X, double Y, double Z, double AX, double AY, dou
 bool HasPlates(uint8_t Type) { return Type == 0 || Type == 10; }
 bool HasAngles(uint8_t Type) { return Type == 1 || Type == 11; }
 bool HasCoverPlates(uint8_t Type) { return Type == 10 || Type == 11; }
-
-// "section grade"; the name may come from the catalogue (and raise its error).
-std::string LabelOf(TProfile& Section)
-{
-    const std::string Grade = Section.Material ? Section.Material->GradeName : std::string();
-    return Section.FindCatalogueName() + " " + Grade;
-}
 
 // An I or H section by the rolled/welded rule: tapered rolled series (0, 1) with toe fillets,
 // other rolled series with parallel flanges, welded sections with sharp corners.
@@ -98,7 +93,7 @@ void AddBeam(TOpenGLForm& Form, const TProfile& B, double Xb, double Length)
 
 void AddBeamLabel(TOpenGLForm& Form, TProfile& B, double Xb, double Length)
 {
-    At(Form.AddText3D(LabelOf(B)), Xb + Length - 3, -B.FlangeWidth / 2 + 3, B.Height / 2 + 0.2, 0, 0, 90);
+    At(Form.AddText3D(SectionLabel(B)), Xb + Length - 3, -B.FlangeWidth / 2 + 3, B.Height / 2 + 0.2, 0, 0, 90);
 }
 
 // One bolt per row i and column j (rows outer), at the origin Origin(i, j) turned by the
@@ -476,7 +471,7 @@ void BuildFlangeModel(TOpenGLForm& Form, const TBeamToGirderColumn& C)
     }
     if (Column)
         At(Column, 0, 0, L.Column / 2, 0, 90, 0);
-    At(Form.AddText3D(LabelOf(S)), X0 + 0.2, -S.FlangeWidth / 2 + 3, -L.Column / 2 + 3, 0, 90, 90);
+    At(Form.AddText3D(SectionLabel(S)), X0 + 0.2, -S.FlangeWidth / 2 + 3, -L.Column / 2 + 3, 0, 90, 90);
 
     AddBeam(Form, B, Xb, L.Beam);
     AddBeamLabel(Form, B, Xb, L.Beam);
@@ -495,7 +490,7 @@ void BuildWebModel(TOpenGLForm& Form, const TBeamToGirderColumn& C)
     // Always by the I rule, turned so that its web faces the beam: section height along y,
     // width along x, rising from -Lc/2.
     At(AddIMember(Form, S, L.Column), 0, 0, -L.Column / 2, 90, 0, 90);
-    At(Form.AddText3D(LabelOf(S)), -S.FlangeWidth / 2 + 3, -S.Height / 2 - 0.2, -L.Column / 2 + 3, 90, 0, 0);
+    At(Form.AddText3D(SectionLabel(S)), -S.FlangeWidth / 2 + 3, -S.Height / 2 - 0.2, -L.Column / 2 + 3, 90, 0, 0);
 
     AddBeam(Form, B, Xb, L.Beam);
     AddBeamLabel(Form, B, Xb, L.Beam);

@@ -3,7 +3,6 @@
 // place and detached right of the break, where its beam-side bolts are labelled and
 // dimensioned.
 #include "GirderParts.h"
-#include "MirroredSections.h"
 
 namespace strevan {
 
@@ -37,39 +36,6 @@ struct TFront
         xd = xe + 50;
     }
 };
-
-constexpr TColor CentreLineGrey = 0x00808080;
-
-void GirderSection(const TPass& Pass, const TBeamToGirderColumn& C, const TFront& F)
-{
-    const double X = F.X0, Y = F.Y0;
-    if (C.Support->Family == 0)
-        ISection(Pass, MainColor(), IsTaperedSeries(*C.Support), X, Y, F.hc, F.bc, F.tfc, F.tfc, F.twc, F.rc, F.r1c);
-    else if (IsChannelGirder(C, 0)) // web away from the beam, flanges pointing to it
-        ChannelSection(Pass, MainColor(), true, X, Y, F.hc, F.bc, F.tfc, F.twc, F.rc, F.r1c);
-    else if (IsChannelGirder(C, 1))
-        ChannelSection(Pass, MainColor(), false, X, Y, F.hc, F.bc, F.tfc, F.twc, F.rc, F.r1c);
-}
-
-// The notched beam end and the break mark of +-5 at the axis.
-TPath BeamOutline(const TFront& F)
-{
-    TPath P;
-    P.Add(F.xb, F.ytop - F.c1);
-    P.Add(F.xb + F.lc, F.ytop - F.c1);
-    P.Add(F.xb + F.lc, F.ytop);
-    P.Add(F.xe, F.ytop);
-    P.Add(F.xe, F.yc + 5);
-    P.Add(F.xe + 5, F.yc + 5);
-    P.Add(F.xe - 5, F.yc - 5);
-    P.Add(F.xe, F.yc - 5);
-    P.Add(F.xe, F.ybot);
-    P.Add(F.xb + F.lc, F.ybot);
-    P.Add(F.xb + F.lc, F.ybot + F.c2);
-    P.Add(F.xb, F.ybot + F.c2);
-    P.Add(F.xb, F.ytop - F.c1);
-    return P;
-}
 
 // A beam-side group end-on: each bolt in place immediately followed by its twin on the
 // detail. Columns run from the element's free end (FromEnd) or from the beam end.
@@ -244,18 +210,12 @@ void FrontView(bool Fill, double& X, double& Y, Sheet& Form, const TBeamToGirder
 {
     const TPass Pass{Form, Fill};
     TFront F(C, X, Y);
-    GirderSection(Pass, C, F);
-    if (!Fill) Form.AddLine(CentreLineGrey, 3, F.xb - 10, F.yc, F.xe + 10, F.yc);
-    Pass.Shape(BeamOutline(F), MemberColor());
+    ui::draw2d::GirderSection(Pass, MainColor(), *C.Support, C.ChannelPosition, F.X0, F.Y0);
+    if (!Fill) Form.AddLine(ui::draw2d::AxisGrey, 3, F.xb - 10, F.yc, F.xe + 10, F.yc);
+    Pass.Shape(ui::draw2d::NotchedBeamSideOn(F.xb, F.yc, F.hb, F.E, F.lc, F.c1, F.c2), MemberColor());
     if (!Fill) {
         Form.AddRectText(BorderColor(), PartMarkFill, F.xe - 20, F.ytop - F.tfb - 5, "2");
-        // A flange line starts at the notch's end only where the notch removes the whole flange.
-        const double TopStart = F.c1 > 1e-11 && F.c1 > F.tfb ? F.xb + F.lc : F.xb;
-        Pass.Line(TopStart, F.ytop - F.tfb, F.xe, F.ytop - F.tfb);
-        if (C.Beam->Family != 3) {
-            const double BottomStart = F.c2 > 1e-11 && F.c2 > F.tfb ? F.xb + F.lc : F.xb;
-            Pass.Line(BottomStart, F.ybot + F.tfb, F.xe, F.ybot + F.tfb);
-        }
+        ui::draw2d::NotchedBeamFlangeLines(Pass, *C.Beam, F.xb, F.yc, F.E, F.lc, F.c1, F.c2);
     }
     switch (C.ConnectionType) {
     case 0:

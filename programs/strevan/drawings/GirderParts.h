@@ -2,6 +2,7 @@
 // girder's raise for a deep beam and the beam-web face of the girder.
 #pragma once
 
+#include "MemberShapes.h"
 #include "SheetParts.h"
 #include "StrevanDraw.h"
 
@@ -39,19 +40,11 @@ inline bool IsChannelGirder(const TBeamToGirderColumn& C, uint8_t Position)
     return C.Support->Family == 1 && C.ChannelPosition == Position;
 }
 
-// From the girder section's left edge to its web face on the beam side: half the flange
-// and web of an I, the web of a channel whose web is away from the beam (position 0), the
-// whole flange of one whose web faces it (position 1). Nothing is known for any other
-// girder: the beam end then lies at the section's edge, and Known is false.
+// From the girder section's left edge to its web face on the beam side (see
+// ui::draw2d::GirderWebFace); Known is false for a girder of another family.
 inline double GirderWebFace(const TBeamToGirderColumn& C, bool& Known)
 {
-    const TProfile& G = *C.Support;
-    Known = true;
-    if (G.Family == 0) return 0.5 * (G.FlangeWidth + G.WebThickness);
-    if (IsChannelGirder(C, 0)) return G.WebThickness;
-    if (IsChannelGirder(C, 1)) return G.FlangeWidth;
-    Known = false;
-    return 0;
+    return ui::draw2d::GirderWebFace(*C.Support, C.ChannelPosition, Known);
 }
 
 } // namespace strevan

@@ -30,82 +30,6 @@ struct TPlan
     }
 };
 
-TPath Band(const TPlan& P)
-{
-    const double X = P.X, Y = P.Y, m = X + 0.5 * P.bc, Top = Y + P.Wp;
-    TPath B;
-    B.Add(X, Y);
-    B.Add(X, Top);
-    B.Add(m - 5, Top);
-    B.Add(m - 5, Top + 5);
-    B.Add(m + 5, Top - 5);
-    B.Add(m + 5, Top);
-    B.Add(X + P.bc, Top);
-    B.Add(X + P.bc, Y);
-    B.Add(m + 5, Y);
-    B.Add(m + 5, Y - 5);
-    B.Add(m - 5, Y + 5);
-    B.Add(m - 5, Y);
-    B.Add(X, Y);
-    return B;
-}
-
-void GirderWeb(const TPass& Pass, const TBeamToGirderColumn& C, const TPlan& P)
-{
-    const double X = P.X, Y = P.Y, Wp = P.Wp, h = 0.5 * P.twc, m = X + 0.5 * P.bc;
-    if (C.Support->Family == 0) {
-        // Both faces end on the break marks' diagonals.
-        Pass.Line(m - h, Y + h, m - h, Y + Wp + h, 1);
-        Pass.Line(m + h, Y - h, m + h, Y + Wp - h, 1);
-    } else if (IsChannelGirder(C, 0))
-        Pass.Line(X + P.twc, Y, X + P.twc, Y + Wp, 1);
-    else if (IsChannelGirder(C, 1))
-        Pass.Line(X + P.bc - P.twc, Y, X + P.bc - P.twc, Y + Wp, 1);
-}
-
-void Beam(const TPass& Pass, const TBeamToGirderColumn& C, const TPlan& P)
-{
-    const double xb = P.xb, xe = P.xb + P.E, yax = P.yax, yu = P.yu, yl = P.yl, lc = P.lc, bb = P.bb;
-    const uint8_t Family = C.Beam->Family;
-    if (Family == 0 || Family == 3) {
-        TPath B;
-        B.Add(xb, yl);
-        B.Add(xb, yu);
-        B.Add(xb + lc, yu);
-        B.Add(xb + lc, yax + 0.5 * bb);
-        B.Add(xe, yax + 0.5 * bb);
-        B.Add(xe, yax + 5);
-        B.Add(xe + 5, yax + 5);
-        B.Add(xe - 5, yax - 5);
-        B.Add(xe, yax - 5);
-        B.Add(xe, yax - 0.5 * bb);
-        B.Add(xb + lc, yax - 0.5 * bb);
-        B.Add(xb + lc, yl);
-        B.Add(xb, yl);
-        Pass.Shape(B, MemberColor());
-        // The web faces under the flange end on the break mark's diagonal.
-        Pass.Line(xb, yl, xe - 0.5 * P.twb, yl, 1);
-        Pass.Line(xb, yu, xe + 0.5 * P.twb, yu, 1);
-    } else if (Family == 1) {
-        // The flanges towards lower y, the break at their middle.
-        const double ym = yax + 0.5 * (P.twb - bb);
-        TPath B;
-        B.Add(xb, yl);
-        B.Add(xb, yu);
-        B.Add(xe, yu);
-        B.Add(xe, ym + 5);
-        B.Add(xe + 5, ym + 5);
-        B.Add(xe - 5, ym - 5);
-        B.Add(xe, ym - 5);
-        B.Add(xe, yu - bb);
-        B.Add(xb + lc, yu - bb);
-        B.Add(xb + lc, yl);
-        B.Add(xb, yl);
-        Pass.Shape(B, MemberColor());
-        Pass.Line(xb, yl, xe, yl, 1);
-    }
-}
-
 void Angles(const TPass& Pass, const TBeamToGirderColumn& C, const TPlan& P)
 {
     Sheet& F = Pass.Form;
@@ -199,10 +123,10 @@ void PlanView(bool Fill, double& X, double& Y, Sheet& Form, const TBeamToGirderC
 {
     const TPass Pass{Form, Fill};
     const TPlan P(C, X, Y);
-    Pass.Shape(Band(P), MainColor());
+    Pass.Shape(ui::draw2d::VerticalBand(X, Y, P.bc, P.Wp), MainColor());
     if (!Fill) Form.AddRectText(BorderColor(), PartMarkFill, X + 5, Y + P.Wp - 5, "1");
-    GirderWeb(Pass, C, P);
-    Beam(Pass, C, P);
+    ui::draw2d::GirderWebFromAbove(Pass, *C.Support, C.ChannelPosition, X, Y, P.Wp);
+    ui::draw2d::NotchedBeamFromAbove(Pass, MemberColor(), *C.Beam, P.xb, P.yax, P.E, P.lc);
     switch (GirderElement(C)) {
     case TGirderElement::Angles:
         Angles(Pass, C, P);

@@ -3,7 +3,6 @@
 // connecting element end-on beside the beam web. Web angles are drawn once more right of
 // the band, where their support-side bolts are labelled and dimensioned.
 #include "GirderParts.h"
-#include "MirroredSections.h"
 
 namespace strevan {
 
@@ -32,65 +31,6 @@ struct TSide
         ybot = ytop - hb;
     }
 };
-
-TPath Band(const TSide& S)
-{
-    const double X = S.X, W = S.W, ym = S.ym;
-    TPath P;
-    P.Add(X, S.Yp);
-    P.Add(X, ym - 5);
-    P.Add(X + 5, ym - 5);
-    P.Add(X - 5, ym + 5);
-    P.Add(X, ym + 5);
-    P.Add(X, S.ytg);
-    P.Add(X + W, S.ytg);
-    P.Add(X + W, ym + 5);
-    P.Add(X + W + 5, ym + 5);
-    P.Add(X + W - 5, ym - 5);
-    P.Add(X + W, ym - 5);
-    P.Add(X + W, S.Yp);
-    P.Add(X, S.Yp);
-    return P;
-}
-
-TPath WebAlone(const TSide& S)
-{
-    const double l = S.xa - 0.5 * S.twb, r = S.xa + 0.5 * S.twb, b = S.ybot + S.c2, t = S.ytop - S.c1;
-    return RectangleUpFirst(l, r, b, t);
-}
-
-// The beam in section, by its shape and how much of each flange the notch leaves.
-void BeamSection(const TPass& Pass, const TBeamToGirderColumn& C, const TSide& S)
-{
-    const double x = S.xa - 0.5 * S.bb, y = S.ybot + S.c2, h = S.hb - S.c1 - S.c2;
-    const bool TopLeft = S.c1 < S.tfb, BottomLeft = S.c2 < S.tfb;
-    const auto T = [&] { TSection(Pass, MemberColor(), false, x, y, h, S.bb, S.tfb - S.c1, S.twb, S.rb, S.r1b); };
-    switch (C.Beam->Family) {
-    case 0:
-        if (TopLeft && BottomLeft)
-            ISection(Pass, MemberColor(), IsTaperedSeries(*C.Beam), x, y, h, S.bb, S.tfb - S.c1, S.tfb - S.c2, S.twb,
-                     S.rb, S.r1b);
-        else if (TopLeft)
-            T();
-        else if (BottomLeft) // the top flange is gone: the T stands on the bottom flange
-            TSection(Pass, MemberColor(), true, x, y, h, S.bb, S.tfb - S.c2, S.twb, S.rb, S.r1b);
-        else
-            Pass.Shape(WebAlone(S), MemberColor());
-        break;
-    case 1: // whole, notched or not, its web centred on the beam axis
-        ChannelSection(Pass, MemberColor(), false, S.xa - S.bb + 0.5 * S.twb, S.ybot, S.hb, S.bb, S.tfb, S.twb, S.rb,
-                       S.r1b);
-        break;
-    case 3:
-        if (TopLeft)
-            T();
-        else
-            Pass.Shape(WebAlone(S), MemberColor());
-        break;
-    default:
-        break;
-    }
-}
 
 // The rectangle of an angle's or plate's leg seen end-on: top-left, top-right,
 // bottom-right, bottom-left, back.
@@ -209,12 +149,12 @@ void SideView(bool Fill, Sheet& Form, const TBeamToGirderColumn& C, double X, do
 {
     const TPass Pass{Form, Fill};
     const TSide S(C, X, Y);
-    Pass.Shape(Band(S), MainColor());
+    Pass.Shape(ui::draw2d::HorizontalBand(X, S.Yp, S.W, S.hc), MainColor());
     // The flanges lie behind the web only for a channel whose web faces the beam.
     const uint8_t Style = IsChannelGirder(C, 1) ? 1 : 0;
     Pass.Line(X, S.Yp + S.tfc, X + S.W, S.Yp + S.tfc, Style);
     Pass.Line(X, S.ytg - S.tfc, X + S.W, S.ytg - S.tfc, Style);
-    BeamSection(Pass, C, S);
+    ui::draw2d::NotchedBeamSection(Pass, MemberColor(), *C.Beam, S.xa, S.ybot, S.c1, S.c2);
     switch (C.ConnectionType) {
     case 0:
         if (C.Plate) FinPlates(Pass, C, S);

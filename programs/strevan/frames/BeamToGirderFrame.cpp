@@ -50,13 +50,6 @@ QPixmap Bitmap(uint32_t Id)
     return ui::LoadBitmap(BitmapLib.get(), Id);
 }
 
-void CheckFinite(const TEditedSection& S)
-{
-    for (double Value : {S.H, S.Tw, S.Bf, S.Tf, S.Bf2, S.Tf2, S.R, S.R1})
-        if (!std::isfinite(Value))
-            throw std::invalid_argument("the edited section has a dimension that is not a number");
-}
-
 ui::TNumEdit* MakeEdit(QWidget* Parent, ui::TNumType Type, const QString& FieldName, const QString& Text)
 {
     auto* Edit = new ui::TNumEdit(Parent);
@@ -491,7 +484,7 @@ void TBeamToGirderFrame::BeamRightBitBtnClick()
 
 void TBeamToGirderFrame::ApplyGirderSection(const TEditedSection& Section)
 {
-    CheckFinite(Section);
+    Section.CheckFinite();
     TBeamToGirderColumn& C = *Connection;
     TProfile& Girder = *C.Support;
     Section.CopyTo(Girder);
@@ -504,7 +497,7 @@ void TBeamToGirderFrame::ApplyGirderSection(const TEditedSection& Section)
 
 void TBeamToGirderFrame::ApplyBeamSection(const TEditedSection& Section)
 {
-    CheckFinite(Section);
+    Section.CheckFinite();
     TProfile& Beam = *Connection->Beam;
     Section.CopyTo(Beam);
     BeamRightBitBtn->setText(QStringLiteral("%1  %2").arg(QString::fromStdString(Beam.Name), ui::GradeName(Beam)));

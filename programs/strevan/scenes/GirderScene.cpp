@@ -6,6 +6,7 @@
 #include "AngleProfiles3D.h"
 #include "ColumnScenes.h"
 #include "DrawElement.h"
+#include "SectionLabel3D.h"
 #include "DrawParts3D.h"
 #include "DrawProfile3D.h"
 #include "DrawSections3D.h"
@@ -13,6 +14,7 @@
 
 using ui::draw3d::AddLRolledWeb;
 using ui::draw3d::AddLWelded;
+using ui::draw3d::SectionLabel;
 using ui::draw3d::TDrawElement;
 using ui::draw3d::TDrawProfile3D;
 using ui::glview::TOpenGLForm;
@@ -30,13 +32,6 @@ void At(TDrawElement* E, double X, double Y, double Z, double AX, double AY, dou
 {
     E->SetPosition(X, Y, Z);
     E->SetRotation(AX, AY, AZ);
-}
-
-// "section grade"; the name may come from the catalogue (and raise its error).
-std::string LabelOf(TProfile& Section)
-{
-    const std::string Grade = Section.Material ? Section.Material->GradeName : std::string();
-    return Section.FindCatalogueName() + " " + Grade;
 }
 
 // The notch as the scene sees it: its length counts only when a depth does.
@@ -368,10 +363,10 @@ void BuildGirderModel(TOpenGLForm& Form, const TBeamToGirderColumn& C)
 
     AddGirder(Form, C, L.Girder);
     // Lying on the top flange near the girder's start, reading along +x.
-    At(Form.AddText3D(LabelOf(G)), -G.FlangeWidth / 2 + 3, -L.Girder / 2 + 3, G.Height / 2 + 0.1);
+    At(Form.AddText3D(SectionLabel(G)), -G.FlangeWidth / 2 + 3, -L.Girder / 2 + 3, G.Height / 2 + 0.1);
 
     AddBeam(Form, C, Xb, ZTop, L.Beam);
-    At(Form.AddText3D(LabelOf(B)), Xb + L.Beam - 3, -B.FlangeWidth / 2 + 3, ZTop + 0.1, 0, 0, 90);
+    At(Form.AddText3D(SectionLabel(B)), Xb + L.Beam - 3, -B.FlangeWidth / 2 + 3, ZTop + 0.1, 0, 0, 90);
 
     switch (C.ConnectionType)
     {

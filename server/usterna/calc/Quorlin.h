@@ -1,7 +1,7 @@
 // The checks of a rigid end-plate or welded joint of a beam to a column flange or web. PN-90:
 // bolt resistances, end plate, moment and axial capacities, bolt forces, the weld group and
-// the column web. EN 1993-1-8: the beam-flange widths and the weld group. Every ratio is
-// recorded in order.
+// the column web. EN 1993-1-8: the beam-flange widths, the weld group and the components the
+// inputs allow (EC3Components.h). Every ratio is recorded in order.
 #pragma once
 
 #include "Records.h"
@@ -54,6 +54,9 @@ struct QuorlinResultsEC3
     std::vector<WeldPoint> Points;
     ResultsFlangeBeamEC3 FlangeUp;
     ResultsFlangeBeamEC3 FlangeLow;
+    ResultsShearPanelEC3 ShearPanel;
+    ResultsBoltsEC3 Bolts;
+    ResultsComponentsEC3 Components;
     std::vector<double> Ratios;
 };
 
@@ -64,7 +67,8 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
-// The offending inputs, one text each; empty when the joint can be calculated.
+// The offending inputs, one text each; empty when the joint can be calculated. Of the EN
+// check those of its welds; the components add theirs (EC3Components.h).
 std::vector<std::string> RefusedInputsPN90(const QuorlinJoint& In);
 std::vector<std::string> RefusedInputsEC3(const QuorlinJoint& In);
 
@@ -72,7 +76,10 @@ std::vector<std::string> RefusedInputsEC3(const QuorlinJoint& In);
 // Writes one input: a bracket cut from a rolled section gets ProfileType PROFILE_ROLLED.
 void CalculateQuorlinPN90(QuorlinJoint& In, QuorlinResultsPN90& Out);
 
-// The EN check into Out (which starts reset), at design forces. Throws InputRefused.
+// The EN check into Out (which starts reset), at design forces: the welds, then the joint's
+// components. Throws InputRefused.
 void CalculateQuorlinEC3(const QuorlinJoint& In, QuorlinResultsEC3& Out);
+// The welds alone, for one beam of the beam-to-beam joint on its plate.
+void CalculateWeldsEC3(const QuorlinJoint& In, QuorlinResultsEC3& Out);
 
 } // namespace usterna::calc

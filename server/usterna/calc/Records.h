@@ -183,6 +183,8 @@ struct ResultsBoltsPN90
     double ratNdMd = 0;
     double ratNkMk = 0;
     double DesignShearRatio = 0;
+
+    bool operator==(const ResultsBoltsPN90&) const = default;
 };
 
 // Of SeRiResultsWeldsEC3.
@@ -220,6 +222,8 @@ struct ResultsWeldsPN90
     double alphaII = 0;
     double kappa = 0;
     double e0w = 0;
+
+    bool operator==(const ResultsWeldsPN90&) const = default;
 };
 
 // Of SeRiWelds.
@@ -258,6 +262,8 @@ struct WeldPoint
     double ratTau = 0;
     double z = 0;
     SERI_WELDS_POINT_POSITION Position = POINT_BRACKET_FLANGE_UPPER;
+
+    bool operator==(const WeldPoint&) const = default;
 };
 
 // Of SeRiLoads.
@@ -283,6 +289,8 @@ struct BoltRowPN90
     double omegarN = 0;
     int16_t m = 0;
     SERI_ROW_POSITION Position = ROW_NONE;
+
+    bool operator==(const BoltRowPN90&) const = default;
 };
 
 // Of ResultsBoltsInRowEC3.
@@ -334,6 +342,8 @@ struct ResultsPlatePN90
     double tmin = 0;
     double c = 0;
     double bs = 0;
+
+    bool operator==(const ResultsPlatePN90&) const = default;
 };
 
 // Of SeRiDistributionFactors.
@@ -412,6 +422,43 @@ struct ResultsShearPanelEC3
     double VwpRds = 0;
     double VwpRd = 0;
     double ratioVwpRd = 0;
+};
+
+// Of SeRiResultsComponentsEC3: the EN 1993-1-8 components of the beam-to-column joint that
+// its inputs allow. Missing holds the bits of ComponentMissing.
+struct ResultsComponentsEC3
+{
+    bool Complete = false;
+    int32_t Missing = 0;
+    double beta = 0;
+    double z = 0;
+    double VwpEd = 0;
+    double omega = 0;
+    double dwc = 0;
+    double kwc = 0;
+    double beffcwc = 0;
+    double rho = 0;
+    double lambdap = 0;
+    double FcwcRd = 0;
+    double beffctwc = 0;
+    double omegat = 0;
+    double FtwcRd = 0;
+    double kfc = 0;
+    double beffbfc = 0;
+    double FfcRd = 0;
+    int32_t BeamClass = 0;
+    double Wb = 0;
+    double McRd = 0;
+    double FcfbRd = 0;
+    double NplRd = 0;
+    double MjRd = 0;
+    double ratioMjRd = 0;
+    double k1 = 0;
+    double k2 = 0;
+    double k3 = 0;
+    double SjIni = 0;
+    double Sj = 0;
+    double ratioBoltShear = 0;
 };
 
 // Of SeRiQuorlinLoads.

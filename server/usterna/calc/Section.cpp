@@ -42,6 +42,35 @@ double Polygon::CentroidZ() const
            Area();
 }
 
+Polygon Polygon::ClippedAbove(double Z) const
+{
+    // One pass of the half-plane clip: every edge keeps its part above Z, and an edge that
+    // crosses Z adds the crossing point.
+    Polygon Part;
+    for (size_t I = 0; I < Vertices.size(); ++I) {
+        const Vertex& A = Vertices[I];
+        const Vertex& B = Vertices[(I + 1) % Vertices.size()];
+        const bool AIn = A.z >= Z, BIn = B.z >= Z;
+        if (AIn)
+            Part.AddVertex(A.y, A.z);
+        if (AIn != BIn) {
+            const double T = (Z - A.z) / (B.z - A.z);
+            Part.AddVertex(A.y + T * (B.y - A.y), Z);
+        }
+    }
+    return Part;
+}
+
+double Polygon::FirstMomentAbout(double Z) const
+{
+    if (Vertices.size() < 3)
+        return 0;
+    const double Moment = EdgeSum(Vertices, [](const Vertex& A, const Vertex& B) {
+        return (B.y - A.y) * (A.z * A.z + A.z * B.z + B.z * B.z) / 6;
+    });
+    return Moment - Z * Area();
+}
+
 double Polygon::CentroidY() const
 {
     return EdgeSum(Vertices, [](const Vertex& A, const Vertex& B) {

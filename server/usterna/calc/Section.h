@@ -28,6 +28,10 @@ public:
     // About the horizontal (Iy) and the vertical (Iz) axis through the centroid.
     double Iy() const;
     double Iz() const;
+    // The part of the outline at or above the height Z (an empty outline when none is).
+    Polygon ClippedAbove(double Z) const;
+    // The first moment of the area about the horizontal axis at the height Z.
+    double FirstMomentAbout(double Z) const;
     // The same plus area × Distance².
     double IyAt(double Distance) const { return Iy() + Area() * Distance * Distance; }
     double IzAt(double Distance) const { return Iz() + Area() * Distance * Distance; }

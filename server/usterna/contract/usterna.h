@@ -65,6 +65,7 @@ inline constexpr const char* TypeLibraryHelpString = "Usterna 1.0 Type Library";
     X(SeRiQuorlinLoads, "{05F32D54-56B4-4DB4-85C1-A90A54D13A75}", "{156C91BF-5D9E-4516-8153-3BED8E3D8EDA}") \
     X(SeRiBracket, "{557BDE5D-393E-45F0-9C9A-F0152D6C19E5}", "{A20AACBE-800A-4E77-9408-3A9E25BE9C8B}") \
     X(SeRiResultsSection, "{6936D234-90F2-4B3F-895E-BF6F6C8579C3}", "{CBB713AF-869E-4E1C-9308-017107777FF3}") \
+    X(SeRiResultsComponentsEC3, "{915FFDEF-7CAF-4C33-B8B5-8AF04EA2AC0C}", "{E5479FA3-E925-4DEC-81B4-0FF9E5F04836}") \
 
 #define USTERNA_DECLARE_IDS(Name, Clsid, Iid) \
     inline constexpr vcom::CLSID CLSID_##Name = vcom::MakeGuid(Clsid); \
@@ -829,9 +830,54 @@ struct ISeRiResultsQuorlinEC3 : vcom::IDispatch
     virtual HRESULT get_FlangeUp(ISeRiResultsFlangeBeamEC3** Out) = 0;
     virtual HRESULT get_MaxRatio(double* Out) = 0;
     virtual HRESULT get_Bolts(ISeRiResultsBoltsEC3** Out) = 0;
+    virtual HRESULT get_Components(ISeRiResultsComponentsEC3** Out) = 0;
 
 protected:
     ~ISeRiResultsQuorlinEC3() = default;
+};
+
+// The EN 1993-1-8 components of the beam-to-column joint, read-only. Complete is true only
+// for a welded joint with no bit in Missing: 1 the bolted tension zone, 2 a beam on the
+// column web, 4 |N| above 5 % of N_pl,Rd, 8 a haunch at the compression flange, 16 a beam of
+// class 4, 32 d_c/t_w above 69ε. Values not computed read 0; a stiffened zone's k reads
+// infinity.
+struct ISeRiResultsComponentsEC3 : vcom::IDispatch
+{
+    static constexpr vcom::IID IID_ = IID_ISeRiResultsComponentsEC3;
+    virtual HRESULT get_Complete(VARIANT_BOOL* Out) = 0;
+    virtual HRESULT get_Missing(int32_t* Out) = 0;
+    virtual HRESULT get_beta(double* Out) = 0;
+    virtual HRESULT get_z(double* Out) = 0;
+    virtual HRESULT get_VwpEd(double* Out) = 0;
+    virtual HRESULT get_omega(double* Out) = 0;
+    virtual HRESULT get_dwc(double* Out) = 0;
+    virtual HRESULT get_kwc(double* Out) = 0;
+    virtual HRESULT get_beffcwc(double* Out) = 0;
+    virtual HRESULT get_rho(double* Out) = 0;
+    virtual HRESULT get_lambdap(double* Out) = 0;
+    virtual HRESULT get_FcwcRd(double* Out) = 0;
+    virtual HRESULT get_beffctwc(double* Out) = 0;
+    virtual HRESULT get_omegat(double* Out) = 0;
+    virtual HRESULT get_FtwcRd(double* Out) = 0;
+    virtual HRESULT get_kfc(double* Out) = 0;
+    virtual HRESULT get_beffbfc(double* Out) = 0;
+    virtual HRESULT get_FfcRd(double* Out) = 0;
+    virtual HRESULT get_BeamClass(int32_t* Out) = 0;
+    virtual HRESULT get_Wb(double* Out) = 0;
+    virtual HRESULT get_McRd(double* Out) = 0;
+    virtual HRESULT get_FcfbRd(double* Out) = 0;
+    virtual HRESULT get_NplRd(double* Out) = 0;
+    virtual HRESULT get_MjRd(double* Out) = 0;
+    virtual HRESULT get_ratioMjRd(double* Out) = 0;
+    virtual HRESULT get_k1(double* Out) = 0;
+    virtual HRESULT get_k2(double* Out) = 0;
+    virtual HRESULT get_k3(double* Out) = 0;
+    virtual HRESULT get_SjIni(double* Out) = 0;
+    virtual HRESULT get_Sj(double* Out) = 0;
+    virtual HRESULT get_ratioBoltShear(double* Out) = 0;
+
+protected:
+    ~ISeRiResultsComponentsEC3() = default;
 };
 
 struct ISeRiResultsBeamBeamEC3 : vcom::IDispatch

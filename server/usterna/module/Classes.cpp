@@ -235,7 +235,8 @@ HRESULT SeRiResultsQuorlinEC3::Construct()
         Part{CLSID_SeRiResultsBoltsEC3, Bolts_, BoltsImpl},
         Part{CLSID_SeRiResultsWeldsEC3, Welds_, WeldsImpl},
         Part{CLSID_SeRiResultsFlangeBeamEC3, FlangeUp_, FlangeUpImpl},
-        Part{CLSID_SeRiResultsFlangeBeamEC3, FlangeLow_, FlangeLowImpl});
+        Part{CLSID_SeRiResultsFlangeBeamEC3, FlangeLow_, FlangeLowImpl},
+        Part{CLSID_SeRiResultsComponentsEC3, Components_, ComponentsImpl});
     if (Succeeded(Hr))
         Reset();
     return Hr;
@@ -248,6 +249,7 @@ void SeRiResultsQuorlinEC3::Reset()
     FlangeLowImpl->Reset();
     FlangeUpImpl->Reset();
     BoltsImpl->Reset();
+    ComponentsImpl->Reset();
     Ratios.clear();
 }
 

@@ -48,6 +48,7 @@ class SeRiResultsBeamBeamEC3;
 class SeRiQuorlinLoads;
 class SeRiBracket;
 class SeRiResultsSection;
+class SeRiResultsComponentsEC3;
 
 class SeRiQuorlin final : public vcom::CoClass<SeRiQuorlin, ISeRiQuorlin>
 {
@@ -949,6 +950,7 @@ public:
     HRESULT get_FlangeUp(ISeRiResultsFlangeBeamEC3** Out) override { return SubObject(*this, FlangeUp_, Out); }
     HRESULT get_MaxRatio(double* Out) override { return GetValue(*this, calc::MaxRatio(Ratios), Out); }
     HRESULT get_Bolts(ISeRiResultsBoltsEC3** Out) override { return SubObject(*this, Bolts_, Out); }
+    HRESULT get_Components(ISeRiResultsComponentsEC3** Out) override { return SubObject(*this, Components_, Out); }
 
     // Owner-side operations.
     void Reset();
@@ -959,6 +961,7 @@ public:
     SeRiResultsFlangeBeamEC3* FlangeLowImpl = nullptr;
     SeRiResultsFlangeBeamEC3* FlangeUpImpl = nullptr;
     SeRiResultsBoltsEC3* BoltsImpl = nullptr;
+    SeRiResultsComponentsEC3* ComponentsImpl = nullptr;
 
 private:
     vcom::ComPtr<ISeRiResultsShearPanelColumnEC3> ShearPanelColumn_;
@@ -966,7 +969,49 @@ private:
     vcom::ComPtr<ISeRiResultsFlangeBeamEC3> FlangeLow_;
     vcom::ComPtr<ISeRiResultsFlangeBeamEC3> FlangeUp_;
     vcom::ComPtr<ISeRiResultsBoltsEC3> Bolts_;
+    vcom::ComPtr<ISeRiResultsComponentsEC3> Components_;
     std::vector<double> Ratios;
+};
+
+class SeRiResultsComponentsEC3 final : public vcom::CoClass<SeRiResultsComponentsEC3, ISeRiResultsComponentsEC3>
+{
+public:
+    HRESULT get_Complete(VARIANT_BOOL* Out) override { return GetBool(*this, Data.Complete, Out); }
+    HRESULT get_Missing(int32_t* Out) override { return GetValue(*this, Data.Missing, Out); }
+    HRESULT get_beta(double* Out) override { return GetValue(*this, Data.beta, Out); }
+    HRESULT get_z(double* Out) override { return GetValue(*this, Data.z, Out); }
+    HRESULT get_VwpEd(double* Out) override { return GetValue(*this, Data.VwpEd, Out); }
+    HRESULT get_omega(double* Out) override { return GetValue(*this, Data.omega, Out); }
+    HRESULT get_dwc(double* Out) override { return GetValue(*this, Data.dwc, Out); }
+    HRESULT get_kwc(double* Out) override { return GetValue(*this, Data.kwc, Out); }
+    HRESULT get_beffcwc(double* Out) override { return GetValue(*this, Data.beffcwc, Out); }
+    HRESULT get_rho(double* Out) override { return GetValue(*this, Data.rho, Out); }
+    HRESULT get_lambdap(double* Out) override { return GetValue(*this, Data.lambdap, Out); }
+    HRESULT get_FcwcRd(double* Out) override { return GetValue(*this, Data.FcwcRd, Out); }
+    HRESULT get_beffctwc(double* Out) override { return GetValue(*this, Data.beffctwc, Out); }
+    HRESULT get_omegat(double* Out) override { return GetValue(*this, Data.omegat, Out); }
+    HRESULT get_FtwcRd(double* Out) override { return GetValue(*this, Data.FtwcRd, Out); }
+    HRESULT get_kfc(double* Out) override { return GetValue(*this, Data.kfc, Out); }
+    HRESULT get_beffbfc(double* Out) override { return GetValue(*this, Data.beffbfc, Out); }
+    HRESULT get_FfcRd(double* Out) override { return GetValue(*this, Data.FfcRd, Out); }
+    HRESULT get_BeamClass(int32_t* Out) override { return GetValue(*this, Data.BeamClass, Out); }
+    HRESULT get_Wb(double* Out) override { return GetValue(*this, Data.Wb, Out); }
+    HRESULT get_McRd(double* Out) override { return GetValue(*this, Data.McRd, Out); }
+    HRESULT get_FcfbRd(double* Out) override { return GetValue(*this, Data.FcfbRd, Out); }
+    HRESULT get_NplRd(double* Out) override { return GetValue(*this, Data.NplRd, Out); }
+    HRESULT get_MjRd(double* Out) override { return GetValue(*this, Data.MjRd, Out); }
+    HRESULT get_ratioMjRd(double* Out) override { return GetValue(*this, Data.ratioMjRd, Out); }
+    HRESULT get_k1(double* Out) override { return GetValue(*this, Data.k1, Out); }
+    HRESULT get_k2(double* Out) override { return GetValue(*this, Data.k2, Out); }
+    HRESULT get_k3(double* Out) override { return GetValue(*this, Data.k3, Out); }
+    HRESULT get_SjIni(double* Out) override { return GetValue(*this, Data.SjIni, Out); }
+    HRESULT get_Sj(double* Out) override { return GetValue(*this, Data.Sj, Out); }
+    HRESULT get_ratioBoltShear(double* Out) override { return GetValue(*this, Data.ratioBoltShear, Out); }
+
+    // Owner-side operations.
+    void Reset() { Data = {}; }
+
+    calc::ResultsComponentsEC3 Data;
 };
 
 class SeRiResultsBeamBeamEC3 final : public vcom::CoClass<SeRiResultsBeamBeamEC3, ISeRiResultsBeamBeamEC3>

@@ -1,6 +1,7 @@
 // The members of the implementation classes that do more than store or read a value.
 #include "Classes.h"
 
+#include "BeamBeam.h"
 #include "Quorlin.h"
 
 namespace usterna::impl {
@@ -59,6 +60,40 @@ calc::QuorlinJoint Inputs(const SeRiQuorlin& J)
             J.BracketLowImpl->Data};
 }
 
+// Runs a check; input it refuses becomes E_INVALIDARG with its text after the method's name.
+template <class Check>
+HRESULT RunCheck(const char* Method, Check&& Run)
+{
+    try {
+        Run();
+    } catch (const calc::InputRefused& Refused) {
+        vcom::SetErrorText(std::string(Method) + ": " + Refused.what());
+        return vcom::E_INVALIDARG;
+    }
+    return vcom::S_OK;
+}
+
+void CopyInto(SeRiResultsBoltsPN90& Tree, const calc::ResultsBoltsPN90& Bolts, const std::vector<calc::BoltRowPN90>& Rows)
+{
+    Tree.Data = Bolts;
+    for (const calc::BoltRowPN90& Row : Rows)
+        Tree.AppendRow()->Data = Row;
+}
+
+void CopyInto(SeRiResultsWeldsPN90& Tree, const calc::ResultsWeldsPN90& Welds, const std::vector<calc::WeldPoint>& Points)
+{
+    Tree.Data = Welds;
+    for (const calc::WeldPoint& Point : Points)
+        Tree.AppendPoint(Point.Position)->Data = Point;
+}
+
+void CopyInto(SeRiResultsWeldsEC3& Tree, const calc::ResultsWeldsEC3& Welds, const std::vector<calc::WeldPoint>& Points)
+{
+    Tree.Data = Welds;
+    for (const calc::WeldPoint& Point : Points)
+        Tree.AppendPoint(Point.Position)->Data = Point;
+}
+
 } // namespace
 
 // The check runs on copies of the inputs into a fresh result set, which then replaces the
@@ -70,22 +105,14 @@ HRESULT SeRiQuorlin::CalculatePN90()
         Tree.Reset();
         calc::QuorlinJoint In = Inputs(*this);
         calc::QuorlinResultsPN90 Out;
-        try {
-            calc::CalculateQuorlinPN90(In, Out);
-        } catch (const calc::InputRefused& Refused) {
-            vcom::SetErrorText(std::string("CalculatePN90: ") + Refused.what());
-            return vcom::E_INVALIDARG;
-        }
+        if (const HRESULT Hr = RunCheck("CalculatePN90", [&] { calc::CalculateQuorlinPN90(In, Out); }); Hr != vcom::S_OK)
+            return Hr;
         BracketUpImpl->Data.ProfileType = In.BracketUp.ProfileType;
         BracketLowImpl->Data.ProfileType = In.BracketLow.ProfileType;
 
-        Tree.BoltsImpl->Data = Out.Bolts;
-        for (const calc::BoltRowPN90& Row : Out.Rows)
-            Tree.BoltsImpl->AppendRow()->Data = Row;
+        CopyInto(*Tree.BoltsImpl, Out.Bolts, Out.Rows);
         Tree.PlateImpl->Data = Out.Plate;
-        Tree.WeldsImpl->Data = Out.Welds;
-        for (const calc::WeldPoint& Point : Out.Points)
-            Tree.WeldsImpl->AppendPoint(Point.Position)->Data = Point;
+        CopyInto(*Tree.WeldsImpl, Out.Welds, Out.Points);
         Tree.FlangeUpImpl->Data = Out.FlangeUp;
         Tree.FlangeLowImpl->Data = Out.FlangeLow;
         Tree.WidthFlangeBracketUpImpl->Data = Out.WidthFlangeBracketUp;
@@ -98,17 +125,6 @@ HRESULT SeRiQuorlin::CalculatePN90()
         return vcom::S_OK;
     });
 }
-namespace {
-
-void CopyInto(SeRiResultsWeldsEC3& Tree, const calc::ResultsWeldsEC3& Welds, const std::vector<calc::WeldPoint>& Points)
-{
-    Tree.Data = Welds;
-    for (const calc::WeldPoint& Point : Points)
-        Tree.AppendPoint(Point.Position)->Data = Point;
-}
-
-} // namespace
-
 HRESULT SeRiQuorlin::CalculateEC3()
 {
     return vcom::Call(*this, [&]() -> HRESULT {
@@ -116,22 +132,77 @@ HRESULT SeRiQuorlin::CalculateEC3()
         Tree.Reset();
         const calc::QuorlinJoint In = Inputs(*this);
         calc::QuorlinResultsEC3 Out;
-        try {
-            calc::CalculateQuorlinEC3(In, Out);
-        } catch (const calc::InputRefused& Refused) {
-            vcom::SetErrorText(std::string("CalculateEC3: ") + Refused.what());
-            return vcom::E_INVALIDARG;
-        }
+        if (const HRESULT Hr = RunCheck("CalculateEC3", [&] { calc::CalculateQuorlinEC3(In, Out); }); Hr != vcom::S_OK)
+            return Hr;
         CopyInto(*Tree.WeldsImpl, Out.Welds, Out.Points);
         Tree.FlangeUpImpl->Data = Out.FlangeUp;
         Tree.FlangeLowImpl->Data = Out.FlangeLow;
+        Tree.ShearPanelColumnImpl->Data = Out.ShearPanel;
+        Tree.BoltsImpl->Data = Out.Bolts;
+        Tree.ComponentsImpl->Data = Out.Components;
         for (const double Ratio : Out.Ratios)
             Tree.AddRatio(Ratio);
         return vcom::S_OK;
     });
 }
 
-HRESULT SeRiBeamBeam::CalculatePN90() { return NotBuiltYet(*this, "CalculatePN90"); }
+namespace {
+
+// A copy of everything the beam-to-beam check reads.
+calc::BeamBeamJoint Inputs(const SeRiBeamBeam& J)
+{
+    calc::BeamBeamJoint In;
+    In.Joint = J.Data;
+    In.Plate = J.PlateImpl->Data;
+    In.Bolts = J.BoltsImpl->Data;
+    calc::BeamBeamSide& L = In.Sides[0];
+    L.Beam = J.BeamLeftImpl->Data;
+    L.Loads = J.LoadsLeftImpl->Data;
+    L.Welds = J.WeldsLeftImpl->Data;
+    L.StiffUp = J.StiffUpLeftImpl->Data;
+    L.StiffLow = J.StiffLowLeftImpl->Data;
+    L.BracketUp = J.BracketUpLeftImpl->Data;
+    L.BracketLow = J.BracketLowLeftImpl->Data;
+    L.Factors = J.FactorsLeftImpl->Data;
+    L.ElementFlangeUpper = J.Data.ElementFlangeUpperLeft;
+    L.ElementFlangeLower = J.Data.ElementFlangeLowerLeft;
+    calc::BeamBeamSide& R = In.Sides[1];
+    R.Beam = J.BeamRightImpl->Data;
+    R.Loads = J.LoadsRightImpl->Data;
+    R.Welds = J.WeldsRightImpl->Data;
+    R.StiffUp = J.StiffUpRightImpl->Data;
+    R.StiffLow = J.StiffLowRightImpl->Data;
+    R.BracketUp = J.BracketUpRightImpl->Data;
+    R.BracketLow = J.BracketLowRightImpl->Data;
+    R.Factors = J.FactorsRightImpl->Data;
+    R.ElementFlangeUpper = J.Data.ElementFlangeUpperRight;
+    R.ElementFlangeLower = J.Data.ElementFlangeLowerRight;
+    return In;
+}
+
+} // namespace
+
+// As the beam-to-column joint: copies in, a fresh result set out, the tree reset first.
+HRESULT SeRiBeamBeam::CalculatePN90()
+{
+    return vcom::Call(*this, [&]() -> HRESULT {
+        SeRiBeamBeamResultsPN90& Tree = *ResultsPN90Impl;
+        Tree.Reset();
+        const calc::BeamBeamJoint In = Inputs(*this);
+        calc::BeamBeamResultsPN90 Out;
+        if (const HRESULT Hr = RunCheck("CalculatePN90", [&] { calc::CalculateBeamBeamPN90(In, Out); }); Hr != vcom::S_OK)
+            return Hr;
+        for (int I = 0; I < 2; ++I) {
+            const calc::BeamBeamSideResultsPN90& Side = Out.Sides[I];
+            CopyInto(*Tree.BoltsSideImpl[I], Side.Bolts, Side.Rows);
+            Tree.PlateSideImpl[I]->Data = Side.Plate;
+            CopyInto(*Tree.WeldsSideImpl[I], Side.Welds, Side.Points);
+        }
+        for (const double Ratio : Out.Ratios)
+            Tree.AddRatio(Ratio);
+        return vcom::S_OK;
+    });
+}
 
 // Each side is checked as a beam on the common plate: its flanges welded to the plate over
 // their full width, the weaker of beam and plate setting f_u, and γ_M2 = 1.25, since the
@@ -165,7 +236,7 @@ HRESULT SeRiBeamBeam::CalculateEC3()
                 if (Data.TypeConnection != BOLTED_CONNECTION && Data.TypeConnection != WELDED_CONNECTION)
                     throw calc::InputRefused("TypeConnection = " + std::to_string(Data.TypeConnection) +
                                              " (not one of the allowed values)");
-                calc::CalculateQuorlinEC3(Side(I), Out[I]);
+                calc::CalculateWeldsEC3(Side(I), Out[I]);
             } catch (const calc::InputRefused& Refused) {
                 vcom::SetErrorText(std::string("CalculateEC3: ") + (I == 0 ? "left side: " : "right side: ") +
                                    Refused.what());

@@ -129,13 +129,4 @@ HRESULT CreateInOrder(const Part<Impl>&... Parts)
     return Hr;
 }
 
-// What a member that is not built yet answers.
-inline HRESULT NotBuiltYet(const vcom::ObjectBase& Self, const char* Member)
-{
-    return vcom::Call(Self, [&] {
-        vcom::SetErrorText(std::string(Member) + " is not built yet");
-        return vcom::E_NOTIMPL;
-    });
-}
-
 } // namespace usterna::impl

@@ -269,14 +269,8 @@ TEST_F(CalculateTest, ZeroLoadsGiveZeroRatios)
     EXPECT_DOUBLE_EQ(MaxRatio(), 0);
 }
 
-// The EN check of the hand joint in S235 (f_y 235, f_u 360); the refusals of its own inputs.
-calc::QuorlinJoint EnJoint()
-{
-    calc::QuorlinJoint J = usterna::testing::HandJoint();
-    J.Beam.fyb = J.Column.fyc = 235;
-    J.Beam.fub = J.Column.fuc = J.Plate.fup = 360;
-    return J;
-}
+// The EN check of the hand joint; the refusals of its own inputs.
+calc::QuorlinJoint EnJoint() { return usterna::testing::EnHandJoint(); }
 
 TEST_F(CalculateTest, RefusedInputsOfTheEnCheck)
 {
@@ -312,6 +306,19 @@ TEST_F(CalculateTest, RefusedInputsOfTheEnCheck)
         {"Beam.Angle = 90", [](J& j) { j.Beam.Angle = 90; }, [](const J& j) { return j.Beam.Angle; }},
         {"Loads.Nd = inf", [](J& j) { j.Loads.Nd = std::numeric_limits<double>::infinity(); },
          [](const J& j) { return j.Loads.Nd; }},
+        {"gammaM0 = 0", [](J& j) { j.Joint.gammaM0 = 0; }, [](const J& j) { return j.Joint.gammaM0; }},
+        {"gammaM1 = nan", [](J& j) { j.Joint.gammaM1 = std::numeric_limits<double>::quiet_NaN(); },
+         [](const J& j) { return std::isnan(j.Joint.gammaM1) ? 1.0 : 0.0; }},
+        {"Column.fyc = 0", [](J& j) { j.Column.fyc = 0; }, [](const J& j) { return j.Column.fyc; }},
+        {"Beam.fyb = 0", [](J& j) { j.Beam.fyb = 0; }, [](const J& j) { return j.Beam.fyb; }},
+        {"Beam.Ab = 0", [](J& j) { j.Beam.Ab = 0; }, [](const J& j) { return j.Beam.Ab; }},
+        {"Bolts.fub = 0", [](J& j) { j.Bolts.fub = 0; }, [](const J& j) { return j.Bolts.fub; }},
+        {"Bolts.Rows = 0 (at least 1 row)", [](J& j) { j.Bolts.Rows = 0; }, [](const J& j) { return j.Bolts.Rows; }},
+        {"Column.hc = 80 (must exceed 2·(tfc + rc)", [](J& j) { j.Column.hc = 80; },
+         [](const J& j) { return j.Column.hc; }},
+        // A plate that ends at the lower flange puts every row below the compression centre.
+        {"no bolt row lies on the tension side", [](J& j) { j.Plate.ep1 = -300; j.Plate.hp = 400; },
+         [](const J& j) { return j.Plate.ep1; }},
     };
     auto EnMax = [&] {
         vcom::ComPtr<ISeRiResultsQuorlinEC3> Results;
@@ -391,6 +398,26 @@ TEST(CalculateBeamBeam, TwoEqualSidesInS235)
         EXPECT_DOUBLE_EQ(Max, 0);
         Tree.WeldsSideImpl[0]->get_PointsCount(&Points);
         EXPECT_EQ(Points, 0);
+    }
+    vcom::CoRevokeClassObjects(Classes());
+    EXPECT_EQ(vcom::LiveObjects(), 0);
+}
+
+// The beam-to-beam tree takes its largest ratio by the rule of the beam-to-column one: a NaN
+// among the ratios of either side is never lost behind a finite one.
+TEST(CalculateBeamBeam, ANaNRatioIsNeverLost)
+{
+    vcom::CoRegisterClassObjects(Classes());
+    {
+        vcom::ComPtr<ISeRiBeamBeam> Held;
+        ASSERT_EQ(SeRiBeamBeam::CreateInstance(nullptr, vcom::IidOf<ISeRiBeamBeam>(), Held.PutVoid()), vcom::S_OK);
+        SeRiBeamBeamResultsPN90& Tree = *ImplOf<SeRiBeamBeam>(Held)->ResultsPN90Impl;
+        Tree.AddRatio(0.5);
+        Tree.AddRatio(std::numeric_limits<double>::quiet_NaN());
+        Tree.AddRatio(0.8);
+        double Max = 0;
+        Tree.get_MaxRatio(&Max);
+        EXPECT_EQ(Max, std::numeric_limits<double>::infinity());
     }
     vcom::CoRevokeClassObjects(Classes());
     EXPECT_EQ(vcom::LiveObjects(), 0);

@@ -8,15 +8,8 @@
 namespace {
 
 using namespace usterna;
+using usterna::testing::Child;
 using usterna::testing::ServerTest;
-
-template <class Owner, class I>
-vcom::ComPtr<I> Child(Owner& Parent, HRESULT (Owner::*Getter)(I**))
-{
-    vcom::ComPtr<I> Result;
-    EXPECT_EQ((Parent.*Getter)(Result.Put()), vcom::S_OK);
-    return Result;
-}
 
 class CalculateThroughTheModule : public ServerTest
 {
@@ -146,6 +139,58 @@ TEST_F(CalculateThroughTheModule, ARefusalNamesTheInputAndClearsTheTree)
     EXPECT_EQ(Rows, 0);
     Bolts->get_Rows(&Rows);
     EXPECT_EQ(Rows, 0);
+}
+
+// The EN components of the hand joint welded to the unstiffened flange of its HEB 300, all
+// S235 (f_y 235, f_u 360), the IPE 300 of 5381 mm² (the plain-struct tests work the numbers).
+TEST_F(CalculateThroughTheModule, TheEnComponentsOfAWeldedJoint)
+{
+    auto Joint = Create<ISeRiQuorlin>("Usterna.SeRiQuorlin");
+    SetUpJoint(*Joint.Get());
+    Joint->put_TypeConnection(WELDED_CONNECTION);
+    Joint->put_StiffColWebBeamFlangeUpExist(vcom::VARIANT_FALSE);
+    Joint->put_StiffColWebBeamFlangeLowExist(vcom::VARIANT_FALSE);
+    auto Beam = Child(*Joint.Get(), &ISeRiQuorlin::get_Beam);
+    Beam->put_fyb(235);
+    Beam->put_fub(360);
+    Beam->put_Ab(5381);
+    auto Column = Child(*Joint.Get(), &ISeRiQuorlin::get_Column);
+    Column->put_fyc(235);
+    Column->put_fuc(360);
+    auto Results = Child(*Joint.Get(), &ISeRiQuorlin::get_ResultsEC3);
+    auto Components = Child(*Results.Get(), &ISeRiResultsQuorlinEC3::get_Components);
+    VARIANT_BOOL Complete = -1;
+    Components->get_Complete(&Complete);
+    EXPECT_EQ(Complete, 0); // nothing calculated yet
+    ASSERT_EQ(Joint->CalculateEC3(), vcom::S_OK) << vcom::TakeErrorText();
+    Components->get_Complete(&Complete);
+    EXPECT_EQ(Complete, vcom::VARIANT_TRUE);
+    int32_t Value = -1;
+    Components->get_Missing(&Value);
+    EXPECT_EQ(Value, 0);
+    Components->get_BeamClass(&Value);
+    EXPECT_EQ(Value, 1);
+    double Number = 0;
+    Components->get_MjRd(&Number);
+    EXPECT_NEAR(Number, 109.12e6, 0.01e6);
+    Components->get_SjIni(&Number);
+    EXPECT_NEAR(Number, 47771e6, 1e6);
+    Components->get_FcwcRd(&Number);
+    EXPECT_NEAR(Number, 554.5e3, 0.1e3);
+    auto Panel = Child(*Results.Get(), &ISeRiResultsQuorlinEC3::get_ShearPanelColumn);
+    Panel->get_VwpRd(&Number);
+    EXPECT_NEAR(Number, 579.1e3, 0.1e3);
+    Results->get_MaxRatio(&Number);
+    EXPECT_NEAR(Number, 0.9164, 1e-4); // M_j,Rd's ratio
+
+    // A refusal of the components' own inputs resets them with the rest.
+    Beam->put_Ab(0);
+    EXPECT_EQ(Joint->CalculateEC3(), vcom::E_INVALIDARG);
+    EXPECT_NE(vcom::TakeErrorText().find("Beam.Ab = 0"), std::string::npos);
+    Components->get_MjRd(&Number);
+    EXPECT_DOUBLE_EQ(Number, 0);
+    Panel->get_Avc(&Number);
+    EXPECT_DOUBLE_EQ(Number, 0);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The server frame through the real module: registration of the 36 classes, creation by
+// The server frame through the real module: registration of the 37 classes, creation by
 // identifier and class id, the trees the owners build, lifetimes and failures.
 #include "ServerFixture.h"
 
@@ -30,7 +30,7 @@ const std::vector<ClassRow> Classes = {USTERNA_CLASSES(USTERNA_ROW)};
 long TreeSize(const std::string& Name)
 {
     if (Name == "SeRiQuorlin")
-        return 31;
+        return 32;
     if (Name == "SeRiBeamBeam")
         return 29;
     if (Name == "SeRiResultsPN90")
@@ -38,7 +38,7 @@ long TreeSize(const std::string& Name)
     if (Name == "SeRiBeamBeamResultsPN90")
         return 7;
     if (Name == "SeRiResultsQuorlinEC3")
-        return 6;
+        return 7;
     if (Name == "SeRiResultsEC3")
         return 5;
     if (Name == "SeRiResultsBeamBeamEC3")
@@ -48,7 +48,7 @@ long TreeSize(const std::string& Name)
 
 TEST_F(ServerTest, EveryClassCreatesByBothIdentifiersAndItsClassId)
 {
-    ASSERT_EQ(Classes.size(), 36u);
+    ASSERT_EQ(Classes.size(), 37u);
     for (const ClassRow& Row : Classes) {
         const std::string Base = std::string("Usterna.") + Row.Name;
         for (const std::string& ProgId : {Base + ".1", Base, std::string()}) {
@@ -87,12 +87,12 @@ TEST_F(ServerTest, RegisteringAndUnregisteringLeavesAForeignFileAsItWas)
     ASSERT_EQ(Module.CallExport("DllRegisterServer"), vcom::S_OK);
     TIniFile Ini(Registry.File);
     // Six sections a class, the type library's two, the foreign three.
-    EXPECT_EQ(Ini.ReadSections().size(), 36u * 6 + 2 + 3);
+    EXPECT_EQ(Ini.ReadSections().size(), 37u * 6 + 2 + 3);
     EXPECT_EQ(Ini.ReadString("CLSID\\" + CLSID_SeRiQuorlin.ToString() + "\\InprocServer32", "@"),
               fs::weakly_canonical(USTERNA_MODULE).string());
     EXPECT_EQ(Ini.ReadString("Usterna.SeRiColumn", "CurVer"), "Usterna.SeRiColumn.1");
     EXPECT_EQ(Ini.ReadString("TypeLib\\{7275AB6D-8A2B-442B-A1ED-CC59636BECC9}\\1.0", "@"), "Usterna 1.0 Type Library");
-    // The 37th script is never registered.
+    // The script of the shear-panel class that no map entry uses is never registered.
     EXPECT_EQ(Registry.Text().find("F2F50AD6-A265-407B-9382-616134B76E1A"), std::string::npos);
     EXPECT_EQ(Registry.Text().find("SeRiResultsShearPanelColumn]"), std::string::npos);
     ASSERT_EQ(Module.CallExport("DllUnregisterServer"), vcom::S_OK);
@@ -103,7 +103,7 @@ TEST_F(ServerTest, AJointBuildsItsWholeTreeAndFreesIt)
 {
     {
         auto Joint = Create<ISeRiQuorlin>("Usterna.SeRiQuorlin");
-        EXPECT_EQ(Alive(), 31);
+        EXPECT_EQ(Alive(), 32);
         EXPECT_EQ(Module.CallExport("DllCanUnloadNow"), vcom::S_FALSE);
     }
     EXPECT_EQ(Alive(), 0);
@@ -207,7 +207,7 @@ TEST_F(ServerTest, ClassNotRegisteredNamesTheIdentifierAndTheFile)
     EXPECT_EQ(Alive(), 0);
 }
 
-// The module answers only the classes of its map: the 37th script's class id, pointed at the
+// The module answers only the classes of its map: the unused script's class id, pointed at the
 // module by hand, is not available.
 TEST_F(ServerTest, AClassIdTheModuleDoesNotHoldIsNotAvailable)
 {
@@ -237,7 +237,7 @@ TEST_F(ServerTest, NoAggregationAndNoCallsFromAnotherThread)
     std::thread([&] { Hr = Joint->get_Beam(&Beam); }).join();
     EXPECT_EQ(Hr, vcom::RPC_E_WRONG_THREAD);
     EXPECT_EQ(Beam, nullptr);
-    EXPECT_EQ(Alive(), 31);
+    EXPECT_EQ(Alive(), 32);
 }
 
 #ifdef VEDO_ITANIUM_PMF

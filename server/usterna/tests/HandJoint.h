@@ -62,4 +62,16 @@ inline calc::QuorlinJoint HandJoint()
     return J;
 }
 
+// The same joint for EN 1993-1-8: S235 throughout (f_y 235, f_u 360), the IPE 300 of
+// 5381 mm², bolts of 8.8 (f_ub 800).
+inline calc::QuorlinJoint EnHandJoint()
+{
+    calc::QuorlinJoint J = HandJoint();
+    J.Beam.fyb = J.Column.fyc = J.Plate.fyp = 235;
+    J.Beam.fub = J.Column.fuc = J.Plate.fup = 360;
+    J.Beam.Ab = 5381;
+    J.Bolts.fub = 800;
+    return J;
+}
+
 } // namespace usterna::testing

@@ -242,14 +242,6 @@ TEST_F(ServerTest, EmptyResultTreesAndTheirIndices)
     EXPECT_EQ(PairEn->WeldsSide(1, nullptr), vcom::E_POINTER);
 }
 
-TEST_F(ServerTest, CalculationsAreNotBuiltYet)
-{
-    auto Joint = Create<ISeRiQuorlin>("Usterna.SeRiQuorlin");
-    auto Pair = Create<ISeRiBeamBeam>("Usterna.SeRiBeamBeam");
-    EXPECT_EQ(Pair->CalculatePN90(), vcom::E_NOTIMPL);
-    EXPECT_EQ(vcom::TakeErrorText(), "CalculatePN90 is not built yet");
-}
-
 #ifdef VEDO_ITANIUM_PMF
 TEST(UsternaSlots, EveryMemberSitsInItsSlot)
 {

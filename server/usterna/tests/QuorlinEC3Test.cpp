@@ -18,17 +18,16 @@ using namespace usterna::calc;
 // The hand joint in S235 throughout (f_y 235, f_u 360), β_w 0.8, γ_M2 1.25.
 QuorlinJoint EnJoint()
 {
-    QuorlinJoint J = usterna::testing::HandJoint();
-    J.Beam.fyb = J.Column.fyc = 235;
-    J.Beam.fub = J.Column.fuc = J.Plate.fup = 360;
+    QuorlinJoint J = usterna::testing::EnHandJoint();
     J.Welds.Betaw = 0.8;
     return J;
 }
 
+// The weld check alone; the components that follow it have tests of their own.
 QuorlinResultsEC3 Check(const QuorlinJoint& J)
 {
     QuorlinResultsEC3 R;
-    CalculateQuorlinEC3(J, R);
+    CalculateWeldsEC3(J, R);
     return R;
 }
 

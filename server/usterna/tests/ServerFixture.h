@@ -34,6 +34,15 @@ public:
     void* Handle;
 };
 
+// A sub-object through its getter, as a client takes it.
+template <class Owner, class I>
+vcom::ComPtr<I> Child(Owner& Parent, HRESULT (Owner::*Getter)(I**))
+{
+    vcom::ComPtr<I> Result;
+    EXPECT_EQ((Parent.*Getter)(Result.Put()), vcom::S_OK);
+    return Result;
+}
+
 class ServerTest : public ::testing::Test
 {
 protected:

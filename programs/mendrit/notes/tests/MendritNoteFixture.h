@@ -1,5 +1,6 @@
-// Helpers of the splice report tests: the report test state of every program; the report's sections as the main window writes them; a recording
-// of every formula writer a report calls, with what it was handed.
+// Helpers of the splice report tests: the report-test state every program shares, the report's
+// sections as the main window writes them, a recording of every formula writer a report calls
+// with what it was handed, and the outline of a page.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,16 +13,13 @@
 
 #include "HTMLNote.h"
 #include "MendritNote.h"
-#include "ReportTestFixture.h"
-#include "WrittenReport.h"
+#include "ReportFixture.h"
 #include "SpliceFixtureR.h"
 #include "Unit.h"
 
-class TMendritNoteFixture : public TReportTestFixture
+class TMendritNoteFixture : public TReportFixture
 {
 protected:
-    TMendritNoteFixture() : TReportTestFixture("mendrit-notes") {}
-
     static void Calculated(TMendrit& S)
     {
         S.UpdateGeometry();
@@ -30,8 +28,8 @@ protected:
     }
 
     // The report's sections as the main window writes them, as one text.
-    static std::string Page(TMendritNote& N) { return WrittenReport(N); }
-    static std::string Text(const TMendritNote& N) { return ReportText(N); }
+    static std::string Page(TMendritNote& N) { return WholePage(N); }
+    static std::string Text(const TMendritNote& N) { return PageText(N.Note); }
 };
 
 // The PN-90 report recording every formula writer it calls.
@@ -88,25 +86,7 @@ public:
     }
 };
 
-// The report string Id as the fake library writes it.
-inline std::string Id(int Id) { return IdText(static_cast<uint32_t>(Id)); }
 inline std::string H(uint8_t Quantity, double Value) { return Units->FormatWithUnitHtml(Quantity, Value); }
-
-// True when every piece occurs in Text, each after the one before.
-inline ::testing::AssertionResult InOrder(const std::string& Text, const std::vector<std::string>& Pieces)
-{
-    size_t At = 0;
-    for (const std::string& Piece : Pieces)
-    {
-        const size_t Found = Text.find(Piece, At);
-        if (Found == std::string::npos)
-            return ::testing::AssertionFailure() << "\"" << Piece << "\" missing after offset " << At;
-        At = Found + Piece.size();
-    }
-    return ::testing::AssertionSuccess();
-}
-
-inline bool Has(const std::string& Text, const std::string& Piece) { return Text.find(Piece) != std::string::npos; }
 
 // The chapters (C<id>) and headings (H<level>:<id>) of a page in their order, as the "[id]"
 // string library names them.

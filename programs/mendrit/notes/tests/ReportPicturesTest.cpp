@@ -20,14 +20,6 @@ protected:
         const std::filesystem::path Folder = std::filesystem::current_path();
         NoteStringsLib = LoadResourceModule(Folder / "VedoStrPL.so");
         BitmapLib = LoadResourceModule(Folder / "VedoBmp.so");
-        ResetPictureWarnings();
-        SetReportWarningHandler([this](const std::string& Text) { Warnings.push_back(Text); });
-    }
-    void TearDown() override
-    {
-        SetReportWarningHandler(nullptr);
-        ResetPictureWarnings();
-        TMendritNoteFixture::TearDown();
     }
 
     // Every splice in the code T: each plate bolted or welded on each member, with and without
@@ -81,7 +73,6 @@ protected:
         return Out.str();
     }
 
-    std::vector<std::string> Warnings;
     int Written = 0;
 };
 

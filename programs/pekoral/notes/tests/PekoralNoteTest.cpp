@@ -1,89 +1,15 @@
 // The sections both codes of the truss-bar report write alike: the data with the gusset table,
 // the drawing and the warnings. The string library answers "[id]", so the page shows which
 // report strings were used; every picture is present.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-
 #include "GeometryMessages.h"
 #include "Global.h"
-#include "GlobalsFixture.h"
-#include "HTMLNote.h"
-#include "IdStrings.h"
-#include "PekoralNote.h"
-#include "Unit.h"
+#include "PekoralNoteFixture.h"
 
 namespace
 {
-// The common part alone: the code classes add the title block.
-class TTestNote : public TPekoralNote
-{
-public:
-    using TPekoralNote::TPekoralNote;
-    void WriteHeader() override {}
-};
+using PekoralNoteTest = TPekoralNoteFixture;
+using TTestNote = TCommonNote;
 
-size_t Count(const std::string& Text, const std::string& Piece)
-{
-    size_t N = 0;
-    for (size_t At = Text.find(Piece); At != std::string::npos; At = Text.find(Piece, At + Piece.size()))
-        ++N;
-    return N;
-}
-
-std::string Id(int Id) { return IdText(static_cast<uint32_t>(Id)); }
-
-// The lines a section appends to the page.
-template <class F> std::string Section(TPekoralNote& Note, F&& Write)
-{
-    const size_t From = Note.Note.Lines.size();
-    Write();
-    std::string Text;
-    for (size_t i = From; i < Note.Note.Lines.size(); ++i)
-        Text += Note.Note.Lines[i] + "\n";
-    return Text;
-}
-
-class PekoralNoteTest : public TGlobalsFixture
-{
-protected:
-    void SetUp() override
-    {
-        TGlobalsFixture::SetUp();
-        ExeDir = PEKORAL_BIN_DIR;
-        const auto* Info = ::testing::UnitTest::GetInstance()->current_test_info();
-        Root = std::filesystem::temp_directory_path() /
-               ("vedo-pekoral-notes-" + std::to_string(::getpid()) + "-" + Info->name());
-        std::filesystem::remove_all(Root);
-        NotesDir = Root / "notes";
-        Units = std::make_unique<TUnit>();
-        NoteStringsLib = std::make_unique<TIdStrings>();
-        BitmapLib = std::make_unique<TAllPictures>("VedoBmp.so");
-        ErrorBitmapLib = std::make_unique<TAllPictures>("ErrBmp.so");
-    }
-    void TearDown() override
-    {
-        std::error_code Ignored;
-        std::filesystem::remove_all(Root, Ignored);
-        TGlobalsFixture::TearDown();
-    }
-    std::filesystem::path Root;
-};
-
-void AddWarning(TPekoral& J)
-{
-    auto E = std::make_unique<TError>();
-    E->TextId = 40;
-    E->PictureId = 700;
-    E->Value1 = 30;
-    E->Value2 = 40;
-    E->Name1 = "e{1}";
-    E->Name2 = "e{1min}";
-    E->Quantity = qLength;
-    E->Relation = 2;
-    J.Messages->List.push_back(std::move(E));
-}
 } // namespace
 
 // The gusset table of the default PN-90 joint (plate 80 x 130 x 10, no cuts, St3SX): laid out

@@ -527,12 +527,7 @@ namespace
 // Every section in the order the main window calls them.
 void WriteAll(TStrevanColumnNote& Report)
 {
-    Report.WriteHeader();
-    Report.WriteDrawing();
-    Report.WriteData();
-    Report.WriteWarnings();
-    Report.WriteLoads();
-    Report.WriteResults();
+    WholePage(Report);
 }
 
 std::string ReadBytes(const std::filesystem::path& Path)

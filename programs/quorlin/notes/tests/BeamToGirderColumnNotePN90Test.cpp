@@ -744,12 +744,7 @@ namespace
 {
 void WriteAll(TStrevanColumnNotePN90& Report)
 {
-    Report.WriteHeader();
-    Report.WriteDrawing();
-    Report.WriteData();
-    Report.WriteWarnings();
-    Report.WriteLoads();
-    Report.WriteResults();
+    WholePage(Report);
 }
 
 std::string ReadBytes(const std::filesystem::path& Path)

@@ -38,12 +38,7 @@ protected:
         ++Written;
         for (bool Short : {false, true}) {
             TReport Report(C, Short, Short, Short);
-            Report.WriteHeader();
-            Report.WriteDrawing();
-            Report.WriteData();
-            Report.WriteWarnings();
-            Report.WriteLoads();
-            Report.WriteResults();
+            WholePage(Report);
         }
     }
 

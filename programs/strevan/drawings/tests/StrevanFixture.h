@@ -32,16 +32,7 @@ protected:
     // sizes (family 1, 3).
     static void Section(TProfile& P, uint8_t Family, double h, double b, double tw, double tf, double r)
     {
-        P.Family = Family;
-        P.Series = 2;
-        P.Height = h;
-        P.FlangeWidth = b;
-        P.FlangeWidth2 = b;
-        P.WebThickness = tw;
-        P.FlangeThickness = tf;
-        P.FlangeThickness2 = tf;
-        P.RootRadius = r;
-        P.ToeRadius = 0;
+        SetSection(P, Family, h, b, tw, tf, r);
     }
 };
 

@@ -1,7 +1,7 @@
-// The bolt distances of a flange cover plate on a channel, right member, PN-90 marks.
+// The bolts of a flange cover plate on a channel over the right member, PN-90 marks.
 #include "SpliceSketch.h"
 
 VEDO_PICTURE("VedoBmp/1263", 140, 110)
 {
-    splice::DrawDistances(Painter, Size, {splice::TElement::FlangePlate, true, true, false});
+    splicesketch::HalfPlateBolts(Painter, Size, 1, 1, false, true);
 }

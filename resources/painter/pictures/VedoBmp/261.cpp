@@ -1,7 +1,7 @@
-// The bolt distances of the web cover plate on the left member, EN 1993-1-8 marks.
+// The bolts of the web cover plate over the left member and their distances, EN 1993-1-8 marks.
 #include "SpliceSketch.h"
 
 VEDO_PICTURE("VedoBmp/261", 140, 110)
 {
-    splice::DrawDistances(Painter, Size, {splice::TElement::WebPlate, false, false, true});
+    splicesketch::HalfPlateBolts(Painter, Size, 0, 2, true);
 }

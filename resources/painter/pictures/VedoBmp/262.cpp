@@ -1,7 +1,7 @@
-// The bolt distances of the web cover plate on the right member, PN-90 marks.
+// The bolts of the web cover plate over the right member and their distances, PN-90 marks.
 #include "SpliceSketch.h"
 
 VEDO_PICTURE("VedoBmp/262", 140, 110)
 {
-    splice::DrawDistances(Painter, Size, {splice::TElement::WebPlate, true, false, false});
+    splicesketch::HalfPlateBolts(Painter, Size, 1, 2, false);
 }

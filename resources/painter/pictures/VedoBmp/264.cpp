@@ -1,7 +1,7 @@
 // The bolt distances in the flange of an I or H section, left member, PN-90 marks.
-#include "SpliceSketch.h"
+#include "SpliceReportSketch.h"
 
 VEDO_PICTURE("VedoBmp/264", 140, 110)
 {
-    splice::DrawDistances(Painter, Size, {splice::TElement::Flange, false, false, false});
+    splicereport::DrawDistances(Painter, Size, {splicereport::TElement::Flange, false, false, false});
 }

@@ -3,5 +3,5 @@
 
 VEDO_PICTURE("VedoBmp/548", 140, 110)
 {
-    splice::DrawTitle(Painter, Size);
+    splicesketch::Elevation(Painter, Size);
 }

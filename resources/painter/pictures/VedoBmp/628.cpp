@@ -1,7 +1,7 @@
 // The characteristic loads of both members of the splice, PN-90 report.
-#include "SpliceSketch.h"
+#include "SpliceReportSketch.h"
 
 VEDO_PICTURE("VedoBmp/628", 140, 110)
 {
-    splice::DrawLoads(Painter, Size, false);
+    splicereport::DrawLoads(Painter, Size, false);
 }

@@ -212,11 +212,24 @@ inline QPointF Centroid(const QPainterPath& Outline)
     return QPointF(X / (3 * Area), Y / (3 * Area));
 }
 
-// Lower-case letters as strokes on a grid 4 wide, 6 high from the ascender to the baseline
-// (a descender reaches 7.5); the x-height is at 2.6.
+// Lower-case letters and the digits 1 to 4 as strokes on a grid 4 wide, 6 high from the
+// ascender to the baseline (a descender reaches 7.5); the x-height is at 2.6.
 inline std::vector<std::vector<QPointF>> LetterStrokes(char Letter)
 {
     switch (Letter) {
+    case 'a': return {{{4, 2.6}, {4, 6}}, {{4, 3.4}, {3, 2.6}, {1, 2.6}, {0, 3.6}, {0, 5}, {1, 6}, {3, 6}, {4, 5.2}}};
+    case 'e': return {{{0, 4.3}, {4, 4.3}, {4, 3.4}, {3, 2.6}, {1, 2.6}, {0, 3.6}, {0, 5}, {1, 6}, {3, 6}, {4, 5.4}}};
+    case 'k': return {{{0, 0}, {0, 6}}, {{3.6, 2.6}, {0, 4.6}}, {{1.4, 3.8}, {4, 6}}};
+    case 'm': return {{{0, 2.6}, {0, 6}}, {{0, 3.3}, {0.7, 2.6}, {1.4, 2.6}, {2, 3.3}, {2, 6}},
+                      {{2, 3.3}, {2.7, 2.6}, {3.4, 2.6}, {4, 3.3}, {4, 6}}};
+    case 'p': return {{{0, 2.6}, {0, 7.5}}, {{0, 3.4}, {1, 2.6}, {3, 2.6}, {4, 3.6}, {4, 5}, {3, 6}, {1, 6}, {0, 5.2}}};
+    case 's': return {{{4, 3}, {3, 2.6}, {1, 2.6}, {0, 3.3}, {1, 4.2}, {3, 4.4}, {4, 5.2}, {3, 6}, {1, 6}, {0, 5.6}}};
+    case 'x': return {{{0, 2.6}, {4, 6}}, {{4, 2.6}, {0, 6}}};
+    case '1': return {{{1, 1}, {2.2, 0}, {2.2, 6}}, {{1, 6}, {3.4, 6}}};
+    case '2': return {{{0.3, 1}, {1.2, 0}, {2.8, 0}, {3.7, 1}, {3.7, 2.2}, {0.3, 6}, {3.8, 6}}};
+    case '3': return {{{0.3, 0.6}, {1.2, 0}, {2.8, 0}, {3.7, 0.9}, {3.7, 2}, {2.6, 2.9}, {1.6, 2.9}},
+                      {{2.6, 2.9}, {3.8, 3.9}, {3.8, 5.1}, {2.8, 6}, {1.2, 6}, {0.2, 5.3}}};
+    case '4': return {{{3, 6}, {3, 0}, {0, 4.2}, {4, 4.2}}};
     case 'b': return {{{0, 0}, {0, 6}}, {{0, 3.4}, {1, 2.6}, {3, 2.6}, {4, 3.6}, {4, 5}, {3, 6}, {1, 6}, {0, 5.2}}};
     case 'c': return {{{4, 3.2}, {3, 2.6}, {1, 2.6}, {0, 3.6}, {0, 5}, {1, 6}, {3, 6}, {4, 5.4}}};
     case 'd': return {{{4, 0}, {4, 6}}, {{4, 3.4}, {3, 2.6}, {1, 2.6}, {0, 3.6}, {0, 5}, {1, 6}, {3, 6}, {4, 5.2}}};
@@ -318,6 +331,35 @@ inline void Axes(QPainter& Painter, QPointF C, const QRectF& Box)
     Painter.restore();
     DrawLabel(Painter, "y", QPointF(Box.left() + 1, C.y() + 12), 10, AxisInk);
     DrawLabel(Painter, "z", QPointF(C.x() + 4, Box.bottom()), 10, AxisInk);
+}
+
+// A box filled with Fill and outlined in ink (a plate, a beam seen from the side).
+inline void FilledBox(QPainter& Painter, const QRectF& R, const QColor& Fill)
+{
+    Painter.setPen(QPen(Ink, 1));
+    Painter.setBrush(Fill);
+    Painter.drawRect(R);
+}
+
+// A bolt seen along its axis: a white circle of Radius with its cross.
+inline void BoltMark(QPainter& Painter, QPointF C, double Radius)
+{
+    Painter.save();
+    Painter.setPen(QPen(Ink, 1));
+    Painter.setBrush(Qt::white);
+    Painter.drawEllipse(C, Radius, Radius);
+    Painter.drawLine(C - QPointF(Radius + 2, 0), C + QPointF(Radius + 2, 0));
+    Painter.drawLine(C - QPointF(0, Radius + 2), C + QPointF(0, Radius + 2));
+    Painter.restore();
+}
+
+// A weld seen from the side: dotted for a fillet weld, a heavy line for a butt weld.
+inline void WeldLine(QPainter& Painter, QPointF A, QPointF B, bool Butt = false)
+{
+    Painter.save();
+    Painter.setPen(QPen(QColor(0xC0, 0x20, 0x20), Butt ? 4 : 2.5, Butt ? Qt::SolidLine : Qt::DotLine));
+    Painter.drawLine(A, B);
+    Painter.restore();
 }
 
 // The small icon of a series: the outline alone.

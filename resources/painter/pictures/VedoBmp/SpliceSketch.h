@@ -1,200 +1,143 @@
-// The pictures of the splice report: two beams meeting end to end with a gap, the web cover
-// plate across both webs and the flange cover plates across both flanges. The report's title
-// picture, the loads of both members, and the bolt distances of each element (the beam web,
-// the web plate, the flange and the flange plate; an I section's flange with its bolts on both
-// sides of the web or a channel's with them on one side), for the left or the right member,
-// with the PN-90 marks (distances from the top and the plate's outer end) or the EN 1993-1-8
-// ones (from the bottom and the joint). Drawn from strokes only, on a 140 x 110 grid.
+// Schematic pictures of the splice frames: the two beams meeting end to end with their cover
+// plates, one half of a cover plate over one member with its bolts and their distances (either
+// code's marks) or its welds, and the offsets of the plates. Letters are drawn from strokes
+// (SectionSketch.h), so no font of the building machine is needed.
 #pragma once
 
-#include <QPainterPath>
-#include <QPolygonF>
-#include <cmath>
-#include <numbers>
+#include <string>
 
-#include "JointSketch.h"
-#include "PlateJointSketch.h"
+#include "SectionSketch.h"
 
-namespace splice {
+namespace splicesketch {
 
-// The colours of the other joint pictures: the beams, the plates, the forces.
-using joint::BeamFill;
-using joint::Box;
-inline const QColor& PlateFill = joint::ElementFill;
-using platejoint::CharacteristicInk;
-using platejoint::DesignInk;
-using sketch::Ink;
+inline const QColor Plate(0xE8, 0xC8, 0x80);
+inline const QColor Beam(0xC8, 0xD6, 0xE6);
+inline void Bolt(QPainter& P, QPointF C) { sketch::BoltMark(P, C, 3.5); }
+using sketch::FilledBox;
+using sketch::WeldLine;
 
-inline void Scale(QPainter& Painter, QSize Size)
+inline void Label(QPainter& P, const std::string& Text, QPointF At)
 {
-    Painter.fillRect(QRect(QPoint(0, 0), Size), Qt::white);
-    Painter.scale(Size.width() / 140.0, Size.height() / 110.0);
+    sketch::DrawLabel(P, Text, At, 11, sketch::DimensionInk);
 }
 
-inline void Bolt(QPainter& Painter, QPointF C)
+// The two beams in elevation with the gap s, the web plate and the flange plates.
+inline void Elevation(QPainter& P, QSize Size)
 {
-    Painter.setPen(QPen(Ink, 0.8));
-    Painter.setBrush(Qt::white);
-    Painter.drawEllipse(C, 2.4, 2.4);
-    Painter.drawLine(C - QPointF(3.2, 0), C + QPointF(3.2, 0));
-    Painter.drawLine(C - QPointF(0, 3.2), C + QPointF(0, 3.2));
+    sketch::Background(P, Size);
+    const double W = Size.width(), H = Size.height();
+    const double Mid = W / 2, Gap = 6, Top = 24, Bottom = H - 24;
+    FilledBox(P, QRectF(6, Top, Mid - Gap / 2 - 6, Bottom - Top), Beam);
+    FilledBox(P, QRectF(Mid + Gap / 2, Top, W - Mid - Gap / 2 - 6, Bottom - Top), Beam);
+    for (double Y : {Top + 6, Bottom - 6}) {
+        P.setPen(QPen(sketch::Ink, 0.8));
+        P.drawLine(QPointF(6, Y), QPointF(W - 6, Y));
+    }
+    FilledBox(P, QRectF(Mid - 40, Top + 18, 80, Bottom - Top - 36), Plate);
+    FilledBox(P, QRectF(Mid - 46, Top - 6, 92, 6), Plate);
+    FilledBox(P, QRectF(Mid - 46, Bottom, 92, 6), Plate);
+    for (int Side : {-1, 1})
+        for (int Row = 0; Row < 2; ++Row)
+            for (int Col = 0; Col < 2; ++Col)
+                Bolt(P, QPointF(Mid + Side * (12 + Col * 16), Top + 32 + Row * (Bottom - Top - 64)));
+    sketch::Dimension(P, QPointF(Mid - Gap / 2, 10), QPointF(Mid + Gap / 2, 10), "s", QPointF(Mid + 6, 12));
 }
 
-inline void Arrow(QPainter& Painter, QPointF From, QPointF Tip)
+// The beam end of member Side (0 left, 1 right) at the gap and the half of the cover plate
+// over it, drawn for the left member and mirrored for the right one: P stays mirrored (the
+// caller restores it) and the plate's rectangle is returned in the mirrored frame.
+inline QRectF HalfPlate(QPainter& P, QSize Size, int Side, bool Channel)
 {
-    Painter.drawLine(From, Tip);
-    sketch::ArrowHead(Painter, From, Tip);
+    sketch::Background(P, Size);
+    const double W = Size.width(), H = Size.height();
+    P.save();
+    if (Side == 1) {
+        P.translate(W, 0);
+        P.scale(-1, 1);
+    }
+    const double GapX = W - 12;
+    FilledBox(P, QRectF(6, 16, GapX - 6, H - 32), Beam);
+    if (Channel) {
+        P.setPen(QPen(sketch::Ink, 0.8));
+        P.drawLine(QPointF(6, 22), QPointF(GapX, 22));
+    }
+    const QRectF Half(30, 24, W - 30, H - 48);
+    FilledBox(P, Half, Plate);
+    return Half;
 }
 
-inline void Mark(QPainter& Painter, QPointF A, QPointF B)
+// Half a cover plate over member Side (0 left, 1 right): the beam end at the gap, the plate
+// across it, its bolts in two rows and Columns columns with the marks of the code.
+inline void HalfPlateBolts(QPainter& P, QSize Size, int Side, int Columns, bool EN, bool Channel = false)
 {
-    Painter.save();
-    Painter.setPen(QPen(sketch::DimensionInk, 0.8));
-    Painter.setBrush(sketch::DimensionInk);
-    Arrow(Painter, A, B);
-    Arrow(Painter, B, A);
-    Painter.restore();
+    const double W = Size.width(), H = Size.height();
+    const double GapX = W - 12;
+    const QRectF Half = HalfPlate(P, Size, Side, Channel);
+    const double Step = 22;
+    for (int Col = 0; Col < Columns; ++Col)
+        for (int Row = 0; Row < 2; ++Row)
+            Bolt(P, QPointF(GapX - 18 - Col * Step, Half.top() + 12 + Row * (Half.height() - 24)));
+    P.restore();
+    const bool Mirror = Side == 1;
+    const auto X = [&](double V) { return Mirror ? W - V : V; };
+    const double Y = H - 6;
+    sketch::Dimension(P, QPointF(X(GapX - 18), Y), QPointF(X(GapX), Y), EN ? "e2" : "a2", QPointF(X(GapX - 14) - 6, Y - 2));
+    if (Columns > 1)
+        sketch::Dimension(P, QPointF(X(GapX - 18 - Step), Y), QPointF(X(GapX - 18), Y), EN ? "p2" : "a3",
+                          QPointF(X(GapX - 34) - 6, Y - 9));
+    sketch::Dimension(P, QPointF(X(18), 24), QPointF(X(18), 36), EN ? "e1" : "a1", QPointF(X(20), 34));
+    Label(P, EN ? "p1" : "a", QPointF(X(20), H / 2 + 4));
 }
 
-// The two beams in elevation with the gap at X = 70, the web plate and the flange plates; the
-// bolts of each plate when Bolted.
-inline void DrawElevation(QPainter& Painter, bool Bolted = true)
+// Half a cover plate welded to member Side: the fillet welds round the plate's edge on the
+// member, the end weld across it.
+inline void HalfPlateWelds(QPainter& P, QSize Size, int Side, bool Channel = false)
 {
-    const double Top = 30, Bottom = 80, Flange = 5, Gap = 3;
-    for (const double Side : {-1.0, 1.0})
-    {
-        const double X0 = Side < 0 ? 8 : 70 + Gap, X1 = Side < 0 ? 70 - Gap : 132;
-        Box(Painter, QRectF(QPointF(X0, Top), QPointF(X1, Bottom)), BeamFill);
-        Painter.setPen(QPen(Ink, 0.6));
-        Painter.drawLine(QPointF(X0, Top + Flange), QPointF(X1, Top + Flange));
-        Painter.drawLine(QPointF(X0, Bottom - Flange), QPointF(X1, Bottom - Flange));
-    }
-    Box(Painter, QRectF(QPointF(44, Top + 10), QPointF(96, Bottom - 10)), PlateFill);
-    Box(Painter, QRectF(QPointF(34, Top - 4), QPointF(106, Top)), PlateFill);
-    Box(Painter, QRectF(QPointF(34, Bottom), QPointF(106, Bottom + 4)), PlateFill);
-    if (!Bolted)
-        return;
-    for (const double X : {52.0, 62.0, 78.0, 88.0})
-        for (const double Y : {Top + 17.0, Bottom - 17.0})
-            Bolt(Painter, QPointF(X, Y));
+    const double W = Size.width(), H = Size.height();
+    const double GapX = W - 12;
+    const QRectF Half = HalfPlate(P, Size, Side, Channel);
+    WeldLine(P, QPointF(Half.left(), Half.top()), QPointF(Half.left(), Half.bottom()));
+    WeldLine(P, QPointF(Half.left(), Half.top()), QPointF(GapX, Half.top()));
+    WeldLine(P, QPointF(Half.left(), Half.bottom()), QPointF(GapX, Half.bottom()));
+    P.restore();
+    Label(P, "a", QPointF(Side == 1 ? W - 26 : 20, H / 2 + 4));
 }
 
-// The title picture: the splice in elevation.
-inline void DrawTitle(QPainter& Painter, QSize Size)
+// The web plate's offset d_pw from the beam's top to the plate's upper edge.
+inline void WebOffset(QPainter& P, QSize Size)
 {
-    Scale(Painter, Size);
-    DrawElevation(Painter);
+    sketch::Background(P, Size);
+    const double W = Size.width(), H = Size.height();
+    FilledBox(P, QRectF(8, 8, W - 16, H - 16), Beam);
+    const QRectF Web(W / 2 - 24, 26, 48, H - 52);
+    FilledBox(P, Web, Plate);
+    sketch::Dimension(P, QPointF(W - 14, 8), QPointF(W - 14, Web.top()), "d", QPointF(W - 12 - 20, 22));
 }
 
-// The loads of both members at the joint: N along each beam, V down on the left and up on the
-// right, M as an arc at each beam end; design forces red, characteristic ones blue.
-inline void DrawLoads(QPainter& Painter, QSize Size, bool Design)
+// A flange plate's offset on a channel flange: d_pu (upper) or d_pd (lower) from the flange's
+// back to the plate's edge, seen on the flange.
+inline void FlangeOffset(QPainter& P, QSize Size, bool Upper)
 {
-    Scale(Painter, Size);
-    DrawElevation(Painter, false);
-    const QColor Force = Design ? DesignInk : CharacteristicInk;
-    Painter.setPen(QPen(Force, 1.6));
-    Painter.setBrush(Force);
-    const double Mid = 55;
-    Arrow(Painter, QPointF(30, Mid), QPointF(4, Mid));     // N of the left member
-    Arrow(Painter, QPointF(110, Mid), QPointF(136, Mid));  // N of the right member
-    Arrow(Painter, QPointF(20, 8), QPointF(20, 26));       // V of the left member
-    Arrow(Painter, QPointF(120, 102), QPointF(120, 84));   // V of the right member
-    Painter.setBrush(Qt::NoBrush);
-    for (const double X : {20.0, 120.0})
-    {
-        const QRectF Arc(X - 10, Mid - 10, 20, 20);
-        Painter.drawArc(Arc, 40 * 16, 280 * 16);
-        const double End = 40 * std::numbers::pi / 180;
-        const QPointF Tip(Arc.center().x() + 10 * std::cos(End), Arc.center().y() - 10 * std::sin(End));
-        Painter.setBrush(Force);
-        sketch::ArrowHead(Painter, Tip + QPointF(-3, -3), Tip);
-        Painter.setBrush(Qt::NoBrush);
-    }
+    sketch::Background(P, Size);
+    const double W = Size.width(), H = Size.height();
+    const QRectF Flange(8, 14, W - 16, H - 28);
+    FilledBox(P, Flange, Beam);
+    const QRectF Cover(8, Flange.top() + 10, W - 16, Flange.height() - 20);
+    FilledBox(P, Cover, Plate);
+    const double X = Upper ? W - 14 : 14;
+    sketch::Dimension(P, QPointF(X, Flange.top()), QPointF(X, Cover.top()), "d", QPointF(X - 8, Flange.top() - 2));
 }
 
-// Which element of a bolt group a distance picture shows.
-enum class TElement
+// The web plate: its length l, height h and thickness t.
+inline void PlateDimensions(QPainter& P, QSize Size)
 {
-    BeamWeb,     // the web of the beam end with the plate's bolt rows
-    WebPlate,    // one half of the web cover plate
-    Flange,      // the beam flange in plan
-    FlangePlate  // one half of a flange cover plate in plan
-};
-
-struct TDistances
-{
-    TElement Element;
-    bool Right = false;   // the right member: the picture is mirrored
-    bool Channel = false; // a channel's flange: bolts on one side of the web only
-    bool EC3 = false;     // the EN marks: from the bottom and from the joint
-};
-
-// One element with a 2 x 2 group (a flange: 2 rows along the beam, the columns across) and
-// the marks of the distances the calculation lists for it.
-inline void DrawDistances(QPainter& Painter, QSize Size, const TDistances& D)
-{
-    Scale(Painter, Size);
-    if (D.Right)
-    {
-        Painter.translate(140, 0);
-        Painter.scale(-1, 1);
-    }
-    const bool Plan = D.Element == TElement::Flange || D.Element == TElement::FlangePlate;
-    const bool Beam = D.Element == TElement::BeamWeb || D.Element == TElement::Flange;
-    // The element: the beam end reaches the joint at X = 124; a plate half ends there too.
-    const QRectF R = Beam ? QRectF(10, 14, 114, 82) : QRectF(46, 24, 78, 62);
-    Box(Painter, R, Beam ? BeamFill : PlateFill);
-    if (Plan && !D.Channel)
-    {
-        Painter.setPen(QPen(Ink, 0.5, Qt::DashLine));
-        Painter.drawLine(QPointF(R.left(), R.center().y()), QPointF(R.right(), R.center().y())); // the web
-    }
-    // The bolts: two rows (web: across the height; flange: along the beam) and two columns.
-    std::vector<QPointF> Bolts;
-    const double X1 = 70, X2 = 86;
-    if (!Plan)
-    {
-        for (const double Y : {36.0, 56.0})
-            for (const double X : {X1, X2})
-                Bolts.push_back({X, Y});
-    }
-    else if (D.Channel)
-    {
-        for (const double Y : {38.0, 52.0})
-            for (const double X : {X1, X2})
-                Bolts.push_back({X, Y});
-    }
-    else
-    {
-        for (const double Y : {34.0, 44.0, 66.0, 76.0})
-            for (const double X : {X1, X2})
-                Bolts.push_back({X, Y});
-    }
-    for (const QPointF& C : Bolts)
-        Bolt(Painter, C);
-
-    // The marks: the end distance (first row from the edge), the edge distance (first column
-    // from the end) and the distances to the far edges.
-    const double Top = Bolts.front().y(), Bottom = Plan && !D.Channel ? 44.0 : Bolts.back().y();
-    const double Left = X1, RightBolt = X2;
-    if (!D.EC3)
-    {
-        Mark(Painter, QPointF(Left - 10, R.top()), QPointF(Left - 10, Top));
-        Mark(Painter, QPointF(R.left(), Top - 6), QPointF(Left, Top - 6));
-        if (D.Element != TElement::Flange || D.Channel)
-            Mark(Painter, QPointF(Left - 10, Bottom), QPointF(Left - 10, Plan && !D.Channel ? R.center().y() : R.bottom()));
-        if (D.Element == TElement::BeamWeb)
-            Mark(Painter, QPointF(RightBolt, Bottom + 10), QPointF(R.right(), Bottom + 10));
-    }
-    else
-    {
-        Mark(Painter, QPointF(RightBolt + 10, Bottom), QPointF(RightBolt + 10, Plan && !D.Channel ? R.center().y() : R.bottom()));
-        Mark(Painter, QPointF(RightBolt + 10, R.top()), QPointF(RightBolt + 10, Top));
-        Mark(Painter, QPointF(RightBolt, Bottom + 8), QPointF(R.right(), Bottom + 8));
-        if (!Beam)
-            Mark(Painter, QPointF(R.left(), Top - 6), QPointF(Left, Top - 6));
-    }
+    sketch::Background(P, Size);
+    const double W = Size.width(), H = Size.height();
+    const QRectF R(24, 14, W - 48, H - 38);
+    FilledBox(P, R, Plate);
+    sketch::Dimension(P, QPointF(R.left(), H - 10), QPointF(R.right(), H - 10), "l", QPointF(W / 2, H - 12));
+    sketch::Dimension(P, QPointF(12, R.bottom()), QPointF(12, R.top()), "h", QPointF(2, R.center().y() + 16));
+    Label(P, "t", QPointF(R.right() + 6, R.top() + 10));
 }
 
-} // namespace splice
+} // namespace splicesketch

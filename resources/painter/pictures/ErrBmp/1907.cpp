@@ -1,0 +1,7 @@
+// Rigid joints, weld rules: the flange weld's throat too small for the end plate.
+#include "Sketch.h"
+
+VEDO_PICTURE("ErrBmp/1907", 200, 150)
+{
+    errbmp::DrawWeld(Painter, Size, errbmp::TWeldSketch::FilletTooSmall, "tp", "tf");
+}

@@ -1,0 +1,7 @@
+// Rigid joints, weld rules: the lower stiffener weld's throat too small for the end plate.
+#include "Sketch.h"
+
+VEDO_PICTURE("ErrBmp/1911", 200, 150)
+{
+    errbmp::DrawWeld(Painter, Size, errbmp::TWeldSketch::FilletTooSmall, "tp", "tsl");
+}

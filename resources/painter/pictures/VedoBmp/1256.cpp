@@ -1,0 +1,8 @@
+// A flange plate's bolts in the left channel, EN 1993-1-8 marks.
+#include "SpliceSketch.h"
+
+VEDO_PICTURE("VedoBmp/1256", 150, 100)
+{
+    using namespace splicesketch;
+    HalfPlateBolts(Painter, Size, 0, 1, true, true);
+}

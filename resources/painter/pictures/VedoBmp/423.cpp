@@ -1,0 +1,8 @@
+// Position 2 of an angle on the gusset plate.
+#include "PekoralSketch.h"
+
+VEDO_PICTURE("VedoBmp/423", 48, 40)
+{
+    using namespace pekoralsketch;
+    AnglePosition(Painter, Size, false, 1);
+}

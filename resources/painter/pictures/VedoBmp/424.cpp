@@ -1,0 +1,8 @@
+// Position 3 of an angle on the gusset plate.
+#include "PekoralSketch.h"
+
+VEDO_PICTURE("VedoBmp/424", 48, 40)
+{
+    using namespace pekoralsketch;
+    AnglePosition(Painter, Size, false, 2);
+}

@@ -1,0 +1,8 @@
+// Position 2 of a double angle on the gusset plate.
+#include "PekoralSketch.h"
+
+VEDO_PICTURE("VedoBmp/427", 48, 40)
+{
+    using namespace pekoralsketch;
+    AnglePosition(Painter, Size, true, 1);
+}

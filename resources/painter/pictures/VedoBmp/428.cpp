@@ -1,0 +1,8 @@
+// Position 3 of a double angle on the gusset plate.
+#include "PekoralSketch.h"
+
+VEDO_PICTURE("VedoBmp/428", 48, 40)
+{
+    using namespace pekoralsketch;
+    AnglePosition(Painter, Size, true, 2);
+}

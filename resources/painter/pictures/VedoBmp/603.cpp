@@ -1,0 +1,7 @@
+// Design bar force on a channel or hollow-section bar.
+#include "TrussReportSketch.h"
+
+VEDO_PICTURE("VedoBmp/603", 220, 120)
+{
+    trussreport::DrawLoads(Painter, Size, trussreport::TBar::Channel, true);
+}

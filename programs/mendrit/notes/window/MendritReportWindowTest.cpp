@@ -34,12 +34,8 @@ protected:
         {
             SCOPED_TRACE(Id);
             const QUrl Url(QStringLiteral("./imgVedoBmp_%1.bmp").arg(Id));
-            const QVariant Resource = Form.WebBrowser->document()->resource(QTextDocument::ImageResource, Url);
-            QImage Image = Resource.value<QImage>();
-            if (Image.isNull())
-                Image = Resource.value<QPixmap>().toImage();
-            if (Image.isNull())
-                Image = QImage::fromData(Resource.toByteArray());
+            const QImage Image =
+                windowtest::ImageOf(Form.WebBrowser->document()->resource(QTextDocument::ImageResource, Url));
             ASSERT_FALSE(Image.isNull());
             EXPECT_GT(Image.width(), 50);
         }

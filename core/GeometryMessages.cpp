@@ -140,6 +140,10 @@ constexpr TIdRun IdRuns[] = {
     {39, 10, 9583, 9584, 0, 0},
     // The range of validity on a round chord.
     {39, 10, 9591, 9592, 0, 0},
+    // The range of validity on a rectangular chord.
+    {39, 20, 9601, 9602, 0, 0},
+    // The range of validity on an I or H chord.
+    {39, 10, 9611, 9612, 0, 0},
 };
 
 // A picture list must cover its run exactly.

@@ -61,7 +61,11 @@ TEST(MessageIds, RunEdges)
         {39, 10, 9583, 9584},
         {39, 11, 9591, 9592},
         {39, 20, 9591, 9592},
-        {39, 21, 0, 0},
+        {39, 21, 9601, 9602},
+        {39, 40, 9601, 9602},
+        {39, 41, 9611, 9612},
+        {39, 50, 9611, 9612},
+        {39, 51, 0, 0},
         {40, 1, 0, 0},        // no such category
         {255, 1, 0, 0},
         {7, 0, 0, 0},         // messages count from 1
@@ -78,7 +82,7 @@ TEST(MessageIds, EveryCategoryHasItsNumberOfMessages)
 {
     // Messages per category 0..39; category 11 holds 32 (28 listed, 29-31 unused, 32).
     const uint16_t Expected[] = {4,  55, 35, 20, 3,  3,  13, 44, 44, 13, 32, 32, 2,  9,  20, 20, 20, 20, 22, 17,
-                                 17, 18, 21, 2,  30, 9,  8,  8,  2,  7,  4,  2,  2,  2,  1,  3,  2,  8,  8,  20};
+                                 17, 18, 21, 2,  30, 9,  8,  8,  2,  7,  4,  2,  2,  2,  1,  3,  2,  8,  8,  50};
     static_assert(std::size(Expected) == 40);
     unsigned Total = 0;
     for (uint8_t Category = 0; Category < 40; ++Category) {
@@ -90,7 +94,7 @@ TEST(MessageIds, EveryCategoryHasItsNumberOfMessages)
         EXPECT_EQ(Last.TextId == 0, Category == 4 || Category == 5);
         EXPECT_EQ(MessageIds(Category, static_cast<uint16_t>(Expected[Category] + 1)), TMessageIds{});
     }
-    EXPECT_EQ(Total, 602u);
+    EXPECT_EQ(Total, 632u);
     EXPECT_EQ(MessageCount(40), 0);
 }
 

@@ -69,16 +69,25 @@ void TPass::Line(double X1, double Y1, double X2, double Y2, uint8_t Style) cons
     if (!Fill) Form.AddLine(BorderColor(), Style, X1, Y1, X2, Y2);
 }
 
-void AddFrameAndTitle(Sheet& Form, double Margin, double TopMargin, double TitleAbove, const std::string& Title)
+void AddMargins(Sheet& Form, double Margin, double TopMargin)
 {
     const auto& S = Form.Settings;
     if (S.IsEmpty()) return;
+    // Read once: the lines grow the extents.
     const double MinX = S.MinX, MaxX = S.MaxX, MinY = S.MinY, MaxY = S.MaxY;
     const TColor Back = BackgroundColor();
     Form.AddLine(Back, 0, MinX - Margin, MinY - Margin, MinX - Margin, MaxY + Margin);
     Form.AddLine(Back, 0, MaxX + Margin, MinY - Margin, MaxX + Margin, MaxY + Margin);
     Form.AddLine(Back, 0, MinX - Margin, MinY - Margin, MaxX + Margin, MinY - Margin);
     Form.AddLine(Back, 0, MinX - Margin, MaxY + TopMargin, MaxX + Margin, MaxY + TopMargin);
+}
+
+void AddFrameAndTitle(Sheet& Form, double Margin, double TopMargin, double TitleAbove, const std::string& Title)
+{
+    const auto& S = Form.Settings;
+    if (S.IsEmpty()) return;
+    const double MinX = S.MinX, MaxX = S.MaxX, MaxY = S.MaxY;
+    AddMargins(Form, Margin, TopMargin);
     Form.AddText(TextsColor(), Title, (MaxX - MinX) * 0.5, MaxY + TitleAbove);
 }
 

@@ -83,6 +83,8 @@ struct TPass
 // sheets have always placed it. The extents are read once, before the frame; an empty sheet
 // gets neither.
 void AddFrameAndTitle(Sheet& Form, double Margin, double TopMargin, double TitleAbove, const std::string& Title);
+// The four margin lines alone, as AddFrameAndTitle draws them; an empty sheet gets none.
+void AddMargins(Sheet& Form, double Margin, double TopMargin);
 
 // ---- Sections by family --------------------------------------------------
 

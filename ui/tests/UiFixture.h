@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QImage>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -38,6 +39,19 @@ protected:
     static std::unique_ptr<TResourceLibrary> Module(const char* Name)
     {
         return LoadResourceLibrary(Name, ProgramFolder());
+    }
+
+    // Picture Id of the bitmap library exists and is more than one colour.
+    static void ExpectPictureDrawn(uint16_t Id)
+    {
+        const QImage Image = ui::LoadBitmap(BitmapLib.get(), Id).toImage();
+        ASSERT_FALSE(Image.isNull()) << Id;
+        const QRgb First = Image.pixel(0, 0);
+        bool Drawn = false;
+        for (int Y = 0; Y < Image.height() && !Drawn; ++Y)
+            for (int X = 0; X < Image.width() && !Drawn; ++X)
+                Drawn = Image.pixel(X, Y) != First;
+        EXPECT_TRUE(Drawn) << "picture " << Id << " is blank";
     }
 
     TRecordingServices Fake;

@@ -235,6 +235,8 @@ protected:
 
 private:
     void RoundChordScope(const std::function<void(const TMessageArgs&)>& Add, bool Overlapped) const;
+    void RectangularChordScope(const std::function<void(const TMessageArgs&)>& Add, bool Overlapped) const;
+    void IChordScope(const std::function<void(const TMessageArgs&)>& Add, bool Overlapped) const;
     void ArchiveFields(uint8_t Mode, TStream& Stream);
     std::unique_ptr<TTube> Fresh() const;
     // Stores Value in Field and derives; on a refusal Field gets its old value back.

@@ -12,7 +12,10 @@
 #include "SteelMaterial.h"
 #include "Tube.h"
 #include "TubeChecksCHS.h"
+#include "TubeChecksIH.h"
+#include "TubeChecksRHS.h"
 #include "TubeParameters.h"
+#include "TubeSections.h"
 #include "Unit.h"
 
 namespace
@@ -125,6 +128,25 @@ void TTube::RunChecks()
         R.PunchingNDone = PunchingShearCHS(*this, R);
         R.PunchingMDone = PunchingShearMomentCHS(*this, R);
     }
+    else if (Chord->Family == sfRectangularTube) {
+        R.ChordFaceNDone = ChordFaceRHS(*this, R);
+        R.ChordFaceMDone = ChordFaceMomentRHS(*this, R);
+        R.PunchingNDone = PunchingShearRHS(*this, R);
+        R.BraceFailureNDone = BraceFailureRHS(*this, R);
+        R.BraceFailureMDone = BraceFailureMomentRHS(*this, R);
+        R.ChordShearDone = ChordShearRHS(*this, R);
+        R.SideWallNDone = SideWallRHS(*this, R);
+        R.SideWallMDone = SideWallMomentRHS(*this, R);
+        // Last: it reads the chord face, chord shear and side wall of this run.
+        TransitionRHS(*this, R);
+    }
+    else if (Chord->Family == sfIH) {
+        R.BraceFailureNDone = BraceFailureIH(*this, R);
+        R.BraceFailureMDone = BraceFailureMomentIH(*this, R);
+        R.ChordWebNDone = ChordWebIH(*this, R);
+        R.ChordWebMDone = ChordWebMomentIH(*this, R);
+        R.ChordShearDone = ChordShearIH(*this, R);
+    }
 }
 
 TTubeScopeError::TTubeScopeError(std::vector<TCalculationInputProblem> AProblems, std::string AText)
@@ -151,6 +173,22 @@ constexpr uint16_t ruleChordSlenderness = 13; // 10 ≤ d0/t0 ≤ 50, ≤ 40 for
 constexpr uint16_t ruleChordClass = 14;       // a compressed chord: d0/t0 ≤ 70·235/f_y0
 constexpr uint16_t ruleBraceSlenderness = 15; // d_i/t_i ≤ 50 in tension, ≤ 70·235/f_yi in compression
 constexpr uint16_t ruleOverlapRange = 16;     // 25 % ≤ λov ≤ 100 %
+
+// The range of validity on a rectangular chord.
+constexpr uint16_t ruleWidthRatio = 21;      // b_i/b0 ≥ 0.25; gap K, N: ≥ 0.35 and ≥ 0.1 + 0.01·b0/t0
+constexpr uint16_t ruleRoundBrace = 22;      // 0.4 ≤ d_i/b0 ≤ 0.8, d_i/t_i ≤ 50, class 1 in compression
+constexpr uint16_t ruleBoxBrace = 23;        // b_i/t_i, h_i/t_i ≤ 35, class 1 in compression
+constexpr uint16_t ruleAspect = 24;          // 0.5 ≤ h0/b0 ≤ 2.0, 0.5 ≤ h_i/b_i ≤ 2.0
+constexpr uint16_t ruleChordWalls = 25;      // b0/t0, h0/t0 ≤ 35 (overlap 40), the chord in class 2
+constexpr uint16_t ruleGapRange = 26;        // gap K, N: 0.5(1 − β) ≤ g/b0 ≤ 1.5(1 − β)
+constexpr uint16_t ruleOverlapWidths = 27;   // overlap K, N: λov ≤ 100 %, b_i/b_j ≥ 0.75
+
+// The range of validity on an I or H chord.
+constexpr uint16_t ruleWebDepth = 41;        // d_w = h0 − 2(t_f + r) ≤ 400 mm
+constexpr uint16_t ruleWebClass = 42;        // d_w/t_w ≤ 33ε in X joints, else ≤ 38ε
+constexpr uint16_t ruleBraceWalls = 43;      // h_i/t_i, b_i/t_i ≤ 35, d_i/t_i ≤ 50, class 1 in compression
+constexpr uint16_t ruleBraceAspect = 44;     // 0.5 ≤ h_i/b_i ≤ 2.0
+constexpr uint16_t ruleOverlapI = 45;        // overlap K, N: 25 % ≤ λov < 100 %, b_i/b_j ≥ 0.75
 
 constexpr double MinAngle = 30;
 constexpr double MinWall = 2.5;
@@ -215,6 +253,10 @@ std::vector<TMessageArgs> TTube::ScopeProblems() const
 
     if (Chord->Family == sfRoundTube)
         RoundChordScope(Add, Overlapped);
+    else if (Chord->Family == sfRectangularTube)
+        RectangularChordScope(Add, Overlapped);
+    else if (Chord->Family == sfIH)
+        IChordScope(Add, Overlapped);
     return Rules;
 }
 
@@ -260,6 +302,146 @@ void TTube::RoundChordScope(const std::function<void(const TMessageArgs&)>& Add,
         const double Ov = OverlapRatio();
         Add(Rule(ruleOverlapRange, relLess, Ov, 25, qRatio, "λov", "@l{ov}", "min", "min"));
         Add(Rule(ruleOverlapRange, relGreater, Ov, 100, qRatio, "λov", "@l{ov}", "max", "max"));
+    }
+}
+
+namespace
+{
+// One rule on a ratio: index, relation, value, limit, the names on screen and in the report.
+using TRatioRule = std::function<void(uint16_t, uint8_t, double, double, const std::string&, const std::string&,
+                                      const std::string&, const std::string&)>;
+
+TRatioRule RatioRule(const std::function<void(const TMessageArgs&)>& Add)
+{
+    return [&Add](uint16_t No, uint8_t Relation, double Value, double Limit, const std::string& Name,
+                  const std::string& Html, const std::string& LimitName, const std::string& LimitHtml) {
+        Add(Rule(No, Relation, Value, Limit, qRatio, Name, Html, LimitName, LimitHtml));
+    };
+}
+
+// b_i/b_j ≥ 0.75 of the overlapping brace i over the overlapped j.
+void OverlapWidthRule(const TTube& J, const TRatioRule& Ratio, uint16_t No)
+{
+    const TOverlapPair Pair = OverlapPair(J);
+    const TMember Mi = BraceMember(J, Pair.i), Mj = BraceMember(J, Pair.j);
+    const std::string Ni = std::to_string(Mi.Number), Nj = std::to_string(Mj.Number);
+    Ratio(No, relLess, Mi.b / Mj.b, 0.75, "b" + Ni + "/b" + Nj, "b{" + Ni + "}/b{" + Nj + "}", "min", "min");
+}
+
+// The walls of a hollow brace: a round one d_i/t_i ≤ 50 and in class 1 under compression
+// (d/t ≤ 50ε²) under RoundRule; a rectangular one b_i/t_i and h_i/t_i ≤ 35 and in class 1 under
+// compression ((b − 3t)/t ≤ 33ε) under WallRule, and 0.5 ≤ h_i/b_i ≤ 2.0 under AspectRule.
+void HollowBraceRules(const TMember& M, bool Compressed, const TRatioRule& Ratio, uint16_t RoundRule,
+                      uint16_t WallRule, uint16_t AspectRule)
+{
+    const std::string N = std::to_string(M.Number);
+    const double eps = std::sqrt(235 / M.fy);
+    if (M.Round) {
+        const std::string Name = "d" + N + "/t" + N, Html = "d{" + N + "}/t{" + N + "}";
+        Ratio(RoundRule, relGreater, M.h / M.t, 50, Name, Html, "max", "max");
+        if (Compressed)
+            Ratio(RoundRule, relGreater, M.h / M.t, 50 * eps * eps, Name, Html, "50*235/fy" + N, "50*235/f{y" + N + "}");
+        return;
+    }
+    for (const auto& [Side, Letter] : {std::pair{M.b, std::string("b")}, std::pair{M.h, std::string("h")}}) {
+        const std::string Name = Letter + N + "/t" + N, Html = Letter + "{" + N + "}/t{" + N + "}";
+        Ratio(WallRule, relGreater, Side / M.t, 35, Name, Html, "max", "max");
+        if (Compressed)
+            Ratio(WallRule, relGreater, (Side - 3 * M.t) / M.t, 33 * eps, "(" + Letter + N + "-3t" + N + ")/t" + N,
+                  "(" + Letter + "{" + N + "}-3*t{" + N + "})/t{" + N + "}", "33*ε", "33*@e");
+    }
+    const std::string Aspect = "h" + N + "/b" + N, AspectHtml = "h{" + N + "}/b{" + N + "}";
+    Ratio(AspectRule, relLess, M.h / M.b, 0.5, Aspect, AspectHtml, "min", "min");
+    Ratio(AspectRule, relGreater, M.h / M.b, 2.0, Aspect, AspectHtml, "max", "max");
+}
+} // namespace
+
+// The range of validity of welded joints on a rectangular chord, rules 21 to 27. The wall
+// classes are judged as walls in compression, c = b − 3t: class 1 c/t ≤ 33ε, class 2 ≤ 38ε, a
+// round brace of class 1 d/t ≤ 50ε², with ε = √(235/f_y).
+void TTube::RectangularChordScope(const std::function<void(const TMessageArgs&)>& Add, bool Overlapped) const
+{
+    const bool TwoBraces = JointType == jtK || JointType == jtN;
+    const bool GapJoint = TwoBraces && !Overlapped;
+    const bool Turned = IsTurnedRectangular(*Chord, ChordPosition);
+    const double h0 = ChordDepth(), b0 = Turned ? Chord->Height : Chord->FlangeWidth, t0 = Chord->WallThickness();
+    const double fy0 = YieldStrength(Chord->Material.get());
+    const TTubeLoads& L = TubeLoads();
+    auto Epsilon = [](double fy) { return std::sqrt(235 / fy); };
+    const TRatioRule Ratio = RatioRule(Add);
+
+    ForEachBrace(JointType, [&](uint8_t Slot, uint8_t Number) {
+        const TMember M = BraceMember(*this, Slot);
+        const std::string N = std::to_string(Number);
+        if (M.Round) {
+            const std::string Name = "d" + N + "/b0", Html = "d{" + N + "}/b{0}";
+            Ratio(ruleRoundBrace, relLess, M.h / b0, 0.4, Name, Html, "min", "min");
+            Ratio(ruleRoundBrace, relGreater, M.h / b0, 0.8, Name, Html, "max", "max");
+        }
+        else {
+            const std::string Width = "b" + N + "/b0", WidthHtml = "b{" + N + "}/b{0}";
+            if (GapJoint) {
+                Ratio(ruleWidthRatio, relLess, M.b / b0, 0.35, Width, WidthHtml, "min", "min");
+                Ratio(ruleWidthRatio, relLess, M.b / b0, 0.1 + 0.01 * b0 / t0, Width, WidthHtml, "0.1+0.01*b0/t0",
+                      "0.1+0.01*b{0}/t{0}");
+            }
+            else
+                Ratio(ruleWidthRatio, relLess, M.b / b0, 0.25, Width, WidthHtml, "min", "min");
+        }
+        HollowBraceRules(M, L.BraceN(Slot) < 0, Ratio, ruleRoundBrace, ruleBoxBrace, ruleAspect);
+    });
+
+    Ratio(ruleAspect, relLess, h0 / b0, 0.5, "h0/b0", "h{0}/b{0}", "min", "min");
+    Ratio(ruleAspect, relGreater, h0 / b0, 2.0, "h0/b0", "h{0}/b{0}", "max", "max");
+    const double Walls = TwoBraces && Overlapped ? 40 : 35;
+    Ratio(ruleChordWalls, relGreater, b0 / t0, Walls, "b0/t0", "b{0}/t{0}", "max", "max");
+    Ratio(ruleChordWalls, relGreater, h0 / t0, Walls, "h0/t0", "h{0}/t{0}", "max", "max");
+    const double Class2 = 38 * Epsilon(fy0);
+    Ratio(ruleChordWalls, relGreater, (b0 - 3 * t0) / t0, Class2, "(b0-3t0)/t0", "(b{0}-3*t{0})/t{0}", "38*ε",
+          "38*@e");
+    Ratio(ruleChordWalls, relGreater, (h0 - 3 * t0) / t0, Class2, "(h0-3t0)/t0", "(h{0}-3*t{0})/t{0}", "38*ε",
+          "38*@e");
+
+    if (GapJoint) {
+        // β of the two braces of the gap, a round brace counting its diameter twice.
+        const uint8_t A = JointType == jtK ? 1 : 0, B = JointType == jtK ? 0 : 2;
+        const TMember Ma = BraceMember(*this, A), Mb = BraceMember(*this, B);
+        const double Beta = (Ma.h + Ma.b + Mb.h + Mb.b) / (4 * b0);
+        const double g = JointType == jtK ? Gap : Gap2;
+        const std::string Name = JointType == jtK ? "g/b0" : "g2/b0", Html = JointType == jtK ? "g/b{0}" : "g{2}/b{0}";
+        Ratio(ruleGapRange, relLess, g / b0, 0.5 * (1 - Beta), Name, Html, "0.5*(1-β)", "0.5*(1-@b)");
+        Ratio(ruleGapRange, relGreater, g / b0, 1.5 * (1 - Beta), Name, Html, "1.5*(1-β)", "1.5*(1-@b)");
+    }
+    if (TwoBraces && Overlapped) {
+        Ratio(ruleOverlapWidths, relGreater, OverlapRatio(), 100, "λov", "@l{ov}", "max", "max");
+        OverlapWidthRule(*this, Ratio, ruleOverlapWidths);
+    }
+}
+
+// The range of validity of welded joints on an I or H chord, rules 41 to 45. The chord web
+// is judged as a web in compression, the braces' walls as in the rectangular chord's rules.
+void TTube::IChordScope(const std::function<void(const TMessageArgs&)>& Add, bool Overlapped) const
+{
+    const TRatioRule Ratio = RatioRule(Add);
+    const double dw = Chord->Height - 2 * (Chord->FlangeThickness + Chord->RootRadius);
+    Add(Rule(ruleWebDepth, relGreater, dw, 400, qLength, "dw", "d{w}", "dw,max", "d{w,max}"));
+    const double eps0 = std::sqrt(235 / YieldStrength(Chord->Material.get()));
+    if (JointType == jtX)
+        Ratio(ruleWebClass, relGreater, dw / Chord->WebThickness, 33 * eps0, "dw/tw", "d{w}/t{w}", "33*ε", "33*@e");
+    else
+        Ratio(ruleWebClass, relGreater, dw / Chord->WebThickness, 38 * eps0, "dw/tw", "d{w}/t{w}", "38*ε", "38*@e");
+
+    const TTubeLoads& L = TubeLoads();
+    ForEachBrace(JointType, [&](uint8_t Slot, uint8_t) {
+        HollowBraceRules(BraceMember(*this, Slot), L.BraceN(Slot) < 0, Ratio, ruleBraceWalls, ruleBraceWalls,
+                         ruleBraceAspect);
+    });
+
+    if ((JointType == jtK || JointType == jtN) && Overlapped) {
+        const double Ov = OverlapRatio();
+        Ratio(ruleOverlapI, relLess, Ov, 25, "λov", "@l{ov}", "min", "min");
+        Ratio(ruleOverlapI, relGreaterEqual, Ov, 100, "λov", "@l{ov}", "max", "max");
+        OverlapWidthRule(*this, Ratio, ruleOverlapI);
     }
 }
 

@@ -204,21 +204,11 @@ uint8_t BraceFailureRHS(const TTube& J, TResultsTube& R)
 uint8_t OverlapBraceFailureRHS(const TTube& J, TResultsTube& R)
 {
     // The overlapping brace i and the overlapped j; brace 2's flag wins in a K joint.
-    uint8_t i = 0, j = 2;
-    if (J.JointType == jtK) {
-        if (J.Brace1Overlaps) {
-            i = 1;
-            j = 0;
-        }
-        if (J.Brace2Overlaps) {
-            i = 0;
-            j = 1;
-        }
-    }
+    const TOverlapPair Pair = OverlapPair(J);
+    const uint8_t i = Pair.i, j = Pair.j;
     const TMember I = BraceMember(J, i);
     const double Lov = R.LambdaOv.Value, gM5 = J.GammaM5;
     const uint8_t Ni = I.Number;
-    double Ni_Rd = 0;
     for (uint8_t s : {i, j}) {
         const bool Round = J.IsCircularBrace(s);
         const double beff = R.BEff[s].Value, beov = R.BEOv[s].Value;
@@ -258,22 +248,8 @@ uint8_t OverlapBraceFailureRHS(const TTube& J, TResultsTube& R)
         const uint8_t Ns = BraceNumber(s);
         const std::string Head = s == j ? Format("N{%d,Rd} = N{%d,Rd} = ", Ns, Ni) : Format("N{%d,Rd} = ", Ns);
         SetResistance(R.BraceFailureN[s], N, Head + Row + Numbers, "7.10");
-        if (s == i)
-            Ni_Rd = N;
     }
-    // The overlapped brace never carries more than its own squash load allows against the
-    // overlapping one: N_j = N_i·(A_j·f_yj)/(A_i·f_yi) where that is the lower value.
-    const TMember Jm = BraceMember(J, j);
-    const double Ai = J.Braces[i]->SectionArea(), Aj = J.Braces[j]->SectionArea();
-    const double Share = (Aj * Jm.fy) / (Ai * I.fy);
-    if (Share < 1) {
-        TTubeVariable& V = R.BraceFailureN[j];
-        const double N = Ni_Rd * Share;
-        const uint8_t Nj = Jm.Number;
-        V.Value = N;
-        V.Text += "\n" + Format("N{%d,Rd} = N{%d,Rd}*(A{%d}*f{y%d})/(A{%d}*f{y%d})", Nj, Ni, Nj, Nj, Ni, Ni) +
-                  Format(" = %s*(%s*%s)/(%s*%s) = %s", F(Ni_Rd), Html(qArea, Aj), S(Jm.fy), Html(qArea, Ai), S(I.fy), F(N));
-    }
+    LimitOverlappedBrace(J, R, Pair);
     return 2;
 }
 

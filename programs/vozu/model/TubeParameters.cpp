@@ -13,8 +13,12 @@
 
 double YieldStrength(const TSteelMaterial* Material)
 {
-    const auto* EC3 = dynamic_cast<const TSteelMaterialEC3*>(Material);
-    return EC3 ? EC3->Fy : std::numeric_limits<double>::quiet_NaN();
+    if (const auto* EC3 = dynamic_cast<const TSteelMaterialEC3*>(Material))
+        return EC3->Fy;
+    // A PN-90 steel's yield point as GetRe gives it, without storing it back.
+    if (const auto* PN90 = dynamic_cast<const TSteelMaterialPN90*>(Material))
+        return PN90->Grade < FirstEnGrade ? YieldPointFromFd(PN90->Fd) : PN90->Re;
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 std::string Html(uint8_t Quantity, double Value)
@@ -131,6 +135,34 @@ TMember BraceMember(const TTube& J, uint8_t Slot)
             Round, BraceNumber(Slot)};
 }
 
+TOverlapPair OverlapPair(const TTube& J)
+{
+    TOverlapPair P;
+    if (J.JointType == jtK) {
+        if (J.Brace1Overlaps)
+            P = {1, 0};
+        if (J.Brace2Overlaps)
+            P = {0, 1};
+    }
+    return P;
+}
+
+void LimitOverlappedBrace(const TTube& J, TResultsTube& R, TOverlapPair Pair)
+{
+    const TMember I = BraceMember(J, Pair.i), Jm = BraceMember(J, Pair.j);
+    const double Ai = J.Braces[Pair.i]->SectionArea(), Aj = J.Braces[Pair.j]->SectionArea();
+    const double Share = (Aj * Jm.fy) / (Ai * I.fy);
+    if (!(Share < 1))
+        return;
+    const double Ni = R.BraceFailureN[Pair.i].Value;
+    TTubeVariable& V = R.BraceFailureN[Pair.j];
+    V.Value = Ni * Share;
+    V.Text += "\n" + Format("N{%d,Rd} = N{%d,Rd}*(A{%d}*f{y%d})/(A{%d}*f{y%d})", Jm.Number, I.Number, Jm.Number,
+                            Jm.Number, I.Number, I.Number) +
+              Format(" = %s*(%s*%s)/(%s*%s) = %s", Html(qForce, Ni), Html(qArea, Aj), Html(qStress, Jm.fy),
+                     Html(qArea, Ai), Html(qStress, I.fy), Html(qForce, V.Value));
+}
+
 namespace
 {
 // "d" for a round brace, else Other ("b" or "h").
@@ -238,20 +270,9 @@ void ChordParametersRHS(const TTube& J, TResultsTube& R)
         // The overlapping brace i' and the overlapped j of steps e and f.
         uint8_t Ip = Slot, Jj = 0;
         if ((J.JointType == jtK || J.JointType == jtN) && R.LambdaOv.Computed && R.LambdaOv.Value > 1e-11) {
-            if (J.JointType == jtN) {
-                Ip = 0;
-                Jj = 2;
-            }
-            else {
-                if (J.Brace1Overlaps) {
-                    Ip = 1;
-                    Jj = 0;
-                }
-                if (J.Brace2Overlaps) {
-                    Ip = 0;
-                    Jj = 1;
-                }
-            }
+            const TOverlapPair Pair = OverlapPair(J);
+            Ip = Pair.i;
+            Jj = Pair.j;
         }
 
         // k_n: a negative value is stored as 1e-11 while the line keeps what was computed.

@@ -8,7 +8,8 @@
 #include "ResultsTube.h"
 #include "Tube.h"
 
-// f_y of a member's or a plate's steel; NaN for a material that is not of the EN code.
+// f_y of a member's or a plate's steel: the EN f_y, or the Re of a PN-90 steel; NaN for any
+// other material.
 double YieldStrength(const TSteelMaterial* Material);
 
 // A value in the report mark-up with its unit (empty without Units).
@@ -27,6 +28,20 @@ struct TMember
     uint8_t Number = 0;
 };
 TMember BraceMember(const TTube& Joint, uint8_t Slot);
+
+// The overlapping brace's slot i and the overlapped one's j of a K or N joint: in a K joint
+// by the overlap flags, brace 2's winning; in an N joint brace 2 over the post, always.
+struct TOverlapPair
+{
+    uint8_t i = 0;
+    uint8_t j = 2;
+};
+TOverlapPair OverlapPair(const TTube& Joint);
+
+// The overlapped brace j never carries more than its share of the overlapping brace i's
+// resistance: N_j = N_i·(A_j·f_yj)/(A_i·f_yi) where that is the lower value, with its line
+// added to j's. Both BraceFailureN of i and j are already written.
+void LimitOverlappedBrace(const TTube& Joint, TResultsTube& R, TOverlapPair Pair);
 
 // Sets Value, Text and Computed together.
 void SetVariable(TTubeVariable& V, double Value, const std::string& Text);

@@ -2,8 +2,10 @@
 // bolt labels and the dimension chains along a bolt group.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "DrawColors.h"
 #include "DrawElements.h"
 #include "MirroredSections.h"
+#include "Rotation.h"
 #include "SheetParts.h"
 
 using namespace ui::draw2d;
@@ -208,3 +211,16 @@ TEST_F(SheetParts, ChainsTileTheGroup)
 }
 
 } // namespace
+
+// The point-turning pair: a quarter turn takes (1, 0) to (0, 1) and (0, 1) to (−1, 0).
+TEST(Rotation, AQuarterTurn)
+{
+    const double a = std::numbers::pi / 2;
+    EXPECT_NEAR(RotatedY(1, 0, a), 0, 1e-12);
+    EXPECT_NEAR(RotatedX(1, 0, a), 1, 1e-12);
+    EXPECT_NEAR(RotatedY(0, 1, a), -1, 1e-12);
+    EXPECT_NEAR(RotatedX(0, 1, a), 0, 1e-12);
+    // 45°: (2, 1) goes to (2 cos − sin, 2 sin + cos) = (0.70711, 2.12132).
+    EXPECT_NEAR(RotatedY(2, 1, a / 2), std::sqrt(0.5), 1e-12);
+    EXPECT_NEAR(RotatedX(2, 1, a / 2), 3 * std::sqrt(0.5), 1e-12);
+}

@@ -279,6 +279,21 @@ TEST_F(HalvunoArchive, ANewProjectEqualsTheAnnotatedListing)
     EXPECT_EQ(OffsetOf("Connection.SupportPosition"), 150u);
 }
 
+TEST_F(HalvunoArchive, ANewJointOfEitherCodeReopensByteForByte)
+{
+    for (bool Pn : {true, false}) {
+        std::unique_ptr<TConnection> J = Pn ? MakePN90() : MakeEC3();
+        const fs::path First = Folder / "new.hlv", Second = Folder / "again.hlv";
+        Save(First, *J);
+        TLoadedProject Loaded = LoadProject(First, Pn ? MakePN90 : MakeEC3, Pn ? MakeEC3 : MakePN90);
+        EXPECT_FALSE(Loaded.CarriedOver);
+        Save(Second, *Loaded.Connection);
+        EXPECT_EQ(ReadFile(Second), ReadFile(First)) << (Pn ? "PN-90" : "EN 1993-1-8");
+        // The EN file ends in 40 bytes of factors instead of 113 and holds EN steels.
+        EXPECT_EQ(ReadFile(First).size(), Pn ? 2109u : 1834u);
+    }
+}
+
 TEST_F(HalvunoArchive, EveryFieldSurvivesSaveAndOpenInBothCodes)
 {
     for (bool Pn : {true, false}) {

@@ -90,16 +90,8 @@ TEST_F(FrameResources, EveryPictureIsDrawn)
     const std::set<uint16_t> Ids = FramePictureIds();
     // Sanity of the walk itself: the list icons, the 29 codes and both stiffener sets.
     EXPECT_TRUE(Ids.count(218) && Ids.count(231) && Ids.count(2004) && Ids.count(839) && Ids.count(2065));
-    for (uint16_t Id : Ids) {
-        const QImage Image = ui::LoadBitmap(BitmapLib.get(), Id).toImage();
-        ASSERT_FALSE(Image.isNull()) << Id;
-        const QRgb First = Image.pixel(0, 0);
-        bool Drawn = false;
-        for (int Y = 0; Y < Image.height() && !Drawn; ++Y)
-            for (int X = 0; X < Image.width() && !Drawn; ++X)
-                Drawn = Image.pixel(X, Y) != First;
-        EXPECT_TRUE(Drawn) << "picture " << Id << " is blank";
-    }
+    for (uint16_t Id : Ids)
+        ExpectPictureDrawn(Id);
     EXPECT_TRUE(Fake.Warnings.isEmpty()) << Fake.Warnings.join('\n').toStdString();
 }
 

@@ -15,11 +15,20 @@ namespace
 constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// A joint whose branch computes what the test hands it, in place of the chord checks.
+// A joint whose branch computes what the test hands it, in place of the chord checks. The
+// range of validity of the rectangular chord (rules 21 on) belongs to those checks and is
+// left out, so that the default joint's sections serve the driver's tests.
 class TStubTube : public TTubeEC3
 {
 public:
     std::function<void(TTube&, TResultsTube&)> Checks;
+
+    std::vector<TMessageArgs> ScopeProblems() const override
+    {
+        std::vector<TMessageArgs> Rules = TTubeEC3::ScopeProblems();
+        std::erase_if(Rules, [](const TMessageArgs& A) { return A.MsgNo >= 21; });
+        return Rules;
+    }
 
 protected:
     void RunChecks() override
@@ -497,4 +506,22 @@ TEST_F(TubeCalculate, ResistancesAbove355AreReducedOnce)
     SetYield(*S355.Chord, 355);
     S355.Calculate();
     EXPECT_DOUBLE_EQ(S355.Results->ChordFaceN[0].Value, 1e6);
+}
+
+// A PN-90 steel in a tube member yields its Re as GetRe gives it, without the material
+// changing; what is neither code's steel has no strength.
+TEST_F(TubeCalculate, APN90SteelYieldsItsRe)
+{
+    TSteelMaterialPN90 Steel, Reference;
+    Steel.Fd = Reference.Fd = 305; // a PN-90 grade (9): Re follows fd
+    Steel.Re = Reference.Re = 1;
+    const double Re = Reference.GetRe();
+    EXPECT_GT(Re, 300);
+    EXPECT_DOUBLE_EQ(YieldStrength(&Steel), Re);
+    EXPECT_EQ(Steel.Re, 1); // untouched
+    Steel.Grade = FirstEnGrade; // an EN grade keeps its stored Re
+    Steel.Re = 355;
+    EXPECT_DOUBLE_EQ(YieldStrength(&Steel), 355);
+    const TSteelMaterial Plain;
+    EXPECT_TRUE(std::isnan(YieldStrength(&Plain)));
 }

@@ -2,7 +2,11 @@
 // chord shear, the transition between β = 0.85 and 1.0 and the in-plane moments, called one
 // after another as the calculation calls them, after the chord parameters. E = 210 000 MPa and
 // γM5 = 1.0 throughout; every number is worked by hand in the comment beside it.
+#include <array>
 #include <cmath>
+#include <functional>
+#include <numbers>
+#include <set>
 #include <string>
 
 #include "TubeChecksRHS.h"
@@ -23,16 +27,8 @@ void Member(TProfile& P, double h, double b, double t, double fy)
 // every check in the calculation's order, the ratios last.
 void RunChecksRHS(TTube& J)
 {
+    StartRecord(J);
     TResultsTube& R = *J.Results;
-    R.Clear();
-    const TTubeLoads& L = J.TubeLoads();
-    for (uint8_t Slot = 0; Slot < 3; ++Slot)
-    {
-        R.BraceNEd[Slot] = L.BraceN(Slot);
-        R.BraceMEd[Slot] = L.BraceM(Slot);
-    }
-    R.N01Ed = L.MemberForces(0).Design.N;
-    R.N02Ed = L.MemberForces(1).Design.N;
     ChordParametersRHS(J, R);
     R.ChordFaceNDone = ChordFaceRHS(J, R);
     R.ChordFaceMDone = ChordFaceMomentRHS(J, R);
@@ -310,4 +306,361 @@ TEST_F(ChecksRHS, OverlapRowsAndTheWeakerOverlappedBrace)
     // An overlapped joint has no chord face, punching or chord shear resistance.
     EXPECT_EQ(ChordFaceRHS(J, R), 0);
     EXPECT_EQ(PunchingShearRHS(J, R), 0);
+}
+
+namespace
+{
+// The flags of one run in the calculation's order: chord face N and M, punching, brace failure
+// N and M, chord shear, side wall N and M.
+std::array<int, 8> Flags(const TResultsTube& R)
+{
+    return {R.ChordFaceNDone, R.ChordFaceMDone, R.PunchingNDone,  R.BraceFailureNDone,
+            R.BraceFailureMDone, R.ChordShearDone, R.SideWallNDone, R.SideWallMDone};
+}
+
+// B's chord 200×150×8 of S355 with every brace b×b×6 of S355, the type's braces compressed by
+// 100 kN: β = b/150, γ 9.375, 1 − 1/γ = 0.89333.
+void OnChordB(TTube& J, uint8_t Type, double b)
+{
+    JointB(J);
+    J.JointType = Type;
+    for (auto& B : J.Braces)
+        Member(*B, b, b, 6, 355);
+    ClearForces(J);
+    J.TubeLoads().N1 = J.TubeLoads().N2 = J.TubeLoads().N3 = -100e3;
+}
+
+// A square chord 150×150×6 of S355 with square braces b×b×6: γ 12.5, 1 − 1/γ = 0.92.
+void OnSquareChord(TTube& J, uint8_t Type, double b)
+{
+    OnChordB(J, Type, b);
+    Member(*J.Chord, 150, 150, 6, 355);
+}
+} // namespace
+
+// Which checks run, how many braces each computes, and the head and table of one line, joint by
+// joint as the checks' scopes set them out.
+TEST_F(ChecksRHS, WhatEachJointComputes)
+{
+    using TArray = TSlotVariables TResultsTube::*;
+    struct TCase
+    {
+        const char* Name;
+        std::function<void(TTubeEC3&)> Prepare;
+        std::array<int, 8> Flags;
+        TArray Field; // the line looked at
+        uint8_t Slot;
+        const char* Head;
+        const char* Reference;
+    };
+    const TCase Cases[] = {
+        // β 0.6 ≤ 0.92: both braces punched; no rectangular member, no brace failure.
+        {"a square gap K joint", [](TTubeEC3& J) { OnSquareChord(J, jtK, 90); },
+         {2, 0, 2, 0, 0, 2, 0, 0}, &TResultsTube::ChordFaceN, 0,
+         "N{2,Rd} = [(8.9*@b*k{n}*f{y0}*t{0}{^2}*@Ö@g)/sin(@q{2})]/@g{M5} = [(8.9*", "7.11"},
+        {"the same with a rectangular brace 1", [](TTubeEC3& J) {
+             OnSquareChord(J, jtK, 90);
+             Member(*J.Braces[1], 90, 50, 5, 355);
+         },
+         {2, 0, 2, 2, 0, 2, 0, 0}, &TResultsTube::BraceFailureN, 1,
+         "N{1,Rd} = f{y1}*t{1}*(2*h{1}-4*t{1} + 2*b{eff})/@g{M5} = ", "7.10"},
+        {"punching of the gap K joint", [](TTubeEC3& J) { OnSquareChord(J, jtK, 90); },
+         {2, 0, 2, 0, 0, 2, 0, 0}, &TResultsTube::PunchingN, 0,
+         "N{2,Rd} = f{y0}*t{0}/(@Ö3*sin(@q{2}))*[2*h{2}/sin(@q{2})+b{2}+b{e,p}]/@g{M5} = ", "7.12"},
+        // β 0.9 on both: capped faces, no punching (0.9 > 0.89333), the wide route complete.
+        {"an X joint, β 0.9 on both braces", [](TTubeEC3& J) { OnChordB(J, jtX, 135); },
+         {2, 0, 0, 2, 2, 2, 2, 2}, &TResultsTube::ChordFaceN, 0, "N{2,Rd(@b=0.85)} = [(k{n}*f{y0}*t{0}{^2})", "7.11"},
+        // Brace 1 at β 0.8: its face uncapped with a moment, nothing of the wide route.
+        {"an X joint, β 0.9 and 0.8", [](TTubeEC3& J) {
+             OnChordB(J, jtX, 135);
+             Member(*J.Braces[1], 120, 120, 6, 355);
+         },
+         {2, 1, 0, 1, 1, 2, 1, 1}, &TResultsTube::ChordFaceN, 1, "N{1,Rd} = [(k{n}*f{y0}*t{0}{^2})", "7.11"},
+        // Square members above 0.85 take the capped route too: β 0.9 ≤ 0.92 is punched.
+        {"a square T joint, β 0.9", [](TTubeEC3& J) { OnSquareChord(J, jtT, 135); },
+         {1, 0, 1, 1, 1, 1, 1, 1}, &TResultsTube::ChordFaceN, 2, "N{3,Rd(@b=0.85)} = ", "7.11"},
+        {"a square T joint, β 0.6: the square face form alone", [](TTubeEC3& J) { OnSquareChord(J, jtT, 90); },
+         {1, 1, 0, 0, 0, 0, 0, 0}, &TResultsTube::ChordFaceN, 2,
+         "N{3,Rd} = [(k{n}*f{y0}*t{0}{^2})/(1-@b)*sin(@q{3})]*[2*@b/sin(@q{3}) + 4*@Ö(1-@b)] /@g{M5} = ", "7.10"},
+        // β 0.84 lies below 0.84999999999: no brace failure, punching or chord shear.
+        {"a T joint, β 0.84", [](TTubeEC3& J) { OnChordB(J, jtT, 126); },
+         {1, 1, 0, 0, 0, 0, 0, 0}, &TResultsTube::ChordFaceN, 2, "N{3,Rd} = [(k{n}*f{y0}*t{0}{^2})", "7.11"},
+        // β 0.85 exactly: no side wall, every other check.
+        {"a T joint, β 0.85", [](TTubeEC3& J) { OnChordB(J, jtT, 127.5); },
+         {1, 1, 1, 1, 1, 1, 0, 1}, &TResultsTube::ChordFaceM, 2,
+         "M{3,Rd} = k{n}*f{y0}*t{0}{^2}*h{3}*[1/(2*@h) + 2/@Ö[1-@b] + @h/(1-@b)] / @g{M5} = ", "7.14"},
+        {"the moments at β 0.85", [](TTubeEC3& J) { OnChordB(J, jtT, 127.5); },
+         {1, 1, 1, 1, 1, 1, 0, 1}, &TResultsTube::SideWallM, 2, "M{3,Rd} = 0.5*f{y0}*t{0}*(h{3}+5*t{0}){^2} /@g{M5} = ",
+         "7.14"},
+        // A Y joint above 0.85: no moments (Y is neither X nor T), the shear of brace 2.
+        {"a Y joint, β 0.9", [](TTubeEC3& J) { OnChordB(J, jtY, 135); },
+         {1, 0, 0, 1, 0, 1, 1, 0}, &TResultsTube::SideWallN, 0, "N{2,Rd(@b=1.0)} = [(k{n}*f{b}*t{0})/sin(@q{2})]",
+         "7.11"},
+        {"a Y joint, β 0.8: chord shear stops", [](TTubeEC3& J) { OnChordB(J, jtY, 120); },
+         {1, 1, 0, 0, 0, 0, 0, 0}, &TResultsTube::ChordFaceN, 0, "N{2,Rd} = ", "7.11"},
+        // η and β are the same ratio for a round brace without a plate.
+        {"a round post, β 0.762", [](TTubeEC3& J) {
+             OnChordB(J, jtT, 100);
+             SetCHS(*J.Braces[2], 114.3, 6);
+             SetYield(*J.Braces[2], 355);
+         },
+         {1, 1, 0, 0, 0, 0, 0, 0}, &TResultsTube::ChordFaceN, 2,
+         "N{3,Rd} = 0.25*@p*[(k{n}*f{y0}*t{0}{^2})/(1-@b)*sin(@q{3})]*[2*@b/sin(@q{3}) + 4*@Ö(1-@b)] /@g{M5} = 0.25*@p*",
+         "7.11"},
+        {"a round post, β 0.9", [](TTubeEC3& J) {
+             OnChordB(J, jtT, 100);
+             SetCHS(*J.Braces[2], 135, 6);
+             SetYield(*J.Braces[2], 355);
+         },
+         {1, 0, 0, 1, 1, 1, 1, 1}, &TResultsTube::SideWallN, 2,
+         "N{3,Rd(@b=1.0)} = 0.25*@p*[(k{n}*f{b}*t{0})/sin(@q{3})]*[(2*d{3})/sin(@q{3}) + 10*t{0}] /@g{M5} = 0.25*@p*",
+         "7.11"},
+        // Brace 1 overlaps brace 2 by 30 %: brace failure of both, nothing on the chord.
+        {"an overlapped K joint", [](TTubeEC3& J) {
+             OnChordB(J, jtK, 100);
+             J.Brace1Overlaps = true;
+             J.SetLeadParameter(lpGap);
+             J.SetGap(-0.3 * 100 / std::sin(std::numbers::pi / 4));
+         },
+         {0, 0, 0, 2, 0, 0, 0, 0}, &TResultsTube::BraceFailureN, 0,
+         "N{2,Rd} = N{1,Rd} = f{y1}*t{1} * [b{eff}+b{e,ov} + 2*h{1} * (@l{ov}/50) - 4*t{1}] /@g{M5} = ", "7.10"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TTubeEC3 J;
+        C.Prepare(J);
+        RunChecksRHS(J);
+        const TResultsTube& R = *J.Results;
+        EXPECT_EQ(Flags(R), C.Flags);
+        const TTubeVariable& V = (R.*C.Field)[C.Slot];
+        EXPECT_TRUE(V.Computed);
+        EXPECT_EQ(V.Text.rfind(C.Head, 0), 0u) << V.Text;
+        EXPECT_EQ(V.Reference(), C.Reference);
+        EXPECT_FALSE(R.Ratios.empty());
+    }
+}
+
+// A round brace's resistance is π/4 of a square brace of its diameter; the moments and the
+// chord shear are not reduced.
+TEST_F(ChecksRHS, ARoundBraceTakesAQuarterPi)
+{
+    TTubeEC3 Square, Round;
+    for (TTubeEC3* J : {&Square, &Round})
+        OnChordB(*J, jtT, 135);
+    SetCHS(*Round.Braces[2], 135, 6);
+    SetYield(*Round.Braces[2], 355);
+    RunChecksRHS(Square);
+    RunChecksRHS(Round);
+    const TResultsTube &S = *Square.Results, &R = *Round.Results;
+    constexpr double Quarter = std::numbers::pi / 4;
+    EXPECT_NEAR(R.SideWallN[2].Value, Quarter * S.SideWallN[2].Value, 1e-6);
+    EXPECT_DOUBLE_EQ(R.ChordShearN[2].Value, S.ChordShearN[2].Value);
+    EXPECT_DOUBLE_EQ(R.SideWallM[2].Value, S.SideWallM[2].Value);
+    // Brace failure: the round wall is WallThickness; the square one 2·135 − 24 + 2·b_eff.
+    EXPECT_EQ(R.BraceFailureN[2].Text.rfind("N{3,Rd} = 0.25*@p*f{y3}*t{3}*(2*d{3}-4*t{3} + 2*b{eff})/@g{M5}", 0), 0u);
+    EXPECT_NEAR(R.BraceFailureN[2].Value, Quarter * S.BraceFailureN[2].Value, 1e-6);
+    // Capped at 0.85, the round brace's face reads β′ in the place of η (0.85 against the
+    // square's 0.9), so the faces compare below 0.85: d = b = 120, η = β = 0.8.
+    for (TTubeEC3* J : {&Square, &Round})
+        Member(*J->Braces[2], 120, 120, 6, 355);
+    SetCHS(*Round.Braces[2], 120, 6);
+    SetYield(*Round.Braces[2], 355);
+    RunChecksRHS(Square);
+    RunChecksRHS(Round);
+    EXPECT_NEAR(R.ChordFaceN[2].Value, Quarter * S.ChordFaceN[2].Value, 1e-6);
+    EXPECT_DOUBLE_EQ(R.ChordFaceM[2].Value, S.ChordFaceM[2].Value);
+}
+
+// The side wall of a post in tension keeps f_b = f_y0 and no slenderness; in an X joint the
+// compressed wall takes 0.8·χ·f_y0·sin θ, and its moment prints f_y0 but works with 0.8·f_y0.
+TEST_F(ChecksRHS, TheSideWallInTensionAndInXJoints)
+{
+    TTubeEC3 T;
+    OnChordB(T, jtT, 140);
+    T.TubeLoads().N3 = 100e3;
+    RunChecksRHS(T);
+    EXPECT_FALSE(T.Results->SideWallLambda[2].Computed);
+    EXPECT_DOUBLE_EQ(T.Results->SideWallFb[2].Value, 355);
+    // 355·8·(280 + 80) = 1022.40 kN
+    EXPECT_NEAR(T.Results->SideWallN[2].Value, 1022.40e3, 1);
+
+    TTubeEC3 X;
+    OnChordB(X, jtX, 140);
+    X.Angles[0] = X.Angles[1] = 90;
+    RunChecksRHS(X);
+    // χ 0.51624 as in B; f_b = 0.8·0.51624·355·1 = 146.61
+    EXPECT_NEAR(X.Results->SideWallFb[0].Value, 0.8 * 0.51624 * 355, 0.01);
+    // 0.5·0.8·355·8·(140 + 40)² = 36.806 kNm, the line printing 355
+    EXPECT_NEAR(X.Results->SideWallM[0].Value, 36.806e6, 1e3);
+    EXPECT_NE(X.Results->SideWallM[0].Text.find("= 0.5*0.8*355.00"), std::string::npos) << X.Results->SideWallM[0].Text;
+    // No shear in the gap of an X joint: N0 = A0·f_y0 = 5344·355.
+    EXPECT_DOUBLE_EQ(X.Results->ShearForce[0].Value, 0);
+    EXPECT_NEAR(X.Results->ChordAxialN[0].Value, 5344 * 355.0, 1);
+}
+
+namespace
+{
+// The rules of the scope the joint breaks, each once.
+std::set<int> BrokenRules(const TTube& J)
+{
+    std::set<int> Rules;
+    for (const TMessageArgs& A : J.ScopeProblems())
+        Rules.insert(A.MsgNo);
+    return Rules;
+}
+
+// The K joint of braces 90×50×5 on a chord 150×100×5 (h0/t0 30).
+void KOnWallOf5(TTube& J)
+{
+    DefaultK(J);
+    SetRHS(*J.Chord, 150, 100, 5);
+    SetYield(*J.Chord, 235);
+}
+} // namespace
+
+// The range of validity on a rectangular chord: each fixture with every rule it breaks, refused
+// by the calculation with the rules named when it breaks any.
+TEST_F(ChecksRHS, TheRangeOfValidity)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::function<void(TTubeEC3&)> Prepare;
+        std::set<int> Rules;
+    };
+    const TCase Cases[] = {
+        {"B", JointB, {}},
+        {"C", JointC, {}},
+        // h0/t0 = 150/4 = 37.5 > 35
+        {"A, the default joint", DefaultK, {25}},
+        // β 0.7: g/b0 = 0.6 > 1.5·0.3 = 0.45
+        {"a gap of 60", [](TTubeEC3& J) {
+             KOnWallOf5(J);
+             J.SetLeadParameter(lpGap);
+             J.SetGap(60);
+         },
+         {26}},
+        {"a gap of 30 on that chord", [](TTubeEC3& J) {
+             KOnWallOf5(J);
+             J.SetLeadParameter(lpGap);
+             J.SetGap(30);
+         },
+         {}},
+        // d/b0 = 50/150 = 0.333 < 0.4
+        {"a CHS 50×4 post on B's chord", [](TTubeEC3& J) {
+             JointB(J);
+             SetCHS(*J.Braces[2], 50, 4);
+             SetYield(*J.Braces[2], 355);
+         },
+         {22}},
+        // h/b = 100/45 = 2.22 > 2
+        {"a 100×45×5 post on B's chord", [](TTubeEC3& J) {
+             JointB(J);
+             Member(*J.Braces[2], 100, 45, 5, 355);
+         },
+         {24}},
+        // λov 50 %: q = 0.5·80/sin 45°; b1/b2 = 40/80 = 0.5 < 0.75
+        {"brace 1 80×40×4 over brace 2 80×80×5", [](TTubeEC3& J) {
+             KOnWallOf5(J);
+             SetRHS(*J.Braces[1], 80, 40, 4);
+             SetRHS(*J.Braces[0], 80, 80, 5);
+             J.Brace1Overlaps = true;
+             J.SetLeadParameter(lpGap);
+             J.SetGap(-0.5 * 80 / std::sin(std::numbers::pi / 4));
+         },
+         {27}},
+        // A post of class 3 in compression: (140 − 12)/4 = 32 > 33·√(235/355) = 26.85.
+        {"a slender compressed post 140×140×4 on B's chord", [](TTubeEC3& J) {
+             JointB(J);
+             Member(*J.Braces[2], 140, 140, 4, 355);
+         },
+         {23}},
+        // h0/t0 = 40 > 35, and the wall in class 3: (200 − 15)/5 = 37 > 38·√(235/355) = 30.92.
+        {"a chord 200×150×5", [](TTubeEC3& J) {
+             JointB(J);
+             Member(*J.Chord, 200, 150, 5, 355);
+         },
+         {25}},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TTubeEC3 J;
+        C.Prepare(J);
+        EXPECT_EQ(BrokenRules(J), C.Rules);
+        if (C.Rules.empty()) {
+            EXPECT_NO_THROW(J.Calculate());
+            EXPECT_FALSE(J.Results->Ratios.empty());
+            continue;
+        }
+        try {
+            J.Calculate();
+            ADD_FAILURE() << "calculated";
+        }
+        catch (const TTubeScopeError& E) {
+            std::set<int> Named;
+            for (const TCalculationInputProblem& P : E.Problems) {
+                Named.insert(std::stoi(P.Field.substr(6)));
+                EXPECT_EQ(P.ReasonId, tubetext::OutsideScope);
+            }
+            EXPECT_EQ(Named, C.Rules);
+        }
+        EXPECT_TRUE(J.Results->Ratios.empty());
+    }
+}
+
+// The calculation runs the branch of the rectangular chord: B through Calculate reproduces the
+// ratios of the checks called one by one.
+TEST_F(ChecksRHS, TheCalculationRunsTheRectangularBranch)
+{
+    TTubeEC3 J;
+    JointB(J);
+    J.Calculate();
+    const TResultsTube& R = *J.Results;
+    EXPECT_EQ(R.SideWallNDone, 1);
+    EXPECT_EQ(R.BraceFailureMDone, 1);
+    EXPECT_TRUE(R.TransitionN[2].Computed);
+    EXPECT_NEAR(R.MaxRatio(), 0.7731, 5e-5);
+    // The capped chord face governs the interaction, not the transition (kept: conservative).
+    EXPECT_EQ(R.InteractionN[2], "ChordFaceN");
+
+    // C at β = 1: finite, never 0.
+    TTubeEC3 Square;
+    JointC(Square);
+    Square.Calculate();
+    EXPECT_NEAR(Square.Results->MaxRatio(), 0.6099, 5e-5);
+}
+
+// Readings kept as the program has them, each conservative against the code.
+TEST_F(ChecksRHS, KeptReadings)
+{
+    // b_eff under a horizontal plate takes the chord's f_y0, not the plate's: chord S235, braces
+    // S355, plate 5 mm of S355 on the default chord: (10/(100/5))·(235·5)/(355·5)·50 = 16.549
+    // (with the plate's 355: 25).
+    TTubeEC3 J;
+    DefaultK(J);
+    for (auto& B : J.Braces)
+        SetYield(*B, 355);
+    J.HorizontalReinforcement = true;
+    J.HorizontalPlate->Thickness = 5;
+    static_cast<TSteelMaterialEC3&>(*J.HorizontalPlate->Material).Fy = 355;
+    RunChecksRHS(J);
+    EXPECT_NEAR(J.Results->BEff[0].Value, 16.549, 5e-4);
+    // The face is the plate, γ still the chord's 12.5: 8.9·0.7·235·5²·√12.5/0.70711 = 183.01 kN,
+    // printed with t{ph}.
+    EXPECT_NEAR(J.Results->ChordFaceN[0].Value, 183.006e3, 1);
+    EXPECT_NE(J.Results->ChordFaceN[0].Text.find("t{ph}{^2}"), std::string::npos);
+
+    // A Y joint above 0.85 has no moment resistance, so a brace moment is refused.
+    TTubeEC3 Y;
+    OnChordB(Y, jtY, 135);
+    Y.TubeLoads().M2 = 1e6;
+    try {
+        Y.Calculate();
+        ADD_FAILURE() << "calculated";
+    }
+    catch (const TCalculationInputError& E) {
+        ASSERT_EQ(E.Problems.size(), 1u);
+        EXPECT_EQ(E.Problems[0].Field, "Loads.M2");
+        EXPECT_EQ(E.Problems[0].ReasonId, tubetext::MomentNotCovered);
+    }
 }

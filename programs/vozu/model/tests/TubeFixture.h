@@ -56,3 +56,18 @@ inline void ClearForces(TTube& J)
     L.SetMemberDesign(1, 0, 0, 0);
     L.N1 = L.N2 = L.N3 = 0;
 }
+
+// An empty record with the design forces copied in, as the calculation starts it before the
+// chord parameters.
+inline void StartRecord(TTube& J)
+{
+    TResultsTube& R = *J.Results;
+    R.Clear();
+    const TTubeLoads& L = J.TubeLoads();
+    for (uint8_t Slot = 0; Slot < 3; ++Slot) {
+        R.BraceNEd[Slot] = L.BraceN(Slot);
+        R.BraceMEd[Slot] = L.BraceM(Slot);
+    }
+    R.N01Ed = L.MemberForces(0).Design.N;
+    R.N02Ed = L.MemberForces(1).Design.N;
+}

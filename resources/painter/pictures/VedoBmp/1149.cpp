@@ -1,0 +1,7 @@
+// The welds of a bolted rigid joint with fillet welds: no element at the upper beam flange, a haunch bracket at the lower one.
+#include "RigidJointSketch.h"
+
+VEDO_PICTURE("VedoBmp/1149", 140, 110)
+{
+    rigid::DrawWelds(Painter, Size, false, false, rigid::None, rigid::Bracket);
+}

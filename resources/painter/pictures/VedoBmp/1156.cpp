@@ -1,0 +1,7 @@
+// The welds of a welded rigid joint with fillet welds: a haunch bracket at the upper beam flange, no element at the lower one.
+#include "RigidJointSketch.h"
+
+VEDO_PICTURE("VedoBmp/1156", 140, 110)
+{
+    rigid::DrawWelds(Painter, Size, true, false, rigid::Bracket, rigid::None);
+}

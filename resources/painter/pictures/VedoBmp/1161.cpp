@@ -1,0 +1,7 @@
+// The welds of a bolted rigid joint with butt welds: no element at the upper beam flange, no element at the lower one.
+#include "RigidJointSketch.h"
+
+VEDO_PICTURE("VedoBmp/1161", 140, 110)
+{
+    rigid::DrawWelds(Painter, Size, false, true, rigid::None, rigid::None);
+}

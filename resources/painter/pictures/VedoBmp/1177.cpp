@@ -1,0 +1,7 @@
+// The welds of a welded rigid joint with butt welds: a flange stiffener at the upper beam flange, a haunch bracket at the lower one.
+#include "RigidJointSketch.h"
+
+VEDO_PICTURE("VedoBmp/1177", 140, 110)
+{
+    rigid::DrawWelds(Painter, Size, true, true, rigid::Stiffener, rigid::Bracket);
+}

@@ -1,0 +1,7 @@
+// The welds of a welded rigid joint with butt welds: a haunch bracket at the upper beam flange, a haunch bracket at the lower one.
+#include "RigidJointSketch.h"
+
+VEDO_PICTURE("VedoBmp/1178", 140, 110)
+{
+    rigid::DrawWelds(Painter, Size, true, true, rigid::Bracket, rigid::Bracket);
+}

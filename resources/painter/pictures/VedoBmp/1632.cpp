@@ -1,0 +1,7 @@
+// The distribution factors under bending for the rupture of the bolts: the rows they belong to, a row above the upper flange.
+#include "RigidJointSketch.h"
+
+VEDO_PICTURE("VedoBmp/1632", 140, 110)
+{
+    rigid::DrawFactors(Painter, Size, false, false, true, false);
+}

@@ -1,0 +1,7 @@
+// The distribution factors under bending for the opening of the contact: the rows they belong to, a row above the upper flange, a row below the lower flange.
+#include "RigidJointSketch.h"
+
+VEDO_PICTURE("VedoBmp/1635", 140, 110)
+{
+    rigid::DrawFactors(Painter, Size, false, true, true, true);
+}

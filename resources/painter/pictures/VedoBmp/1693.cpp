@@ -1,0 +1,7 @@
+// The end plate of a rigid joint with a haunch bracket at the upper beam flange and a haunch bracket at the lower one: its projections and width.
+#include "RigidJointSketch.h"
+
+VEDO_PICTURE("VedoBmp/1693", 140, 110)
+{
+    rigid::DrawEndPlate(Painter, Size, rigid::Bracket, rigid::Bracket);
+}

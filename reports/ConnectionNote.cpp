@@ -435,6 +435,18 @@ void TConnectionNote::WriteThicknessTable(uint16_t TitleId, double Thickness, co
     Lines.push_back("</table>");
 }
 
+void TConnectionNote::WritePartialFactors(double GammaM0, double GammaM2, double GammaM3, double GammaM3ser,
+                                          uint8_t Category)
+{
+    Note.AddHeading(4, 272);
+    Note.AddDataRow("@g{M0}", qFactor, GammaM0, 273, "");
+    Note.AddDataRow("@g{M2}", qFactor, GammaM2, 273, "");
+    if (Category != 0) {
+        Note.AddDataRow("@g{M3}", qFactor, GammaM3, 273, "");
+        Note.AddDataRow("@g{M3,ser}", qFactor, GammaM3ser, 273, "");
+    }
+}
+
 void TConnectionNote::AddLoadsRow(uint16_t TextId, const char* Symbol, uint8_t Quantity, double Value,
                                   uint16_t PictureId, int PictureRows)
 {
@@ -462,6 +474,17 @@ void TConnectionNote::WriteLoadsTable(const char* NSymbol, const char* VSymbol, 
     AddLoadsRow(54, NSymbol, qForce, N, PictureId, 3);
     AddLoadsRow(55, VSymbol, qForce, V, 0, 0);
     AddLoadsRow(56, MSymbol, qMoment, M, 0, 0);
+    Lines.push_back("</table>");
+}
+
+void TConnectionNote::WriteLoadsTable(const char* NSymbol, const char* VSymbol, double N, double V,
+                                      uint16_t PictureId)
+{
+    auto& Lines = Note.Lines;
+    Lines.push_back("<table width=\"100%\">");
+    // The picture spans the table's two rows.
+    AddLoadsRow(54, NSymbol, qForce, N, PictureId, 2);
+    AddLoadsRow(55, VSymbol, qForce, V, 0, 0);
     Lines.push_back("</table>");
 }
 

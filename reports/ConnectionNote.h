@@ -97,10 +97,15 @@ public:
     // WritePlateTable with one dimension, "t" with Suffix as subscript, and the material rows.
     void WriteThicknessTable(uint16_t TitleId, double Thickness, const std::string& Suffix,
                              TSteelMaterial& Material, uint16_t PictureId);
+    // Heading 272 and the EN 1993-1-8 partial factors as data rows: gamma_M0 and gamma_M2, and
+    // for a connection category other than A (index 0) gamma_M3 and gamma_M3,ser.
+    void WritePartialFactors(double GammaM0, double GammaM2, double GammaM3, double GammaM3ser, uint8_t Category);
     // The three-row table of a load case: report texts 54, 55, 56, the symbols (formula
     // mark-up), the values and their units, and the picture spanning the rows.
     void WriteLoadsTable(const char* NSymbol, const char* VSymbol, const char* MSymbol, double N, double V, double M,
                          uint16_t PictureId);
+    // The same table of a connection in shear without a moment: the rows of texts 54 and 55.
+    void WriteLoadsTable(const char* NSymbol, const char* VSymbol, double N, double V, uint16_t PictureId);
     // The one-row table of an axial force alone: report text 54, the symbol, the value, its
     // unit and the picture.
     void WriteAxialLoadTable(const char* NSymbol, double N, uint16_t PictureId);

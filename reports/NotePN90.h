@@ -90,14 +90,16 @@ protected:
     // The design resistance of one bolt by category: min(S_Rv, S_Rb1, S_Rb2) for 0 and 1,
     // S_Rs for 2, NaN otherwise.
     static double DesignResistance(uint8_t Category, const TResultsBoltsPN90& Results);
+    // Text 403 and the slip resistance of one bolt with m planes under the bolt tension St.
+    void WriteSlipResistance(const TBoltsGroupPN90& Group, uint8_t Planes, double SRt, double St, double SRs);
+    // Text 74 and S_R: S_Rs in category 2, else the smallest of S_Rv and the two bearings.
+    void WriteDesignResistance(uint8_t Category, const TResultsBoltsPN90& Results);
 
 private:
     // 3-5: appends the red "not computed" row of Text and returns true; above 5 throws.
     bool WriteUncomputedCategory(uint8_t Category, const std::string& Text);
     void WriteBearingPart(int Element, const TBoltsGroupPN90& Group, double fd, double t,
                           const TResultsBoltsPN90& Results);
-    void WriteSlipResistance(const TBoltsGroupPN90& Group, uint8_t Planes, double SRt, double St, double SRs);
-    void WriteDesignResistance(uint8_t Category, const TResultsBoltsPN90& Results);
     void WriteLongJointFactor(const TBoltsGroupPN90& Group, const TResultsBoltsPN90& Results);
     // The component lines and the resultant line of a group under N, V and M.
     void WriteMomentComponents(const TBoltsGroupPN90& Group, double N, double V, double M, double SN, double SV,

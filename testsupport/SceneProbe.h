@@ -17,6 +17,7 @@
 #include "DrawText3D.h"
 #include "GlobalsFixture.h"
 #include "OpenGLForm.h"
+#include "RigidJoint3D.h"
 #include "UiFixture.h"
 
 namespace scenetest {
@@ -55,6 +56,37 @@ inline void ExpectNear(const TVec& Actual, const TVec& Expected, const std::stri
 {
     for (int k = 0; k < 3; ++k)
         EXPECT_NEAR(Actual[k], Expected[k], 1e-9) << What << ", coordinate " << "xyz"[k];
+}
+
+// An element's position and its rotation angles (degrees about x, y, z).
+inline void ExpectPlaced(const TDrawElement* E, TVec Position, TVec Rotation, const std::string& What)
+{
+    ExpectNear({E->X, E->Y, E->Z}, Position, What + " position");
+    ExpectNear({E->AngleX, E->AngleY, E->AngleZ}, Rotation, What + " rotation");
+}
+
+// A weld bead of the rigid joints with its arguments and its placement.
+inline void ExpectBead(const TDrawElement* E, uint8_t Side, double Throat, double Length, double Angle,
+                       TVec Position, TVec Rotation, const std::string& What)
+{
+    auto* B = dynamic_cast<const TDrawWeldSemiRigid*>(E);
+    ASSERT_NE(B, nullptr) << What << ": not a bead";
+    EXPECT_EQ(B->Side, Side) << What;
+    EXPECT_NEAR(B->Throat, Throat, 1e-9) << What;
+    EXPECT_NEAR(B->Length, Length, 1e-9) << What;
+    EXPECT_NEAR(B->Angle, Angle, 1e-9) << What;
+    ExpectPlaced(E, Position, Rotation, What);
+}
+
+// A straight fillet weld with its arguments and its placement.
+inline void ExpectWeld(const TDrawElement* E, double Throat, double Length, TVec Position, TVec Rotation,
+                       const std::string& What)
+{
+    auto* W = dynamic_cast<const TDrawWeld*>(E);
+    ASSERT_NE(W, nullptr) << What << ": not a weld";
+    EXPECT_NEAR(W->Throat, Throat, 1e-9) << What;
+    EXPECT_NEAR(W->Length, Length, 1e-9) << What;
+    ExpectPlaced(E, Position, Rotation, What);
 }
 
 // The smallest box around the world images of the corners of a local box.
@@ -98,7 +130,14 @@ inline std::string Kind(const TDrawElement* E)
     if (dynamic_cast<const TDrawRRolledProfile3D*>(E)) return "RRolled";
     if (dynamic_cast<const TDrawRWeldedProfile3D*>(E)) return "RWelded";
     if (dynamic_cast<const TDrawOProfile3D*>(E)) return "Tube";
+    if (dynamic_cast<const TDrawIRolledCutProfile3D*>(E)) return "IRolledCut";
+    if (dynamic_cast<const TDrawIRolledWebCutProfile3D*>(E)) return "IRolledWebCut";
+    if (dynamic_cast<const TDrawIWeldedCutProfile3D*>(E)) return "IWeldedCut";
     if (dynamic_cast<const TDrawProfile3D*>(E)) return "Profile";
+    if (dynamic_cast<const TDrawBracketRolledWeb3D*>(E)) return "BracketRolledWeb";
+    if (dynamic_cast<const TDrawBracketWelded3D*>(E)) return "BracketWelded";
+    if (dynamic_cast<const TDrawStiffenerSemiRigid*>(E)) return "StiffenerSemiRigid";
+    if (dynamic_cast<const TDrawWeldSemiRigid*>(E)) return "Bead";
     if (dynamic_cast<const TDrawPlate*>(E)) return "Plate";
     if (dynamic_cast<const TDrawStiffener*>(E)) return "Stiffener";
     if (dynamic_cast<const TDrawBolt*>(E)) return "Bolt";

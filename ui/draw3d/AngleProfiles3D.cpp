@@ -21,14 +21,6 @@ void StoreSizes(TDrawProfile3D& P, const char* What, double H, double Tw, double
 
 } // namespace
 
-void PaintAsProfile(TDrawElement& Element, const TDrawColors3D& Colors)
-{
-    const auto Byte = [](int32_t C, int Shift) { return static_cast<uint8_t>((C >> Shift) & 0xFF); };
-    Element.SetColor(Byte(Colors.ProfilesColor, 0), Byte(Colors.ProfilesColor, 8), Byte(Colors.ProfilesColor, 16));
-    Element.SetBorderColor(Byte(Colors.ProfilesBorderColor, 0), Byte(Colors.ProfilesBorderColor, 8),
-                           Byte(Colors.ProfilesBorderColor, 16));
-}
-
 TDrawLRolledWebProfile3D::TDrawLRolledWebProfile3D(double AHeight, double AWebThickness, double AWidth,
                                                    double AFlangeThickness, double ARootRadius, double ALength)
 {

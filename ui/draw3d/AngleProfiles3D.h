@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "DrawColors.h"
 #include "DrawProfile3D.h"
+#include "ElementColours.h"
 
 namespace ui::draw3d {
 
@@ -40,9 +40,6 @@ public:
     TDrawLWeldedProfile3D(double AHeight, double AWebThickness, double AWidth, double AFlangeThickness,
                           double ALength);
 };
-
-// The fill and edge colours of a member in the view's colours ($00BBGGRR).
-void PaintAsProfile(TDrawElement& Element, const TDrawColors3D& Colors);
 
 // The adders of the 3D window for the two angles: the element with these arguments in this
 // order, in the window's profile colours, appended to (and owned by) the window. TForm is the

@@ -83,10 +83,10 @@ void TDrawElement::DrawLongitudinalLines(GLSink& Sink, std::span<const TPoint3D>
 }
 
 void TDrawElement::DrawSideStrip(GLSink& Sink, std::span<const TPoint3D> Points, double DX, double DY,
-                                 double DZ, NormalRule Rule)
+                                 double DZ, NormalRule Rule, GLMode Mode)
 {
     const size_t N = Points.size();
-    Sink.Begin(GLMode::QuadStrip);
+    Sink.Begin(Mode);
     for (size_t I = 0; I < N; ++I) {
         const TPoint3D& A = Points[I];
         const TPoint3D& C = Points[(I + 1) % N];
@@ -101,6 +101,30 @@ void TDrawElement::DrawSideStrip(GLSink& Sink, std::span<const TPoint3D> Points,
         SendPoint(Sink, C, DX, DY, DZ);
     }
     Sink.End();
+}
+
+void TDrawElement::DrawPrism(GLSink& Sink, std::span<const TPoint3D> Points, double DX, double DY, double DZ,
+                             bool Normals, bool AllowTransparent) const
+{
+    if (ShowEdges) {
+        UseBorderColor(Sink);
+        DrawLoop(Sink, Points, 0, 0, 0);
+        DrawLoop(Sink, Points, DX, DY, DZ);
+        DrawLongitudinalLines(Sink, Points, DX, DY, DZ);
+    }
+    if (!ShowFaces) return;
+    UseFaceColor(Sink, AllowTransparent);
+    DrawSideStrip(Sink, Points, DX, DY, DZ, Normals ? NormalRule::EveryFace : NormalRule::None, GLMode::TriangleStrip);
+    double Length = std::sqrt(DX * DX + DY * DY + DZ * DZ);
+    if (Length == 0) Length = 1;
+    for (const int Far : {0, 1}) {
+        const double Sign = Far ? 1 : -1;
+        Sink.Begin(GLMode::TriangleFan);
+        if (Normals) Sink.Normal(Sign * DX / Length, Sign * DY / Length, Sign * DZ / Length);
+        for (const TPoint3D& P : Points)
+            SendPoint(Sink, P, Far * DX, Far * DY, Far * DZ);
+        Sink.End();
+    }
 }
 
 } // namespace ui::draw3d

@@ -78,10 +78,18 @@ protected:
     static void DrawLoop(GLSink& Sink, std::span<const TPoint3D> Points, double DX, double DY, double DZ);
     static void DrawLongitudinalLines(GLSink& Sink, std::span<const TPoint3D> Points, double DX, double DY,
                                       double DZ);
-    // One quadrilateral strip, four vertices per face (point i near, far, point i+1 near, far);
-    // the face normal is CalcNormal(i near, i far, i+1 near), set before its vertices.
+    // One strip (quadrilaterals unless Mode says otherwise), four vertices per face (point i
+    // near, far, point i+1 near, far); the face normal is CalcNormal(i near, i far, i+1 near),
+    // set before its vertices.
     static void DrawSideStrip(GLSink& Sink, std::span<const TPoint3D> Points, double DX, double DY, double DZ,
-                              NormalRule Rule);
+                              NormalRule Rule, GLMode Mode = GLMode::QuadStrip);
+    // Points and their copy moved by (DX, DY, DZ) as a closed prism: when the edges are on, in
+    // the border colour the two loops and the lines between them; when the faces are on, in the
+    // fill colour one triangle strip of side faces and each end as a fan. With Normals every
+    // side face gets its CalcNormal and the ends face against and along the extrusion (a zero
+    // extrusion gives them no direction); without, no normal is set.
+    void DrawPrism(GLSink& Sink, std::span<const TPoint3D> Points, double DX, double DY, double DZ, bool Normals,
+                   bool AllowTransparent) const;
     // P moved by (DX, DY, DZ).
     static void SendPoint(GLSink& Sink, const TPoint3D& P, double DX, double DY, double DZ)
     {

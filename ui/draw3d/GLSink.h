@@ -15,6 +15,7 @@ enum class GLMode : uint32_t {
     Lines = 0x0001,
     LineLoop = 0x0002,
     Triangles = 0x0004,
+    TriangleStrip = 0x0005,
     TriangleFan = 0x0006,
     QuadStrip = 0x0008,
 };

@@ -7,6 +7,7 @@ namespace ui::draw3d {
 static_assert(static_cast<GLenum>(GLMode::Lines) == GL_LINES);
 static_assert(static_cast<GLenum>(GLMode::LineLoop) == GL_LINE_LOOP);
 static_assert(static_cast<GLenum>(GLMode::Triangles) == GL_TRIANGLES);
+static_assert(static_cast<GLenum>(GLMode::TriangleStrip) == GL_TRIANGLE_STRIP);
 static_assert(static_cast<GLenum>(GLMode::TriangleFan) == GL_TRIANGLE_FAN);
 static_assert(static_cast<GLenum>(GLMode::QuadStrip) == GL_QUAD_STRIP);
 

@@ -23,6 +23,7 @@
 #include "DrawProfile3D.h"
 #include "DrawSections3D.h"
 #include "DrawText3D.h"
+#include "ElementColours.h"
 #include "GLProbe.h"
 #include "Global.h"
 #include "ImmediateSink.h"
@@ -34,18 +35,6 @@ using namespace ui::draw3d;
 namespace {
 
 constexpr int PanelHeight = 35;
-
-TRGB Bytes(int32_t Colour)
-{
-    return {static_cast<uint8_t>(Colour & 0xFF), static_cast<uint8_t>((Colour >> 8) & 0xFF),
-            static_cast<uint8_t>((Colour >> 16) & 0xFF)};
-}
-
-void Paint(TDrawElement& Element, int32_t Fill, int32_t Border)
-{
-    Element.FillColor = Bytes(Fill);
-    Element.BorderColor = Bytes(Border);
-}
 
 void ApplySpin(GLSink& Sink, const TViewState& View)
 {
@@ -339,7 +328,7 @@ void TOpenGLForm::SetColors(const TDrawColors3D& AColors)
     Colors.PlatesBorderColor = AColors.PlatesBorderColor;
     Colors.WeldsBorderColor = AColors.WeldsBorderColor;
     Colors.BoltsBorderColor = AColors.BoltsBorderColor;
-    const TRGB Background = Bytes(Colors.BackgroundColor);
+    const TRGB Background = ColourBytes(Colors.BackgroundColor);
     ClearColor = {Background.R / 255.0f, Background.G / 255.0f, Background.B / 255.0f};
 }
 
@@ -354,7 +343,7 @@ TDrawPlate* TOpenGLForm::AddPlate(double Thickness, double Length, double Width)
 {
     RequireFinite({Thickness, Length, Width}, "AddPlate");
     auto E = std::make_unique<TDrawPlate>(Thickness, Length, Width);
-    Paint(*E, Colors.PlatesColor, Colors.PlatesBorderColor);
+    PaintIn(*E, Colors.PlatesColor, Colors.PlatesBorderColor);
     return Append(std::move(E));
 }
 
@@ -368,14 +357,14 @@ TDrawStiffener* TOpenGLForm::AddStiffener(double Width, double Height, double Th
 {
     RequireFinite({Width, Height, Thickness, Snip1, Snip2, Snip3, Snip4}, "AddStiffener");
     auto E = std::make_unique<TDrawStiffener>(Width, Height, Thickness, Snip1, Snip2, Snip3, Snip4);
-    Paint(*E, Colors.PlatesColor, Colors.PlatesBorderColor);
+    PaintIn(*E, Colors.PlatesColor, Colors.PlatesBorderColor);
     return Append(std::move(E));
 }
 
 #define VEDO_ADD_PROFILE(Type, What, ...)                                                           \
     RequireFinite({__VA_ARGS__}, What);                                                             \
     auto E = std::make_unique<Type>(__VA_ARGS__);                                                  \
-    Paint(*E, Colors.ProfilesColor, Colors.ProfilesBorderColor);                                   \
+    PaintIn(*E, Colors.ProfilesColor, Colors.ProfilesBorderColor);                                   \
     return Append(std::move(E))
 
 TDrawIRolledProfile3D* TOpenGLForm::AddIRolled(double Height, double WebThickness, double Width,
@@ -491,7 +480,7 @@ TDrawBolt* TOpenGLForm::AddBolt3D(double Diameter, double HeadHeight, double Hea
 {
     RequireFinite({Diameter, HeadHeight, HeadSize, Grip, X, Y, Z}, "AddBolt3D");
     auto E = std::make_unique<TDrawBolt>(Diameter, HeadHeight, HeadSize, Grip, X, Y, Z);
-    Paint(*E, Colors.BoltsColor, Colors.BoltsBorderColor);
+    PaintIn(*E, Colors.BoltsColor, Colors.BoltsBorderColor);
     return Append(std::move(E));
 }
 
@@ -499,7 +488,7 @@ TDrawWeld* TOpenGLForm::AddWeld(double Throat, double Length)
 {
     RequireFinite({Throat, Length}, "AddWeld");
     auto E = std::make_unique<TDrawWeld>(Throat, Length);
-    Paint(*E, Colors.WeldsColor, Colors.WeldsBorderColor);
+    PaintIn(*E, Colors.WeldsColor, Colors.WeldsBorderColor);
     return Append(std::move(E));
 }
 

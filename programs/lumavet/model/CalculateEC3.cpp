@@ -57,6 +57,14 @@ void CheckConcentricBlockTearing(const TBoltsGroupEC3& Group, TResultsProfileOnB
     R.Ratio = Sound ? TBeamCalc::UtilisationRatio(V, R.Veff_1_Rd) : std::numeric_limits<double>::infinity();
 }
 
+double TLumavetColumnEC3::BlockTearingEndDistance(double V) const
+{
+    const double E1 = Bolts->EndDistance;
+    if (V <= kEps)
+        return E1;
+    return Plate->Height - ((static_cast<double>(Bolts->Rows) - 1.0) * Bolts->RowSpacing + E1);
+}
+
 std::vector<TCalculationInputProblem> TLumavetColumnEC3::CalculationInputProblems() const
 {
     TInputProblems P;
@@ -169,12 +177,12 @@ void TLumavetColumnEC3::Calculate()
         TBoltEC3& Bolt = G.CodeBolt();
         const double FtRd = Bolt.TensionResistance(GammaM2);
         B.Ft_Rd = FtRd;
-        if (B.Ft_Ed > kEps)
+        if (TensionCountedEC3(B.Ft_Ed))
         {
             B.RatioT = TBeamCalc::UtilisationRatio(B.Ft_Ed, FtRd);
             R.AddRatio(B.RatioT);
         }
-        if (B.Ft_Ed_ser > kEps)
+        if (TensionCountedEC3(B.Ft_Ed_ser))
         {
             B.RatioTSer = TBeamCalc::UtilisationRatio(B.Ft_Ed_ser, FtRd);
             R.AddRatio(B.RatioTSer);
@@ -185,7 +193,7 @@ void TLumavetColumnEC3::Calculate()
                                EC3Material(*Main.Material).Fu, PlateSteel.Fu, T1, Plate->Thickness, End1,
                                B.MinE1Element2(), Edge1, B.MinE2Element2(), GammaM2, GammaM3, GammaM3ser, G, B);
         R.AddRatio(B.GoverningRatio());
-        if (B.Ft_Ed > kEps)
+        if (TensionCountedEC3(B.Ft_Ed))
         {
             B.RatioVT = Bolt.ShearTensionRatio(B.F_Ed, B.Ft_Ed, GammaM2);
             R.AddRatio(B.RatioVT);
@@ -193,15 +201,14 @@ void TLumavetColumnEC3::Calculate()
         if (Category == 1)
         {
             R.AddRatio(B.GoverningRatioSer());
-            if (B.Ft_Ed_ser > kEps)
+            if (TensionCountedEC3(B.Ft_Ed_ser))
             {
                 B.RatioVTSer = Bolt.ShearTensionRatio(B.F_Ed_ser, B.Ft_Ed_ser, GammaM2);
                 R.AddRatio(B.RatioVTSer);
             }
         }
 
-        // The block tears towards the edge the shear pushes the bolts to.
-        const double E = R.Vd > kEps ? LowerEnd : E1;
+        const double E = BlockTearingEndDistance(R.Vd);
         TResultsProfileOnBlockTearingEC3& Block = R.BlockTearingResults();
         CheckConcentricBlockTearing(G, Block, R.Vd, E, Plate->Thickness, PlateSteel.Fy, PlateSteel.Fu, GammaM0,
                                     GammaM2);

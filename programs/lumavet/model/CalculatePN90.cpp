@@ -15,9 +15,6 @@
 namespace
 {
 
-// A force "exceeds" zero above this.
-constexpr double kEps = 1e-14;
-
 // Report strings naming the elements in the bolt record, and the pictures of its distance
 // tables.
 constexpr uint16_t tGirderWeb = 114, tPlate = 119, tColumnFlange = 120, tColumnWeb = 121;
@@ -135,14 +132,14 @@ void TLumavetColumnPN90::Calculate()
         B.S_Rt = SRt;
         B.S_t = St;
         B.S_t_ser = StK;
-        if (St > kEps)
+        if (TensionCountedPN90(St))
         {
             B.RatioT = TBeamCalc::UtilisationRatio(St, SRt);
             B.RatioVT = G.ShearTensionInteraction(St, B.S);
             R.AddRatio(std::max(B.RatioT, B.RatioVT));
         }
         const bool SlipChecked = Category == 1;
-        if (SlipChecked && StK > kEps)
+        if (SlipChecked && TensionCountedPN90(StK))
         {
             B.RatioTSer = TBeamCalc::UtilisationRatio(StK, SRt);
             B.RatioVTSer = G.ShearTensionInteraction(StK, B.S_ser);

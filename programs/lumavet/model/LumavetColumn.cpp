@@ -192,30 +192,46 @@ void TLumavetColumn::CheckColumnFlangeGeometry()
 
 // ---- calculation -----------------------------------------------------------------------------
 
+bool TLumavetColumn::UpperFlangeWelded() const
+{
+    return ShearWelds->FlangeWelds && Ep1 < BeamProfile->FlangeThickness;
+}
+
+bool TLumavetColumn::LowerFlangeWelded() const
+{
+    return ShearWelds->FlangeWelds && BeamProfile->Family == sfIH && Ep2 < BeamProfile->FlangeThickness2;
+}
+
+double TLumavetColumn::WebWeldTop() const
+{
+    const TProfile& B = *BeamProfile;
+    return std::max(B.FlangeThickness + B.RootRadius, Ep1);
+}
+
+double TLumavetColumn::WebWeldLength() const
+{
+    const TProfile& B = *BeamProfile;
+    // A T (half I) has no lower flange, so its web weld keeps the upper flange's limit there:
+    // the weld then ends no lower than it would under an equal flange.
+    const double LowerLimit = (B.Family == sfIH ? B.FlangeThickness2 : B.FlangeThickness) + B.RootRadius;
+    return B.Height - WebWeldTop() - std::max(LowerLimit, Ep2);
+}
+
 void TLumavetColumn::ShearWeldAreas(TResultsShearWelds& W) const
 {
     const TProfile& B = *BeamProfile;
     const double R = B.RootRadius;
     const double Tw = B.WebThickness;
-    const double Tf = B.FlangeThickness;
-    const double Tf2 = B.FlangeThickness2;
-    // A T (half I) has no lower flange, so its web weld keeps the upper flange's limit there:
-    // the weld then ends no lower than it would under an equal flange.
-    const bool LowerFlange = B.Family == sfIH;
-    const double LowerLimit = LowerFlange ? Tf2 + R : Tf + R;
-    const double L = B.Height - std::max(Tf + R, Ep1) - std::max(LowerLimit, Ep2);
+    const double L = WebWeldLength();
 
     W.Awfu = 0;
     W.Awfl = 0;
     const TShearWelds& S = *ShearWelds;
-    if (S.FlangeWelds)
-    {
-        const double Lp = Plate->Length;
-        if (Ep1 < Tf)
-            W.Awfu = (std::min(Lp, B.FlangeWidth) - Tw - 2 * R) * S.Af;
-        if (LowerFlange && Ep2 < Tf2)
-            W.Awfl = (std::min(Lp, B.FlangeWidth2) - Tw - 2 * R) * S.Af;
-    }
+    const double Lp = Plate->Length;
+    if (UpperFlangeWelded())
+        W.Awfu = (std::min(Lp, B.FlangeWidth) - Tw - 2 * R) * S.Af;
+    if (LowerFlangeWelded())
+        W.Awfl = (std::min(Lp, B.FlangeWidth2) - Tw - 2 * R) * S.Af;
     W.Aww = 2 * S.Aw * L;
     W.Aw = W.Aww + W.Awfu + W.Awfl;
 }

@@ -82,6 +82,16 @@ public:
     // The areas of the web and flange welds into Welds. A flange is welded only where the
     // plate edge lies inside it; a beam of one flange (a T) has no lower flange weld.
     void ShearWeldAreas(TResultsShearWelds& Welds) const;
+    // Whether the welds count a flange weld on the upper and on the lower beam flange: flange
+    // welds chosen and the plate edge strictly inside that flange (an offset equal to the
+    // flange thickness welds nothing); only a beam of two flanges has the lower one. The
+    // report, the views and the calculation all draw on these.
+    bool UpperFlangeWelded() const;
+    bool LowerFlangeWelded() const;
+    // Where each web weld starts below the beam top, and its length: the web that lies on the
+    // plate outside the flange-and-root zones (a T keeps the upper flange's zone at its foot).
+    double WebWeldTop() const;
+    double WebWeldLength() const;
 
     std::vector<TSteelMaterial*> Materials() override;
 
@@ -186,6 +196,10 @@ public:
     // of the weaker of plate and beam (the larger factor of the two).
     void CheckShearWelds(TResultsShearWeldsEC3& Welds, double V, double N) const;
     std::vector<TCalculationInputProblem> CalculationInputProblems() const;
+    // The end distance of the plate's block tearing under the design shear V: the block tears
+    // towards the edge the shear pushes the bolts to, the lower plate edge for a V above zero,
+    // else the upper one.
+    double BlockTearingEndDistance(double V) const;
 
 protected:
     // The base items, then the factors; a factor that is cut short, not finite or not
@@ -193,6 +207,11 @@ protected:
     void ArchiveLayout(uint8_t Mode, TStream& Stream) override;
     void TakeStoredFields(TLumavetColumn& Source) override;
 };
+
+// Whether a calculation counted the bolt tension check and its interaction with shear: a
+// tension per bolt above what each code class takes for none. The report prints exactly these.
+inline bool TensionCountedPN90(double TensionPerBolt) { return TensionPerBolt > 1e-14; }
+inline bool TensionCountedEC3(double TensionPerBolt) { return TensionPerBolt > 1e-11; }
 
 // Block tearing of a plate with two bolt columns p2 apart under the shear V through the
 // group: the tension path between the columns and one shear path of the rows down to the

@@ -219,13 +219,7 @@ void TPekoralNote::WriteData()
     if (const auto* EC3 = dynamic_cast<const TPekoralEC3*>(&J)) {
         Note.AddBreak();
         Note.AddBreak();
-        Note.AddHeading(4, 272);
-        Note.AddDataRow("@g{M0}", qFactor, EC3->GammaM0, 273, "");
-        Note.AddDataRow("@g{M2}", qFactor, EC3->GammaM2, 273, "");
-        if (J.Category != 0) {
-            Note.AddDataRow("@g{M3}", qFactor, EC3->GammaM3, 273, "");
-            Note.AddDataRow("@g{M3,ser}", qFactor, EC3->GammaM3ser, 273, "");
-        }
+        WritePartialFactors(EC3->GammaM0, EC3->GammaM2, EC3->GammaM3, EC3->GammaM3ser, J.Category);
     }
 }
 

@@ -91,13 +91,7 @@ void TStrevanColumnNote::WriteData()
     if (const auto* EC3 = dynamic_cast<const TBeamToGirderColumnEC3*>(&C)) {
         Note.AddBreak();
         Note.AddBreak();
-        Note.AddHeading(4, 272);
-        Note.AddDataRow("@g{M0}", qFactor, EC3->GammaM0, 273, "");
-        Note.AddDataRow("@g{M2}", qFactor, EC3->GammaM2, 273, "");
-        if (C.Category != 0) {
-            Note.AddDataRow("@g{M3}", qFactor, EC3->GammaM3, 273, "");
-            Note.AddDataRow("@g{M3,ser}", qFactor, EC3->GammaM3ser, 273, "");
-        }
+        WritePartialFactors(EC3->GammaM0, EC3->GammaM2, EC3->GammaM3, EC3->GammaM3ser, C.Category);
     }
 }
 

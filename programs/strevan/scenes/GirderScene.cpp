@@ -6,14 +6,13 @@
 #include "AngleProfiles3D.h"
 #include "ColumnScenes.h"
 #include "DrawElement.h"
-#include "SectionLabel3D.h"
 #include "DrawParts3D.h"
 #include "DrawProfile3D.h"
 #include "DrawSections3D.h"
 #include "DrawText3D.h"
+#include "GirderPieces3D.h"
+#include "SectionLabel3D.h"
 
-using ui::draw3d::AddLRolledWeb;
-using ui::draw3d::AddLWelded;
 using ui::draw3d::SectionLabel;
 using ui::draw3d::TDrawElement;
 using ui::draw3d::TDrawProfile3D;
@@ -23,118 +22,7 @@ namespace strevan {
 
 namespace {
 
-// Depths and lengths up to this count as no notch.
-constexpr double NotchTolerance = 1e-11;
-
-void At(TDrawElement* E, double X, double Y, double Z) { E->SetPosition(X, Y, Z); }
-
-void At(TDrawElement* E, double X, double Y, double Z, double AX, double AY, double AZ)
-{
-    E->SetPosition(X, Y, Z);
-    E->SetRotation(AX, AY, AZ);
-}
-
-// The notch as the scene sees it: its length counts only when a depth does.
-struct TNotchCut
-{
-    double Top = 0, Bottom = 0, Length = 0;
-    bool Exists() const { return Length > NotchTolerance; }
-};
-
-TNotchCut NotchOf(const TBeamToGirderColumn& C)
-{
-    TNotchCut N;
-    N.Top = C.Notch->GetTopCut();
-    N.Bottom = C.Notch->GetBottomCut();
-    if (N.Top > NotchTolerance || N.Bottom > NotchTolerance)
-        N.Length = C.Notch->GetCutLength();
-    return N;
-}
-
-bool IsChannelPosition(uint8_t Position) { return Position == 0 || Position == 1; }
-
-// The members of the beam pieces in the scene's rolled/welded rules.
-class TBeamPieces
-{
-public:
-    TBeamPieces(TOpenGLForm& AForm, const TProfile& ABeam) : Form(AForm), B(ABeam), Rolled(ABeam.IsRolled()) {}
-
-    // An angle standing on its heel, welded corners when the beam is not rolled.
-    TDrawElement* Angle(double H, double Width, double Tf, double L) const
-    {
-        if (Rolled)
-            return AddLRolledWeb(Form, H, B.WebThickness, Width, Tf, B.RootRadius, L);
-        return AddLWelded(Form, H, B.WebThickness, Width, Tf, L);
-    }
-    // An angle hanging from its flange: always the rolled outline.
-    TDrawElement* HangingAngle(double H, double Width, double Tf, double L) const
-    {
-        return AddLRolledWeb(Form, H, B.WebThickness, Width, Tf, B.RootRadius, L);
-    }
-    TDrawElement* Tee(double H, double Tf, double L) const
-    {
-        if (Rolled)
-            return Form.AddTRolledWeb(H, B.WebThickness, B.FlangeWidth, Tf, B.RootRadius, L);
-        return Form.AddTWelded(H, B.WebThickness, B.FlangeWidth, Tf, L);
-    }
-    TDrawElement* Channel(double H, double Width, double Tft, double Tfb, double L) const
-    {
-        if (Rolled)
-            return Form.AddCRolledWeb(H, B.WebThickness, Width, Tft, Tfb, B.RootRadius, L);
-        return Form.AddCWelded(H, B.WebThickness, Width, Tft, Tfb, L);
-    }
-    // The notched I keeps the series rule of the catalogue; the main member has no toe radii.
-    TDrawElement* NotchedI(double H, double Tft, double Tfb, double L) const
-    {
-        if (Rolled && (B.Series == 0 || B.Series == 1))
-            return Form.AddIRolled(H, B.WebThickness, B.FlangeWidth, Tft, Tfb, B.RootRadius, B.ToeRadius, L);
-        return MainI(H, Tft, Tfb, L);
-    }
-    TDrawElement* MainI(double H, double Tft, double Tfb, double L) const
-    {
-        if (Rolled)
-            return Form.AddIRolledWeb(H, B.WebThickness, B.FlangeWidth, Tft, Tfb, B.RootRadius, L);
-        return Form.AddIWelded(H, B.WebThickness, B.FlangeWidth, Tft, Tfb, L);
-    }
-
-private:
-    TOpenGLForm& Form;
-    const TProfile& B;
-    bool Rolled;
-};
-
-// The girder along y from -Lg/2; an I by the series rule, a channel turned by its position.
-void AddGirder(TOpenGLForm& Form, const TBeamToGirderColumn& C, double Lg)
-{
-    const TProfile& G = *C.Support;
-    const bool Rolled = G.IsRolled();
-    const double H = G.Height, Tw = G.WebThickness, B = G.FlangeWidth, Tf = G.FlangeThickness,
-                 Tf2 = G.FlangeThickness2, R = G.RootRadius;
-    TDrawElement* E = nullptr;
-    double AngleY = 0;
-    if (G.Family == sfIH)
-    {
-        if (Rolled && (G.Series == 0 || G.Series == 1))
-            E = Form.AddIRolled(H, Tw, B, Tf, Tf2, R, G.ToeRadius, Lg);
-        else if (Rolled)
-            E = Form.AddIRolledWeb(H, Tw, B, Tf, Tf2, R, Lg);
-        else
-            E = Form.AddIWelded(H, Tw, B, Tf, Tf2, Lg);
-    }
-    else if (G.Family == sfChannel && IsChannelPosition(C.ChannelPosition))
-    {
-        if (Rolled && (G.Series == 33 || G.Series == 34))
-            E = Form.AddCRolled(H, Tw, B, Tf, Tf2, R, G.ToeRadius, Lg);
-        else if (Rolled)
-            E = Form.AddCRolledWeb(H, Tw, B, Tf, Tf2, R, Lg);
-        else
-            E = Form.AddCWelded(H, Tw, B, Tf, Tf2, Lg);
-        // Web outside: the flanges point away from the beam.
-        AngleY = C.ChannelPosition == 1 ? -180 : 0;
-    }
-    if (E)
-        At(E, 0, -Lg / 2, 0, 0, AngleY, 90);
-}
+TNotchCut NotchOf(const TBeamToGirderColumn& C) { return strevan::NotchOf(*C.Notch); }
 
 // The beam from its end Xb: the notch pieces, the full-depth piece beside a stiffener and the
 // main member. The pieces beside the stiffener are half sections over the -y half of the
@@ -166,49 +54,9 @@ void AddBeam(TOpenGLForm& Form, const TBeamToGirderColumn& C, double Xb, double 
     {
         const bool TopThrough = Ct >= Tfb;
         const bool BottomThrough = Cb >= Tfbb;
-        auto WebPlate = [&] {
-            // A member's face in the plate's edges.
-            TDrawElement* P = Form.AddPlate(Cl, Hw, Twb);
-            const int32_t Fill = Form.Colors.ProfilesColor;
-            P->SetColor(Fill & 0xFF, (Fill >> 8) & 0xFF, (Fill >> 16) & 0xFF);
-            At(P, Xb, 0, ZTop - Ct - Hw);
-        };
-        // The rows whose remaining top flange hangs from ZTop - Ct.
-        auto TopFlangeRows = [&](double Tf) {
-            if (BesideStiffener)
-                At(Piece.HangingAngle(Hw, Half, Tf, Side), Xb + Side, Twb / 2, ZTop - Ct, 0, 180, 0);
-            if (Beyond)
-                At(Piece.Tee(Hw, Tf, Lf), Xb + Lst, 0, ZTop - Ct, 180, 0, 0);
-        };
-        if (Family == sfT)
-        {
-            if (TopThrough)
-                WebPlate();
-            else
-                TopFlangeRows(Tfb - Ct);
-        }
-        else if (TopThrough && BottomThrough)
-            WebPlate();
-        else if (Family == sfIH)
-        {
-            if (TopThrough)
-            {
-                if (BesideStiffener)
-                    At(Piece.Angle(Hw, Half, Tfbb - Cb, Side), Xb, Twb / 2, ZTop - Hb + Cb);
-                if (Beyond)
-                    At(Piece.Tee(Hw, Tfbb - Cb, Lf), Xb + Lst, 0, ZTop - Hb + Cb);
-            }
-            else if (BottomThrough)
-                TopFlangeRows(Tfb - Ct);
-            else
-            {
-                if (BesideStiffener)
-                    At(Piece.Channel(Hw, Half, Tfb - Ct, Tfbb - Cb, Side), Xb, Twb / 2, Zc);
-                if (Beyond)
-                    At(Piece.NotchedI(Hw, Tfb - Ct, Tfbb - Cb, Lf), Xb + Lst, 0, Zc);
-            }
-        }
-        else // a channel: one piece over the whole notch, the stiffener clear of its flanges
+        if (NotchLeavesWebStrip(B, N))
+            AddNotchedPiece(Form, B, N, Xb, ZTop, Cl);
+        else if (Family == sfChannel) // one piece over the whole notch, the stiffener clear of its flanges
         {
             if (TopThrough)
                 At(Piece.Angle(Hw, Bb, Tfbb - Cb, Cl), Xb, Twb / 2, ZTop - Hb + Cb);
@@ -216,6 +64,22 @@ void AddBeam(TOpenGLForm& Form, const TBeamToGirderColumn& C, double Xb, double 
                 At(Piece.HangingAngle(Hw, Bb, Tfb - Ct, Cl), Xb + Cl, Twb / 2, ZTop - Ct, 0, 180, 0);
             else
                 At(Piece.Channel(Hw, Bb, Tfb - Ct, Tfbb - Cb, Cl), Xb, Twb / 2, Zc);
+        }
+        else
+        {
+            // Beside the stiffener the half section over the -y flange halves, then the piece
+            // of the whole section beyond it.
+            if (BesideStiffener)
+            {
+                if (Family == sfT || BottomThrough)
+                    At(Piece.HangingAngle(Hw, Half, Tfb - Ct, Side), Xb + Side, Twb / 2, ZTop - Ct, 0, 180, 0);
+                else if (TopThrough)
+                    At(Piece.Angle(Hw, Half, Tfbb - Cb, Side), Xb, Twb / 2, ZTop - Hb + Cb);
+                else
+                    At(Piece.Channel(Hw, Half, Tfb - Ct, Tfbb - Cb, Side), Xb, Twb / 2, Zc);
+            }
+            if (Beyond)
+                AddNotchedPiece(Form, B, N, Xb + Lst, ZTop, Lf);
         }
     }
 
@@ -229,22 +93,13 @@ void AddBeam(TOpenGLForm& Form, const TBeamToGirderColumn& C, double Xb, double 
     }
 
     TDrawElement* Main;
-    if (Family == sfIH)
-    {
-        Main = Piece.MainI(Hb, Tfb, Tfbb, Lb - Lq);
-        At(Main, Xb + Lq, 0, ZTop - Hb / 2);
-    }
-    else if (Family == sfChannel)
+    if (Family == sfChannel)
     {
         Main = Piece.Channel(Hb, Bb, Tfb, Tfbb, Lb - Cl);
         At(Main, Xb + Cl, Twb / 2, ZTop - Hb / 2);
     }
     else
-    {
-        // Turned over, the flange on top; its own flange thickness like every T piece.
-        Main = Piece.Tee(Hb, Tfb, Lb - Lq);
-        At(Main, Xb + Lq, 0, ZTop, 180, 0, 0);
-    }
+        Main = AddBeamMember(Form, B, Xb + Lq, ZTop, Lb - Lq);
     // No edge loop where the main member meets the notch pieces (a welded I draws it anyway).
     if (N.Exists())
         static_cast<TDrawProfile3D*>(Main)->ShowNearOutline = false;
@@ -288,15 +143,7 @@ void AddStiffenerStep(TOpenGLForm& Form, const TBeamToGirderColumn& C, double Xw
 
 } // namespace
 
-double GirderWebFace(const TBeamToGirderColumn& C)
-{
-    const TProfile& G = *C.Support;
-    if (G.Family == sfIH)
-        return G.WebThickness / 2;
-    if (G.Family == sfChannel && C.ChannelPosition == 0)
-        return G.WebThickness;
-    return 0;
-}
+double GirderWebFace(const TBeamToGirderColumn& C) { return GirderWebFace(*C.Support, C.ChannelPosition); }
 
 TGirderSceneLengths GirderSceneLengths(const TBeamToGirderColumn& C)
 {
@@ -361,7 +208,7 @@ void BuildGirderModel(TOpenGLForm& Form, const TBeamToGirderColumn& C)
     const double Xb = Xw + C.Gap;
     const double ZTop = G.Height / 2 - C.BeamLevel;
 
-    AddGirder(Form, C, L.Girder);
+    AddGirderMember(Form, G, C.ChannelPosition, L.Girder);
     // Lying on the top flange near the girder's start, reading along +x.
     At(Form.AddText3D(SectionLabel(G)), -G.FlangeWidth / 2 + 3, -L.Girder / 2 + 3, G.Height / 2 + 0.1);
 

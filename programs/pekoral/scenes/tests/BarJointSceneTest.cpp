@@ -52,12 +52,6 @@ protected:
 
 double Dot(const TVec& A, const TVec& B) { return A[0] * B[0] + A[1] * B[1] + A[2] * B[2]; }
 
-void ExpectPlaced(const TDrawElement* E, TVec At, TVec Angles, const std::string& What)
-{
-    ExpectNear({E->X, E->Y, E->Z}, At, What + " position");
-    ExpectNear({E->AngleX, E->AngleY, E->AngleZ}, Angles, What + " rotation");
-}
-
 } // namespace
 
 TEST_F(PekoralSceneTest, DefaultJointHasTenElementsInOrder)

@@ -1,11 +1,9 @@
 // One real frame of the default truss-bar scene under Xvfb: something of the joint covers the
 // centre of the view. Without a display or a context the test skips and says why.
-#include <QGuiApplication>
-#include <QImage>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include "BarJointScene.h"
+#include "GLFrame.h"
 
 using ui::glview::TOpenGLForm;
 
@@ -21,14 +19,9 @@ TEST(PekoralSceneRender, DefaultJointCoversTheCentre)
     Joint.UpdateGeometry();
     pekoral::BuildBarJointModel(Form, Joint);
     ASSERT_GT(Form.ElementCount(), 0u);
-    Form.show();
-    if (!QTest::qWaitForWindowExposed(&Form))
-        GTEST_SKIP() << "the window was never exposed";
-    QCoreApplication::processEvents();
-    if (!Form.GLArea || !Form.GLArea->ContextValid())
-        GTEST_SKIP() << "no OpenGL context could be made";
-    const QImage Image = Form.GLArea->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    std::string Skip;
+    const QImage Image = scenetest::GrabFrame(Form, Skip);
     if (Image.isNull())
-        GTEST_SKIP() << "the framebuffer could not be read";
+        GTEST_SKIP() << Skip;
     EXPECT_NE(Image.pixelColor(Image.width() / 2, Image.height() / 2), QColor(40, 60, 80));
 }

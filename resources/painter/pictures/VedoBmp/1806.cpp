@@ -1,0 +1,9 @@
+// The report's loads picture, PN-90/B-03200, beam-plate connection on a column web: characteristic forces.
+#include "Painter.h"
+#include "PlateLoadsSketch.h"
+
+VEDO_PICTURE("VedoBmp/1806", 220, 88)
+{
+    using namespace plateloadsketch;
+    Draw(Painter, Size, TSupport::ColumnWeb, TForces::Characteristic);
+}

@@ -35,14 +35,10 @@ namespace dorvesk {
 
 namespace {
 
+using halvuno::DialogText;
+
 constexpr int KindItemHeight = 33;
 constexpr int ElementItemHeight = 37;
-
-QString DialogText(uint16_t Id, const char* Fallback)
-{
-    const QString Text = ui::LoadDialogString(Id);
-    return Text.isEmpty() ? QString::fromUtf8(Fallback) : Text;
-}
 
 double StiffenerHeight(uint8_t Kind, const TStiffFlangeBeam& Stiffener)
 {
@@ -182,34 +178,15 @@ TBeam2BeamFrame::TBeam2BeamFrame(QWidget* Parent) : TConnectionFrame(Parent)
         B.NumberStaticText->hide();
     }
 
-    LoadsTypeGroupBox = new QGroupBox(QString::fromUtf8("Obciążenie"), this);
-    LoadsTypeGroupBox->setGeometry(470, 484, 215, 104);
-    StaticRadioButton = new QRadioButton(QString::fromUtf8("Statyczne"), LoadsTypeGroupBox);
-    StaticRadioButton->setGeometry(8, 20, 95, 20);
-    StaticRadioButton->setChecked(true);
-    DynamicRadioButton = new QRadioButton(QString::fromUtf8("Dynamiczne"), LoadsTypeGroupBox);
-    DynamicRadioButton->setGeometry(105, 20, 105, 20);
-    connect(StaticRadioButton, &QRadioButton::toggled, this, [this](bool On) {
-        if (On)
-            LoadTypeRadioClick(0);
-    });
-    connect(DynamicRadioButton, &QRadioButton::toggled, this, [this](bool On) {
-        if (On)
-            LoadTypeRadioClick(1);
-    });
-    DistributionFactorsLabel = new QLabel(QString::fromUtf8("Współczynniki rozdziału  "), LoadsTypeGroupBox);
-    DistributionFactorsLabel->setGeometry(8, 46, 199, 18);
-    QFont Underlined = DistributionFactorsLabel->font();
-    Underlined.setUnderline(true);
-    DistributionFactorsLabel->setFont(Underlined);
-    CoeffsLoadCheckBox = new QCheckBox(QString::fromUtf8("Automatycznie"), LoadsTypeGroupBox);
-    CoeffsLoadCheckBox->setGeometry(8, 70, 130, 22);
-    CoeffsLoadCheckBox->setChecked(true);
-    connect(CoeffsLoadCheckBox, &QCheckBox::toggled, this, [this] { CoeffsLoadCheckBoxClick(); });
-    CoeffsLoadBitBtn = new QPushButton(QStringLiteral("..."), LoadsTypeGroupBox);
-    CoeffsLoadBitBtn->setGeometry(150, 68, 40, 26);
-    CoeffsLoadBitBtn->setEnabled(false);
-    connect(CoeffsLoadBitBtn, &QPushButton::clicked, this, [this] { CoeffsLoadBitBtnClick(); });
+    const halvuno::TLoadsGroup Loads = halvuno::MakeLoadsGroup(
+        this, QRect(470, 484, 215, 104), [this](uint8_t LoadType) { LoadTypeRadioClick(LoadType); },
+        [this] { CoeffsLoadCheckBoxClick(); }, [this] { CoeffsLoadBitBtnClick(); });
+    LoadsTypeGroupBox = Loads.Group;
+    StaticRadioButton = Loads.Static;
+    DynamicRadioButton = Loads.Dynamic;
+    DistributionFactorsLabel = Loads.FactorsLabel;
+    CoeffsLoadCheckBox = Loads.Automatic;
+    CoeffsLoadBitBtn = Loads.Button;
 
     ui::WidenForPages(*this);
 }
@@ -277,17 +254,11 @@ bool TBeam2BeamFrame::LoadsVisible() const
 void TBeam2BeamFrame::ShowLoads()
 {
     LoadsTypeGroupBox->setVisible(LoadsVisible());
-    const auto* Bolt = Joint ? dynamic_cast<const TBoltPN90*>(Joint->Bolts->Bolt.get()) : nullptr;
-    {
-        const QSignalBlocker BlockStatic(StaticRadioButton);
-        const QSignalBlocker BlockDynamic(DynamicRadioButton);
-        (Bolt && Bolt->LoadType == 1 ? DynamicRadioButton : StaticRadioButton)->setChecked(true);
-    }
-    if (auto* PN90 = dynamic_cast<const TBeam2BeamPN90*>(Joint)) {
-        const QSignalBlocker Block(CoeffsLoadCheckBox);
-        CoeffsLoadCheckBox->setChecked(PN90->AutoDistributionFactors);
-        CoeffsLoadBitBtn->setEnabled(!PN90->AutoDistributionFactors);
-    }
+    const halvuno::TLoadsGroup Loads{LoadsTypeGroupBox, StaticRadioButton, DynamicRadioButton,
+                                     DistributionFactorsLabel, CoeffsLoadCheckBox, CoeffsLoadBitBtn};
+    halvuno::ShowLoadType(Loads, Joint ? Joint->Bolts->Bolt.get() : nullptr);
+    if (auto* PN90 = dynamic_cast<const TBeam2BeamPN90*>(Joint))
+        halvuno::ShowAutomatic(Loads, PN90->AutoDistributionFactors);
 }
 
 void TBeam2BeamFrame::ShowConnection()
@@ -415,10 +386,7 @@ QWidget* TBeam2BeamFrame::FrontPage() const
 
 QStringList TBeam2BeamFrame::TabCaptions() const
 {
-    QStringList Captions;
-    for (int I = 0; I < MainTabControl->count(); ++I)
-        Captions << MainTabControl->tabText(I);
-    return Captions;
+    return halvuno::TabBarCaptions(*MainTabControl);
 }
 
 // ---- symmetry -------------------------------------------------------------------------------
@@ -573,10 +541,8 @@ void TBeam2BeamFrame::ApplySection(int Side, const ui::TEditedSection& Section, 
 
 void TBeam2BeamFrame::LoadTypeRadioClick(uint8_t LoadType)
 {
-    if (!Joint)
-        return;
-    if (auto* Bolt = dynamic_cast<TBoltPN90*>(Joint->Bolts->Bolt.get()))
-        Bolt->LoadType = LoadType;
+    if (Joint)
+        halvuno::SetLoadType(Joint->Bolts->Bolt.get(), LoadType);
 }
 
 void TBeam2BeamFrame::CoeffsLoadCheckBoxClick()

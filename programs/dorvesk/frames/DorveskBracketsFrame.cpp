@@ -11,6 +11,7 @@
 
 #include "Beam2Beam.h"
 #include "DialogStrings.h"
+#include "FrameControls.h"
 #include "FlangeElementFrames.h"
 #include "MainFrameParts.h"
 #include "MaterialUserFrame.h"
@@ -20,16 +21,12 @@ namespace dorvesk {
 
 namespace {
 
+using halvuno::DialogText;
+
 constexpr int SymmetricWidth = 350;
 constexpr int SideWidth = 207;
 constexpr int FrameTop = 40;
 constexpr int FrameHeight = 200;
-
-QString DialogText(uint16_t Id, const char* Fallback)
-{
-    const QString Text = ui::LoadDialogString(Id);
-    return Text.isEmpty() ? QString::fromUtf8(Fallback) : Text;
-}
 
 // Runs the edit's own exit first, then After (the copy to the right side).
 void AfterExit(ui::TNumEdit* Edit, std::function<void()> After)

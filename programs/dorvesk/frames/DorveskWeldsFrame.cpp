@@ -19,6 +19,8 @@ namespace dorvesk {
 
 namespace {
 
+using halvuno::DialogText;
+
 constexpr int LabelWidth = 44;
 constexpr int EditWidth = 60;
 constexpr int RowHeight = 28;
@@ -38,13 +40,6 @@ QFrame* Line(QWidget* Parent, QFrame::Shape Shape)
     L->setFrameShape(Shape);
     L->setFrameShadow(QFrame::Sunken);
     return L;
-}
-
-// A dialog string, or the form's text while no library is loaded.
-QString DialogText(uint16_t Id, const char* Fallback)
-{
-    const QString Text = ui::LoadDialogString(Id);
-    return Text.isEmpty() ? QString::fromUtf8(Fallback) : Text;
 }
 
 int Round(double Value)

@@ -44,13 +44,6 @@ QPixmap Bitmap(uint16_t Id)
     return ui::LoadBitmap(BitmapLib.get(), Id);
 }
 
-// A dialog string, or the form's own text while no library is loaded.
-QString DialogText(uint16_t Id, const char* Fallback)
-{
-    const QString Text = ui::LoadDialogString(Id);
-    return Text.isEmpty() ? QString::fromUtf8(Fallback) : Text;
-}
-
 bool HasBracket(uint8_t Element)
 {
     return Element == 2;
@@ -126,6 +119,72 @@ TFactorFlags FactorFlags(const THalvuno& Joint)
     const double E1 = Joint.ep1 + (Joint.ElementFlangeUpper == 1 ? Joint.StiffUp->Height : 0);
     const double E2 = Joint.ep2 + (Joint.ElementFlangeLower == 1 ? Joint.StiffLow->Height : 0);
     return {E1 > A1, E2 > Hb + E1 - A1 - S};
+}
+
+// ---- the loads group ---------------------------------------------------------------------------
+
+TLoadsGroup MakeLoadsGroup(QWidget* Parent, const QRect& Geometry, std::function<void(uint8_t)> OnLoadType,
+                           std::function<void()> OnAutomatic, std::function<void()> OnFactors)
+{
+    TLoadsGroup L;
+    L.Group = new QGroupBox(QString::fromUtf8("Obciążenie"), Parent);
+    L.Group->setGeometry(Geometry);
+    L.Static = new QRadioButton(QString::fromUtf8("Statyczne"), L.Group);
+    L.Static->setGeometry(8, 20, 95, 20);
+    L.Static->setChecked(true);
+    L.Dynamic = new QRadioButton(QString::fromUtf8("Dynamiczne"), L.Group);
+    L.Dynamic->setGeometry(105, 20, 105, 20);
+    L.FactorsLabel = new QLabel(QString::fromUtf8("Współczynniki rozdziału  "), L.Group);
+    L.FactorsLabel->setGeometry(8, 46, 199, 18);
+    QFont Underlined = L.FactorsLabel->font();
+    Underlined.setUnderline(true);
+    L.FactorsLabel->setFont(Underlined);
+    L.Automatic = new QCheckBox(QString::fromUtf8("Automatycznie"), L.Group);
+    L.Automatic->setGeometry(8, 70, 130, 22);
+    L.Automatic->setChecked(true);
+    L.Button = new QPushButton(QStringLiteral("..."), L.Group);
+    L.Button->setGeometry(150, 68, 40, 26);
+    L.Button->setEnabled(false);
+    QObject::connect(L.Static, &QRadioButton::toggled, L.Group, [OnLoadType](bool On) {
+        if (On)
+            OnLoadType(0);
+    });
+    QObject::connect(L.Dynamic, &QRadioButton::toggled, L.Group, [OnLoadType](bool On) {
+        if (On)
+            OnLoadType(1);
+    });
+    QObject::connect(L.Automatic, &QCheckBox::toggled, L.Group, std::move(OnAutomatic));
+    QObject::connect(L.Button, &QPushButton::clicked, L.Group, std::move(OnFactors));
+    return L;
+}
+
+void ShowLoadType(const TLoadsGroup& Loads, const TBolt* Bolt)
+{
+    const auto* PN90 = dynamic_cast<const TBoltPN90*>(Bolt);
+    const QSignalBlocker BlockStatic(Loads.Static);
+    const QSignalBlocker BlockDynamic(Loads.Dynamic);
+    (PN90 && PN90->LoadType == 1 ? Loads.Dynamic : Loads.Static)->setChecked(true);
+}
+
+void ShowAutomatic(const TLoadsGroup& Loads, bool Automatic)
+{
+    const QSignalBlocker Block(Loads.Automatic);
+    Loads.Automatic->setChecked(Automatic);
+    Loads.Button->setEnabled(!Automatic);
+}
+
+void SetLoadType(TBolt* Bolt, uint8_t LoadType)
+{
+    if (auto* PN90 = dynamic_cast<TBoltPN90*>(Bolt))
+        PN90->LoadType = LoadType;
+}
+
+QStringList TabBarCaptions(const QTabBar& Tabs)
+{
+    QStringList Captions;
+    for (int I = 0; I < Tabs.count(); ++I)
+        Captions << Tabs.tabText(I);
+    return Captions;
 }
 
 // ---- TPictureItemDelegate ---------------------------------------------------------------------
@@ -280,34 +339,15 @@ THalvunoFrame::THalvunoFrame(QWidget* Parent) : TConnectionFrame(Parent)
     BracketUpComboBox->setCurrentIndex(0);
     connect(BracketUpComboBox, &QComboBox::activated, this, [this](int Item) { BracketUpComboBoxChange(Item); });
 
-    LoadsGroupBox = new QGroupBox(QString::fromUtf8("Obciążenie"), this);
-    LoadsGroupBox->setGeometry(470, 488, 215, 104);
-    StaticRadioButton = new QRadioButton(QString::fromUtf8("Statyczne"), LoadsGroupBox);
-    StaticRadioButton->setGeometry(8, 20, 95, 20);
-    StaticRadioButton->setChecked(true);
-    DynamicRadioButton = new QRadioButton(QString::fromUtf8("Dynamiczne"), LoadsGroupBox);
-    DynamicRadioButton->setGeometry(105, 20, 105, 20);
-    connect(StaticRadioButton, &QRadioButton::toggled, this, [this](bool On) {
-        if (On)
-            LoadTypeRadioClick(0);
-    });
-    connect(DynamicRadioButton, &QRadioButton::toggled, this, [this](bool On) {
-        if (On)
-            LoadTypeRadioClick(1);
-    });
-    Label5 = new QLabel(QString::fromUtf8("Współczynniki rozdziału  "), LoadsGroupBox);
-    Label5->setGeometry(8, 46, 199, 18);
-    QFont Underlined = Label5->font();
-    Underlined.setUnderline(true);
-    Label5->setFont(Underlined);
-    CoeffsLoadCheckBox = new QCheckBox(QString::fromUtf8("Automatycznie"), LoadsGroupBox);
-    CoeffsLoadCheckBox->setGeometry(8, 70, 130, 22);
-    CoeffsLoadCheckBox->setChecked(true);
-    connect(CoeffsLoadCheckBox, &QCheckBox::toggled, this, [this] { CoeffsLoadCheckBoxClick(); });
-    CoeffsLoadBitBtn = new QPushButton(QStringLiteral("..."), LoadsGroupBox);
-    CoeffsLoadBitBtn->setGeometry(150, 68, 40, 26);
-    CoeffsLoadBitBtn->setEnabled(false);
-    connect(CoeffsLoadBitBtn, &QPushButton::clicked, this, [this] { CoeffsLoadBitBtnClick(); });
+    const TLoadsGroup Loads = MakeLoadsGroup(
+        this, QRect(470, 488, 215, 104), [this](uint8_t LoadType) { LoadTypeRadioClick(LoadType); },
+        [this] { CoeffsLoadCheckBoxClick(); }, [this] { CoeffsLoadBitBtnClick(); });
+    LoadsGroupBox = Loads.Group;
+    StaticRadioButton = Loads.Static;
+    DynamicRadioButton = Loads.Dynamic;
+    Label5 = Loads.FactorsLabel;
+    CoeffsLoadCheckBox = Loads.Automatic;
+    CoeffsLoadBitBtn = Loads.Button;
 
     ui::WidenForPages(*this);
 }
@@ -408,17 +448,11 @@ void THalvunoFrame::ShowConnection()
         const QSignalBlocker BlockWeb(ToWebColumnRadioButton);
         (J.ColumnPosition == 1 ? ToWebColumnRadioButton : ToFlangeColumn)->setChecked(true);
     }
-    {
-        const auto* Bolt = dynamic_cast<const TBoltPN90*>(J.Bolts->Bolt.get());
-        const QSignalBlocker BlockStatic(StaticRadioButton);
-        const QSignalBlocker BlockDynamic(DynamicRadioButton);
-        (Bolt && Bolt->LoadType == 1 ? DynamicRadioButton : StaticRadioButton)->setChecked(true);
-    }
-    if (auto* PN90 = dynamic_cast<THalvunoPN90*>(Joint)) {
-        const QSignalBlocker Block(CoeffsLoadCheckBox);
-        CoeffsLoadCheckBox->setChecked(PN90->CalcAutomatic);
-        CoeffsLoadBitBtn->setEnabled(!PN90->CalcAutomatic);
-    }
+    const TLoadsGroup Loads{LoadsGroupBox, StaticRadioButton, DynamicRadioButton, Label5, CoeffsLoadCheckBox,
+                            CoeffsLoadBitBtn};
+    ShowLoadType(Loads, J.Bolts->Bolt.get());
+    if (auto* PN90 = dynamic_cast<THalvunoPN90*>(Joint))
+        ShowAutomatic(Loads, PN90->CalcAutomatic);
     ShowPositionControls();
     ShowPictures();
     ShowLoads();
@@ -570,10 +604,7 @@ QWidget* THalvunoFrame::FrontPage() const
 
 QStringList THalvunoFrame::TabCaptions() const
 {
-    QStringList Captions;
-    for (int I = 0; I < MainTabControl->count(); ++I)
-        Captions << MainTabControl->tabText(I);
-    return Captions;
+    return TabBarCaptions(*MainTabControl);
 }
 
 // ---- kind and position ----------------------------------------------------------------------
@@ -708,10 +739,8 @@ QString THalvunoFrame::BeamHint() const
 
 void THalvunoFrame::LoadTypeRadioClick(uint8_t LoadType)
 {
-    if (!Joint)
-        return;
-    if (auto* Bolt = dynamic_cast<TBoltPN90*>(Joint->Bolts->Bolt.get()))
-        Bolt->LoadType = LoadType;
+    if (Joint)
+        SetLoadType(Joint->Bolts->Bolt.get(), LoadType);
 }
 
 void THalvunoFrame::CoeffsLoadCheckBoxClick()

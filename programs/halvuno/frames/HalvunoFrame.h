@@ -8,6 +8,7 @@
 
 #include <QStyledItemDelegate>
 #include <QString>
+#include <QRect>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,7 @@ class QRadioButton;
 class QStackedWidget;
 class QTabBar;
 class THalvuno;
+class TBolt;
 class TSteelMaterial;
 
 namespace ui {
@@ -71,6 +73,29 @@ struct TFactorFlags
     bool LowerRow = false;
 };
 TFactorFlags FactorFlags(const THalvuno& Joint);
+
+// The PN-90 loads group of both rigid joints' main frames: the load-type radios (static
+// checked), the underlined factors label, the automatic box (checked) and the factors button
+// (disabled), each running the owner's handler.
+struct TLoadsGroup
+{
+    QGroupBox* Group = nullptr;
+    QRadioButton* Static = nullptr;
+    QRadioButton* Dynamic = nullptr;
+    QLabel* FactorsLabel = nullptr;
+    QCheckBox* Automatic = nullptr;
+    QPushButton* Button = nullptr;
+};
+TLoadsGroup MakeLoadsGroup(QWidget* Parent, const QRect& Geometry, std::function<void(uint8_t)> OnLoadType,
+                           std::function<void()> OnAutomatic, std::function<void()> OnFactors);
+// The radios from the bolt's load type (static for a bolt that has none), the box and the
+// button from the automatic flag; no handler runs.
+void ShowLoadType(const TLoadsGroup& Loads, const TBolt* Bolt);
+void ShowAutomatic(const TLoadsGroup& Loads, bool Automatic);
+// The load type into a PN-90 bolt; any other bolt has none.
+void SetLoadType(TBolt* Bolt, uint8_t LoadType);
+// The captions of the tabs in order.
+QStringList TabBarCaptions(const QTabBar& Tabs);
 
 // Draws a row of an owner-drawn list or combo: the row's picture at PictureAt and, when
 // TextAt is given, its text there; every row Height pixels high.

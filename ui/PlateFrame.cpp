@@ -67,6 +67,12 @@ void TPlateFrame::SetPlate(uint16_t APictureId, TPlate* APlate, const QString& S
         DimImage->setPixmap(LoadBitmap(BitmapLib.get(), PictureId));
 }
 
+void TPlateFrame::SetDimPicture(uint16_t APictureId)
+{
+    PictureId = APictureId;
+    DimImage->setPixmap(BitmapLib ? LoadBitmap(BitmapLib.get(), PictureId) : QPixmap());
+}
+
 void TPlateFrame::ShowPlate()
 {
     LengthNumEdit->SetValue(Plate->Length);

@@ -34,6 +34,9 @@ public:
     virtual void SetPlate(uint16_t APictureId, TPlate* APlate, const QString& Suffix,
                           std::function<void()> OnChange);
     virtual void ShowPlate();
+    // Another dimension picture for the bound plate (a frame that shows the same plate in
+    // two layouts).
+    void SetDimPicture(uint16_t APictureId);
     void ApplyLanguage(int NewLanguage) override;
 
     // Enables or disables the controls of the frame; the frame itself stays enabled, so a

@@ -13,9 +13,11 @@ constexpr double Radian = std::numbers::pi / 180;
 
 bool IsPossibleAngle(double Degrees) { return std::isfinite(Degrees) && std::fabs(Degrees) < 90; }
 
+} // namespace
+
 // The whole material, a user grade's own strengths included: the archive layout carries every
 // field of either code's class.
-void CopyMaterial(TSteelMaterial& From, TSteelMaterial& To)
+void CopyBeam2BeamMaterial(TSteelMaterial& From, TSteelMaterial& To)
 {
     TMemoryStream Stream;
     From.Archive(1, Stream);
@@ -25,7 +27,7 @@ void CopyMaterial(TSteelMaterial& From, TSteelMaterial& To)
 
 // Every dimension through the setters (the lower flange directly, the flange setters set both),
 // the series, the name and the material.
-void CopySection(TProfile& From, TProfile& To)
+void CopyBeam2BeamSection(TProfile& From, TProfile& To)
 {
     To.SetHeight(From.Height);
     To.SetWebThickness(From.WebThickness);
@@ -37,7 +39,19 @@ void CopySection(TProfile& From, TProfile& To)
     To.SetToeRadius(From.ToeRadius);
     To.SetSeries(From.Series);
     To.Name = From.Name;
-    CopyMaterial(*From.Material, *To.Material);
+    CopyBeam2BeamMaterial(*From.Material, *To.Material);
+}
+
+namespace {
+
+void CopyMaterial(TSteelMaterial& From, TSteelMaterial& To)
+{
+    CopyBeam2BeamMaterial(From, To);
+}
+
+void CopySection(TProfile& From, TProfile& To)
+{
+    CopyBeam2BeamSection(From, To);
 }
 
 void CopyPlate(TPlate& From, TPlate& To)

@@ -169,6 +169,11 @@ private:
     void ArchiveSettings(uint8_t Mode, TStream& Stream);
 };
 
+// The copies a symmetric joint makes of its left side, for the input frames too: a grade whole,
+// and a section whole (every dimension, the series, the name and the grade).
+void CopyBeam2BeamMaterial(TSteelMaterial& From, TSteelMaterial& To);
+void CopyBeam2BeamSection(TProfile& From, TProfile& To);
+
 class TBeam2BeamPN90 : public TBeam2Beam
 {
 public:

@@ -19,4 +19,7 @@ inline ui::TNumEdit* PositiveEdit(QWidget* Parent, const char* FieldName, double
 
 ui::TIndexLabel* MakeIndexLabel(QWidget* Parent, const char* Caption);
 
+// A dialog string, or the form's own text while no library is loaded.
+QString DialogText(uint16_t Id, const char* Fallback);
+
 } // namespace halvuno

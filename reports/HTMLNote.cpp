@@ -548,13 +548,13 @@ void THTMLNote::AddHeading(int Level, uint16_t TextId)
     if (Level < 1 || Level > 6)
         throw std::invalid_argument("THTMLNote::AddHeading: level " + std::to_string(Level) +
                                     " is not a heading level 1 to 6");
-    AddHeadingText(Level, LoadNoteString(TextId));
+    AddNumberedHeading(Level, LoadNoteString(TextId));
 }
 
-void THTMLNote::AddHeadingText(int Level, const std::string& Text)
+void THTMLNote::AddNumberedHeading(int Level, const std::string& Text)
 {
     if (Level < 1 || Level > 6)
-        throw std::invalid_argument("THTMLNote::AddHeadingText: level " + std::to_string(Level) +
+        throw std::invalid_argument("THTMLNote::AddNumberedHeading: level " + std::to_string(Level) +
                                     " is not a heading level 1 to 6");
     const std::string Open = "<h" + std::to_string(Level) + ">";
     const std::string Close = "</h" + std::to_string(Level) + ">";

@@ -109,7 +109,7 @@ public:
     // heading gets an anchor under the chapter's.
     void AddHeading(int Level, uint16_t TextId);
     // The same with a ready text (a report string already formatted); the text passes as it is.
-    void AddHeadingText(int Level, const std::string& Text);
+    void AddNumberedHeading(int Level, const std::string& Text);
 
     // One heading line of Text itself (formula mark-up is not converted): no number and no
     // anchor, whatever chapter is open. Level 1 to 6, else std::invalid_argument.

@@ -158,9 +158,9 @@ void TTubeNote::WriteWarnings()
 void TTubeNote::WriteBraceHeading(uint8_t Slot)
 {
     if (Slot == 2)
-        Note.AddHeadingText(3, LoadNoteString(sPost));
+        Note.AddNumberedHeading(3, LoadNoteString(sPost));
     else
-        Note.AddHeadingText(3, Format("%s %d", LoadNoteString(sBrace), Slot == 0 ? 2 : 1));
+        Note.AddNumberedHeading(3, Format("%s %d", LoadNoteString(sBrace), Slot == 0 ? 2 : 1));
 }
 
 void TTubeNote::WriteLine(uint16_t TextId, const TTubeVariable& V)

@@ -90,6 +90,8 @@ constexpr uint16_t ThroatTooLarge = 9379;    // a fillet throat above the thinne
 constexpr uint16_t BearingNegative = 9380;   // a distance that makes k1 or alpha_b negative
 constexpr uint16_t ElementCheck = 9381;      // a geometry only an element check found impossible
 constexpr uint16_t HolesOverlap = 9382;      // a bolt spacing below d0
+constexpr uint16_t SlopeTooSteep = 9800;     // a beam slope of 90 degrees or more
+constexpr uint16_t ChamferNotBelowHeight = 9801; // a corner chamfer not below the part's height
 // The texts of the two geometry messages that block the calculation.
 constexpr uint16_t HoleLeavesMessage = 9383;
 constexpr uint16_t ThroatTooLargeMessage = 9384;

@@ -1,5 +1,6 @@
 #include "MainSession.h"
 
+#include <fstream>
 #include <clocale>
 #include <cmath>
 #include <sys/stat.h>
@@ -52,6 +53,16 @@ constexpr uint16_t OldestVersion = 1;
 // Connection offset in a project file: the version word, the units, the report preferences
 // and the 2D colours come first.
 uint64_t ConnectionOffset(uint16_t Version) { return 2 + 100 + 10 + (Version <= 16 ? 33 : 37); }
+
+// The byte at Offset of a file; nothing when the file is shorter or cannot be read.
+std::optional<uint8_t> ByteAt(const std::filesystem::path& File, uint64_t Offset)
+{
+    std::ifstream In(File, std::ios::binary);
+    char Byte = 0;
+    if (!In.seekg(std::streamoff(Offset)) || !In.get(Byte))
+        return std::nullopt;
+    return uint8_t(Byte);
+}
 
 std::string ArgText(const TFormatArg& Arg)
 {
@@ -676,13 +687,8 @@ std::optional<std::string> TMainSession::CheckProject(const TLoadedProject& Proj
                        {File.string(), int64_t(Project.Version), int64_t(CurrentVersion)});
     const TConnection& Connection = *Project.Connection;
     const uint64_t At = ConnectionOffset(Project.Version);
-    if (!ProgramProfile.AcceptedKinds.count(Connection.SupportPosition)) {
-        const auto Other = ProgramProfile.KindMessages.find(Connection.SupportPosition);
-        if (Other != ProgramProfile.KindMessages.end())
-            return Compose(DialogString(Other->second), Other->second, {File.string()});
-        return DamagedFile(File,
-                           DamagedDetail(At + 1, "SupportPosition = " + std::to_string(Connection.SupportPosition)));
-    }
+    if (!ProgramProfile.AcceptedKinds.count(Connection.SupportPosition))
+        return KindProblem(File, Connection.SupportPosition, At + 1);
     if (!ProgramProfile.AcceptedCategories.count(Connection.Category))
         return DamagedFile(File, DamagedDetail(At, "Category = " + std::to_string(Connection.Category)));
     if (ProgramProfile.ElementType)
@@ -693,6 +699,14 @@ std::optional<std::string> TMainSession::CheckProject(const TLoadedProject& Proj
         return DamagedFile(File, Message(dsDamagedCheck, {"NotePreferences.Language = " +
                                                           std::to_string(Project.NotePreferences->Language)}));
     return std::nullopt;
+}
+
+std::string TMainSession::KindProblem(const fs::path& File, uint8_t Kind, uint64_t Offset) const
+{
+    const auto Other = ProgramProfile.KindMessages.find(Kind);
+    if (Other != ProgramProfile.KindMessages.end())
+        return Compose(DialogString(Other->second), Other->second, {File.string()});
+    return DamagedFile(File, DamagedDetail(Offset, "SupportPosition = " + std::to_string(Kind)));
 }
 
 bool TMainSession::OpenCommand()
@@ -728,6 +742,11 @@ bool TMainSession::OpenFile(const fs::path& File, bool RunUpdateGeometry)
         // looks into the file.
         if (Error.Version < OldestVersion)
             return Fail(DamagedFile(File, DamagedDetail(0, "version = " + std::to_string(Error.Version))));
+        // Another program's project breaks somewhere in this program's layout; its kind byte,
+        // read before anything of the connection, says why.
+        if (const std::optional<uint8_t> Kind = ByteAt(File, ConnectionOffset(Error.Version) + 1);
+            Kind && !ProgramProfile.AcceptedKinds.count(*Kind))
+            return Fail(KindProblem(File, *Kind, ConnectionOffset(Error.Version) + 1));
         return Fail(DamagedFile(File, DamagedDetail(Error.Active.Offset, Error.Active.Field)));
     } catch (const std::exception& Error) {
         return Fail(Compose(DialogString(dsCannotRead), dsCannotRead, {File.string(), std::string(Error.what())}));

@@ -411,6 +411,8 @@ private:
     std::string DamagedFile(const std::filesystem::path& File, const std::string& Detail) const;
     std::string DamagedDetail(uint64_t Offset, const std::string& Field) const;
     std::optional<std::string> CheckProject(const TLoadedProject& Project, const std::filesystem::path& File) const;
+    // The refusal of a connection kind the program does not accept, whose byte is at Offset.
+    std::string KindProblem(const std::filesystem::path& File, uint8_t Kind, uint64_t Offset) const;
     bool WriteReport(TConnectionNote& Note, bool ResultsAlways);
     // The report object of the active code for the current connection; nothing (and a
     // message) when the folder or the report class fails.

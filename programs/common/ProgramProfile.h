@@ -182,6 +182,34 @@ struct TProgramProfile
 // another text or page, that program takes an id of its own (at 9000 and above, in the
 // block of the work that adds it) and its profile names that id.
 
+// ReadFactors and WriteFactors for an EN 1993-1-8 class TEC3 that keeps the five factors as
+// its fields GammaM0 .. GammaM3ser; a connection of another class has none.
+template <class TEC3> void SetFieldFactorHooks(TProgramProfile& Profile)
+{
+    Profile.ReadFactors = [](const TConnection& Connection) -> std::optional<TPartialFactors> {
+        const auto* EC3 = dynamic_cast<const TEC3*>(&Connection);
+        if (!EC3)
+            return std::nullopt;
+        TPartialFactors F;
+        F.GammaM0 = EC3->GammaM0;
+        F.GammaM1 = EC3->GammaM1;
+        F.GammaM2 = EC3->GammaM2;
+        F.GammaM3 = EC3->GammaM3;
+        F.GammaM3ser = EC3->GammaM3ser;
+        return F;
+    };
+    Profile.WriteFactors = [](TConnection& Connection, const TPartialFactors& F) {
+        auto* EC3 = dynamic_cast<TEC3*>(&Connection);
+        if (!EC3)
+            return;
+        EC3->GammaM0 = F.GammaM0;
+        EC3->GammaM1 = F.GammaM1;
+        EC3->GammaM2 = F.GammaM2;
+        EC3->GammaM3 = F.GammaM3;
+        EC3->GammaM3ser = F.GammaM3ser;
+    };
+}
+
 // The load pictures described at TProgramProfile::LoadPictures.
 std::pair<uint16_t, uint16_t> DefaultLoadPictures(uint8_t Code, uint8_t Kind);
 

@@ -83,6 +83,14 @@ struct TPass
 // sheets have always placed it. The extents are read once, before the frame; an empty sheet
 // gets neither.
 void AddFrameAndTitle(Sheet& Form, double Margin, double TopMargin, double TitleAbove, const std::string& Title);
+// The same with a margin of its own on each side: the two vertical lines Left outside MinX and
+// Right outside MaxX, the two horizontal ones Bottom below MinY and Top above MaxY; the
+// horizontal lines start HorizontalLeft left of MinX.
+struct TSheetFrame
+{
+    double Left, Right, Bottom, Top, HorizontalLeft;
+};
+void AddFrameAndTitle(Sheet& Form, const TSheetFrame& Frame, double TitleAbove, const std::string& Title);
 // The four margin lines alone, as AddFrameAndTitle draws them; an empty sheet gets none.
 void AddMargins(Sheet& Form, double Margin, double TopMargin);
 

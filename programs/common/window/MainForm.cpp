@@ -708,6 +708,12 @@ std::optional<TLoadValues> TMainForm::AskLoads(const TLoadsRequest& Request)
 {
     if (FParts.AskLoads)
         return FParts.AskLoads(this, Request, FSession->Connection(), FSession->SkinStyle());
+    TBeamLoadsForm Form(this);
+    return RunLoadsForm(Form, Request, FSession->SkinStyle());
+}
+
+std::optional<TLoadValues> RunLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request, int SkinStyle)
+{
     TBeamLoads Loads;
     Loads.Nd = Request.Loads.Nd;
     Loads.Vd = Request.Loads.Vd;
@@ -715,14 +721,19 @@ std::optional<TLoadValues> TMainForm::AskLoads(const TLoadsRequest& Request)
     Loads.Nk = Request.Loads.Nk;
     Loads.Vk = Request.Loads.Vk;
     Loads.Mk = Request.Loads.Mk;
-    TBeamLoadsForm Form(this);
     Form.SetLoads(Loads, Request.Category, Request.CharacteristicPictureId, Request.DesignPictureId,
                   Qt8(Request.Subscript));
-    Form.SetSkinStyle(FSession->SkinStyle());
+    Form.SetSkinStyle(SkinStyle);
     if (CurrentServices().Exec(Form) != QDialog::Accepted)
         return std::nullopt;
     Form.StoreInto(Loads);
     return TLoadValues{Loads.Nd, Loads.Vd, Loads.Md, Loads.Nk, Loads.Vk, Loads.Mk};
+}
+
+std::optional<TLoadValues> AskAxialLoads(QWidget* Parent, const TLoadsRequest& Request, TConnection&, int SkinStyle)
+{
+    TLoadsForm Form(Parent);
+    return RunLoadsForm(Form, Request, SkinStyle);
 }
 
 void TMainForm::ShowStatus(double MaxRatio, bool CheckedNothing, const std::function<void()>& WriteReport)

@@ -72,6 +72,17 @@ struct TWindowParts
 // shown. Throws FileStreamError when the picture cannot be written.
 void SaveDrawingBitmap(const TDrawJoint& Draw, TConnection& Connection, const std::filesystem::path& File);
 
+class TLoadsForm;
+
+// Runs a loads dialog over the request: the forces, the category, the pictures and the
+// subscript filled in, the skin set; the forces confirmed, nothing when cancelled. The forces
+// the dialog has no field for come back as the request gave them.
+std::optional<TLoadValues> RunLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request, int SkinStyle);
+// The loads dialog of a joint that carries only an axial force (TLoadsForm, N_d and N_k), as
+// TWindowParts::AskLoads takes it.
+std::optional<TLoadValues> AskAxialLoads(QWidget* Parent, const TLoadsRequest& Request, TConnection& Connection,
+                                         int SkinStyle);
+
 class TMainForm : public QMainWindow,
                   private TSessionPrompts,
                   private TReportViewer,

@@ -41,3 +41,22 @@ function(vedo_add_program_tests program app)
       DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
+
+# vedo_add_program_samples(<Program> <samples dir> <suffix>)
+# The sample projects of a program (<samples dir>/*.<suffix>) copied into the bin folder's
+# samples/ beside it, as the target <program>_samples that the program depends on.
+function(vedo_add_program_samples program dir suffix)
+  string(TOLOWER ${program} lower)
+  file(GLOB samples CONFIGURE_DEPENDS ${dir}/*.${suffix})
+  set(copies "")
+  foreach(sample IN LISTS samples)
+    get_filename_component(name ${sample} NAME)
+    add_custom_command(OUTPUT ${VEDO_BIN_DIR}/samples/${name}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${VEDO_BIN_DIR}/samples
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${sample} ${VEDO_BIN_DIR}/samples/${name}
+      DEPENDS ${sample})
+    list(APPEND copies ${VEDO_BIN_DIR}/samples/${name})
+  endforeach()
+  add_custom_target(${lower}_samples ALL DEPENDS ${copies})
+  add_dependencies(${program} ${lower}_samples)
+endfunction()

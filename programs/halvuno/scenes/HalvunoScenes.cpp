@@ -1,5 +1,7 @@
 #include "HalvunoScenes.h"
 
+#include "HalvunoGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -178,7 +180,7 @@ void AddBeamWelds(TOpenGLForm& Form, const THalvuno& J, const TSceneLayout& S)
 
 void Build(TOpenGLForm& Form, const THalvuno& J, bool AtWeb)
 {
-    if (auto Problems = SceneGeometryProblems(J); !Problems.empty())
+    if (auto Problems = DrawnGeometryProblems(J); !Problems.empty())
         throw TCalculationInputError(std::move(Problems));
     const TSceneLayout S = SceneLayout(J, AtWeb);
     TProfile &Col = *J.Column, &Beam = *J.Beam;
@@ -210,25 +212,6 @@ void Build(TOpenGLForm& Form, const THalvuno& J, bool AtWeb)
 }
 
 } // namespace
-
-std::vector<TCalculationInputProblem> SceneGeometryProblems(const THalvuno& J)
-{
-    TInputProblems P;
-    // The cosine from the angle in range, so that 90 degrees gives exactly no cosine.
-    const double Cos = std::isfinite(J.Angle) && std::abs(J.Angle) < 90 ? std::cos(J.Angle * Rad) : 0;
-    if (!(Cos > 0))
-        P.Add("Angle", "cos @a", std::isfinite(J.Angle) ? std::cos(J.Angle * Rad) : J.Angle,
-              std::isfinite(J.Angle) ? inputtext::NotPositive : inputtext::NotFinite, 5);
-    if (J.ElementFlangeUpper == 2) {
-        P.Part(0, "BracketUp");
-        P.Positive("Length", "l{bu}", J.BracketUp->Length);
-    }
-    if (J.ElementFlangeLower == 2) {
-        P.Part(0, "BracketLow");
-        P.Positive("Length", "l{bl}", J.BracketLow->Length);
-    }
-    return P.List;
-}
 
 TSceneLayout SceneLayout(const THalvuno& J, bool AtWeb)
 {

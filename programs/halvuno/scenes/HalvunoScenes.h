@@ -9,14 +9,10 @@
 
 #include "CheckInput.h"
 #include "Halvuno.h"
+#include "HalvunoGeometry.h"
 #include "OpenGLForm.h"
 
 namespace halvuno {
-
-// What the scene cannot be built from: a beam angle whose cosine is not above zero (every
-// height of the scene is divided by it) and a bracket in use whose length is not above zero
-// (its flange slope is divided by it). Empty when the scene can be built.
-std::vector<TCalculationInputProblem> SceneGeometryProblems(const THalvuno& Joint);
 
 // The quantities both scenes are laid out by.
 struct TSceneLayout
@@ -31,12 +27,12 @@ struct TSceneLayout
     double Lb = 0;   // the beam stub along its axis
     double Lw = 0;   // the beam-web welds
 };
-// AtWeb: the beam on the column web. The geometry must be free of SceneGeometryProblems.
+// AtWeb: the beam on the column web. The geometry must be free of DrawnGeometryProblems.
 TSceneLayout SceneLayout(const THalvuno& Joint, bool AtWeb);
 
 // The beam on the column flange (ColumnPosition 0) and on the column web (1). The form must
 // hold its colours already, and the joint the plate height of a fresh UpdatePlateHeight.
-// Geometry with SceneGeometryProblems appends nothing and throws TCalculationInputError with
+// Geometry with DrawnGeometryProblems appends nothing and throws TCalculationInputError with
 // the list; a catalogue error of a section name goes out as it comes.
 void BuildFlangeModel(ui::glview::TOpenGLForm& Form, const THalvuno& Joint);
 void BuildWebModel(ui::glview::TOpenGLForm& Form, const THalvuno& Joint);

@@ -72,28 +72,7 @@ TProgramProfile QuorlinProfile()
         TBeamToGirderColumn& J = Joint(Connection);
         return {J.Support.get(), J.Beam.get()};
     };
-    Profile.ReadFactors = [](const TConnection& Connection) -> std::optional<TPartialFactors> {
-        const auto* EC3 = dynamic_cast<const TBeamToGirderColumnEC3*>(&Connection);
-        if (!EC3)
-            return std::nullopt;
-        TPartialFactors F;
-        F.GammaM0 = EC3->GammaM0;
-        F.GammaM1 = EC3->GammaM1;
-        F.GammaM2 = EC3->GammaM2;
-        F.GammaM3 = EC3->GammaM3;
-        F.GammaM3ser = EC3->GammaM3ser;
-        return F;
-    };
-    Profile.WriteFactors = [](TConnection& Connection, const TPartialFactors& F) {
-        auto* EC3 = dynamic_cast<TBeamToGirderColumnEC3*>(&Connection);
-        if (!EC3)
-            return;
-        EC3->GammaM0 = F.GammaM0;
-        EC3->GammaM1 = F.GammaM1;
-        EC3->GammaM2 = F.GammaM2;
-        EC3->GammaM3 = F.GammaM3;
-        EC3->GammaM3ser = F.GammaM3ser;
-    };
+    SetFieldFactorHooks<TBeamToGirderColumnEC3>(Profile);
     Profile.ValidateForCalculation = [](const TConnection& Connection) {
         // One message: the heading and a line per field, in the user-interface language.
         std::vector<std::string> Texts;

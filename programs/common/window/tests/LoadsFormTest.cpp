@@ -11,6 +11,7 @@
 #include "IndexLabel.h"
 #include "Loads.h"
 #include "LoadsForm.h"
+#include "MainForm.h"
 #include "NumEdit.h"
 #include "UiFixture.h"
 
@@ -405,4 +406,52 @@ TEST_F(TMendritLoadsFormTest, EnterCommitsTheFocusedFieldAndCancelLeavesTheLoads
               }),
               QDialog::Rejected);
     EXPECT_EQ(TwoLoads.NdL, 2000.0);
+}
+
+// A connection the loads part is handed and does not look at.
+class TAnyConnection : public TConnection
+{
+public:
+    TAnyConnection() : TConnection(std::make_unique<TLoads>()) {}
+    std::unique_ptr<TConnection> Create() const override { return std::make_unique<TAnyConnection>(); }
+    void Calculate() override {}
+    void UpdateGeometry() override {}
+};
+
+// The axial loads dialog a program of axial members takes in place of the beam loads dialog:
+// the plain form, filled from the request; OK gives back the typed N and the other forces of
+// the request untouched, Cancel nothing.
+TEST_F(TLoadsFormTest, TheAxialPartAsksOnlyForTheAxialForces)
+{
+    TLoadsRequest Request;
+    Request.Loads = {2000, 30000, 4000000, 1500, 25000, 3000000};
+    Request.Category = 1;
+    Request.DesignPictureId = 562;
+    Request.CharacteristicPictureId = 561;
+    Request.Subscript = "Ed";
+    const char* Typed = "7";
+    bool Beam = true;
+    Fake.ExecScript = [&](QDialog& Dialog) {
+        auto* Loads = qobject_cast<TLoadsForm*>(&Dialog);
+        EXPECT_NE(Loads, nullptr);
+        if (!Loads)
+            return int(QDialog::Rejected);
+        Beam = qobject_cast<TBeamLoadsForm*>(&Dialog) != nullptr;
+        EXPECT_EQ(Loads->DesignPictureShown, 562);
+        EXPECT_EQ(Loads->CharacteristicPictureShown, 561);
+        EXPECT_TRUE(Loads->NdIndexLabel->Caption().contains("Ed"));
+        if (!Typed)
+            return int(QDialog::Rejected);
+        QApplication::setActiveWindow(&Dialog);
+        Type(Loads->NdNumEdit, Typed);
+        QTest::keyClick(Loads->NdNumEdit, Qt::Key_Return);
+        return Dialog.result();
+    };
+    TAnyConnection Joint;
+    const std::optional<TLoadValues> Confirmed = AskAxialLoads(nullptr, Request, Joint, 0);
+    EXPECT_FALSE(Beam);
+    ASSERT_TRUE(Confirmed.has_value());
+    EXPECT_EQ(*Confirmed, (TLoadValues{7000, 30000, 4000000, 1500, 25000, 3000000}));
+    Typed = nullptr;
+    EXPECT_FALSE(AskAxialLoads(nullptr, Request, Joint, 0).has_value());
 }

@@ -8,10 +8,13 @@
 #include <QLineEdit>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QStringDecoder>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "GlobalsFixture.h"
@@ -69,6 +72,22 @@ protected:
         Form.reset();
         TGlobalsFixture::ResetGlobals();
         TUiFixture::TearDown();
+    }
+
+    // Every message box shown so far, a line each.
+    std::string BoxTexts() const
+    {
+        std::string All;
+        for (const auto& Box : Fake.Boxes)
+            All += Box.Text.toStdString() + "\n";
+        return All;
+    }
+    // The report as the browser reads it (the page is written in ISO-8859-2).
+    QString Note() const
+    {
+        std::ifstream In(Root / "notes" / "Note.html", std::ios::binary);
+        const std::string Bytes{std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+        return QStringDecoder("ISO-8859-2").decode(QByteArray::fromStdString(Bytes));
     }
 
     QTemporaryDir Temp;

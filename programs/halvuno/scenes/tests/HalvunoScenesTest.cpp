@@ -400,14 +400,14 @@ TEST_F(HalvunoSceneTest, RefusedGeometryAppendsNothingAndThrowsOnce)
     J->ElementFlangeUpper = 0;
     J->ElementFlangeLower = 2;
     J->BracketLow->Length = 0;
-    const auto Problems = SceneGeometryProblems(*J);
+    const auto Problems = DrawnGeometryProblems(*J);
     ASSERT_EQ(Problems.size(), 1u);
     EXPECT_EQ(Problems[0].Field, "BracketLow.Length");
     EXPECT_EQ(Problems[0].Symbol, "l{bl}");
     EXPECT_EQ(Problems[0].ReasonId, inputtext::NotPositive);
     J->BracketLow->Length = 250;
     J->Angle = 89.5;
-    EXPECT_TRUE(SceneGeometryProblems(*J).empty());
+    EXPECT_TRUE(DrawnGeometryProblems(*J).empty());
 }
 
 } // namespace

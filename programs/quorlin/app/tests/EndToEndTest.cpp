@@ -34,7 +34,7 @@
 #include "MainWindowFixture.h"
 #include "AboutForm.h"
 #include "BeamToColumnFrame.h"
-#include "FormReadBack.h"
+#include "QuorlinReadBack.h"
 #include "NotePreferences.h"
 #include "NumEdit.h"
 #include "Unit.h"
@@ -802,11 +802,11 @@ formtest::TReadBack QuorlinTable(quorlin::TBeamToColumnFrame& F, const TBeamToGi
     Table.Edit(F.SpaceNumEdit, "s", C.Gap);
     Table.ComboIndex(F.CategoryComboBox, "category", C.Category % 3);
     Table.ComboIndex(F.ColumnWebComboBox, "column web", C.WebReinforcement);
-    Table.FinPlate(*F.ToPlateFrame, C);
-    Table.Angles(*F.ToAnglesFrame, C);
-    Table.Bracket(*F.BracketUpFrame, C, true);
-    Table.Bracket(*F.BracketDownFrame, C, false);
-    Table.WebStiffeners(*F.ColumnWebStiffFrame, C);
+    formtest::FinPlate(Table, *F.ToPlateFrame, C);
+    formtest::Angles(Table, *F.ToAnglesFrame, C);
+    formtest::Bracket(Table, *F.BracketUpFrame, C, true);
+    formtest::Bracket(Table, *F.BracketDownFrame, C, false);
+    formtest::WebStiffeners(Table, *F.ColumnWebStiffFrame, C);
     return Table;
 }
 

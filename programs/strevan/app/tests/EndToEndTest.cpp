@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -18,7 +17,7 @@
 
 #include "AboutForm.h"
 #include "BeamToGirderFrame.h"
-#include "FormReadBack.h"
+#include "QuorlinReadBack.h"
 #include "StiffenerFrame.h"
 #include "BeamToGirderColumn.h"
 #include "BeamToGirderFrame.h"
@@ -118,18 +117,6 @@ protected:
 
     TBeamToGirderColumn& Joint() { return dynamic_cast<TBeamToGirderColumn&>(Form->Session().Connection()); }
     std::string Title() const { return Form->windowTitle().toStdString(); }
-    std::string BoxTexts() const
-    {
-        std::string All;
-        for (const auto& Box : Fake.Boxes)
-            All += Box.Text.toStdString() + "\n";
-        return All;
-    }
-    // The report as the browser reads it (the page is written in ISO-8859-2).
-    QString Note() const
-    {
-        return QStringDecoder("ISO-8859-2").decode(QByteArray::fromStdString(formtest::FileBytes(Root / "notes" / "Note.html")));
-    }
     // Calculates with 1 kN and 5 kN; the report shows, from the status dialog when a check fails.
     void CalculateAndReport()
     {
@@ -324,8 +311,8 @@ formtest::TReadBack StrevanTable(strevan::TBeamToGirderFrame& F, const TBeamToGi
     Table.Edit(S.CutEdgeNumEdit, "stiffener.c_s", C.Stiffener->Snip4);
     Table.Material(*S.MaterialUserFrame, "stiffener", *C.Stiffener->Material);
     Table.Bolts(*S.BoltsWeldsFrame, "stiffener bolts", *C.StiffenerBolts, *C.StiffenerWeld);
-    Table.FinPlate(*F.ToPlateFrame, C);
-    Table.Angles(*F.ToAnglesFrame, C);
+    formtest::FinPlate(Table, *F.ToPlateFrame, C);
+    formtest::Angles(Table, *F.ToAnglesFrame, C);
     return Table;
 }
 

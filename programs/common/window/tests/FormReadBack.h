@@ -25,12 +25,7 @@
 #include "Bolt.h"
 #include "BoltsGroup.h"
 #include "BoltsWeldsFrame.h"
-#include "BeamToGirderColumn.h"
 #include "DiameterClassBoltFrame.h"
-#include "FinPlateFrame.h"
-#include "AngleFrame.h"
-#include "CoverPlatesFrame.h"
-#include "ColumnStiffenersFrame.h"
 #include "MaterialUserFrame.h"
 #include "NumEdit.h"
 #include "Numbers.h"
@@ -105,38 +100,6 @@ public:
             NotBound(B.DiameterComboBox);
         }
         ComboIndex(B.ShearPartComboBox, Name + ".shear plane", Bolt.ShearPart);
-    }
-
-    // Quorlin's element frames, also used by Strevan.
-    void FinPlate(quorlin::TToPlateFrame& F, const TBeamToGirderColumn& C)
-    {
-        Plate(*F.DimPlateFrame, "fin plate", *C.Plate);
-        Edit(F.DistDPlateNumEdit, "fin plate.d_p", C.PlateOffset);
-        Edit(F.WeldsColumnPlateNumEdit, "fin plate.a support", C.PlateSupportWeld->Throat);
-        Bolts(*F.BoltsWeldsFrame, "fin plate bolts", *C.PlateBolts, *C.PlateBeamWeld);
-    }
-    void Angles(quorlin::TToAnglesFrame& F, const TBeamToGirderColumn& C)
-    {
-        Edit(F.AngleLengthNumEdit, "angles.l_a", C.AngleLength);
-        Edit(F.DistDAngleNumEdit, "angles.d_a", C.AngleOffset);
-        Bolts(*F.MainAngleBoltsWeldsFrame, "angle-support bolts", *C.AngleSupportBolts, *C.AngleSupportWeld);
-        Bolts(*F.AngleBeamBoltsWeldsFrame, "angle-beam bolts", *C.AngleBeamBolts, *C.AngleBeamWeld);
-    }
-    void Bracket(quorlin::TBracketFrame& F, const TBeamToGirderColumn& C, bool Upper)
-    {
-        const std::string Name = Upper ? "upper cover" : "lower cover";
-        Plate(*F.PlateFrame, Name, Upper ? *C.UpperCoverPlate : *C.LowerCoverPlate);
-        Edit(F.acpNumEdit, Name + ".a support", (Upper ? C.UpperCoverSupportWeld : C.LowerCoverSupportWeld)->Throat);
-        Bolts(*F.BoltsWeldsFrame, Name + " bolts", Upper ? *C.UpperCoverBolts : *C.LowerCoverBolts,
-              Upper ? *C.UpperCoverBeamWeld : *C.LowerCoverBeamWeld);
-    }
-    void WebStiffeners(quorlin::TColumnWebStiffFrame& F, const TBeamToGirderColumn& C)
-    {
-        const int Type = C.UpperWebStiffener == C.LowerWebStiffener ? 0 : C.UpperWebStiffener ? 1 : 2;
-        ComboIndex(F.TypeComboBox, "web stiffeners.type", Type);
-        Edit(F.tsuNumEdit, "web stiffeners.t_su", C.UpperWebStiffenerPlate->Thickness);
-        Edit(F.tsdNumEdit, "web stiffeners.t_sd", C.LowerWebStiffenerPlate->Thickness);
-        Material(*F.StiffenersMaterialFrame, "web stiffeners", *C.UpperWebStiffenerPlate->Material);
     }
 
     // Every named field shows its model value, and every edit and list below Root is named.

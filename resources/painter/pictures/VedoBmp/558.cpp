@@ -1,0 +1,9 @@
+// The loads dialog of the truss-bar program, EN 1993-1-8:
+// characteristic force on a bar of channel or double channel.
+#include "Painter.h"
+#include "BarLoadsSketch.h"
+
+VEDO_PICTURE("VedoBmp/558", 140, 110)
+{
+    barloadsketch::DrawLoads(Painter, Size, sketch::TKind::Channel, false, false);
+}

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
+#include <vector>
 
 #include "GLFrame.h"
 #include "TubeScene.h"
@@ -49,26 +49,24 @@ TEST(VozuSceneRender, TranslucentBracesLeaveTheFrameOpaque)
     for (size_t i = 0; i < Form.ElementCount(); ++i)
         Form.GetElement(i)->Alpha = 0.2;
     std::string Skip;
-    if (scenetest::GrabFrame(Form, Skip).isNull())
+    const QImage Image = scenetest::GrabFrame(Form, Skip);
+    if (Image.isNull())
         GTEST_SKIP() << Skip;
-    // Without alpha bits in the surface (Xvfb's default visual) every frame reads back opaque,
-    // masked or not: the test then holds the frame and says that it proves no more.
-    GLint AlphaBits = 0;
+    EXPECT_NE(Image.pixelColor(Image.width() / 2, Image.height() / 2), QColor(40, 60, 80))
+        << "the translucent joint still shows at the centre";
+    // The widget's framebuffer object keeps the alpha that the scene wrote; grabFramebuffer
+    // of a surface without alpha reports it opaque whatever it holds, so it is read directly.
     Form.GLArea->makeCurrent();
-    glGetIntegerv(GL_ALPHA_BITS, &AlphaBits);
+    const int W = Form.GLArea->width() * Form.GLArea->devicePixelRatio();
+    const int H = Form.GLArea->height() * Form.GLArea->devicePixelRatio();
+    std::vector<unsigned char> Pixels(size_t(W) * H * 4);
+    glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, Pixels.data());
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     Form.GLArea->doneCurrent();
-    if (AlphaBits == 0)
-        std::cout << "note: the surface has no alpha bits; the alpha mask is not observable here\n";
-    // The raw frame, before any conversion drops its alpha channel.
-    const QImage Raw = Form.GLArea->grabFramebuffer().convertToFormat(QImage::Format_ARGB32);
-    ASSERT_FALSE(Raw.isNull());
-    const QColor Centre = Raw.pixelColor(Raw.width() / 2, Raw.height() / 2);
-    EXPECT_NE(Centre.rgb(), QColor(40, 60, 80).rgb()) << "the joint shows through itself";
+    ASSERT_GT(W * H, 0);
     int Translucent = 0;
-    for (int y = 0; y < Raw.height(); y += 7)
-        for (int x = 0; x < Raw.width(); x += 7)
-            Translucent += qAlpha(Raw.pixel(x, y)) != 255;
+    for (size_t i = 3; i < Pixels.size(); i += 4)
+        Translucent += Pixels[i] != 255;
     EXPECT_EQ(Translucent, 0);
 }
 

@@ -134,6 +134,16 @@ void TDrawHollowCutProfile3D::DrawRing(GLSink& Sink, std::span<const TPoint3D> O
     Sink.End();
 }
 
+void TDrawHollowCutProfile3D::DrawFaces(GLSink& Sink, const TEnds& E, bool FarNormal) const
+{
+    UseFaceColor(Sink);
+    DrawWall(Sink, E.CutOuter, E.FarOuter);
+    DrawWall(Sink, E.CutInner, E.FarInner);
+    DrawRing(Sink, E.CutOuter, E.CutInner);
+    if (FarNormal) Sink.Normal(1, 0, 0);
+    DrawRing(Sink, E.FarOuter, E.FarInner);
+}
+
 namespace {
 
 void DrawLines(GLSink& Sink, std::span<const TPoint3D> From, std::span<const TPoint3D> To)
@@ -161,13 +171,7 @@ void TDrawHollowCutProfile3D::Draw(GLSink& Sink) const
         DrawLines(Sink, E.CutInner, E.FarInner);
         Sink.End();
     }
-    if (ShowFaces) {
-        UseFaceColor(Sink);
-        DrawWall(Sink, E.CutOuter, E.FarOuter);
-        DrawWall(Sink, E.CutInner, E.FarInner);
-        DrawRing(Sink, E.CutOuter, E.CutInner);
-        DrawRing(Sink, E.FarOuter, E.FarInner);
-    }
+    if (ShowFaces) DrawFaces(Sink, E, false);
     Sink.PopMatrix();
 }
 
@@ -238,14 +242,7 @@ void TDrawOCutProfile3D::Draw(GLSink& Sink) const
             Sink.End();
         }
     }
-    if (ShowFaces) {
-        UseFaceColor(Sink);
-        DrawWall(Sink, E.CutOuter, E.FarOuter);
-        DrawWall(Sink, E.CutInner, E.FarInner);
-        DrawRing(Sink, E.CutOuter, E.CutInner);
-        Sink.Normal(1, 0, 0);
-        DrawRing(Sink, E.FarOuter, E.FarInner);
-    }
+    if (ShowFaces) DrawFaces(Sink, E, true);
     Sink.PopMatrix();
 }
 

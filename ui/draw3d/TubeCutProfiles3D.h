@@ -52,6 +52,9 @@ protected:
     static void DrawWall(GLSink& Sink, std::span<const TPoint3D> Cut, std::span<const TPoint3D> Far);
     // The ring between outer and inner at one end: inner i, outer i, inner j, outer j.
     static void DrawRing(GLSink& Sink, std::span<const TPoint3D> Outer, std::span<const TPoint3D> Inner);
+    // The four strips in the fill colour: both walls, the cut ring, then the far ring, after
+    // the normal (1, 0, 0) when FarNormal says so.
+    void DrawFaces(GLSink& Sink, const TEnds& E, bool FarNormal) const;
 };
 
 // Width along local z, Height along y; both side walls and the top and bottom walls. After

@@ -548,7 +548,14 @@ void THTMLNote::AddHeading(int Level, uint16_t TextId)
     if (Level < 1 || Level > 6)
         throw std::invalid_argument("THTMLNote::AddHeading: level " + std::to_string(Level) +
                                     " is not a heading level 1 to 6");
-    const std::string Text = LoadNoteString(TextId);
+    AddHeadingText(Level, LoadNoteString(TextId));
+}
+
+void THTMLNote::AddHeadingText(int Level, const std::string& Text)
+{
+    if (Level < 1 || Level > 6)
+        throw std::invalid_argument("THTMLNote::AddHeadingText: level " + std::to_string(Level) +
+                                    " is not a heading level 1 to 6");
     const std::string Open = "<h" + std::to_string(Level) + ">";
     const std::string Close = "</h" + std::to_string(Level) + ">";
     if (ChapterCount == 0 || Anchors.empty()) {

@@ -107,6 +107,8 @@ public:
     // Level 1 to 6, else std::invalid_argument and nothing appended. Inside a chapter the
     // heading gets an anchor under the chapter's.
     void AddHeading(int Level, uint16_t TextId);
+    // The same with a ready text (a report string already formatted); the text passes as it is.
+    void AddHeadingText(int Level, const std::string& Text);
 
     // Source: a path as SaveResourceBitmap gives it, or any path relative to the report
     // folder; an empty Source leaves the cell without a picture.

@@ -136,9 +136,12 @@ TRavimokFrame::TRavimokFrame(QWidget* Parent) : TConnectionFrame(Parent)
     auto* Right = new QGridLayout;
     Right->addWidget(WeldsPanel, 0, 0);
     Right->addWidget(BoltsWeldsFrame, 0, 0);
-    auto* Layout = new QHBoxLayout(this);
-    Layout->addLayout(Left);
-    Layout->addLayout(Right, 1);
+    // Under the base frame's category row.
+    auto* Body = new QHBoxLayout;
+    Body->addLayout(Left);
+    Body->addLayout(Right, 1);
+    if (auto* Grid = qobject_cast<QGridLayout*>(layout()))
+        Grid->addLayout(Body, 1, 0, 1, 5);
 
     const auto Handle = [this](void (TRavimokFrame::*Handler)()) {
         return [this, Handler] {
@@ -226,7 +229,7 @@ void TRavimokFrame::ApplyLanguage(int NewLanguage)
     ElementMaterialUserFrame->ApplyLanguage(NewLanguage);
     ElementGroupBox->setTitle(ui::LoadDialogString(220));
     PlateGroupBox->setTitle(ui::LoadDialogString(43));
-    ThickLabel->setText(ui::LoadDialogString(164));
+    ThickLabel->setText(ui::LoadDialogString(9710)); // 164 is the weld throat's "Grubość spoiny"
     TypeConnectionGroupBox->setTitle(ui::LoadDialogString(219));
     OneSidedCheckBox->setText(ui::LoadDialogString(124));
     SpliceLabel->setText(ui::LoadDialogString(222));

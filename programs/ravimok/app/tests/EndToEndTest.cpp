@@ -18,6 +18,8 @@
 #include "DialogStrings.h"
 #include "FormReadBack.h"
 #include "HtmlResultsForm.h"
+#include <QGroupBox>
+#include <QLabel>
 #include "IndexLabel.h"
 #include "LoadsForm.h"
 #include "MainForm.h"
@@ -531,4 +533,47 @@ TEST_F(TRavimokEndToEnd, DISABLED_WriteSample)
     Form->SaveAsItem->trigger();
     EXPECT_TRUE(fs::exists(Sample));
     EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+}
+
+TEST_F(TRavimokEndToEnd, HelpOpensTheRavimokPageAndTheSharedPagesExist)
+{
+    Start(CodePN90);
+    std::vector<int> Opened;
+    Fake.HelpCalls.clear();
+    Form->HelpBitBtn->click();
+    ASSERT_EQ(Fake.HelpCalls.size(), 1u);
+    Opened.push_back(Fake.HelpCalls[0].Context);
+    Fake.HelpCalls.clear();
+    Form->SpistresciItem->trigger();
+    ASSERT_EQ(Fake.HelpCalls.size(), 1u);
+    Opened.push_back(Fake.HelpCalls[0].Context);
+    EXPECT_EQ(Opened, std::vector<int>({9711, 9711}));
+
+    // The program's page and the shared colours and languages pages, in both languages.
+    for (const char* Language : {"en", "pl"})
+    {
+        const fs::path Folder = fs::path(ProgramFolder()) / "help" / Language;
+        const std::string Index = formtest::FileBytes(Folder / "contexts.tsv");
+        for (const int Context : {9711, 182, 183})
+        {
+            SCOPED_TRACE(std::string(Language) + " " + std::to_string(Context));
+            const std::string Page = std::to_string(Context) + ".html";
+            EXPECT_NE(Index.find("\n" + std::to_string(Context) + "\t" + Page + "\t"), std::string::npos);
+            EXPECT_TRUE(fs::exists(Folder / Page));
+        }
+    }
+}
+
+// The texts of the frame and the window are the program's own in both languages.
+TEST_F(TRavimokEndToEnd, TheCaptionAboutAndFrameTextsAreRavimoks)
+{
+    Start(CodePN90);
+    EXPECT_EQ(Title(), "Połączenie blacha-blacha" + PnCaption);
+    EXPECT_EQ(Frame().TypeConnectionGroupBox->title().toStdString(), "Typ połączenia");
+    EXPECT_EQ(Frame().ThickLabel->text().toStdString(), "Grubość");
+    Stop();
+    Start({}, "[Calculate]\nCode=1\n[Lang]\nWork=1\n");
+    EXPECT_EQ(Title(), "Plate-to-plate connection" + EnCaption);
+    EXPECT_EQ(Frame().SpliceLabel->text().toStdString(), "Lap length");
+    EXPECT_EQ(Frame().ElementGroupBox->title().toStdString(), "Element");
 }

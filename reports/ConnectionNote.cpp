@@ -4,11 +4,13 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <numbers>
 #include <stdexcept>
 
 #include "BoltsGroup.h"
 #include "GeometryMessages.h"
 #include "Global.h"
+#include "Numbers.h"
 #include "Plate.h"
 #include "Profile.h"
 #include "RatioMarks.h"
@@ -100,6 +102,30 @@ void TConnectionNote::WriteForceLines(const std::string& NLine, const std::strin
     }
 }
 
+void TConnectionNote::WriteAxisForces(const std::string& Index, const std::string& AngleSymbol, double N, double V,
+                                      double M, double Angle, bool WriteN, bool WriteV, bool WriteM)
+{
+    const double Radians = Angle * std::numbers::pi / 180;
+    const double s = std::sin(Radians), c = std::cos(Radians);
+    const std::string a = WithUnitHtml(qAngle, Angle);
+    if (WriteN) {
+        Note.AddTextRes(54);
+        Note.AddFormula(Format("N{0} = N{%s}*cos(%s) + V{%s}*sin(%s) = %s*cos(%s) + %s*sin(%s) = %s", Index,
+                               AngleSymbol, Index, AngleSymbol, WithUnitHtml(qForce, N), a, WithUnitHtml(qForce, V), a,
+                               WithUnitHtml(qForce, N * c + V * s)));
+    }
+    if (WriteV) {
+        Note.AddTextRes(55);
+        Note.AddFormula(Format("V{0} = -N{%s}*sin(%s) + V{%s}*cos(%s) = -(%s)*sin(%s) + %s*cos(%s) = %s", Index,
+                               AngleSymbol, Index, AngleSymbol, WithUnitHtml(qForce, N), a, WithUnitHtml(qForce, V), a,
+                               WithUnitHtml(qForce, -N * s + V * c)));
+    }
+    if (WriteM) {
+        Note.AddTextRes(68);
+        Note.AddFormula(Format("M{0} = M{%s}= %s", Index, WithUnitHtml(qMoment, M)));
+    }
+}
+
 void TConnectionNote::WriteData()
 {
     Note.AddHeading(2, 25);
@@ -170,19 +196,15 @@ void TConnectionNote::WriteResults()
     Note.AddBreak();
 }
 
-void TConnectionNote::WriteBoltData(const TBoltsGroup& Group)
+void WriteBoltClassRows(THTMLNote& Note, const TBolt& Bolt, bool Short)
 {
-    if (!Group.Bolt) throw std::invalid_argument("TConnectionNote::WriteBoltData: the bolt group has no bolt");
-    TBolt& Bolt = *Group.Bolt;
-    const auto* BoltPN90 = dynamic_cast<const TBoltPN90*>(&Bolt);
-
     // A user bolt (class 17) carries a name of its user's choosing.
     if (Bolt.ClassIndex == 17)
         Note.AddDataTextRow(LoadNoteString(250), EscapeHtml(Bolt.Name), qFactor, 251, "");
     else
         Note.AddDataTextRow(LoadNoteString(240), EscapeHtml(Bolt.Name), qFactor, 42, "");
-    if (!ShortData) {
-        if (BoltPN90) {
+    if (!Short) {
+        if (const auto* BoltPN90 = dynamic_cast<const TBoltPN90*>(&Bolt)) {
             Note.AddDataRow("R{e}", qStress, BoltPN90->Re, 45, "");
             Note.AddDataRow("R{m}", qStress, BoltPN90->Rm, 216, "");
         } else {
@@ -192,6 +214,14 @@ void TConnectionNote::WriteBoltData(const TBoltsGroup& Group)
         }
     }
     Note.AddDataRow("d", qLength, Bolt.Diameter, 43, "");
+}
+
+void TConnectionNote::WriteBoltData(const TBoltsGroup& Group)
+{
+    if (!Group.Bolt) throw std::invalid_argument("TConnectionNote::WriteBoltData: the bolt group has no bolt");
+    TBolt& Bolt = *Group.Bolt;
+    const auto* BoltPN90 = dynamic_cast<const TBoltPN90*>(&Bolt);
+    WriteBoltClassRows(Note, Bolt, ShortData);
     if (ShortData) return;
 
     Note.AddDataRow("d{0}", qLength, Bolt.HoleDiameter(), 44, "");

@@ -19,6 +19,7 @@
 
 #include "HTMLNote.h"
 
+class TBolt;
 class TBoltsGroup;
 class TError;
 class TGeometryMessages;
@@ -35,6 +36,10 @@ const char* RelationMarkup(uint8_t Relation);
 // check was computed; when some could not be (NaN) and none of the others failed, "not
 // computed" (NaN, the incomplete verdict); a failed check fails the title either way.
 double TitleRatio(const std::vector<double>& Ratios);
+
+// The first rows of a bolt's data: its class (or a user bolt's name), its two strengths by the
+// names of its code unless Short, its diameter.
+void WriteBoltClassRows(THTMLNote& Note, const TBolt& Bolt, bool Short);
 
 class TConnectionNote
 {
@@ -97,6 +102,11 @@ public:
     // WritePlateTable with one dimension, "t" with Suffix as subscript, and the material rows.
     void WriteThicknessTable(uint16_t TitleId, double Thickness, const std::string& Suffix,
                              TSteelMaterial& Material, uint16_t PictureId);
+    // The forces of a beam inclined at Angle (degrees) resolved into its axes, each switched
+    // line after its label (note strings 54, 55, 68): N0 = N·cos + V·sin, V0 = −N·sin + V·cos,
+    // M0 = M. Index names the load case in the symbols ("d", "k"), AngleSymbol the angle ("@a").
+    void WriteAxisForces(const std::string& Index, const std::string& AngleSymbol, double N, double V, double M,
+                         double Angle, bool WriteN, bool WriteV, bool WriteM);
     // Heading 272 and the EN 1993-1-8 partial factors as data rows: gamma_M0 and gamma_M2, and
     // for a connection category other than A (index 0) gamma_M3 and gamma_M3,ser.
     void WritePartialFactors(double GammaM0, double GammaM2, double GammaM3, double GammaM3ser, uint8_t Category);

@@ -548,7 +548,14 @@ void THTMLNote::AddHeading(int Level, uint16_t TextId)
     if (Level < 1 || Level > 6)
         throw std::invalid_argument("THTMLNote::AddHeading: level " + std::to_string(Level) +
                                     " is not a heading level 1 to 6");
-    const std::string Text = LoadNoteString(TextId);
+    AddHeadingText(Level, LoadNoteString(TextId));
+}
+
+void THTMLNote::AddHeadingText(int Level, const std::string& Text)
+{
+    if (Level < 1 || Level > 6)
+        throw std::invalid_argument("THTMLNote::AddHeadingText: level " + std::to_string(Level) +
+                                    " is not a heading level 1 to 6");
     const std::string Open = "<h" + std::to_string(Level) + ">";
     const std::string Close = "</h" + std::to_string(Level) + ">";
     if (ChapterCount == 0 || Anchors.empty()) {
@@ -564,6 +571,67 @@ void THTMLNote::AddHeading(int Level, uint16_t TextId)
     Add("<a id=\"" + EscapeHtml(Id) + "\">" + Open + ToIso88592(Text) + Close + "</a>");
 }
 
+void THTMLNote::AddHeadingText(int Level, const std::string& Text)
+{
+    if (Level < 1 || Level > 6)
+        throw std::invalid_argument("THTMLNote::AddHeadingText: level " + std::to_string(Level) +
+                                    " is not a heading level 1 to 6");
+    const std::string Tag = std::to_string(Level);
+    Add("<h" + Tag + ">" + ToIso88592(Text) + "</h" + Tag + ">");
+}
+
+std::string THTMLNote::SaveNoteBitmap(uint16_t Id) const { return SaveResourceBitmap(LibraryName, Id); }
+
+namespace {
+
+// Whether "Left relation Right" holds, and the sign that is true of the two values.
+struct TRelationSign
+{
+    bool Holds = false;
+    const char* Sign = "";
+};
+
+TRelationSign RelationSign(uint8_t Relation, double Left, double Right)
+{
+    switch (Relation) {
+    case 1: return Left <= Right ? TRelationSign{true, "@Ł"} : TRelationSign{false, "@>"};
+    case 2: return Left < Right ? TRelationSign{true, "@<"} : TRelationSign{false, "@>"};
+    case 3: return Left >= Right ? TRelationSign{true, "@ł"} : TRelationSign{false, "@<"};
+    case 4: return Left > Right ? TRelationSign{true, "@>"} : TRelationSign{false, "@<"};
+    default: return {};
+    }
+}
+
+} // namespace
+
+void THTMLNote::AddRelationCheck(const std::string& Label, const std::string& LeftText, const std::string& RightText,
+                                 double Left, double Right, uint8_t Relation)
+{
+    const TRelationSign R = RelationSign(Relation, Left, Right);
+    AddCheckRow(Label, LeftText + " " + R.Sign + " " + RightText, "", R.Holds ? 3 : 4);
+}
+
+void THTMLNote::AddRangeCheck(const std::string& Label, const std::string& LowerText, const std::string& MiddleText,
+                              const std::string& UpperText, double Lower, double Middle, double Upper,
+                              uint8_t LowerRelation, uint8_t UpperRelation)
+{
+    TRelationSign Low = RelationSign(LowerRelation, Lower, Middle);
+    TRelationSign High = RelationSign(UpperRelation, Middle, Upper);
+    if (LowerRelation < 1 || LowerRelation > 4)
+        High = {};
+    const bool Holds = Low.Holds && High.Holds;
+    const std::string Line =
+        LowerText + " " + Low.Sign + " <b>" + MiddleText + "</b> " + High.Sign + " " + UpperText;
+    Add(std::string("<table width=\"100%\" BGCOLOR=") + (Holds ? "#24b8ff" : "#ff9e3e") + ">");
+    Add("<tr>");
+    Add("<td width=\"30%\">" + MarkupToHtml(Label) + "</td>");
+    Add("<td width=\"60%\" align=center>" + MarkupToHtml(Line) + "</td>");
+    Add("<td width=\"10%\" align=center><img src=\"" + SaveResourceBitmap(LibraryName, Holds ? 1216 : 1217) +
+        "\"/>" + "</td>");
+    Add("</tr>");
+    Add("</table>");
+}
+
 void THTMLNote::AddImage(const std::string& Source)
 {
     Add("<table width=\"100%\">");
@@ -574,15 +642,21 @@ void THTMLNote::AddImage(const std::string& Source)
 }
 
 void THTMLNote::AddTitleTable(const std::string& ProgramName, uint16_t TitleId, uint16_t PictureId,
-                              double MaxRatio, const std::string& CodeName)
+                              double MaxRatio, const std::string& CodeName, const std::optional<TVerdict>& Given)
 {
     const std::string Picture = ImageTag("VedoBmp", PictureId);
-    const uint16_t VerdictId = std::isnan(MaxRatio) ? IncompletePicture : IsPassedRatio(MaxRatio) ? 643 : 644;
+    const uint16_t VerdictId = Given                ? Given->PictureId
+                               : std::isnan(MaxRatio) ? IncompletePicture
+                               : IsPassedRatio(MaxRatio) ? 643
+                                                         : 644;
     const std::string Verdict = ImageTag(LibraryName, VerdictId);
+    std::string Title = ToIso88592(LoadNoteString(TitleId));
+    if (Given)
+        Title += "<br>" + ToIso88592(Given->Line);
     Add("<table border=\"1\" width=\"100%\">");
     Add("<tr>");
     Add("<td width=\"15%\" align=center>" + Picture + "</td>");
-    Add("<td class= \"tittle\" width=\"60%\" align=center>" + ToIso88592(LoadNoteString(TitleId)) + "</td>");
+    Add("<td class= \"tittle\" width=\"60%\" align=center>" + Title + "</td>");
     Add("<td  rowspan=\"2\">" + LoadNoteString(213) + ":  " + RatioText(MaxRatio) + "</td>");
     Add("<td  rowspan=\"2\" align=center>" + Verdict + "</td>");
     // The first row stays open: the page has always been written so, and browsers close it.

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,16 +108,32 @@ public:
     // Level 1 to 6, else std::invalid_argument and nothing appended. Inside a chapter the
     // heading gets an anchor under the chapter's.
     void AddHeading(int Level, uint16_t TextId);
+    // The same with a ready text (a report string already formatted); the text passes as it is.
+    void AddHeadingText(int Level, const std::string& Text);
+
+    // One heading line of Text itself (formula mark-up is not converted): no number and no
+    // anchor, whatever chapter is open. Level 1 to 6, else std::invalid_argument.
+    void AddHeadingText(int Level, const std::string& Text);
 
     // Source: a path as SaveResourceBitmap gives it, or any path relative to the report
     // folder; an empty Source leaves the cell without a picture.
     void AddImage(const std::string& Source);
+    // A picture of the writer's own library saved into the report folder; its reference.
+    std::string SaveNoteBitmap(uint16_t Id) const;
 
     // The title block with the verdict picture of the largest ratio: the tick (643) when it
     // passes, the cross (644) when it fails, and for "not computed" (NaN) the incomplete
     // picture (9400): a check that could not be computed is neither passed nor failed.
+    // A Verdict, when given, takes the place of the ratio's picture and adds its line under
+    // the title: a check that is not complete is neither passed nor failed, whatever its
+    // largest computed ratio. Without one the table is the same byte for byte.
+    struct TVerdict
+    {
+        uint16_t PictureId = 0;
+        std::string Line; // a report text, as the title is written
+    };
     void AddTitleTable(const std::string& ProgramName, uint16_t TitleId, uint16_t PictureId, double MaxRatio,
-                       const std::string& CodeName);
+                       const std::string& CodeName, const std::optional<TVerdict>& Verdict = std::nullopt);
 
     // Status 0 passed (green), 1 failed (red), 2 warning (yellow), 3 blue, 4 orange; any other
     // status throws std::invalid_argument. RatioText is copied unchanged.
@@ -127,6 +144,19 @@ public:
     // A lower-limit check: red unless Value > Limit, yellow when Value is not above
     // Recommended, green otherwise.
     void AddLimitCheck(const std::string& Text, double Value, double Limit, double Recommended);
+
+    // "Left sign Right" in a blue row when the relation holds, an orange one when it does not.
+    // Relation 1 asks Left <= Right, 2 Left < Right, 3 Left >= Right, 4 Left > Right; the sign
+    // written is the one that is true of the two values ("@>" for equal values under 2). Any
+    // other relation never holds and writes no sign. Plain comparisons, no tolerance.
+    void AddRelationCheck(const std::string& Label, const std::string& LeftText, const std::string& RightText,
+                          double Left, double Right, uint8_t Relation);
+    // "Lower sign <b>Middle</b> sign Upper" in a table of its own, blue with picture 1216 when
+    // both relations hold (Lower against Middle, Middle against Upper), else orange with 1217.
+    // A lower relation outside 1 to 4 writes neither sign, an upper one no upper sign.
+    void AddRangeCheck(const std::string& Label, const std::string& LowerText, const std::string& MiddleText,
+                       const std::string& UpperText, double Lower, double Middle, double Upper,
+                       uint8_t LowerRelation, uint8_t UpperRelation);
 
     void AddWarningRow(uint16_t PictureId, const std::string& Text, const std::string& Condition);
     void AddResultRow(const std::string& Symbol, uint8_t Quantity, double Value, uint16_t LabelId,

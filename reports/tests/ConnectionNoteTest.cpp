@@ -483,3 +483,43 @@ TEST_F(ConnectionNoteTest, PictureNumbersOfTheSectionSeries)
         EXPECT_EQ(TConnectionNote::SectionIconBitmapId(Case.Series), Case.Icon);
     }
 }
+
+// N 10 kN and V 100 kN of a beam resolved into its axes: at 0° unchanged, at 90° N0 = V and
+// V0 = −N; only the switched lines, each after its label.
+TEST_F(ConnectionNoteTest, AxisForcesOfAnInclinedBeam)
+{
+    TTestNote Report(false, false, false);
+    auto F = [&](double Value) { return Units->FormatWithUnitHtml(qForce, Value); };
+    auto A = [&](double Value) { return Units->FormatWithUnitHtml(qAngle, Value); };
+    const auto Level = Appended(Report.Note, [&] { Report.WriteAxisForces("d", "@a", 10e3, 100e3, 5e6, 0, true, true, true); });
+    THTMLNote Expected("VedoBmp");
+    const auto Wanted = Appended(Expected, [&] {
+        Expected.AddTextRes(54);
+        Expected.AddFormula("N{0} = N{d}*cos(@a) + V{d}*sin(@a) = " + F(10e3) + "*cos(" + A(0) + ") + " + F(100e3) +
+                            "*sin(" + A(0) + ") = " + F(10e3));
+        Expected.AddTextRes(55);
+        Expected.AddFormula("V{0} = -N{d}*sin(@a) + V{d}*cos(@a) = -(" + F(10e3) + ")*sin(" + A(0) + ") + " + F(100e3) +
+                            "*cos(" + A(0) + ") = " + F(100e3));
+        Expected.AddTextRes(68);
+        Expected.AddFormula("M{0} = M{d}= " + Units->FormatWithUnitHtml(qMoment, 5e6));
+    });
+    EXPECT_EQ(Level, Wanted);
+
+    const auto Steep = Appended(Report.Note, [&] { Report.WriteAxisForces("k", "@a", 10e3, 100e3, 0, 90, true, true, false); });
+    const auto WantedSteep = Appended(Expected, [&] {
+        Expected.AddTextRes(54);
+        Expected.AddFormula("N{0} = N{k}*cos(@a) + V{k}*sin(@a) = " + F(10e3) + "*cos(" + A(90) + ") + " + F(100e3) +
+                            "*sin(" + A(90) + ") = " + F(100e3));
+        Expected.AddTextRes(55);
+        Expected.AddFormula("V{0} = -N{k}*sin(@a) + V{k}*cos(@a) = -(" + F(10e3) + ")*sin(" + A(90) + ") + " +
+                            F(100e3) + "*cos(" + A(90) + ") = " + F(-10e3));
+    });
+    EXPECT_EQ(Steep, WantedSteep);
+    const auto OnlyV = Appended(Report.Note, [&] { Report.WriteAxisForces("d", "@a", 1, 2, 3, 0, false, true, false); });
+    const auto WantedV = Appended(Expected, [&] {
+        Expected.AddTextRes(55);
+        Expected.AddFormula("V{0} = -N{d}*sin(@a) + V{d}*cos(@a) = -(" + F(1) + ")*sin(" + A(0) + ") + " + F(2) +
+                            "*cos(" + A(0) + ") = " + F(2));
+    });
+    EXPECT_EQ(OnlyV, WantedV);
+}

@@ -624,3 +624,112 @@ TEST_F(HTMLNoteTest, UnwritableFolderLeavesTheOldReport)
     }
     EXPECT_EQ(ReadFile(NotesDir / "Note.html"), "old report");
 }
+
+// The relation table of the rigid joints' check lines: the sign that is true of the values,
+// blue (status 3) when the relation asked for holds, orange (4) when not.
+TEST_F(HTMLNoteTest, RelationCheckWritesTheTrueSignAndItsColour)
+{
+    const struct
+    {
+        uint8_t Relation;
+        double Left, Right;
+        const char* Sign;
+        int Status;
+    } Cases[] = {
+        {2, 5, 5, "@>", 4}, // "<" asked, equal values: ">" and orange
+        {1, 5, 5, "@Ł", 3}, // "<=" holds at equality
+        {4, 3, 5, "@<", 4}, // ">" asked, left below
+        {3, 6, 5, "@ł", 3},
+        {0, 1, 2, "", 4},   // no relation: no sign, never holds
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(int(Case.Relation));
+        THTMLNote Note("VedoBmp");
+        const auto Row =
+            Appended(Note, [&] { Note.AddRelationCheck("x{1}", "a", "b", Case.Left, Case.Right, Case.Relation); });
+        THTMLNote Expected("VedoBmp");
+        const auto Wanted = Appended(
+            Expected, [&] { Expected.AddCheckRow("x{1}", std::string("a ") + Case.Sign + " b", "", Case.Status); });
+        EXPECT_EQ(Row, Wanted);
+    }
+}
+
+TEST_F(HTMLNoteTest, RangeCheckWritesBothSignsTheBoldValueAndItsOwnTable)
+{
+    const double b = 150;
+    const struct
+    {
+        double x;
+        uint8_t Upper;
+        const char* Line;
+        const char* Color;
+        const char* Picture;
+    } Cases[] = {
+        {120, 1, "0.7*b{fb} @Ł <b>120</b> @Ł b{fb}", "#24b8ff", "1216"},
+        {160, 1, "0.7*b{fb} @Ł <b>160</b> @> b{fb}", "#ff9e3e", "1217"},
+        {120, 0, "0.7*b{fb} @Ł <b>120</b>  b{fb}", "#ff9e3e", "1217"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.x);
+        THTMLNote Note("VedoBmp");
+        const std::string x = Case.x == 120 ? "120" : "160";
+        const auto Rows = Appended(Note, [&] {
+            Note.AddRangeCheck("b{et}", "0.7*b{fb}", x, "b{fb}", 0.7 * b, Case.x, b, 1, Case.Upper);
+        });
+        const std::vector<std::string> Expected = {
+            "<table width=\"100%\" BGCOLOR=" + std::string(Case.Color) + ">",
+            "<tr>",
+            "<td width=\"30%\">" + MarkupToHtml("b{et}") + "</td>",
+            "<td width=\"60%\" align=center>" + MarkupToHtml(Case.Line) + "</td>",
+            "<td width=\"10%\" align=center><img src=\"./imgVedoBmp_" + std::string(Case.Picture) + ".bmp\"/></td>",
+            "</tr>",
+            "</table>",
+        };
+        EXPECT_EQ(Rows, Expected);
+        EXPECT_NE(Rows[3].find("<b>" + x + "</b>"), std::string::npos) << Rows[3];
+    }
+    // A lower relation outside the table writes no sign at all.
+    THTMLNote Note("VedoBmp");
+    const auto Rows = Appended(Note, [&] { Note.AddRangeCheck("b", "l", "m", "u", 1, 2, 3, 0, 1); });
+    EXPECT_EQ(Rows[3], "<td width=\"60%\" align=center>" + MarkupToHtml("l  <b>m</b>  u") + "</td>");
+}
+
+TEST_F(HTMLNoteTest, HeadingTextHasNoNumberNoAnchorAndNoteBitmapsComeFromTheWritersLibrary)
+{
+    THTMLNote Note("VedoBmp");
+    Note.AddChapter("Chapter");
+    const auto Lines = Appended(Note, [&] { Note.AddHeadingText(4, "Połączenie {1}"); });
+    ASSERT_EQ(Lines.size(), 1u);
+    EXPECT_EQ(Lines[0], "<h4>" + ToIso88592("Połączenie {1}") + "</h4>");
+    EXPECT_EQ(Note.SectionCount, 0);
+    EXPECT_THROW(Note.AddHeadingText(7, "x"), std::invalid_argument);
+    EXPECT_EQ(Note.SaveNoteBitmap(1216), "./imgVedoBmp_1216.bmp");
+    EXPECT_EQ(ReadFile(NotesDir / "imgVedoBmp_1216.bmp"), std::string("BM\xC0\x04", 4)); // 1216 = 0x04C0
+}
+
+// A check that is not complete shows its own verdict and the line that says what is missing,
+// whatever its largest computed ratio; without a verdict the table is the one above.
+TEST_F(HTMLNoteTest, TitleTableWithAVerdictOfItsOwn)
+{
+    static_cast<TMemoryLibrary*>(BitmapLib.get())->Pictures[9820] = PictureBytes(9820);
+    THTMLNote Plain("VedoBmp");
+    THTMLNote Same("VedoBmp");
+    const auto Without = Appended(Plain, [&] { Plain.AddTitleTable("Prog", 10, 441, 0.6594, "EC3"); });
+    const auto Unset = Appended(Same, [&] { Same.AddTitleTable("Prog", 10, 441, 0.6594, "EC3", std::nullopt); });
+    EXPECT_EQ(Without, Unset);
+    EXPECT_NE(Without[5].find("_643.bmp"), std::string::npos);
+
+    THTMLNote Note("VedoBmp");
+    const auto Rows = Appended(Note, [&] {
+        Note.AddTitleTable("Prog", 10, 441, 0.6594, "EC3",
+                           THTMLNote::TVerdict{9820, "incomplete, not computed: the tension zone"});
+    });
+    ASSERT_EQ(Rows.size(), Without.size());
+    EXPECT_EQ(Rows[3], "<td class= \"tittle\" width=\"60%\" align=center>Bolts<br>incomplete, not computed: the "
+                       "tension zone</td>");
+    EXPECT_EQ(Rows[4], "<td  rowspan=\"2\">Largest ratio:  0.66</td>");
+    EXPECT_EQ(Rows[5], "<td  rowspan=\"2\" align=center><img src=\"./imgVedoBmp_9820.bmp\"/></td>");
+    for (size_t i = 0; i < Rows.size(); ++i)
+        if (i != 3 && i != 5)
+            EXPECT_EQ(Rows[i], Without[i]) << i;
+}

@@ -105,6 +105,15 @@ void AddFrameAndTitle(Sheet& Form, const TSheetFrame& F, double TitleAbove, cons
     Form.AddText(TextsColor(), Title, (MaxX - MinX) * 0.5, MaxY + TitleAbove);
 }
 
+void AddFrameAndTitleAtLeft(Sheet& Form, double LeftMargin, const std::string& Title)
+{
+    const auto& S = Form.Settings;
+    if (S.IsEmpty()) return;
+    const double MinX = S.MinX, MaxY = S.MaxY;
+    AddFrameLines(Form, {LeftMargin, 25, 25, 25, 25});
+    Form.AddText(TextsColor(), Title, MinX + 5, MaxY + 20);
+}
+
 TColor BorderColor()
 {
     return DrawColors->BorderColor;

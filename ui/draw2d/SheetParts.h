@@ -91,6 +91,11 @@ struct TSheetFrame
     double Left, Right, Bottom, Top, HorizontalLeft;
 };
 void AddFrameAndTitle(Sheet& Form, const TSheetFrame& Frame, double TitleAbove, const std::string& Title);
+// The frame of the sheets whose title stands at their left: the left line LeftMargin outside
+// the extents, the other three 25 (the horizontal ones from 25 left of the extents to 25 right
+// of them), then the title in the text colour 5 in from the left edge and 20 above the extents.
+// The extents are read once, before the frame; an empty sheet gets neither.
+void AddFrameAndTitleAtLeft(Sheet& Form, double LeftMargin, const std::string& Title);
 // The four margin lines alone, as AddFrameAndTitle draws them; an empty sheet gets none.
 void AddMargins(Sheet& Form, double Margin, double TopMargin);
 

@@ -233,18 +233,12 @@ void TBeamLoadsForm::StoreInto(TLoads& Loads) const
 
 // --- TMendritLoadsForm ------------------------------------------------------------------------
 
-namespace {
-
-// A working value takes the field's number times Scale only when that differs, so a field
-// left with the value it shows stores nothing new.
-void TakeScaled(const TNumEdit& Edit, double Scale, double& Value)
+void TLoadsForm::TakeScaled(const TNumEdit& Edit, double Scale, double& Value)
 {
     const double Product = Edit.GetValue() * Scale;
     if (Product != Value)
         Value = Product;
 }
-
-} // namespace
 
 TMendritLoadsForm::TMendritLoadsForm(QWidget* Parent) : TBeamLoadsForm(Parent, 606, 279, 116, 376)
 {

@@ -71,6 +71,9 @@ protected:
                        QLabel*& UnitLabel, const char* Name, int Column = 0);
     // A label caption with the subscript placeholder filled.
     static QString WithIndex(const QString& Caption, const QString& IndexText);
+    // A working value takes the field's number times Scale only when that differs, so a field
+    // left with the value it shows stores nothing new.
+    static void TakeScaled(const TNumEdit& Edit, double Scale, double& Value);
 
     // Every field of the dialog, in the order OK checks them.
     std::vector<TNumEdit*> Fields;

@@ -182,22 +182,26 @@ void TBeam2Beam::UpdatePlateHeight()
 void TBeam2Beam::UpdateGeometry()
 {
     UpdatePlateHeight();
-    if (Calc)
-        Calc->UpdateGeometry(*this);
+    RequireCalculator().UpdateGeometry(*this);
 }
 
 void TBeam2Beam::SendLoads()
 {
-    if (Calc)
-        Calc->SendLoads(*this);
+    RequireCalculator().SendLoads(*this);
 }
 
 void TBeam2Beam::Calculate()
 {
     Results->Clear();
+    RequireCalculator().Calculate(*this);
+}
+
+TBeam2BeamCalculator& TBeam2Beam::RequireCalculator() const
+{
     if (!Calc)
-        throw std::logic_error("the beam-to-beam joint was made without its calculation server");
-    Calc->Calculate(*this);
+        throw std::logic_error("the beam-to-beam joint has no calculation server: it was made without one or "
+                               "the server could not be created");
+    return *Calc;
 }
 
 void TBeam2Beam::ArchiveSides(uint8_t Mode, TStream& Stream)

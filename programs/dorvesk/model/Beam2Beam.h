@@ -46,6 +46,22 @@ constexpr uint8_t mgBeamToBeamBolts = 22; // plate thickness, bolt distances and
 
 class TResultsBeam2Beam : public TResults
 {
+public:
+    // Whether the server's check covered the whole joint; what it left out when not (such a
+    // record never reads as passed, whatever its ratio).
+    bool IsComplete() const { return Missing.empty(); }
+    const std::vector<std::string>& MissingComponents() const { return Missing; }
+    void SetMissingComponents(std::vector<std::string> Components) { Missing = std::move(Components); }
+
+    // The ratios and the missing components emptied.
+    void Clear() override
+    {
+        TResults::Clear();
+        Missing.clear();
+    }
+
+private:
+    std::vector<std::string> Missing;
 };
 
 class TResultsBeam2BeamPN90 : public TResultsBeam2Beam
@@ -108,10 +124,12 @@ public:
     // h of the left beam over cos of its slope, plus Ep1 and Ep2 and the heights of the left
     // beam's flange elements, through SetPlateHeight.
     void UpdatePlateHeight();
-    // UpdatePlateHeight, then the calculator's step (when there is one).
+    // UpdatePlateHeight, then the calculator's step. Without a calculator (the server could not
+    // be created) the three steps throw std::logic_error saying there is no calculation server;
+    // the plate height is still derived and the record still cleared.
     void UpdateGeometry() override;
     void SendLoads() override;
-    // Clears the record and has the calculator fill it; without a calculator std::logic_error.
+    // Clears the record and has the calculator fill it.
     void Calculate() override;
     // The end-plate projections of a bolted joint; the PN-90 class adds its rules.
     void CheckGeometry() override;
@@ -146,6 +164,7 @@ protected:
 
 private:
     std::unique_ptr<TBeam2BeamCalculator> Calc;
+    TBeam2BeamCalculator& RequireCalculator() const;
     void ArchiveSides(uint8_t Mode, TStream& Stream);
     void ArchiveSettings(uint8_t Mode, TStream& Stream);
 };

@@ -133,22 +133,7 @@ void TBeam2BeamPN90::CheckBeam(int i)
         for (int32_t r = 0; r < Rows; ++r) {
             if (r > 0)
                 y -= B.RowSpacings.GetItem(r - 1);
-            // A row exactly on a bound belongs to no zone.
-            int Zone = -1;
-            double Value = 0;
-            if (y > H - T / 2) {
-                Zone = 0;
-                Value = y - H;
-            } else if (H / 2 < y && y < H - T / 2) {
-                Zone = 1;
-                Value = H - T - y;
-            } else if (T / 2 < y && y < H / 2) {
-                Zone = 2;
-                Value = y - T;
-            } else if (y < T / 2) {
-                Zone = 3;
-                Value = std::fabs(y);
-            }
+            const auto [Zone, Value] = EndPlateRowZonePN90(y, H, T);
             if (Zone < 0 || Done[Zone])
                 continue;
             Done[Zone] = CheckEdgeDistance("a", static_cast<uint16_t>(8 + 2 * Zone + Side), Value);

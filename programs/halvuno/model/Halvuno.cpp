@@ -89,11 +89,6 @@ void THalvuno::SetElementColumnWeb(uint8_t Value)
         ElementColumnWeb = Value;
 }
 
-void THalvuno::UpdateGeometry()
-{
-    UpdatePlateHeight();
-}
-
 void THalvuno::CheckGeometry()
 {
     TConnection::CheckGeometry();

@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "CheckInput.h"
 #include "Connection.h"
 #include "HalvunoBolts.h"
 #include "HalvunoLoads.h"
@@ -29,6 +31,11 @@ constexpr uint8_t spRigidBeamToColumn = 7;
 constexpr uint8_t mgHalvuno = 18;
 // The class of the calculation server's beam-to-column joint.
 inline constexpr char HalvunoServerProgId[] = "Usterna.SeRiQuorlin";
+
+// The server's grade of a bolt, by its property class's name: the same for the PN-90 and the
+// EN rows of the class table ("10.9" of either is GRADE_10_9); "4.8" and a user bolt are
+// GRADE_USER. The report decides the reduced shear area of a threaded bolt by the same rule.
+usterna::SERI_BOLT_GRADE ServerBoltGrade(const TBolt& Bolt);
 
 class THalvuno : public TConnection
 {
@@ -78,8 +85,20 @@ public:
     void UpdatePlateHeight();
     void SetElementColumnWeb(uint8_t Value);
 
-    // The end-plate height; the server's inputs come with the calculation.
+    // Every input the server's calculation cannot work with, as (field, value, reason) in the
+    // work language: a value outside its choices, a row of other than 2 or 4 bolts, a
+    // dimension, strength or factor not above zero, a value that is no finite number. The code
+    // classes add their strengths and factors.
+    virtual std::vector<TCalculationInputProblem> CalculationInputProblems() const;
+
+    // Refuses the joint with TCalculationInputError while CalculationInputProblems is not
+    // empty, before anything is changed or sent; else the end-plate height and every input
+    // common to both codes into the server (vcom::ComError when a call fails). The code
+    // classes then send their own.
     void UpdateGeometry() override;
+    // The design and characteristic forces of the beam into the server; refused like
+    // UpdateGeometry.
+    void SendLoads() override;
     // Clears the messages; for a bolted joint the widths of plate and flanges (1, 2, 3) and the
     // projections that leave no room for the flange weld (21, 22; only without an element at
     // that flange).
@@ -128,6 +147,19 @@ public:
 
     // The joint's layout, then CalcAutomatic and the fourteen factors (113 bytes).
     void Archive(uint8_t Mode, TStream& Stream) override;
+
+    std::vector<TCalculationInputProblem> CalculationInputProblems() const override;
+    // The common transfer, then the load type, the PN-90 strengths and the factors.
+    void UpdateGeometry() override;
+    // Clears the results and runs the server's PN-90 calculation, recording its largest
+    // ratio; refused like UpdateGeometry.
+    void Calculate() override;
+    // The common checks; the end plate's bolt rules of a bolted joint; the fillet throats.
+    void CheckGeometry() override;
+
+private:
+    // A message of the PN-90 bolt table when Value < 1.5·d; whether it was added.
+    bool CheckMinDistance(const char* Name, uint16_t Id, double Value);
 };
 
 // The EN 1993-1-8 joint.
@@ -153,4 +185,26 @@ public:
     // The joint's layout, then the five factors (40 bytes); reading refuses a factor that is
     // not finite or not positive.
     void Archive(uint8_t Mode, TStream& Stream) override;
+
+    std::vector<TCalculationInputProblem> CalculationInputProblems() const override;
+    // The common transfer, then the partial factors, the EN strengths and beta_w.
+    void UpdateGeometry() override;
+    // Clears the results, runs the server's EN calculation and records the largest ratio of
+    // the checks it computed, with what it left out; refused like UpdateGeometry.
+    void Calculate() override;
+    // The common checks and the end plate's bolt rules of a bolted joint (no throats).
+    void CheckGeometry() override;
+
+    // Whether the last calculation computed every check the joint needs; a bolted joint's
+    // tension zone, among others, is not computed. False before any calculation.
+    bool IsComplete() const { return Complete; }
+    // The server's bits of what it did not compute (ISeRiResultsComponentsEC3::Missing).
+    int32_t MissingComponents() const { return Missing; }
+
+private:
+    // A message of the EN bolt table when Value < 1.2·d0; whether it was added.
+    bool CheckMinDistance(const char* Name, uint16_t Id, double Value);
+
+    bool Complete = false;
+    int32_t Missing = 0;
 };

@@ -162,3 +162,16 @@ void TCoeffsLoadPN90::Archive(uint8_t Mode, TStream& Stream)
 
 void TCoeffsLoadPN90::WriteTo(TStream&) {}
 void TCoeffsLoadPN90::ReadFrom(TStream&) {}
+
+TRowZone EndPlateRowZonePN90(double x, double H, double T)
+{
+    if (x > H - T / 2)
+        return {0, x - H};
+    if (H / 2 < x && x < H - T / 2)
+        return {1, H - T - x};
+    if (T / 2 < x && x < H / 2)
+        return {2, x - T};
+    if (x < T / 2)
+        return {3, std::fabs(x)};
+    return {};
+}

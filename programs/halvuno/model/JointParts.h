@@ -113,6 +113,19 @@ private:
     void ArchiveFields(uint8_t Mode, TStream& Stream);
 };
 
+// The PN-90 rule for a bolt row of an end plate against the beam flanges. x is the row's
+// distance from the beam's lower outer face along the plate, H and T the beam's height and
+// flange thickness in the plate's plane. The zone: 0 above the middle of the upper flange
+// (Distance x − H), 1 below it down to mid-height (H − T − x), 2 above the lower flange up to
+// mid-height (x − T), 3 below the middle of the lower flange (|x|); −1 for a row exactly on a
+// bound, which is not tested. Each zone is reported for its first row that is too close.
+struct TRowZone
+{
+    int Zone = -1;
+    double Distance = 0;
+};
+TRowZone EndPlateRowZonePN90(double x, double H, double T);
+
 // The fourteen PN-90 load distribution factors of the bolt rows, used when the joint does
 // not derive them itself.
 class TCoeffsLoadPN90 : public TArchive

@@ -477,14 +477,7 @@ void DrawConnection(Sheet& Form, const TPekoral& Joint)
     X += 100;
     DrawRightView(X, Y, Form, Joint);
 
-    const auto& S = Form.Settings;
-    const double MinX = S.MinX, MaxX = S.MaxX, MinY = S.MinY, MaxY = S.MaxY;
-    const TColor Back = ui::draw2d::BackgroundColor();
-    Form.AddLine(Back, 0, MinX - 25, MinY - 25, MinX - 25, MaxY + 25);
-    Form.AddLine(Back, 0, MaxX + 25, MinY - 25, MaxX + 25, MaxY + 25);
-    Form.AddLine(Back, 0, MinX - 25, MinY - 25, MaxX + 25, MinY - 25);
-    Form.AddLine(Back, 0, MinX - 25, MaxY + 25, MaxX + 25, MaxY + 25);
-    Form.AddText(TextsColor(), Joint.CategoryText(), MinX + 5, MaxY + 20);
+    ui::draw2d::AddFrameAndTitleAtLeft(Form, 25, Joint.CategoryText());
 }
 
 void DrawConnection(TViewForm& Form, const TPekoral& Joint)

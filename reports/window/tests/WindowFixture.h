@@ -10,6 +10,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPixmap>
+#include <QVariant>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -25,6 +27,17 @@
 #include "Unit.h"
 
 namespace windowtest {
+
+// A picture resource of the report browser's document, whichever form the document holds it in.
+inline QImage ImageOf(const QVariant& Resource)
+{
+    QImage Image = Resource.value<QImage>();
+    if (Image.isNull())
+        Image = Resource.value<QPixmap>().toImage();
+    if (Image.isNull())
+        Image = QImage::fromData(Resource.toByteArray());
+    return Image;
+}
 
 struct TStart
 {

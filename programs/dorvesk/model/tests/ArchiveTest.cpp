@@ -166,13 +166,19 @@ TEST_F(Beam2BeamArchive, CalculatorFactory)
                      throw std::runtime_error("the server is not registered");
                  }),
                  std::runtime_error);
-    // Without a calculator the plate height is still derived; a calculation cannot run.
+    // Without a calculator the plate height is still derived; no step reaches a server.
     TBeam2BeamEC3 Alone;
     Alone.Ep1 = 80;
-    Alone.UpdateGeometry();
+    EXPECT_THROW(Alone.UpdateGeometry(), std::logic_error);
     EXPECT_EQ(Alone.EndPlate->Height, 370);
+    EXPECT_THROW(Alone.SendLoads(), std::logic_error);
     Alone.Results->AddRatio(1);
-    EXPECT_THROW(Alone.Calculate(), std::logic_error);
+    try {
+        Alone.Calculate();
+        ADD_FAILURE() << "no error without a server";
+    } catch (const std::logic_error& E) {
+        EXPECT_NE(std::string(E.what()).find("no calculation server"), std::string::npos) << E.what();
+    }
     EXPECT_TRUE(Alone.Results->Ratios.empty());
 }
 

@@ -93,11 +93,15 @@ TEST_F(HalvunoJoint, PlateHeightFollowsBeamSlopeProjectionsAndFlangeElements)
     J.BracketUp->SetPlateHeight(100);
     J.UpdatePlateHeight();
     EXPECT_NEAR(J.Plate->Height, 360 / std::cos(10 * std::numbers::pi / 180) + 90 + 160, 1e-9);
-    // UpdateGeometry derives it too; the setter keeps it positive.
+    // The setter keeps it positive; UpdateGeometry refuses such a beam before it derives
+    // anything.
     J.Beam->Height = 0;
     J.ep1 = J.ep2 = 0;
     J.ElementFlangeUpper = J.ElementFlangeLower = 0;
-    J.UpdateGeometry();
+    const double Before = J.Plate->Height;
+    EXPECT_THROW(J.UpdateGeometry(), TCalculationInputError);
+    EXPECT_EQ(J.Plate->Height, Before);
+    J.UpdatePlateHeight();
     EXPECT_EQ(J.Plate->Height, 1e-11);
 
     J.SetElementColumnWeb(2);
@@ -115,12 +119,12 @@ std::vector<uint16_t> Ids(const THalvuno& J)
 TEST_F(HalvunoJoint, DetailingMessagesOfBothCodes)
 {
     THalvunoPN90 J;
-    J.CheckGeometry();
+    J.THalvuno::CheckGeometry();
     EXPECT_TRUE(J.Messages->List.empty());
 
     // lp 135 < bfb 150 (message 1); bfb 150 > bfc 135 (3).
     J.Beam->SetFlangeWidth(150);
-    J.CheckGeometry();
+    J.THalvuno::CheckGeometry();
     EXPECT_EQ(Ids(J), (std::vector<uint16_t>{1, 3}));
     const TError& First = *J.Messages->List[0];
     EXPECT_EQ(First.Category, 18);
@@ -135,7 +139,7 @@ TEST_F(HalvunoJoint, DetailingMessagesOfBothCodes)
     // lp 160 > bfc 135 (2).
     J.Beam->SetFlangeWidth(135);
     J.Plate->SetPlateLength(160);
-    J.CheckGeometry();
+    J.THalvuno::CheckGeometry();
     EXPECT_EQ(Ids(J), (std::vector<uint16_t>{2}));
     EXPECT_EQ(J.Messages->List[0]->PictureId, 1902);
     EXPECT_EQ(J.Messages->List[0]->Name2, "b{fc}");
@@ -144,7 +148,7 @@ TEST_F(HalvunoJoint, DetailingMessagesOfBothCodes)
     J.Plate->SetPlateLength(135);
     J.ep1 = 9;
     J.ep2 = 9.9;
-    J.CheckGeometry();
+    J.THalvuno::CheckGeometry();
     ASSERT_EQ(Ids(J), (std::vector<uint16_t>{21}));
     const TError& Weld = *J.Messages->List[0];
     EXPECT_EQ(Weld.Kind, 2);
@@ -156,7 +160,7 @@ TEST_F(HalvunoJoint, DetailingMessagesOfBothCodes)
     EXPECT_NE(Weld.Name2Html, Weld.Name2);
     EXPECT_NEAR(Weld.Value2, 9.899, 5e-4);
     J.ep2 = 9;
-    J.CheckGeometry();
+    J.THalvuno::CheckGeometry();
     EXPECT_EQ(Ids(J), (std::vector<uint16_t>{21, 22}));
     EXPECT_EQ(J.Messages->List[1]->PictureId, 1914);
     EXPECT_EQ(J.Messages->List[1]->Name1, "e{p2}");
@@ -165,11 +169,11 @@ TEST_F(HalvunoJoint, DetailingMessagesOfBothCodes)
     for (uint8_t Element : {1, 2}) {
         J.ElementFlangeUpper = Element;
         J.ElementFlangeLower = 0;
-        J.CheckGeometry();
+        J.THalvuno::CheckGeometry();
         EXPECT_EQ(Ids(J), (std::vector<uint16_t>{22}));
         J.ElementFlangeUpper = 0;
         J.ElementFlangeLower = Element;
-        J.CheckGeometry();
+        J.THalvuno::CheckGeometry();
         EXPECT_EQ(Ids(J), (std::vector<uint16_t>{21}));
     }
 
@@ -178,7 +182,7 @@ TEST_F(HalvunoJoint, DetailingMessagesOfBothCodes)
     J.Beam->SetFlangeWidth(150);
     J.Plate->SetPlateLength(160);
     J.TypeConnection = 1;
-    J.CheckGeometry();
+    J.THalvuno::CheckGeometry();
     EXPECT_TRUE(J.Messages->List.empty());
 }
 

@@ -8,22 +8,13 @@
 #include "WindowFixture.h"
 
 using namespace reportwindow;
+using windowtest::ImageOf;
 
 namespace {
 
 class RavimokReportWindow : public windowtest::TWindowFixture
 {
 };
-
-QImage ImageOf(const QVariant& Resource)
-{
-    QImage Image = Resource.value<QImage>();
-    if (Image.isNull())
-        Image = Resource.value<QPixmap>().toImage();
-    if (Image.isNull())
-        Image = QImage::fromData(Resource.toByteArray());
-    return Image;
-}
 
 } // namespace
 

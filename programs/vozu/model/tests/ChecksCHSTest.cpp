@@ -16,32 +16,6 @@
 
 namespace
 {
-void RoundMember(TProfile& P, double d, double t)
-{
-    SetCHS(P, d, t);
-    SetYield(P, 355);
-}
-
-// The worked T joint: chord 168.3 × 8, post 88.9 × 4 at 90°, chord forces 0 (k_p 1).
-void WorkedT(TTube& J)
-{
-    RoundMember(*J.Chord, 168.3, 8);
-    for (auto& B : J.Braces)
-        RoundMember(*B, 88.9, 4);
-    J.JointType = jtT;
-    ClearForces(J);
-}
-
-// The worked K gap: that chord, braces 88.9 × 4 at 45°, g 20 leading, N1 −100 kN.
-void WorkedK(TTube& J)
-{
-    WorkedT(J);
-    J.JointType = jtK;
-    J.SetLeadParameter(lpGap);
-    J.SetGap(20);
-    J.TubeLoads().N1 = -100e3;
-}
-
 std::string Unit(uint8_t Q) { return Units->UnitLabelHtml(Q); }
 } // namespace
 

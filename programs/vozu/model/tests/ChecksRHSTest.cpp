@@ -16,13 +16,6 @@
 
 namespace
 {
-void Member(TProfile& P, double h, double b, double t, double fy)
-{
-    SetRHS(P, h, b, t);
-    SetYield(P, fy);
-    P.Material->E = 210000;
-}
-
 // The forces into the record as the calculation copies them, then the chord parameters and
 // every check in the calculation's order, the ratios last.
 void RunChecksRHS(TTube& J)
@@ -49,17 +42,6 @@ void DefaultK(TTube& J)
     J.Chord->Material->E = 210000;
     for (auto& B : J.Braces)
         SetYield(*B, 235);
-}
-
-// B: chord 200×150×8 upright, post 140×140×6 at 90°, S355, N3 −400 kN, chord forces 0.
-void JointB(TTube& J)
-{
-    Member(*J.Chord, 200, 150, 8, 355);
-    for (auto& B : J.Braces)
-        Member(*B, 140, 140, 6, 355);
-    J.JointType = jtT;
-    ClearForces(J);
-    J.TubeLoads().N3 = -400e3;
 }
 
 // C: chord SHS 150×150×8, post 150×150×8, T at 90°, S355, N3 −300 kN: β = 1.

@@ -57,6 +57,52 @@ inline void ClearForces(TTube& J)
     L.N1 = L.N2 = L.N3 = 0;
 }
 
+// A rectangular tube of the rolled series with its yield strength and E 210 000 MPa.
+inline void Member(TProfile& P, double h, double b, double t, double fy)
+{
+    SetRHS(P, h, b, t);
+    SetYield(P, fy);
+    P.Material->E = 210000;
+}
+
+// A round tube of the rolled series in S355.
+inline void RoundMember(TProfile& P, double d, double t)
+{
+    SetCHS(P, d, t);
+    SetYield(P, 355);
+}
+
+// The worked T joint: chord 168.3 × 8, post 88.9 × 4 at 90°, chord forces 0 (k_p 1).
+inline void WorkedT(TTube& J)
+{
+    RoundMember(*J.Chord, 168.3, 8);
+    for (auto& B : J.Braces)
+        RoundMember(*B, 88.9, 4);
+    J.JointType = jtT;
+    ClearForces(J);
+}
+
+// The worked K gap: that chord, braces 88.9 × 4 at 45°, g 20 leading, N1 −100 kN.
+inline void WorkedK(TTube& J)
+{
+    WorkedT(J);
+    J.JointType = jtK;
+    J.SetLeadParameter(lpGap);
+    J.SetGap(20);
+    J.TubeLoads().N1 = -100e3;
+}
+
+// B: chord 200×150×8 upright, post 140×140×6 at 90°, S355, N3 −400 kN, chord forces 0.
+inline void JointB(TTube& J)
+{
+    Member(*J.Chord, 200, 150, 8, 355);
+    for (auto& B : J.Braces)
+        Member(*B, 140, 140, 6, 355);
+    J.JointType = jtT;
+    ClearForces(J);
+    J.TubeLoads().N3 = -400e3;
+}
+
 // An empty record with the design forces copied in, as the calculation starts it before the
 // chord parameters.
 inline void StartRecord(TTube& J)

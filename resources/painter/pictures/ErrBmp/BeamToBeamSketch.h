@@ -24,11 +24,26 @@ enum class TPlateDim
     Web,         // bolts to the web
     UpperStiff,  // bolts to the upper flange stiffener
     LowerStiff,  // bolts to the lower flange stiffener
+    ColumnEdge,  // outer bolt to the edge of the column flange behind the plate
+    ColumnWeb,   // bolts to the web of the column behind the plate
 };
+
+// The names of the distances: PN-90 calls them a1, a11, a, a2; EN 1993-1-8 e1, e11, p1 for
+// the spacing of the rows, e and e2.
+struct TPlateNames
+{
+    const char* A1;
+    const char* A11;
+    const char* Spacing;
+    const char* A2;
+    const char* Other;
+};
+inline constexpr TPlateNames PnNames{"a1", "a11", "a", "a2", "a"};
+inline constexpr TPlateNames EnNames{"e1", "e11", "p1", "e2", "e"};
 
 // An extended end plate over an I section: a row above the upper flange, one below it and one
 // above the lower flange; a row of four for the w2 picture, a stiffener for theirs.
-inline void DrawEndPlate(QPainter& P, QSize Size, TPlateDim Dim)
+inline void DrawEndPlate(QPainter& P, QSize Size, TPlateDim Dim, const TPlateNames& Names = PnNames)
 {
     Background(P, Size);
     const qreal Cx = Size.width() / 2.0 - 12;
@@ -51,7 +66,15 @@ inline void DrawEndPlate(QPainter& P, QSize Size, TPlateDim Dim)
         const qreal Y1 = Upper ? Top + 4 : BeamBottom, Y2 = Upper ? BeamTop : Bottom - 4;
         P.drawRect(QRectF(Cx - Tw / 2, Y1, Tw, Y2 - Y1));
     }
-    const bool Four = Dim == TPlateDim::W2 || Dim == TPlateDim::A2;
+    const bool Column = Dim == TPlateDim::ColumnEdge || Dim == TPlateDim::ColumnWeb;
+    const qreal Bc = 2 * Half + 24, Twc = 8;
+    if (Column) {
+        // The column behind the plate: its flange wider than the plate, its web upright.
+        P.setPen(QPen(Faint, 1, Qt::DotLine));
+        P.drawRect(QRectF(Cx - Bc / 2, Top - 6, Bc, Bottom - Top + 12));
+        P.drawRect(QRectF(Cx - Twc / 2, Top - 6, Twc, Bottom - Top + 12));
+    }
+    const bool Four = Dim == TPlateDim::W2 || Dim == TPlateDim::A2 || Dim == TPlateDim::ColumnEdge;
     const qreal W1 = 40, W2 = 18;
     const qreal X1 = Cx - W1 / 2, X2 = Cx + W1 / 2;
     const qreal Rows[3] = {Top + 16, BeamTop + Tf + 14, BeamBottom - Tf - 14};
@@ -65,27 +88,29 @@ inline void DrawEndPlate(QPainter& P, QSize Size, TPlateDim Dim)
     }
     const qreal R = Cx + Half + 10;
     switch (Dim) {
-    case TPlateDim::A1: DimV(P, R, Top, Rows[0], "a1", true); break;
-    case TPlateDim::A11: DimV(P, R, Rows[2], Bottom, "a11", true); break;
-    case TPlateDim::Spacing: DimV(P, R, Rows[1], Rows[2], "a", true); break;
-    case TPlateDim::A2: DimH(P, Top + 2, X2 + W2, Cx + Half, "a2", true, true); break;
+    case TPlateDim::A1: DimV(P, R, Top, Rows[0], Names.A1, true); break;
+    case TPlateDim::A11: DimV(P, R, Rows[2], Bottom, Names.A11, true); break;
+    case TPlateDim::Spacing: DimV(P, R, Rows[1], Rows[2], Names.Spacing, true); break;
+    case TPlateDim::A2: DimH(P, Top + 2, X2 + W2, Cx + Half, Names.A2, true, true); break;
+    case TPlateDim::ColumnEdge: DimH(P, Top + 2, X2 + W2, Cx + Bc / 2, Names.A2, true, true); break;
+    case TPlateDim::ColumnWeb: DimH(P, Rows[1] + 12, Cx + Twc / 2, X2, Names.A2, true, true); break;
     case TPlateDim::W1: DimH(P, Bottom - 4, X1, X2, "w1", true); break;
     case TPlateDim::W2: DimH(P, Rows[0] + 12, X2, X2 + W2, "w2", true, true); break;
-    case TPlateDim::AboveUpper: DimV(P, R, Rows[0], BeamTop, "a", true); break;
-    case TPlateDim::BelowUpper: DimV(P, R, BeamTop + Tf, Rows[1], "a", true); break;
-    case TPlateDim::AboveLower: DimV(P, R, Rows[2], BeamBottom - Tf, "a", true); break;
+    case TPlateDim::AboveUpper: DimV(P, R, Rows[0], BeamTop, Names.Other, true); break;
+    case TPlateDim::BelowUpper: DimV(P, R, BeamTop + Tf, Rows[1], Names.Other, true); break;
+    case TPlateDim::AboveLower: DimV(P, R, Rows[2], BeamBottom - Tf, Names.Other, true); break;
     case TPlateDim::BelowLower: {
         // A row on the lower flange itself.
         Bolt(P, QPointF(X1, BeamBottom - Tf / 2));
         Bolt(P, QPointF(X2, BeamBottom - Tf / 2));
-        DimV(P, R, BeamBottom - Tf / 2, BeamBottom, "a", true);
+        DimV(P, R, BeamBottom - Tf / 2, BeamBottom, Names.Other, true);
         break;
     }
     case TPlateDim::Web:
     case TPlateDim::UpperStiff:
     case TPlateDim::LowerStiff: {
         const qreal Y = Dim == TPlateDim::UpperStiff ? Rows[0] : Dim == TPlateDim::LowerStiff ? Rows[2] : Rows[1];
-        DimH(P, Y + 12, Cx + Tw / 2, X2, "a", true, true);
+        DimH(P, Y + 12, Cx + Tw / 2, X2, Names.Other, true, true);
         break;
     }
     }

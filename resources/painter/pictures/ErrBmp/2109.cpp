@@ -1,0 +1,7 @@
+// Rigid end-plate joints, EN 1993-1-8 bolt rules: a bolt row above the lower beam flange too close to it.
+#include "BeamToBeamSketch.h"
+
+VEDO_PICTURE("ErrBmp/2109", 200, 150)
+{
+    beambeam::DrawEndPlate(Painter, Size, beambeam::TPlateDim::AboveLower, beambeam::EnNames);
+}

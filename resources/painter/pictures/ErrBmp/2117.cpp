@@ -1,0 +1,7 @@
+// Rigid end-plate joints, EN 1993-1-8 bolt rules: bolts too close to the column web.
+#include "BeamToBeamSketch.h"
+
+VEDO_PICTURE("ErrBmp/2117", 200, 150)
+{
+    beambeam::DrawEndPlate(Painter, Size, beambeam::TPlateDim::ColumnWeb, beambeam::EnNames);
+}

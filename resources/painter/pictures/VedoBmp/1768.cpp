@@ -1,0 +1,8 @@
+// A tee beam at the level r below the top of an I girder.
+#include "GirderJointSketch.h"
+
+VEDO_PICTURE("VedoBmp/1768", 90, 80)
+{
+    using namespace girdersketch;
+    DrawBeamOnGirder(Painter, Size, TGirder::I, TBeam::T, false);
+}

@@ -142,7 +142,8 @@ TCalculationInputError::TCalculationInputError(std::vector<TCalculationInputProb
 void TInputProblems::Add(std::string_view Field, const TSymbolText& Symbol, double Value, uint16_t ReasonId,
                          uint8_t Quantity)
 {
-    std::string Name = Prefix.empty() ? std::string(Field) : Prefix + "." + std::string(Field);
+    const std::string_view Part = Prefix();
+    std::string Name = Part.empty() ? std::string(Field) : std::string(Part) + "." + std::string(Field);
     List.push_back({std::move(Name), Value, ReasonId, CurrentPart, Symbol.Text(), Quantity});
 }
 

@@ -3,6 +3,8 @@
 // input (its ratio is +infinity). The calculate command shows what() and writes no report.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -155,7 +157,11 @@ public:
     void Part(uint16_t PartId, std::string_view FieldPrefix)
     {
         CurrentPart = PartId;
-        Prefix.assign(FieldPrefix);
+        PrefixSize = FieldPrefix.size();
+        if (PrefixSize <= PrefixBuffer.size())
+            std::copy(FieldPrefix.begin(), FieldPrefix.end(), PrefixBuffer.begin());
+        else
+            LongPrefix.assign(FieldPrefix);
     }
     void Add(std::string_view Field, const TSymbolText& Symbol, double Value, uint16_t ReasonId, uint8_t Quantity = 1);
     // A problem whose label is a text of the report strings.
@@ -171,8 +177,18 @@ public:
     void Section(const TProfile& S, bool WithArea);
 
 private:
+    // The prefix of the current part. Held inline: a connection's input is checked once per
+    // load case of an import, and a check that refuses nothing must not allocate.
+    std::string_view Prefix() const
+    {
+        return PrefixSize <= PrefixBuffer.size() ? std::string_view(PrefixBuffer.data(), PrefixSize)
+                                                 : std::string_view(LongPrefix);
+    }
+
     uint16_t CurrentPart = 0;
-    std::string Prefix;
+    std::array<char, 64> PrefixBuffer{};
+    size_t PrefixSize = 0;
+    std::string LongPrefix; // a prefix longer than the buffer
 };
 
 // The frame of every connection's Calculate: Problems (what its input check found) refuse the

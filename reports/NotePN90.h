@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Note.h"
 #include "Results.h"
@@ -16,6 +17,23 @@
 class TBoltsGroupPN90;
 class TFilletWeld;
 class TSteelMaterialPN90;
+
+// One formula writer called by the report, with the forces it was handed (for tests that check
+// the forces a chapter prints against those its check receives). A writer that reads a force
+// from its record (the moment of a weld group, M_0t of the bolt tension) gets the printed one
+// in that slot; unused slots stay 0.
+struct TNotePN90Call
+{
+    std::string Writer; // the operation, e.g. "WriteMomentBoltsCheck"
+    double N = 0;
+    double V = 0;
+    double M = 0;
+    double fd = 0;          // the design strength handed over
+    double t = 0;           // the thickness handed over (block tearing, net sections)
+    uint16_t Count = 0;     // bolts of an axial check, holes of a net section
+    const void* Record = nullptr; // the results record written
+    bool Characteristic = false;  // the characteristic-load twin of a check
+};
 
 class TNotePN90 : public TNote
 {
@@ -66,6 +84,8 @@ public:
                                 double fd, double t);
     // fd is not read.
     void WriteBlockTearingCheckShort(const TProfileOnShearPN90& Results, double V, double fd);
+    // The short form of the side-weld check: tau_par (when not zero) and the check row.
+    void WriteSideWeldsCheckShort(const TResultsWeldsFilletPN90& Results, double fd);
     // Weld is not read.
     void WriteSideWeldsCheck(const TFilletWeld& Weld, const TResultsWeldsFilletPN90& Results, double N, double fd);
     // M is taken from the record's M_0; the argument is not read.

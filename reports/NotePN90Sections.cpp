@@ -216,6 +216,19 @@ void TNotePN90::WriteSideWeldsCheck(const TFilletWeld& /*Weld*/, const TResultsW
                   false);
 }
 
+void TNotePN90::WriteSideWeldsCheckShort(const TResultsWeldsFilletPN90& Results, double fd)
+{
+    if (NonZero(Results.tau))
+    {
+        Note.AddTextRes(95);
+        // The row is labelled as the stress it shows: along the weld axis.
+        Note.AddResultRow("@t{II}", qStress, Results.tau, 95, TableRef24());
+    }
+    Note.AddBreak();
+    Note.AddCheck("|@t{II}| @Ł @a{II}*f{d}", qStress, Results.tau, Results.Alpha_par * fd, Results.Ratio, true,
+                  false);
+}
+
 void TNotePN90::WriteFilletWeldsCheck(const TFilletWeld& Weld, const TResultsWeldsFilletPN90& Results, double N,
                                       double V, double /*M*/, double fd)
 {

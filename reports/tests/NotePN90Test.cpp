@@ -405,3 +405,45 @@ TEST_F(NotePN90Test, GoldenBoltChapter)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NotePN90Test, SideWeldsShortFormShowsTheStressWithItsSign)
+{
+    struct TCase
+    {
+        double tau, Ratio;
+        bool Row, Red;
+    };
+    // alpha_par 0.8 of f_d 215: the limit 172 MPa.
+    for (const TCase& Case : {TCase{0, 0, false, false}, TCase{-12.5, 12.5 / 172, true, false},
+                              TCase{172, 1.0, true, false}, TCase{172.0172, 1.0001, true, true}})
+    {
+        SCOPED_TRACE(Case.tau);
+        Page->Lines.clear();
+        Spy.Checks.clear();
+        TResultsWeldsFilletPN90 R;
+        R.tau = Case.tau;
+        R.Alpha_par = 0.8;
+        R.Ratio = Case.Ratio;
+        Writer->WriteSideWeldsCheckShort(R, 215);
+        const std::string Text = Joined(Page->Lines);
+        // The text line, the result row and the check row; without stress the check row alone.
+        EXPECT_EQ(CountOf(Text, "<table"), Case.Row ? 3 : 1) << Text;
+        if (Case.Row)
+        {
+            EXPECT_TRUE(Contains(Page->Lines, Formula("@t{II} = " + Units->FormatWithUnitHtml(qStress, Case.tau))));
+        }
+        ASSERT_EQ(Spy.Checks.size(), 1u);
+        EXPECT_EQ(Spy.Checks[0].Text, "|@t{II}| @Ł @a{II}*f{d}");
+        EXPECT_EQ(Spy.Checks[0].Left, Case.tau);
+        EXPECT_TRUE(Spy.Checks[0].AbsLeft);
+        EXPECT_NEAR(Spy.Checks[0].Right, 172, 1e-9);
+        EXPECT_EQ(Spy.Checks[0].Ratio, Case.Ratio);
+        // The one pass rule: 1.0 passes, above it fails.
+        EXPECT_EQ(CountOf(Text, "#ff3e3e") > 0, Case.Red) << Text;
+        EXPECT_EQ(CountOf(Text, "#00ff40") > 0, !Case.Red) << Text;
+    }
+}
+
+} // namespace

@@ -12,7 +12,17 @@ namespace {
 // The setters of the plates never store less than this: a plate at the floor was emptied.
 constexpr double kPlateFloor = 1e-11 * 1.5;
 
-const char* const MemberNames[2] = {"Member 0: ", "Member 1: "};
+// The parts of each member as the problems name them; fixed texts, so that an input that is
+// refused nowhere costs no allocation (the import checks it once per load case).
+struct TMemberParts
+{
+    const char *Loads, *Beam, *WebBolts, *UpperBolts, *LowerBolts, *WebWelds, *UpperWelds, *LowerWelds;
+};
+constexpr TMemberParts MemberParts[2] = {
+    {"Member 0: Loads", "Member 0: Beam", "Member 0: WebBolts", "Member 0: UpperBolts", "Member 0: LowerBolts",
+     "Member 0: WebWelds", "Member 0: UpperWelds", "Member 0: LowerWelds"},
+    {"Member 1: Loads", "Member 1: Beam", "Member 1: WebBolts", "Member 1: UpperBolts", "Member 1: LowerBolts",
+     "Member 1: WebWelds", "Member 1: UpperWelds", "Member 1: LowerWelds"}};
 
 } // namespace
 
@@ -36,10 +46,10 @@ std::vector<TCalculationInputProblem> TMendrit::SpliceInputProblems(const inputp
 
     for (size_t i = 0; i < 2; ++i)
     {
-        const std::string Member = MemberNames[i];
+        const TMemberParts& Names = MemberParts[i];
         const TProfile& S = *Beams[i];
         const TMemberForces F = SpliceLoads().MemberForces(int(i));
-        P.Part(pLoads, Member + "Loads");
+        P.Part(pLoads, Names.Loads);
         P.Finite("Nd", "N{d}", F.Design.N, qForce);
         P.Finite("Vd", "V{d}", F.Design.V, qForce);
         P.Finite("Md", "M{d}", F.Design.M, qMoment);
@@ -47,7 +57,7 @@ std::vector<TCalculationInputProblem> TMendrit::SpliceInputProblems(const inputp
         P.Finite("Vk", "V{k}", F.Characteristic.V, qForce);
         P.Finite("Mk", "M{k}", F.Characteristic.M, qMoment);
 
-        P.Part(0, Member + "Beam");
+        P.Part(0, Names.Beam);
         P.Section(S, true);
         if (std::isfinite(S.InertiaY()) && !(S.InertiaY() > 0))
             P.Add("InertiaY", "I{y}", S.InertiaY(), inputtext::NotPositive, qInertia);
@@ -55,29 +65,29 @@ std::vector<TCalculationInputProblem> TMendrit::SpliceInputProblems(const inputp
 
         const auto CheckBolts = [&](const char* Name, const TBoltsGroup& G) {
             const size_t Before = P.List.size();
-            Bolts(P, 0, Member + Name, G, Labels);
+            Bolts(P, 0, Name, G, Labels);
             // What the group itself refuses, unless the field is listed already.
             for (const TBoltsGroupFault& F : G.Validate())
             {
-                const std::string Field = Member + Name + "." + F.Field;
+                const std::string Field = std::string(Name) + "." + F.Field;
                 if (std::none_of(P.List.begin() + std::ptrdiff_t(Before), P.List.end(),
                                  [&](const TCalculationInputProblem& X) { return X.Field == Field; }))
                     P.Add(F.Field, "", F.Value, inputtext::NotPositive, qLength);
             }
         };
         const auto CheckWeld = [&](const char* Name, const char* Symbol, const TFilletWeld& W) {
-            Weld(P, 0, Member + Name, Symbol, W);
+            Weld(P, 0, Name, Symbol, W);
         };
 
         if (WebJoint[i] == jtBolted)
         {
-            CheckBolts("WebBolts", *WebBolts[i]);
+            CheckBolts(Names.WebBolts, *WebBolts[i]);
             // A single bolt takes no share of the moment: the group would under-report.
             if (WebBolts[i]->BoltCount() < 2)
                 P.AddLabelled("Rows", lRows, WebBolts[i]->Rows, inputtext::CountRange, qCount);
         }
         else
-            CheckWeld("WebWelds", "a{w}", *WebWelds[i]);
+            CheckWeld(Names.WebWelds, "a{w}", *WebWelds[i]);
 
         if (!FlangePlates)
             continue;
@@ -85,17 +95,17 @@ std::vector<TCalculationInputProblem> TMendrit::SpliceInputProblems(const inputp
         if (BoltedFlange && S.Family != sfIH && S.Family != sfChannel)
         {
             // The flange bolt layout is defined for I, H and channel sections only.
-            P.Part(0, Member + "Beam");
+            P.Part(0, Names.Beam);
             P.Add("Family", "", S.Family, inputtext::ElementCheck, qCount);
         }
         if (UpperJoint[i] == jtBolted)
-            CheckBolts("UpperBolts", *UpperBolts[i]);
+            CheckBolts(Names.UpperBolts, *UpperBolts[i]);
         else
-            CheckWeld("UpperWelds", "a{u}", *UpperWelds[i]);
+            CheckWeld(Names.UpperWelds, "a{u}", *UpperWelds[i]);
         if (LowerJoint[i] == jtBolted)
-            CheckBolts("LowerBolts", *LowerBolts[i]);
+            CheckBolts(Names.LowerBolts, *LowerBolts[i]);
         else
-            CheckWeld("LowerWelds", "a{d}", *LowerWelds[i]);
+            CheckWeld(Names.LowerWelds, "a{d}", *LowerWelds[i]);
     }
     return P.List;
 }

@@ -15,22 +15,6 @@
 class TBoltsGroupEC3;
 class TFilletWeld;
 
-// One formula writer called by the report, with what it was handed (for tests that check the
-// forces a chapter prints against those its check receives). Unused slots stay 0.
-struct TNoteWriterCall
-{
-    std::string Writer; // the TNoteEC3 operation, e.g. "WriteMomentBoltsCheck"
-    double N = 0;
-    double V = 0;
-    double M = 0;
-    double fu = 0;          // the strength handed over (the weld's or the element's)
-    double t = 0;           // the thickness handed over (block tearing; the element's t2 of resistances)
-    double t1 = 0;          // the member's thickness t1 of bolt resistances
-    uint16_t BoltCount = 0; // axial bolt checks
-    const void* Record = nullptr; // the results record written
-    const void* Part = nullptr;   // the bolt group or the weld, when the writer takes one
-};
-
 class TStrevanColumnNoteEC3 : public TStrevanColumnNote
 {
 public:

@@ -15,23 +15,6 @@
 class TBoltsGroupPN90;
 class TSteelMaterialPN90;
 
-// One formula writer called by the report, with the forces it was handed (for tests that check
-// the forces a chapter prints against those its check receives). A writer that reads a force
-// from its record (the moment of a weld group, M_0t of the bolt tension) gets the printed one
-// in that slot; unused slots stay 0.
-struct TNotePN90Call
-{
-    std::string Writer; // the operation, e.g. "WriteMomentBoltsCheck"
-    double N = 0;
-    double V = 0;
-    double M = 0;
-    double fd = 0;          // the design strength handed over
-    double t = 0;           // the thickness handed over (block tearing, net sections)
-    uint16_t Count = 0;     // bolts of an axial check, holes of a net section
-    const void* Record = nullptr; // the results record written
-    bool Characteristic = false;  // the characteristic-load twin of a check
-};
-
 class TStrevanColumnNotePN90 : public TStrevanColumnNote
 {
 public:

@@ -9,10 +9,10 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPixmap>
-#include <QVariant>
+#include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,17 +27,6 @@
 #include "Unit.h"
 
 namespace windowtest {
-
-// A picture resource of the report browser's document, whichever form the document holds it in.
-inline QImage ImageOf(const QVariant& Resource)
-{
-    QImage Image = Resource.value<QImage>();
-    if (Image.isNull())
-        Image = Resource.value<QPixmap>().toImage();
-    if (Image.isNull())
-        Image = QImage::fromData(Resource.toByteArray());
-    return Image;
-}
 
 struct TStart
 {
@@ -76,6 +65,17 @@ inline void WritePdf(const QString& Path)
     Writer.setPageSize(QPageSize(QPageSize::A5));
     QPainter Painter(&Writer);
     Painter.drawText(QPointF(100, 100), QStringLiteral("Vedo"));
+}
+
+// A picture the page's document holds, whichever form the browser loaded it in.
+inline QImage ImageOf(const QVariant& Resource)
+{
+    QImage Image = Resource.value<QImage>();
+    if (Image.isNull())
+        Image = Resource.value<QPixmap>().toImage();
+    if (Image.isNull())
+        Image = QImage::fromData(Resource.toByteArray());
+    return Image;
 }
 
 inline void WriteBytes(const QString& Path, const QByteArray& Bytes)

@@ -3,10 +3,12 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "GlobalsFixture.h"
 #include "Mendrit.h"
+#include "SpliceFixtureR.h"
 
 namespace {
 
@@ -85,16 +87,7 @@ TEST_F(CalculatePN90, RepeatedRunsAreEqualAndRefusalClears)
     // A single web bolt takes no moment: refused naming the member, nothing left of the run.
     D->WebBolts[1]->SetRows(1);
     D->WebBolts[1]->SetCols(1);
-    try
-    {
-        D->Calculate();
-        FAIL() << "a one-bolt web group was calculated";
-    }
-    catch (const TCalculationInputError& E)
-    {
-        ASSERT_EQ(E.Problems.size(), 1u);
-        EXPECT_EQ(E.Problems[0].Field, "Member 1: WebBolts.Rows");
-    }
+    EXPECT_EQ(RefusedFields(*D), std::vector<std::string>{"Member 1: WebBolts.Rows"});
     EXPECT_TRUE(D->Results->Ratios.empty());
     EXPECT_EQ(D->Results->Md[0], 0);
 }
@@ -111,6 +104,10 @@ TEST_F(CalculatePN90, BearingOfThePlateSeesItsLowerEdge)
     EXPECT_NEAR(B.MinA1Element2(), 25, 1e-9);
     EXPECT_NEAR(B.Alpha_b2, 1.25, 1e-9);
     EXPECT_NEAR(B.S_Rb2, 107500, 1);
+    // Element 1 keeps min(a1, a12, a22) = min(35, 25, 100) of the specified rule: the same
+    // 1.25, on t_w: 1.25*215*20*6.6 = 35.475 kN.
+    EXPECT_NEAR(B.Alpha_b1, 1.25, 1e-9);
+    EXPECT_NEAR(B.S_Rb1, 35475, 1);
 }
 
 TEST_F(CalculatePN90, UnequalFlangesUseTheFartherFibre)
@@ -119,17 +116,7 @@ TEST_F(CalculatePN90, UnequalFlangesUseTheFartherFibre)
     // 8460; z_c = (4000*10 + 1500*395 + 2960*205)/8460 = 146.49 from the top, so the bottom
     // fibre at 253.51 governs the modulus of the beam web's net section.
     auto C = FixtureR();
-    for (auto& B : C->Beams)
-    {
-        B->Series = 26;
-        B->Height = 400;
-        B->WebThickness = 8;
-        B->FlangeWidth = 200;
-        B->FlangeThickness = 20;
-        B->FlangeWidth2 = 150;
-        B->FlangeThickness2 = 10;
-        B->RootRadius = 0;
-    }
+    UnequalWeldedI(*C);
     C->Calculate();
     const TProfile& S = *C->Beams[0];
     ASSERT_NEAR(S.CentroidAlongHeight(), 146.49, 0.01);
@@ -141,16 +128,7 @@ TEST_F(CalculatePN90, FlangeBoltsNeedAnIOrChannelSection)
     // An angle has no flange bolt layout: n would be 0.
     auto C = FixtureR();
     C->Beams[1]->Family = 4;
-    try
-    {
-        C->Calculate();
-        FAIL() << "bolted flange plates on an angle were calculated";
-    }
-    catch (const TCalculationInputError& E)
-    {
-        ASSERT_EQ(E.Problems.size(), 1u);
-        EXPECT_EQ(E.Problems[0].Field, "Member 1: Beam.Family");
-    }
+    EXPECT_EQ(RefusedFields(*C), std::vector<std::string>{"Member 1: Beam.Family"});
     EXPECT_TRUE(C->Results->Ratios.empty());
 }
 

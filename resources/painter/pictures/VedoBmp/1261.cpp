@@ -1,0 +1,7 @@
+// The bolts of a flange cover plate on a channel over the left member, PN-90 marks.
+#include "SpliceSketch.h"
+
+VEDO_PICTURE("VedoBmp/1261", 140, 110)
+{
+    splicesketch::HalfPlateBolts(Painter, Size, 0, 1, false, true);
+}

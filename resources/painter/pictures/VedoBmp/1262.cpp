@@ -1,0 +1,7 @@
+// The bolts of a flange cover plate on a channel over the left member, EN 1993-1-8 marks.
+#include "SpliceSketch.h"
+
+VEDO_PICTURE("VedoBmp/1262", 140, 110)
+{
+    splicesketch::HalfPlateBolts(Painter, Size, 0, 1, true, true);
+}

@@ -1,0 +1,7 @@
+// The bolts of a flange cover plate on a channel over the right member, PN-90 marks.
+#include "SpliceSketch.h"
+
+VEDO_PICTURE("VedoBmp/1263", 140, 110)
+{
+    splicesketch::HalfPlateBolts(Painter, Size, 1, 1, false, true);
+}

@@ -1,0 +1,7 @@
+// The bolts of a flange cover plate on a channel over the right member, EN 1993-1-8 marks.
+#include "SpliceSketch.h"
+
+VEDO_PICTURE("VedoBmp/1264", 140, 110)
+{
+    splicesketch::HalfPlateBolts(Painter, Size, 1, 1, true, true);
+}

@@ -1,0 +1,7 @@
+// The characteristic loads of both members of the splice, EN 1993-1-8 report.
+#include "SpliceReportSketch.h"
+
+VEDO_PICTURE("VedoBmp/630", 140, 110)
+{
+    splicereport::DrawLoads(Painter, Size, false);
+}

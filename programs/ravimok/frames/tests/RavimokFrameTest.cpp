@@ -203,3 +203,13 @@ TEST_F(RavimokFrameTest, CodeAndCategoryReachTheBoltsFrame)
 }
 
 } // namespace
+
+// Every picture the frame and the loads dialog name is drawn by the bitmap module.
+TEST_F(RavimokFrameTest, EveryPictureOfTheWindowIsDrawn)
+{
+    BitmapLib = Module("VedoBmp");
+    ASSERT_TRUE(BitmapLib);
+    for (uint16_t Id : {1218, 1219, 1220, 1221, 1222, 1223, 1224, 1225, 1226, 1227, 1230, 1231, 1232, 1233, 1234,
+                        1237, 1238, 1241, 1242, 1245, 1246, 1249, 1250, 379})
+        ExpectPictureDrawn(Id);
+}

@@ -1,0 +1,10 @@
+// Ravimok: the plate-joint program. The shared window and its session do the work; this body
+// only starts them and runs the event loop.
+#include "MainForm.h"
+#include "ProgramMain.h"
+#include "RavimokProfile.h"
+
+int main(int argc, char** argv)
+{
+    return ui::RunProgram(argc, argv, QStringLiteral("Ravimok"), [] { return ravimok::NewMainForm(); });
+}

@@ -1,0 +1,339 @@
+#include "RavimokFrame.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "BoltsWeldsFrame.h"
+#include "DialogStrings.h"
+#include "Global.h"
+#include "IndexLabel.h"
+#include "MaterialUserFrame.h"
+#include "NumEdit.h"
+#include "PlateFrame.h"
+#include "Ravimok.h"
+#include "Services.h"
+
+namespace ravimok {
+
+namespace {
+
+ui::TIndexLabel* MakeIndexLabel(QWidget* Parent, const QString& Caption)
+{
+    auto* Label = new ui::TIndexLabel(Parent);
+    Label->SetCaption(Caption);
+    return Label;
+}
+
+ui::TNumEdit* MakePositiveEdit(QWidget* Parent, const QString& FieldName, const QString& Text)
+{
+    auto* Edit = new ui::TNumEdit(Parent);
+    Edit->NumType = ui::ntRealMoreThanZero;
+    Edit->SetFieldName(FieldName);
+    // 0 is no length or thickness: refused with the field's name, the model keeps its value.
+    Edit->SetPositiveOnly(true);
+    Edit->setText(Text);
+    return Edit;
+}
+
+QToolButton* MakeSpeedButton(QWidget* Parent, uint16_t GlyphId)
+{
+    auto* Button = new QToolButton(Parent);
+    Button->setCheckable(true);
+    Button->setAutoRaise(true);
+    if (BitmapLib) {
+        const QPixmap Glyph = ui::LoadBitmap(BitmapLib.get(), GlyphId);
+        Button->setIcon(QIcon(Glyph));
+        Button->setIconSize(Glyph.size());
+    }
+    return Button;
+}
+
+} // namespace
+
+TRavimokFrame::TRavimokFrame(QWidget* Parent) : TConnectionFrame(Parent)
+{
+    resize(520, 381);
+
+    TypeConnectionGroupBox = new QGroupBox(QString::fromUtf8("Typ połączenia"), this);
+    SpliceSpeedButton = MakeSpeedButton(TypeConnectionGroupBox, 1219);
+    FrontSpeedButton = MakeSpeedButton(TypeConnectionGroupBox, 1220);
+    SpliceSpeedButton->setChecked(true);
+    TypeButtonGroup = new QButtonGroup(this);
+    TypeButtonGroup->setExclusive(true);
+    TypeButtonGroup->addButton(SpliceSpeedButton);
+    TypeButtonGroup->addButton(FrontSpeedButton);
+    auto* TypeLayout = new QHBoxLayout(TypeConnectionGroupBox);
+    TypeLayout->addWidget(SpliceSpeedButton);
+    TypeLayout->addWidget(FrontSpeedButton);
+    TypeLayout->addStretch(1);
+
+    PlateGroupBox = new QGroupBox(QString::fromUtf8("Blacha"), this);
+    PlateFrame = new ui::TPlateFrame(PlateGroupBox);
+    OneSidedCheckBox = new QCheckBox(QString::fromUtf8("Jednostronnie"), PlateGroupBox);
+    OneSidedCheckBox->setChecked(true);
+    PlatesNumberImage = new QLabel(PlateGroupBox);
+    SpliceLabel = new QLabel(QString::fromUtf8("Długość zakładki"), PlateGroupBox);
+    lsIndexLabel = MakeIndexLabel(PlateGroupBox, "l{s} =");
+    lsNumEdit = MakePositiveEdit(PlateGroupBox, "l_s", "70");
+    LengthSpliceImage = new QLabel(PlateGroupBox);
+    auto* PlateGrid = new QGridLayout(PlateGroupBox);
+    PlateGrid->addWidget(PlateFrame, 0, 0, 1, 3);
+    PlateGrid->addWidget(OneSidedCheckBox, 1, 0, 1, 2);
+    PlateGrid->addWidget(PlatesNumberImage, 1, 2);
+    PlateGrid->addWidget(SpliceLabel, 2, 0, 1, 2);
+    PlateGrid->addWidget(lsIndexLabel, 3, 0);
+    PlateGrid->addWidget(lsNumEdit, 3, 1);
+    PlateGrid->addWidget(LengthSpliceImage, 2, 2, 2, 1);
+
+    ElementGroupBox = new QGroupBox(QString::fromUtf8("Element"), this);
+    ThickLabel = new QLabel(QString::fromUtf8("Grubość"), ElementGroupBox);
+    IndexLabel1 = MakeIndexLabel(ElementGroupBox, "t{2} =");
+    t2NumEdit = MakePositiveEdit(ElementGroupBox, "t_2", "10");
+    ElementMaterialUserFrame = new ui::TMaterialUserFrame(ElementGroupBox);
+    ElementImage = new QLabel(ElementGroupBox);
+    auto* ElementGrid = new QGridLayout(ElementGroupBox);
+    ElementGrid->addWidget(ThickLabel, 0, 0, 1, 2);
+    ElementGrid->addWidget(IndexLabel1, 1, 0);
+    ElementGrid->addWidget(t2NumEdit, 1, 1);
+    ElementGrid->addWidget(ElementImage, 0, 2, 2, 1);
+    ElementGrid->addWidget(ElementMaterialUserFrame, 2, 0, 1, 3);
+
+    // The welds panel and the bolts frame share one place: the panel shows for the front
+    // joint, the bolts frame for the splice.
+    WeldsPanel = new QWidget(this);
+    GroupBox3 = new QGroupBox(QString::fromUtf8("Typ spoiny"), WeldsPanel);
+    FilletRadioButton = new QRadioButton(QString::fromUtf8("Pachwinowa"), GroupBox3);
+    ButtRadioButton = new QRadioButton(QString::fromUtf8("Czołowa"), GroupBox3);
+    FilletRadioButton->setChecked(true);
+    auto* WeldTypeLayout = new QVBoxLayout(GroupBox3);
+    WeldTypeLayout->addWidget(FilletRadioButton);
+    WeldTypeLayout->addWidget(ButtRadioButton);
+    awIndexLabel = MakeIndexLabel(WeldsPanel, "a{w} =");
+    awNumEdit = MakePositiveEdit(WeldsPanel, "a_w", "5");
+    WeldsImage = new QLabel(WeldsPanel);
+    OnlyExternalWeldsCheckBox = new QCheckBox(QString::fromUtf8("Tylko spoiny zewnętrzne"), WeldsPanel);
+    auto* WeldsGrid = new QGridLayout(WeldsPanel);
+    WeldsGrid->addWidget(GroupBox3, 0, 0, 1, 2);
+    WeldsGrid->addWidget(awIndexLabel, 1, 0);
+    WeldsGrid->addWidget(awNumEdit, 1, 1);
+    WeldsGrid->addWidget(WeldsImage, 2, 0, 1, 2);
+    WeldsGrid->addWidget(OnlyExternalWeldsCheckBox, 3, 0, 1, 2);
+    WeldsGrid->setRowStretch(4, 1);
+    BoltsWeldsFrame = new ui::TBoltsWeldsFrame(this);
+
+    auto* Left = new QVBoxLayout;
+    Left->addWidget(TypeConnectionGroupBox);
+    Left->addWidget(PlateGroupBox);
+    Left->addWidget(ElementGroupBox);
+    Left->addStretch(1);
+    auto* Right = new QGridLayout;
+    Right->addWidget(WeldsPanel, 0, 0);
+    Right->addWidget(BoltsWeldsFrame, 0, 0);
+    // Under the base frame's category row.
+    auto* Body = new QHBoxLayout;
+    Body->addLayout(Left);
+    Body->addLayout(Right, 1);
+    if (auto* Grid = qobject_cast<QGridLayout*>(layout()))
+        Grid->addLayout(Body, 1, 0, 1, 5);
+
+    const auto Handle = [this](void (TRavimokFrame::*Handler)()) {
+        return [this, Handler] {
+            if (!Showing && Joint)
+                ui::Guarded(this, [this, Handler] { (this->*Handler)(); });
+        };
+    };
+    // The speed buttons and the radios answer being switched on, not every click.
+    connect(SpliceSpeedButton, &QToolButton::toggled, this, [Run = Handle(&TRavimokFrame::SpliceSpeedButtonClick)](
+                                                                 bool On) { if (On) Run(); });
+    connect(FrontSpeedButton, &QToolButton::toggled, this, [Run = Handle(&TRavimokFrame::FrontSpeedButtonClick)](
+                                                                bool On) { if (On) Run(); });
+    connect(FilletRadioButton, &QRadioButton::toggled, this,
+            [Run = Handle(&TRavimokFrame::FilletRadioButtonClick)](bool On) { if (On) Run(); });
+    connect(ButtRadioButton, &QRadioButton::toggled, this,
+            [Run = Handle(&TRavimokFrame::ButtRadioButtonClick)](bool On) { if (On) Run(); });
+    connect(OneSidedCheckBox, &QCheckBox::toggled, this,
+            [Run = Handle(&TRavimokFrame::OneSidedCheckBoxClick)](bool) { Run(); });
+    connect(OnlyExternalWeldsCheckBox, &QCheckBox::toggled, this,
+            [Run = Handle(&TRavimokFrame::OnlyExternalWeldsCheckBoxClick)](bool) { Run(); });
+    awNumEdit->OnExit = [this] { awNumEditExit(); };
+    t2NumEdit->OnExit = [this] { t2NumEditExit(); };
+    lsNumEdit->OnExit = [this] { lsNumEditExit(); };
+}
+
+void TRavimokFrame::ShowPicture(QLabel* Image, uint16_t Id, uint16_t& Shown)
+{
+    Shown = Id;
+    if (BitmapLib)
+        Image->setPixmap(ui::LoadBitmap(BitmapLib.get(), Id));
+}
+
+void TRavimokFrame::SetConnection(TConnection* AConnection)
+{
+    TConnectionFrame::SetConnection(AConnection);
+    Joint = dynamic_cast<TRavimok*>(AConnection);
+    if (!Joint)
+        return;
+    TRavimok& J = *Joint;
+    BoltsWeldsFrame->BindJoint(&J.Fastening, J.Bolts.get(), J.SpliceWelds.get(), &J.Plate->Height,
+                               &J.Plate->Length, &J.Plate->Thickness, &J.ElementThickness, 1221, 1223, 1222, 0);
+    BoltsWeldsFrame->SetGroupCaption(221);
+    BoltsWeldsFrame->aIndexLabel->SetCaption("a{w} =");
+    // Equal row spacing follows the plate height.
+    PlateFrame->SetPlate(379, J.Plate.get(), "p", [this] { BoltsWeldsFrame->UpdateEqualSpacing(); });
+    ElementMaterialUserFrame->SetMaterial(J.ElementMaterial.get(), false);
+    // The element's thickness is edited here: bearing, throat limits, the clamp length and
+    // the drawings use it, and a project file may hold any value.
+    t2NumEdit->setEnabled(true);
+    ShowPicture(LengthSpliceImage, 1234, LengthSpliceImageId);
+    ShowPicture(ElementImage, 1226, ElementImageId);
+    ShowPicture(WeldsImage, 1225, WeldsImageId);
+    ShowPlatesPicture();
+}
+
+void TRavimokFrame::ShowConnection()
+{
+    if (!Joint)
+        return;
+    TConnectionFrame::ShowConnection();
+    const TRavimok& J = *Joint;
+    Showing = true;
+    BoltsWeldsFrame->ShowBoltsGroup();
+    (J.JointType == jtFront ? FrontSpeedButton : SpliceSpeedButton)->setChecked(true);
+    PlateFrame->ShowPlate();
+    lsNumEdit->SetValue(J.SpliceLength);
+    OneSidedCheckBox->setChecked(J.OneSided);
+    ElementMaterialUserFrame->UpdateControls();
+    t2NumEdit->SetValue(J.ElementThickness);
+    OnlyExternalWeldsCheckBox->setChecked(J.OnlyExternalWelds);
+    (J.FrontWeld->Kind == 1 ? ButtRadioButton : FilletRadioButton)->setChecked(true);
+    awNumEdit->SetValue(J.FrontWeld->Throat);
+    Showing = false;
+    // The type button's handler, run by hand: it writes back the type the joint holds.
+    ShowJointType();
+    ShowPicture(WeldsImage, J.FrontWeld->Kind == 1 ? 1224 : 1225, WeldsImageId);
+    ShowOnlyExternalBox();
+}
+
+void TRavimokFrame::ApplyLanguage(int NewLanguage)
+{
+    TConnectionFrame::ApplyLanguage(NewLanguage);
+    BoltsWeldsFrame->ApplyLanguage(NewLanguage);
+    PlateFrame->ApplyLanguage(NewLanguage);
+    ElementMaterialUserFrame->ApplyLanguage(NewLanguage);
+    ElementGroupBox->setTitle(ui::LoadDialogString(220));
+    PlateGroupBox->setTitle(ui::LoadDialogString(43));
+    ThickLabel->setText(ui::LoadDialogString(9710)); // 164 is the weld throat's "Grubość spoiny"
+    TypeConnectionGroupBox->setTitle(ui::LoadDialogString(219));
+    OneSidedCheckBox->setText(ui::LoadDialogString(124));
+    SpliceLabel->setText(ui::LoadDialogString(222));
+}
+
+void TRavimokFrame::SetCategory(uint8_t Category)
+{
+    TConnectionFrame::SetCategory(Category);
+    BoltsWeldsFrame->SetCategory(Category);
+}
+
+void TRavimokFrame::SetCode(uint8_t ACode)
+{
+    TConnectionFrame::SetCode(ACode);
+    BoltsWeldsFrame->SetCode(ACode);
+}
+
+void TRavimokFrame::ShowJointType()
+{
+    const bool Splice = Joint->JointType != jtFront;
+    // Hidden inputs keep their values: the splice shows them again as they were.
+    BoltsWeldsFrame->setVisible(Splice);
+    WeldsPanel->setVisible(!Splice);
+    for (QWidget* W : {static_cast<QWidget*>(SpliceLabel), static_cast<QWidget*>(lsIndexLabel),
+                       static_cast<QWidget*>(lsNumEdit), static_cast<QWidget*>(LengthSpliceImage)})
+        W->setVisible(Splice);
+    ShowPicture(ElementImage, Splice ? 1226 : 1227, ElementImageId);
+    ShowPlatesPicture();
+    ShowOnlyExternalBox();
+}
+
+void TRavimokFrame::ShowPlatesPicture()
+{
+    const bool Splice = Joint->JointType != jtFront;
+    const uint16_t Id = Joint->OneSided ? (Splice ? 1230 : 1232) : (Splice ? 1231 : 1233);
+    ShowPicture(PlatesNumberImage, Id, PlatesImageId);
+}
+
+void TRavimokFrame::ShowOnlyExternalBox()
+{
+    // Only the outer welds can count where a front joint has two plates welded by fillets.
+    OnlyExternalWeldsCheckBox->setVisible(Joint->JointType == jtFront && !Joint->OneSided &&
+                                          Joint->FrontWeld->Kind == 0);
+}
+
+void TRavimokFrame::SpliceSpeedButtonClick()
+{
+    Joint->JointType = jtSplice;
+    ShowJointType();
+    RequestRedraw();
+}
+
+void TRavimokFrame::FrontSpeedButtonClick()
+{
+    Joint->JointType = jtFront;
+    ShowJointType();
+    RequestRedraw();
+}
+
+void TRavimokFrame::OneSidedCheckBoxClick()
+{
+    Joint->OneSided = OneSidedCheckBox->isChecked();
+    ShowPlatesPicture();
+    ShowOnlyExternalBox();
+    RequestRedraw();
+}
+
+void TRavimokFrame::FilletRadioButtonClick()
+{
+    Joint->FrontWeld->SetWeldType(0);
+    ShowPicture(WeldsImage, 1225, WeldsImageId);
+    ShowOnlyExternalBox();
+    RequestRedraw();
+}
+
+void TRavimokFrame::ButtRadioButtonClick()
+{
+    Joint->FrontWeld->SetWeldType(1);
+    ShowPicture(WeldsImage, 1224, WeldsImageId);
+    ShowOnlyExternalBox();
+    RequestRedraw();
+}
+
+void TRavimokFrame::awNumEditExit()
+{
+    Joint->FrontWeld->Throat = awNumEdit->GetValue();
+    RequestRedraw();
+}
+
+void TRavimokFrame::t2NumEditExit()
+{
+    Joint->ElementThickness = t2NumEdit->GetValue();
+    RequestRedraw();
+}
+
+void TRavimokFrame::lsNumEditExit()
+{
+    Joint->SpliceLength = lsNumEdit->GetValue();
+    RequestRedraw();
+}
+
+void TRavimokFrame::OnlyExternalWeldsCheckBoxClick()
+{
+    Joint->OnlyExternalWelds = OnlyExternalWeldsCheckBox->isChecked();
+}
+
+} // namespace ravimok

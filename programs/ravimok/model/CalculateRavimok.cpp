@@ -157,6 +157,15 @@ void CommonProblems(const TRavimok& J, TInputProblems& P, const inputparts::TBol
                                                                     : "",
                       Fault.Value, std::isfinite(Fault.Value) ? inputtext::NotPositive : inputtext::NotFinite);
         }
+        // The last column's holes must lie within the lap, or the element's end distance the
+        // bolt checks take is negative.
+        const double d0 = B.Bolt ? B.Bolt->HoleDiameter() : 0;
+        const double ElementEnd = J.BoltGeometry().ElementEnd;
+        if (J.SpliceLength > 0 && std::isfinite(ElementEnd) && std::isfinite(d0) && d0 > 0 && ElementEnd < 0.5 * d0)
+        {
+            P.Part(sElement, "");
+            P.Add("SpliceLength", "l{s}", J.SpliceLength, inputtext::HoleLeaves);
+        }
     }
     else if (J.IsWeldedSplice())
     {

@@ -405,6 +405,10 @@ TEST_F(RavimokCalculate, RefusalsNameTheFieldAndChangeNothing)
          },
          "FrontWeld.Throat"},
         {"rows 0", false, [](TRavimok& J) { J.Bolts->Rows = 0; }, "Bolts.Rows"},
+        // Two columns 60 apart from a2 35 need 95 of the 70 mm lap: the last holes lie beyond
+        // the element's end (-25 < d0/2).
+        {"bolts beyond the lap", true, [](TRavimok& J) { J.Bolts->Cols = 2; }, "SpliceLength"},
+        {"bolts beyond the lap, PN-90", false, [](TRavimok& J) { J.Bolts->Cols = 2; }, "SpliceLength"},
         {"end distance 0", true, [](TRavimok& J) { J.Bolts->EndDistance = 0; }, "Bolts.EndDistance"},
         {"gamma M2 0", true, [](TRavimok& J) { static_cast<TRavimokEC3&>(J).GammaM2 = 0; }, "GammaM2"},
         {"NaN load", false, [&](TRavimok& J) { J.BeamLoads().Vd = NaN; }, "Loads.Vd"},

@@ -126,6 +126,49 @@ TEST_F(MendritSheet, OutlinesWithoutFillAndTwoCalls)
     EXPECT_EQ(S->Elements().size(), 2 * Once);
 }
 
+// Over a sweep of both beams' families (I or channel, series 1 tapered for the I on the
+// left), one or two web plates, flange plates on or off, every plate bolted or one side
+// welded, two bolt columns on the flange plates: with IsSolid every fill polygon repeats its
+// outline's contour point for point and in order (bolt hexagons aside), every coordinate is
+// finite and every dimension chain tiles its span.
+TEST_F(MendritSheet, SweepInvariants)
+{
+    DrawColors->IsSolid = true;
+    int Cases = 0;
+    for (uint8_t Left : {0, 1})
+        for (uint8_t Right : {0, 1})
+            for (bool OneSided : {false, true})
+                for (bool Plates : {true, false})
+                    for (int Welded : {-1, 0, 1}) {
+                        SCOPED_TRACE(testing::Message() << "left " << int(Left) << " right " << int(Right)
+                                                        << " one-sided " << OneSided << " plates " << Plates
+                                                        << " welded side " << Welded);
+                        M = std::make_unique<TMendritPN90>();
+                        if (Left == 1)
+                            SetSection(*M->Beams[0], 1, 200, 80, 6, 11, 13, 6.5);
+                        else
+                            SetSection(*M->Beams[0], 0, 200, 90, 7.5, 11.3, 7.5, 4.5, 1);
+                        if (Right == 1) SetSection(*M->Beams[1], 1, 220, 85, 6.5, 12, 13, 6.5);
+                        M->OneSidedWebPlate = OneSided;
+                        M->FlangePlates = Plates;
+                        for (int i = 0; i < 2; ++i) {
+                            M->UpperBolts[i]->Cols = M->LowerBolts[i]->Cols = 2;
+                            M->UpperBolts[i]->EdgeDistance = M->LowerBolts[i]->EdgeDistance = 20;
+                        }
+                        if (Welded >= 0) {
+                            M->WebJoint[Welded] = M->UpperJoint[Welded] = M->LowerJoint[Welded] = jtWelded;
+                        }
+                        Fresh();
+                        DrawConnection(*S, *M);
+                        ++Cases;
+                        ASSERT_TRUE(AllFinite(*S));
+                        Chains(*S);
+                        ExpectFillMatchesOutline(Fills(*S, true), Contours(*S, true));
+                        if (HasFailure()) return;
+                    }
+    EXPECT_EQ(Cases, 48);
+}
+
 // Degenerate sizes give finite elements, never a throw or a hang.
 TEST_F(MendritSheet, DegenerateSizesStayFinite)
 {

@@ -232,4 +232,39 @@ TEST_F(Beam2BeamFrame, FactorFlagsOfBothSides)
     EXPECT_TRUE(Flags[3]);
 }
 
+// Every picture the joint's pages may show is drawn in the library and fits where it is shown:
+// a missing one leaves an empty row or image, a large one overlaps the next row.
+TEST_F(Beam2BeamFrame, EveryPictureThePagesMayShowIsDrawnAndFitsItsPlace)
+{
+    BitmapLib = Module("VedoBmp.dll");
+    auto Fits = [](uint16_t Id, QSize Room) {
+        ExpectPictureDrawn(Id);
+        const QPixmap Image = ui::LoadBitmap(BitmapLib.get(), Id);
+        EXPECT_LE(Image.width(), Room.width()) << Id;
+        EXPECT_LE(Image.height(), Room.height()) << Id;
+    };
+    const int ComboWidth = F->Beams[0].Combo->width();
+    for (uint8_t Kind : {0, 1}) {
+        // The joint-kind rows: the picture at (2, 2), the caption from x 33.
+        Fits(uint16_t(1503 + Kind), {31, 31});
+        Fits(RightAnglePicture(Kind), F->Beams[1].AngleImage->size());
+        for (bool Symmetric : {false, true})
+            Fits(LeftAnglePicture(Symmetric, Kind), F->Beams[0].AngleImage->size());
+        for (int Item = 0; Item < 9; ++Item) {
+            Fits(RightComboPicture(Item), {ComboWidth - 4, 35});
+            for (bool Symmetric : {false, true})
+                Fits(LeftComboPicture(Symmetric, Kind, Item), {ComboWidth - 4, 35});
+        }
+    }
+    for (uint8_t Type : {0, 1})
+        for (uint8_t Upper : {0, 1, 2})
+            for (uint8_t Lower : {0, 1, 2})
+                Fits(WeldPicture(Type, Upper, Lower).value(), {140, 110});
+    // The left beam's flange elements: apart (the sub-frame 207 wide) and symmetric (350 wide).
+    for (uint16_t Id : {1679, 1680, 1270, 1271})
+        Fits(Id, {207, 110});
+    for (uint16_t Id : {1683, 1684, 1272, 1273})
+        Fits(Id, {350 - 140, 110});
+}
+
 } // namespace

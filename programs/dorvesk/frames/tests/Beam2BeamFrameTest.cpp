@@ -19,6 +19,7 @@
 #include "Beam2Beam.h"
 #include "Beam2BeamFrame.h"
 #include "Bolt.h"
+#include "CoeffsForces.h"
 #include "ColumnFrames.h"
 #include "DialogStrings.h"
 #include "DorveskBracketsFrame.h"
@@ -230,6 +231,36 @@ TEST_F(Beam2BeamFrame, FactorFlagsOfBothSides)
     EXPECT_FALSE(Flags[2]);
     // D = 120 > 270 + 30 - 40 - 260 = 0.
     EXPECT_TRUE(Flags[3]);
+}
+
+// The factors dialog replaces both sets only when confirmed; cancelled, both stay as they were.
+TEST_F(Beam2BeamFrame, FactorDialogReplacesBothSetsOnOkOnly)
+{
+    F->CoeffsLoadCheckBox->click();
+    ASSERT_TRUE(F->CoeffsLoadBitBtn->isEnabled());
+    Fake.ExecScript = [](QDialog& Dialog) {
+        auto& Form = dynamic_cast<halvuno::TCoeffsForcesForm&>(Dialog);
+        uitest::Leave(Form.LeftCoeffsLoadFrame->wt1MNumEdit, "0.5");
+        uitest::Leave(Form.RightCoeffsLoadFrame->wt1MNumEdit, "0.4");
+        return int(QDialog::Rejected);
+    };
+    F->CoeffsLoadBitBtn->click();
+    EXPECT_EQ(Fake.ExecCount, 1);
+    auto& PN90 = dynamic_cast<TBeam2BeamPN90&>(*J);
+    EXPECT_EQ(PN90.DistributionFactors[0]->omegat1M, 1);
+    EXPECT_EQ(PN90.DistributionFactors[1]->omegat1M, 1);
+    Fake.ExecScript = [](QDialog& Dialog) {
+        auto& Form = dynamic_cast<halvuno::TCoeffsForcesForm&>(Dialog);
+        EXPECT_FALSE(Form.MainTabControl->isHidden()); // the right side has its own tab
+        uitest::Leave(Form.LeftCoeffsLoadFrame->wt1MNumEdit, "0,8");
+        uitest::Leave(Form.RightCoeffsLoadFrame->wt1MNumEdit, "0.6");
+        return int(QDialog::Accepted);
+    };
+    F->CoeffsLoadBitBtn->click();
+    EXPECT_EQ(PN90.DistributionFactors[0]->omegat1M, 0.8);
+    EXPECT_EQ(PN90.DistributionFactors[1]->omegat1M, 0.6);
+    EXPECT_EQ(PN90.DistributionFactors[0]->omegar1M, 1);
+    EXPECT_EQ(PN90.DistributionFactors[1]->omegar1M, 1);
 }
 
 // Every picture the joint's pages may show is drawn in the library and fits where it is shown:

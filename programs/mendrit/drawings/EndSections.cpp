@@ -9,7 +9,7 @@ namespace mendrit {
 
 namespace {
 
-// The section of beam Side with its lower-left corner at (X - b/2, Y - h/2); returns the web
+// The section B with its lower-left corner at (X - b/2, Y - h/2); returns the web
 // line: the centre of an I section's web is X, a channel's lies toward +x (its toes point to
 // -x). A section of any other family is not drawn and keeps X.
 double Section(const TPass& P, const TProfile& B, double X, double Y)

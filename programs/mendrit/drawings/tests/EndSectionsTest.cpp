@@ -10,12 +10,7 @@ namespace {
 class EndSections : public TMendritFixture
 {
 protected:
-    std::vector<TRow> Side(uint8_t Side, double X = 0, double Y = 0)
-    {
-        Fresh();
-        DrawSideView(Side, *S, *M, X, Y);
-        return Describe(*S, true);
-    }
+    std::vector<TRow> Side(uint8_t Side) { return Rows(DrawSideView, Side); }
     // The bolts of a sheet as (x, y, grip, orientation).
     static std::vector<TRow> BoltsOf(const Sheet& S)
     {
@@ -60,14 +55,7 @@ TEST_F(EndSections, DefaultLeftSection)
 // Variants, each by what it changes.
 TEST_F(EndSections, Variants)
 {
-    struct TCase
-    {
-        const char* Name;
-        uint8_t Side;
-        std::function<void(TMendrit&)> Set;
-        std::function<void(const Sheet&)> Check;
-    };
-    const std::vector<TCase> Cases{
+    RunVariants(DrawSideView, FillSideView, {
         {"one-sided web plate", 0, [](TMendrit& m) { m.OneSidedWebPlate = true; },
          [](const Sheet& S) {
              const auto C = Contours(S, true);
@@ -171,19 +159,7 @@ TEST_F(EndSections, Variants)
              ASSERT_EQ(B.size(), 2u);
              EXPECT_DOUBLE_EQ(B[0].X1, 13.3);
          }},
-    };
-    for (const auto& K : Cases) {
-        SCOPED_TRACE(K.Name);
-        M = std::make_unique<TMendritPN90>();
-        K.Set(*M);
-        Side(K.Side);
-        EXPECT_TRUE(AllFinite(*S));
-        K.Check(*S);
-        // The fill: the same section and plates, point for point.
-        Sheet Filled(670, 400);
-        FillSideView(K.Side, Filled, *M, 0, 0);
-        ExpectFillMatchesOutline(Fills(Filled, true), Contours(*S, true));
-    }
+    });
 }
 
 // Series 0 and 1 have tapered flanges: the section is the tapered helper's with r1.

@@ -1,7 +1,9 @@
 // The splice the drawing tests start from, over the shared element-list probe.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "DrawingProbe.h"
 #include "MendritDraw.h"
@@ -37,6 +39,47 @@ protected:
         Fresh();
         Routine(*S, *M, X, Y);
         return Describe(*S, true);
+    }
+    // The same for a view with a side (the end sections and the plans).
+    using TSideView = void (*)(uint8_t, Sheet&, const TMendrit&, double, double);
+    std::vector<TRow> Rows(TSideView Routine, uint8_t Side, double X = 0, double Y = 0)
+    {
+        Fresh();
+        Routine(Side, *S, *M, X, Y);
+        return Describe(*S, true);
+    }
+    // The fill pass of a view on its own sheet repeats, in order, the contours of the outline
+    // pass on S.
+    void ExpectFillUnderOutline(TSideView Fill, uint8_t Side, double X = 0, double Y = 0)
+    {
+        Sheet Filled(670, 400);
+        Fill(Side, Filled, *M, X, Y);
+        ExpectFillMatchesOutline(Fills(Filled, true), Contours(*S, true));
+    }
+
+    // One variant of a view with a side: what it sets on a fresh default splice and what it
+    // checks on the outline pass.
+    struct TVariant
+    {
+        const char* Name;
+        uint8_t Side;
+        std::function<void(TMendrit&)> Set;
+        std::function<void(const Sheet&)> Check;
+    };
+    // Each variant drawn at (0, 0): finite, its own checks, chains that tile their spans and
+    // the fill under the outline.
+    void RunVariants(TSideView Draw, TSideView Fill, const std::vector<TVariant>& Cases)
+    {
+        for (const auto& K : Cases) {
+            SCOPED_TRACE(K.Name);
+            M = std::make_unique<TMendritPN90>();
+            K.Set(*M);
+            Rows(Draw, K.Side);
+            EXPECT_TRUE(AllFinite(*S));
+            Chains(*S);
+            K.Check(*S);
+            ExpectFillUnderOutline(Fill, K.Side);
+        }
     }
 };
 

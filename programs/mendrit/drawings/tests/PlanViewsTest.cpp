@@ -10,19 +10,7 @@ namespace {
 class PlanViews : public TMendritFixture
 {
 protected:
-    std::vector<TRow> Plan(uint8_t Side, double X = 0, double Y = 0)
-    {
-        Fresh();
-        DrawPlanView(Side, *S, *M, X, Y);
-        return Describe(*S, true);
-    }
-    // The fill of the same plan on its own sheet, checked against the outline pass.
-    void ExpectFillUnderOutline(uint8_t Side, double X = 0, double Y = 0)
-    {
-        Sheet Filled(670, 400);
-        FillPlanView(Side, Filled, *M, X, Y);
-        ExpectFillMatchesOutline(Fills(Filled, true), Contours(*S, true));
-    }
+    std::vector<TRow> Plan(uint8_t Side) { return Rows(DrawPlanView, Side); }
     static std::vector<const TDrawLine*> Dashed(const Sheet& S)
     {
         std::vector<const TDrawLine*> Found;
@@ -95,7 +83,7 @@ TEST_F(PlanViews, DefaultUpperPlan)
     ASSERT_EQ(Labels.size(), 2u);
     EXPECT_EQ(Labels[0]->Side, 0);
     EXPECT_EQ(Labels[1]->Side, 1);
-    ExpectFillUnderOutline(0);
+    ExpectFillUnderOutline(FillPlanView, 0);
     // The fill: beams, web plates, flange plate and detail, nothing else.
     Sheet Filled(670, 400);
     FillPlanView(0, Filled, *M, 0, 0);
@@ -108,14 +96,7 @@ TEST_F(PlanViews, DefaultUpperPlan)
 // Plan variants, each by what it changes.
 TEST_F(PlanViews, Variants)
 {
-    struct TCase
-    {
-        const char* Name;
-        uint8_t Side;
-        std::function<void(TMendrit&)> Set;
-        std::function<void(const Sheet&)> Check;
-    };
-    const std::vector<TCase> Cases{
+    RunVariants(DrawPlanView, FillPlanView, {
         // Throat 5: strips from the plate's end -135 to the gap edge -5 and across the end,
         // then the same at the detail (335 .. 465); the leader at the end strip's middle.
         {"welded left half", 0, [](TMendrit& m) { m.UpperJoint[0] = jtWelded; },
@@ -182,17 +163,7 @@ TEST_F(PlanViews, Variants)
                  if (D->X1 == D->X2 && D->X1 == 500 - 150 - 25) Across.emplace_back(D->Y1, D->Y2);
              EXPECT_EQ(Across, (std::vector<std::pair<double, double>>{{35, -35}, {65, 35}, {-35, -65}}));
          }},
-    };
-    for (const auto& K : Cases) {
-        SCOPED_TRACE(K.Name);
-        M = std::make_unique<TMendritPN90>();
-        K.Set(*M);
-        Plan(K.Side);
-        EXPECT_TRUE(AllFinite(*S));
-        Chains(*S);
-        K.Check(*S);
-        ExpectFillUnderOutline(K.Side);
-    }
+    });
 }
 
 // The web line of the plates is the left beam's web centre in both passes. A left channel
@@ -236,7 +207,7 @@ TEST_F(PlanViews, WebLineFollowsTheLeftBeamInBothPasses)
         }
     EXPECT_EQ(Left, 4);
     EXPECT_EQ(Right, 8);
-    ExpectFillUnderOutline(0);
+    ExpectFillUnderOutline(FillPlanView, 0);
 
     SetSection(*M->Beams[0], 0, 200, 100, 5.6, 8.5, 12);
     SetSection(*M->Beams[1], 1, 200, 100, 6, 11, 13, 6.5);
@@ -249,7 +220,7 @@ TEST_F(PlanViews, WebLineFollowsTheLeftBeamInBothPasses)
     ASSERT_EQ(D2.size(), 3u);
     EXPECT_DOUBLE_EQ(D2[2]->Y1, 50 - 6);
     EXPECT_DOUBLE_EQ(D2[2]->X2, 5 + 180 - 3);
-    ExpectFillUnderOutline(0);
+    ExpectFillUnderOutline(FillPlanView, 0);
 }
 
 // Zero rows or columns in a flange group: no bolt, chain or label of that half.

@@ -10,9 +10,12 @@
 #include "DrawProfile3D.h"
 #include "DrawSections3D.h"
 #include "DrawText3D.h"
+#include "SectionMembers3D.h"
 
 using ui::draw3d::SectionLabel;
 using ui::draw3d::TDrawElement;
+using ui::glview::AddIMember;
+using ui::glview::AddTMember;
 using ui::glview::TOpenGLForm;
 
 namespace quorlin {
@@ -32,21 +35,6 @@ void At(TDrawElement* E, double X, double Y, double Z, double AX, double AY, dou
 bool HasPlates(uint8_t Type) { return Type == 0 || Type == 10; }
 bool HasAngles(uint8_t Type) { return Type == 1 || Type == 11; }
 bool HasCoverPlates(uint8_t Type) { return Type == 10 || Type == 11; }
-
-// An I or H section by the rolled/welded rule: tapered rolled series (0, 1) with toe fillets,
-// other rolled series with parallel flanges, welded sections with sharp corners.
-TDrawElement* AddIMember(TOpenGLForm& Form, const TProfile& P, double Length)
-{
-    if (P.IsRolled())
-    {
-        if (P.Series == 0 || P.Series == 1)
-            return Form.AddIRolled(P.Height, P.WebThickness, P.FlangeWidth, P.FlangeThickness, P.FlangeThickness2,
-                                   P.RootRadius, P.ToeRadius, Length);
-        return Form.AddIRolledWeb(P.Height, P.WebThickness, P.FlangeWidth, P.FlangeThickness, P.FlangeThickness2,
-                                  P.RootRadius, Length);
-    }
-    return Form.AddIWelded(P.Height, P.WebThickness, P.FlangeWidth, P.FlangeThickness, P.FlangeThickness2, Length);
-}
 
 // The beam from Xb along +x; a beam of a family without a member here adds nothing.
 void AddBeam(TOpenGLForm& Form, const TProfile& B, double Xb, double Length)
@@ -74,14 +62,7 @@ void AddBeam(TOpenGLForm& Form, const TProfile& B, double Xb, double Length)
     }
     case sfT:
     {
-        TDrawElement* E;
-        if (B.IsRolled() && (B.Series == 53 || B.Series == 54))
-            E = Form.AddTRolled(B.Height, B.WebThickness, B.FlangeWidth, B.FlangeThickness, B.RootRadius,
-                                B.ToeRadius, Length);
-        else if (B.IsRolled())
-            E = Form.AddTRolledWeb(B.Height, B.WebThickness, B.FlangeWidth, B.FlangeThickness, B.RootRadius, Length);
-        else
-            E = Form.AddTWelded(B.Height, B.WebThickness, B.FlangeWidth, B.FlangeThickness, Length);
+        TDrawElement* E = AddTMember(Form, B, Length);
         // Turned over: the flange on top, its upper face at the beam top.
         At(E, Xb, 0, B.Height / 2, 180, 0, 0);
         break;

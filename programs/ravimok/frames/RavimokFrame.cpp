@@ -248,6 +248,11 @@ void TRavimokFrame::ApplyLanguage(int NewLanguage)
     TypeConnectionGroupBox->setTitle(ui::LoadDialogString(219));
     OneSidedCheckBox->setText(ui::LoadDialogString(124));
     SpliceLabel->setText(ui::LoadDialogString(222));
+    // The front joint's weld panel speaks the language too.
+    GroupBox3->setTitle(ui::LoadDialogString(9712));
+    FilletRadioButton->setText(ui::LoadDialogString(9713));
+    ButtRadioButton->setText(ui::LoadDialogString(9714));
+    OnlyExternalWeldsCheckBox->setText(ui::LoadDialogString(9345));
 }
 
 void TRavimokFrame::SetCategory(uint8_t Category)

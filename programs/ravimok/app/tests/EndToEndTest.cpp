@@ -2,6 +2,7 @@
 // scene, under the offscreen platform with a temporary home, settings file and report folder.
 // Every modal dialog runs through the recording services, whose script plays the user.
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLayout>
@@ -9,6 +10,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <filesystem>
@@ -553,6 +555,37 @@ TEST_F(TRavimokEndToEnd, TheCaptionAboutAndFrameTextsAreRavimoks)
     EXPECT_EQ(Title(), "Plate-to-plate connection" + EnCaption);
     EXPECT_EQ(Frame().SpliceLabel->text().toStdString(), "Lap length");
     EXPECT_EQ(Frame().ElementGroupBox->title().toStdString(), "Element");
+    // Every text the frame shows for either joint type, the front joint's weld panel included,
+    // is English: none keeps a letter only Polish has, or a known Polish caption.
+    const QString Polish = QString::fromUtf8("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
+    auto Check = [&](const QString& Text, const char* Kind) {
+        for (const QChar C : Text)
+            EXPECT_FALSE(Polish.contains(C)) << Kind << " \"" << Text.toStdString() << "\"";
+        EXPECT_NE(Text, "Pachwinowa") << Kind;
+    };
+    for (const uint8_t Type : {jtSplice, jtFront})
+    {
+        SCOPED_TRACE(int(Type));
+        Joint().JointType = Type;
+        Frame().ShowConnection();
+        const auto Shown = [&](QWidget* W) { return W->isVisibleTo(&Frame()); };
+        for (QLabel* L : Frame().findChildren<QLabel*>())
+            if (Shown(L))
+                Check(L->text(), "label");
+        for (QAbstractButton* B : Frame().findChildren<QAbstractButton*>())
+            if (Shown(B))
+                Check(B->text(), "button");
+        for (QGroupBox* G : Frame().findChildren<QGroupBox*>())
+            if (Shown(G))
+                Check(G->title(), "group");
+        for (ui::TIndexLabel* L : Frame().findChildren<ui::TIndexLabel*>())
+            if (Shown(L))
+                Check(L->Caption(), "index label");
+    }
+    EXPECT_EQ(Frame().GroupBox3->title().toStdString(), "Weld type");
+    EXPECT_EQ(Frame().FilletRadioButton->text().toStdString(), "Fillet");
+    EXPECT_EQ(Frame().ButtRadioButton->text().toStdString(), "Butt");
+    EXPECT_EQ(Frame().OnlyExternalWeldsCheckBox->text().toStdString(), "Outer welds only");
 }
 
 // The code page through the preferences dialog: a factor of 0, a negative one or letters is

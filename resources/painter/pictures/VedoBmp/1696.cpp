@@ -1,0 +1,7 @@
+// The weld check point at the beam's upper flange: a bracket at the upper beam flange, a bracket at the lower one.
+#include "RigidRowsSketch.h"
+
+VEDO_PICTURE("VedoBmp/1696", 140, 110)
+{
+    rigidrows::DrawWeldPoint(Painter, Size, rigid::Bracket, rigid::Bracket, 3);
+}

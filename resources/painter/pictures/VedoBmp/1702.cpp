@@ -1,0 +1,7 @@
+// The weld check point at the upper bracket's flange: a bracket at the upper beam flange, a stiffener at the lower one.
+#include "RigidRowsSketch.h"
+
+VEDO_PICTURE("VedoBmp/1702", 140, 110)
+{
+    rigidrows::DrawWeldPoint(Painter, Size, rigid::Bracket, rigid::Stiffener, 0);
+}

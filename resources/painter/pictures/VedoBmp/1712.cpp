@@ -1,0 +1,7 @@
+// The weld check point at the beam web's upper end: a bracket at the upper beam flange, no element at the lower one.
+#include "RigidRowsSketch.h"
+
+VEDO_PICTURE("VedoBmp/1712", 140, 110)
+{
+    rigidrows::DrawWeldPoint(Painter, Size, rigid::Bracket, rigid::None, 4);
+}

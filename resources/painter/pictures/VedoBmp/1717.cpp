@@ -1,0 +1,7 @@
+// The weld check point at the beam web's upper end: a stiffener at the upper beam flange, a bracket at the lower one.
+#include "RigidRowsSketch.h"
+
+VEDO_PICTURE("VedoBmp/1717", 140, 110)
+{
+    rigidrows::DrawWeldPoint(Painter, Size, rigid::Stiffener, rigid::Bracket, 4);
+}

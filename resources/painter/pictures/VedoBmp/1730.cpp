@@ -1,0 +1,7 @@
+// The weld check point at the beam web's upper end: a stiffener at the upper beam flange, a stiffener at the lower one.
+#include "RigidRowsSketch.h"
+
+VEDO_PICTURE("VedoBmp/1730", 140, 110)
+{
+    rigidrows::DrawWeldPoint(Painter, Size, rigid::Stiffener, rigid::Stiffener, 4);
+}

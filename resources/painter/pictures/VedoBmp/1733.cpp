@@ -1,0 +1,7 @@
+// The weld check point at the lower stiffener: a stiffener at the upper beam flange, a stiffener at the lower one.
+#include "RigidRowsSketch.h"
+
+VEDO_PICTURE("VedoBmp/1733", 140, 110)
+{
+    rigidrows::DrawWeldPoint(Painter, Size, rigid::Stiffener, rigid::Stiffener, 7);
+}

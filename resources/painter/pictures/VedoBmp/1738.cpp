@@ -1,0 +1,7 @@
+// The weld check point at the beam's lower flange: a stiffener at the upper beam flange, no element at the lower one.
+#include "RigidRowsSketch.h"
+
+VEDO_PICTURE("VedoBmp/1738", 140, 110)
+{
+    rigidrows::DrawWeldPoint(Painter, Size, rigid::Stiffener, rigid::None, 6);
+}

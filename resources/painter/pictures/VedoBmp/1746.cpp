@@ -1,0 +1,7 @@
+// The weld check point at the beam web's lower end: no element at the upper beam flange, no element at the lower one.
+#include "RigidRowsSketch.h"
+
+VEDO_PICTURE("VedoBmp/1746", 140, 110)
+{
+    rigidrows::DrawWeldPoint(Painter, Size, rigid::None, rigid::None, 5);
+}

@@ -10,8 +10,8 @@
 #include <type_traits>
 
 #include "Global.h"
+#include "HalvunoHandJoint.h"
 #include "HalvunoInputText.h"
-#include "HandJoint.h"
 #include "JointFixture.h"
 #include "ResourceLibrary.h"
 
@@ -33,6 +33,13 @@ template <class I, class T> T Read(I& Object, HRESULT (I::*Get)(T*))
     T Value{};
     vcom::Check((Object.*Get)(&Value), "read");
     return Value;
+}
+
+template <class TJoint> void CalculateAll(TJoint& J)
+{
+    J.UpdateGeometry();
+    J.SendLoads();
+    J.Calculate();
 }
 
 TEST_F(HalvunoCalculate, EveryInputReachesItsServerProperty)

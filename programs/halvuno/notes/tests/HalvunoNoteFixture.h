@@ -13,10 +13,18 @@
 #include <vector>
 
 #include "HalvunoNote.h"
-#include "HandJoint.h"
+#include "HalvunoHandJoint.h"
 #include "ReportFixture.h"
 #include "ServerFixture.h"
 #include "TempRegistry.h"
+
+// The joint's inputs and loads sent and the calculation of its code run, as the main window does.
+template <class TJoint> void Calculated(TJoint& J)
+{
+    J.UpdateGeometry();
+    J.SendLoads();
+    J.Calculate();
+}
 
 // "[id]" for every id but those given a text of their own.
 class TIdStringsWith : public TIdStrings

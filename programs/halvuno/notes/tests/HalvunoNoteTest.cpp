@@ -60,7 +60,7 @@ TEST_F(HalvunoNote, HeaderJudgesTheRatioOrTellsTheCheckIsIncomplete)
         {9822, "a joint at the column web"}});
     THalvunoPN90 Pn;
     MakeHandJoint(Pn);
-    CalculateAll(Pn);
+    Calculated(Pn);
     {
         TBaseNote Report(Pn);
         const auto Lines = AppendedLines(Report.Note, [&] { Report.WriteHeader(); });
@@ -84,7 +84,7 @@ TEST_F(HalvunoNote, HeaderJudgesTheRatioOrTellsTheCheckIsIncomplete)
 
     THalvunoEC3 En;
     MakeHandJointEC3(En);
-    CalculateAll(En);
+    Calculated(En);
     ASSERT_FALSE(En.IsComplete());
     {
         TBaseNote Report(En);
@@ -98,7 +98,7 @@ TEST_F(HalvunoNote, HeaderJudgesTheRatioOrTellsTheCheckIsIncomplete)
         EXPECT_TRUE(Has(Text, "EC3 1993-1-8: 2008"));
     }
     En.ColumnPosition = 1;
-    CalculateAll(En);
+    Calculated(En);
     {
         TBaseNote Report(En);
         Report.WriteHeader();
@@ -108,7 +108,7 @@ TEST_F(HalvunoNote, HeaderJudgesTheRatioOrTellsTheCheckIsIncomplete)
     En.ColumnPosition = 0;
     En.TypeConnection = 1;
     En.StiffColWebBeamFlangeUpExist = En.StiffColWebBeamFlangeLowExist = false;
-    CalculateAll(En);
+    Calculated(En);
     ASSERT_TRUE(En.IsComplete());
     {
         TBaseNote Report(En);
@@ -309,7 +309,7 @@ TEST_F(HalvunoNote, SavedPageIsLatin2)
     NoteStringsLib = LoadResourceModule(std::filesystem::current_path() / "VedoStrPL.so");
     THalvunoPN90 J;
     MakeHandJoint(J);
-    CalculateAll(J);
+    Calculated(J);
     J.Messages->ClearMessages();
     ASSERT_TRUE(J.Messages->AddMessage({.MsgNo = 2, .Relation = relLessEqual, .Value1 = 20, .Value2 = 30,
                                         .Category = mgHalvuno, .Kind = 3, .Quantity = qLength}));

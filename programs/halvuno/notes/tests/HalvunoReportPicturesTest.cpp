@@ -39,7 +39,7 @@ protected:
                         J.ElementFlangeLower = Lower;
                         try {
                             J.CheckGeometry();
-                            CalculateAll(J);
+                            Calculated(J);
                         } catch (const TCalculationInputError&) {
                             continue;
                         }

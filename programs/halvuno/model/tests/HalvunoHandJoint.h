@@ -1,10 +1,11 @@
-// The hand-worked joint of the server's tests, built through the model, and its calculation:
-// shared by the joint's tests and its reports' tests.
+// The hand-worked joint of the server's tests built through the model, for the tests of the
+// joint and of its report.
 #pragma once
 
 #include <type_traits>
 
 #include "Halvuno.h"
+#include "HalvunoLoads.h"
 
 // The hand-worked joint of the server's tests built through the model: an IPE 300 on the
 // flange of an HEB 300 in St3SX (f_d 215 for the 10.7 mm beam flange, 205 for the 19 mm
@@ -47,11 +48,4 @@ template <class TJoint> void MakeHandJoint(TJoint& J)
     L.Vd = 100e3;
     L.Nd = 0;
     L.Nk = L.Vk = L.Mk = 0;
-}
-
-template <class TJoint> void CalculateAll(TJoint& J)
-{
-    J.UpdateGeometry();
-    J.SendLoads();
-    J.Calculate();
 }

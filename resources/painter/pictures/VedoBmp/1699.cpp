@@ -1,7 +1,8 @@
-// The weld check point at the beam's lower flange: a bracket at the upper beam flange, a bracket at the lower one.
-#include "RigidRowsSketch.h"
+// The weld check point at the lower beam flange of a rigid joint with a bracket at the upper flange and
+// a bracket at the lower one.
+#include "RigidReportSketch.h"
 
 VEDO_PICTURE("VedoBmp/1699", 140, 110)
 {
-    rigidrows::DrawWeldPoint(Painter, Size, rigid::Bracket, rigid::Bracket, 6);
+    rigidreport::DrawWeldPoint(Painter, Size, rigid::Bracket, rigid::Bracket, 6);
 }

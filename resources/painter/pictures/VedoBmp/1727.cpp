@@ -1,7 +1,8 @@
-// The weld check point at the lower bracket's flange: no element at the upper beam flange, a bracket at the lower one.
-#include "RigidRowsSketch.h"
+// The weld check point at the lower bracket flange of a rigid joint with no element at the upper flange and
+// a bracket at the lower one.
+#include "RigidReportSketch.h"
 
 VEDO_PICTURE("VedoBmp/1727", 140, 110)
 {
-    rigidrows::DrawWeldPoint(Painter, Size, rigid::None, rigid::Bracket, 9);
+    rigidreport::DrawWeldPoint(Painter, Size, rigid::None, rigid::Bracket, 9);
 }

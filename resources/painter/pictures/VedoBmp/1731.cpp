@@ -1,7 +1,8 @@
-// The weld check point at the beam web's lower end: a stiffener at the upper beam flange, a stiffener at the lower one.
-#include "RigidRowsSketch.h"
+// The weld check point at the lower beam web of a rigid joint with a stiffener at the upper flange and
+// a stiffener at the lower one.
+#include "RigidReportSketch.h"
 
 VEDO_PICTURE("VedoBmp/1731", 140, 110)
 {
-    rigidrows::DrawWeldPoint(Painter, Size, rigid::Stiffener, rigid::Stiffener, 5);
+    rigidreport::DrawWeldPoint(Painter, Size, rigid::Stiffener, rigid::Stiffener, 5);
 }

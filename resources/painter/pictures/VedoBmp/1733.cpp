@@ -1,7 +1,8 @@
-// The weld check point at the lower stiffener: a stiffener at the upper beam flange, a stiffener at the lower one.
-#include "RigidRowsSketch.h"
+// The weld check point at the lower stiffener of a rigid joint with a stiffener at the upper flange and
+// a stiffener at the lower one.
+#include "RigidReportSketch.h"
 
 VEDO_PICTURE("VedoBmp/1733", 140, 110)
 {
-    rigidrows::DrawWeldPoint(Painter, Size, rigid::Stiffener, rigid::Stiffener, 7);
+    rigidreport::DrawWeldPoint(Painter, Size, rigid::Stiffener, rigid::Stiffener, 7);
 }

@@ -1,7 +1,8 @@
-// The weld check point at the upper stiffener: a stiffener at the upper beam flange, no element at the lower one.
-#include "RigidRowsSketch.h"
+// The weld check point at the upper stiffener of a rigid joint with a stiffener at the upper flange and
+// no element at the lower one.
+#include "RigidReportSketch.h"
 
 VEDO_PICTURE("VedoBmp/1734", 140, 110)
 {
-    rigidrows::DrawWeldPoint(Painter, Size, rigid::Stiffener, rigid::None, 2);
+    rigidreport::DrawWeldPoint(Painter, Size, rigid::Stiffener, rigid::None, 2);
 }

@@ -1,7 +1,8 @@
-// The weld check point at the lower stiffener: no element at the upper beam flange, a stiffener at the lower one.
-#include "RigidRowsSketch.h"
+// The weld check point at the lower stiffener of a rigid joint with no element at the upper flange and
+// a stiffener at the lower one.
+#include "RigidReportSketch.h"
 
 VEDO_PICTURE("VedoBmp/1743", 140, 110)
 {
-    rigidrows::DrawWeldPoint(Painter, Size, rigid::None, rigid::Stiffener, 7);
+    rigidreport::DrawWeldPoint(Painter, Size, rigid::None, rigid::Stiffener, 7);
 }

@@ -1,9 +1,8 @@
-// Schematic pictures of the reports of the rigid beam-to-column joint: the bolt rows of the
+// Schematic pictures of the PN-90 report of the rigid beam-to-column joint: the bolt rows of the
 // end plate in the side view with their lever arms or with the rows a distribution factor
 // belongs to (by the sign of the moment, the position of the first and the last row and the
 // haunch brackets), the mark of a row that takes part in the moment sum or not, and the edge
-// distances of a bolt on the column flange, on the column web and on the end plate; and the
-// welds of the beam and its flange elements with one check point of the weld group marked.
+// distances of a bolt on the column flange, on the column web and on the end plate.
 //
 // Strokes only (no fonts), on the 140 x 110 grid of the rigid-joint sketches.
 #pragma once
@@ -167,25 +166,6 @@ inline void DrawPlateBearing(QPainter& P, QSize Size)
     Dimension(P, QPointF(26, 6), QPointF(26, 20));
     Dimension(P, QPointF(26, 20), QPointF(26, 52));
     Dimension(P, QPointF(35, 96), QPointF(55, 96));
-}
-
-// The welds of the joint with the check point at Position (the server's 0-9: bracket flange,
-// bracket web, stiffener, beam flange and beam web, from the top down) ringed.
-inline void DrawWeldPoint(QPainter& P, QSize Size, int Upper, int Lower, int Position)
-{
-    DrawWelds(P, Size, false, false, Upper, Lower);
-    const TSide S;
-    const double D = S.ElementDepth;
-    const double Heights[10] = {S.Top - D,          S.Top - D + 4,       S.Top - D + 2, S.Top,
-                                S.Top + S.Tf + 2,   S.Bottom - S.Tf - 2, S.Bottom,      S.Bottom + D - 2,
-                                S.Bottom + D - 4,   S.Bottom + D};
-    if (Position < 0 || Position > 9)
-        return;
-    const QPointF Point(S.BeamStart() + 1, Heights[Position]);
-    P.setPen(QPen(MarkInk, 1.2));
-    P.setBrush(Qt::NoBrush);
-    P.drawEllipse(Point, 4.5, 4.5);
-    P.drawLine(Point + QPointF(4.5, 0), Point + QPointF(14, 0));
 }
 
 } // namespace rigidrows

@@ -12,6 +12,7 @@
 #include "DrawText3D.h"
 #include "SectionMembers3D.h"
 
+using ui::draw3d::AddIMember;
 using ui::draw3d::SectionLabel;
 using ui::draw3d::TDrawElement;
 using ui::glview::AddIMember;
@@ -46,16 +47,7 @@ void AddBeam(TOpenGLForm& Form, const TProfile& B, double Xb, double Length)
         break;
     case sfChannel:
     {
-        TDrawElement* E;
-        if (B.IsRolled() && (B.Series == 33 || B.Series == 34))
-            E = Form.AddCRolled(B.Height, B.WebThickness, B.FlangeWidth, B.FlangeThickness, B.FlangeThickness2,
-                                B.RootRadius, B.ToeRadius, Length);
-        else if (B.IsRolled())
-            E = Form.AddCRolledWeb(B.Height, B.WebThickness, B.FlangeWidth, B.FlangeThickness, B.FlangeThickness2,
-                                   B.RootRadius, Length);
-        else
-            E = Form.AddCWelded(B.Height, B.WebThickness, B.FlangeWidth, B.FlangeThickness, B.FlangeThickness2,
-                                Length);
+        TDrawElement* E = ui::draw3d::AddCMember(Form, B, Length);
         // The back of the web on y = Twb/2, so the web is centred on the beam plane.
         At(E, Xb, B.WebThickness / 2, 0);
         break;

@@ -13,10 +13,9 @@
 #include "SectionMembers3D.h"
 
 using ui::draw3d::AddIMember;
+using ui::draw3d::AddTMember;
 using ui::draw3d::SectionLabel;
 using ui::draw3d::TDrawElement;
-using ui::glview::AddIMember;
-using ui::glview::AddTMember;
 using ui::glview::TOpenGLForm;
 
 namespace quorlin {

@@ -8,9 +8,9 @@
 #include "SectionMembers3D.h"
 
 using strevan::At;
+using ui::draw3d::AddIMember;
+using ui::draw3d::AddTMember;
 using ui::draw3d::SectionLabel;
-using ui::glview::AddIMember;
-using ui::glview::AddTMember;
 using ui::glview::TOpenGLForm;
 
 namespace zintora {

@@ -28,6 +28,16 @@ std::string P(double Value) { return Units ? Units->FormatValue(qFactor, Value) 
 
 bool Present(double Value) { return std::fabs(Value) > 1e-11; }
 
+// A report string with its one placeholder ("%s", "%d") replaced by Value: the text is a
+// string of the module, never a pattern read as such.
+std::string Filled(uint16_t Id, const char* Placeholder, const std::string& Value)
+{
+    std::string Text = LoadNoteString(Id);
+    if (const size_t At = Text.find(Placeholder); At != std::string::npos)
+        Text.replace(At, 2, Value);
+    return Text;
+}
+
 // Flange points carry no shear parallel to the weld.
 bool FlangePoint(int32_t Position) { return Position == 0 || Position == 3 || Position == 6 || Position == 9; }
 
@@ -97,7 +107,7 @@ TWeldsResultsEC3 ReadWeldsResultsEC3(ISeRiResultsWeldsEC3& W)
 
 void TSemiRigidNoteEC3::WriteNotComputed(const std::string& Clauses)
 {
-    Html.AddText(Format(LoadNoteString(9840), Clauses));
+    Html.AddText(Filled(9840, "%s", Clauses));
 }
 
 // --- welds ------------------------------------------------------------------------------------
@@ -391,7 +401,7 @@ void TSemiRigidNoteEC3::WriteBeamFlangeCompression(const TBeamFlangeCompressionE
 {
     THTMLNote& N = Html;
     const bool Plastic = B.BeamClass <= 2;
-    N.AddText(Format(LoadNoteString(9852), static_cast<int>(B.BeamClass)));
+    N.AddText(Filled(9852, "%d", std::to_string(B.BeamClass)));
     N.AddFormula(Plastic ? "Wskaźnik plastyczny przekroju belki --------------------------"
                          : "Wskaźnik sprężysty przekroju belki --------------------------");
     N.AddFormula(Format(Plastic ? "W{pl} = %s" : "W{el} = %s", H(qModulus, B.Wb)));

@@ -8,8 +8,17 @@
 #include <set>
 #include <sstream>
 
+#include "HalvunoNoteEC3.h"
+
 namespace
 {
+
+// The EN report with the short-form switches the loop hands the base sections.
+class TEC3Note : public THalvunoNoteEC3
+{
+public:
+    TEC3Note(THalvunoEC3& J, bool Short, bool ShortWarnings) : THalvunoNoteEC3(J, Short, ShortWarnings, Short) {}
+};
 
 class HalvunoReportPictures : public THalvunoNoteFixture
 {
@@ -78,7 +87,7 @@ TEST_F(HalvunoReportPictures, EveryPN90ReportHasItsPictures)
 
 TEST_F(HalvunoReportPictures, EveryEC3ReportHasItsPictures)
 {
-    WriteEveryJoint<THalvunoEC3, TBaseNote>();
+    WriteEveryJoint<THalvunoEC3, TEC3Note>();
     EXPECT_EQ(Written, 36);
     EXPECT_TRUE(Warnings.empty()) << "missing pictures:" << MissingIds();
 }

@@ -286,10 +286,9 @@ void THalvunoNoteEC3::WriteFlangeEffectiveWidth(char Suffix, double k, double be
         Note.AddTextRes(9849);
     Note.AddBreak();
     Note.AddTextRes(396);
-    if (Lower > beff)
-        Note.AddFormula(Format("b{eff%s} = (f{yb}/f{ub})*b{fb} = (%s/%s)*%s = %s", std::string("eff") + Suffix, St(fyb),
-                               St(fub), L(bfb), L(beff)));
-    else if (beff > bfb)
+    // Below the ductility bound the welds still take the width the column flange can carry:
+    // the line states that width, never (f_yb/f_ub)·b_fb equal to a number it is not.
+    if (beff > bfb)
         Note.AddFormula(Format("b{eff%s} = b{fb} = %s = %s", std::string(1, Suffix), L(bfb), L(beff)));
     else
         Note.AddFormula(Format("b{eff%s} = b{eff} = %s", std::string(1, Suffix), L(beff)));

@@ -4,7 +4,9 @@
 // joint at the column web, butt welds, the short form and the English texts.
 #include "HalvunoNoteFixture.h"
 
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 
 #include "HalvunoNoteEC3.h"
 #include "ResourceLibrary.h"
@@ -270,6 +272,64 @@ TEST_F(HalvunoNoteEC3, AnEnglishReportShowsTheEnglishTexts)
     Calculated(J);
     const std::string Welded = Report(J);
     EXPECT_TRUE(InOrder(Welded, {"Column flange in bending", "Moment resistance of the joint"}));
+}
+
+// The flange widths (4.10): at an end plate the full flange, note 9847; a welded flange too wide
+// for a thin column flange is orange with note 9849. HEB 300 thinned to t_fc 8, t_wc 6, r 8:
+// k = min(1; 8/10.7) = 0.748, b_eff = 6 + 2·8 + 7·0.748·8 = 63.87 mm below (235/360)·150 =
+// 97.92 mm.
+TEST_F(HalvunoNoteEC3, FlangeWidthsFollowTheJointTypeAndTellAFlangeThatNeedsStiffeners)
+{
+    THalvunoEC3 J;
+    MakeHandJointEC3(J);
+    J.StiffColWebBeamFlangeUpExist = J.StiffColWebBeamFlangeLowExist = false;
+    Calculated(J);
+    std::string Page = Report(J);
+    EXPECT_TRUE(InOrder(Page, {Id(386), Id(9847), M("b{eff} = b{fb} = ") + U(qLength, 150), Id(387), Id(9847)}));
+    EXPECT_FALSE(Has(Page, Id(9844))) << "no column-web stiffener, no note on them";
+
+    MakeWelded(J);
+    J.Column->SetFlangeThickness(8);
+    J.Column->SetWebThickness(6);
+    J.Column->SetRootRadius(8);
+    J.Column->Material->SetThickness(8);
+    Calculated(J);
+    Page = Report(J);
+    EXPECT_TRUE(InOrder(Page, {Id(386), M("b{eff} = t{wc}+2*s+7*k*t{fc} = ") + U(qLength, 6), U(qLength, 63.87),
+                               "BGCOLOR=#ff9e3e", Id(9849), Id(396),
+                               M("b{effu} = b{eff} = ") + U(qLength, 63.87)}))
+        << Page;
+    EXPECT_FALSE(Has(Page, M("b{effu} = (f{yb}/f{ub})*b{fb} = "))) << "an equation that does not hold";
+}
+
+// Column-web stiffeners opposite both flanges of a welded joint make both web zones rigid
+// (Table 6.11): k2 = k3 = ∞ with the reason, S_j,ini from k1 alone.
+TEST_F(HalvunoNoteEC3, StiffenedWebZonesAreRigidInTheStiffness)
+{
+    THalvunoEC3 J;
+    MakeHandJointEC3(J);
+    J.TypeConnection = 1;
+    Calculated(J);
+    ASSERT_TRUE(J.IsComplete());
+    const std::string Page = Report(J);
+    EXPECT_TRUE(InOrder(Page, {"Wyznaczanie sztywności połączenia", M("k{2} = @Ą"), Id(9856), M("k{3} = @Ą"),
+                               Id(9856), M("S{j,ini} = ")}));
+    EXPECT_TRUE(Has(Page, Id(9844)));
+}
+
+// An inclined beam: its heights in the vertical cut, said once on the column side.
+TEST_F(HalvunoNoteEC3, AnInclinedBeamSaysItsHeightsAreTheVerticalCuts)
+{
+    THalvunoEC3 J;
+    MakeHandJointEC3(J);
+    MakeWelded(J);
+    J.Angle = 10;
+    Calculated(J);
+    const std::string Page = Report(J);
+    EXPECT_EQ(Count(Page, Id(9853)), 1u);
+    // t_fb/cos 10° = 10.865 mm in the effective width of the web.
+    EXPECT_TRUE(Has(Page, M("b{eff,c,wc} = t{fb}+2*@Ö2*a{f}+5*(t{fc}+s) = ") + U(qLength, 10.7 / std::cos(10 * std::numbers::pi / 180))));
+    EXPECT_TRUE(Has(Page, "/cos(" + U(qAngle, 10) + ")"));
 }
 
 } // namespace

@@ -9,10 +9,12 @@
 #include "Global.h"
 #include "NoteEC3.h"
 #include "Numbers.h"
+#include "RigidNoteValues.h"
 #include "SteelMaterial.h"
 #include "Unit.h"
 
 using namespace usterna;
+using namespace rigidnote;
 
 namespace {
 
@@ -20,15 +22,6 @@ namespace {
 constexpr int32_t MissingTensionZone = 1, MissingColumnWeb = 2, MissingAxialForce = 4, MissingHaunch = 8,
                   MissingClass4 = 16, MissingSlenderPanel = 32;
 
-std::string H(uint8_t Quantity, double Value)
-{
-    return Units ? Units->FormatWithUnitHtml(Quantity, Value) : std::string();
-}
-std::string L(double Value) { return H(qLength, Value); }
-std::string A(double Value) { return H(qArea, Value); }
-std::string Fo(double Value) { return H(qForce, Value); }
-std::string St(double Value) { return H(qStress, Value); }
-std::string P(double Value) { return Units ? Units->FormatValue(qFactor, Value) : std::string(); }
 
 double Fy(const std::unique_ptr<TSteelMaterial>& M)
 {
@@ -41,12 +34,6 @@ double Fu(const std::unique_ptr<TSteelMaterial>& M)
     return S ? S->Fu : 0;
 }
 
-template <class I> double Get(I& Object, vcom::HRESULT (I::*Getter)(double*), const char* Name)
-{
-    double Value = 0;
-    vcom::Check((Object.*Getter)(&Value), Name);
-    return Value;
-}
 
 template <class I, class Owner> vcom::ComPtr<I> Child(Owner& O, vcom::HRESULT (Owner::*Getter)(I**), const char* Name)
 {
@@ -109,36 +96,36 @@ THalvunoComponentsEC3 ReadComponentsEC3(ISeRiResultsQuorlinEC3& R)
             {&I::get_ratioBoltShear, &THalvunoComponentsEC3::ratioBoltShear, "ratioBoltShear"},
         };
         for (const auto& V : Values)
-            C.*V.Field = Get(k, V.Getter, (std::string("ISeRiResultsComponentsEC3.") + V.Name).c_str());
+            C.*V.Field = Read(k, V.Getter, (std::string("ISeRiResultsComponentsEC3.") + V.Name).c_str());
     }
     {
         auto Panel = Child(R, &ISeRiResultsQuorlinEC3::get_ShearPanelColumn, "ISeRiResultsQuorlinEC3.ShearPanelColumn");
         using I = ISeRiResultsShearPanelColumnEC3;
-        C.Avc = Get(*Panel.Get(), &I::get_Avc, "ISeRiResultsShearPanelColumnEC3.Avc");
-        C.VwpRd = Get(*Panel.Get(), &I::get_VwpRd, "ISeRiResultsShearPanelColumnEC3.VwpRd");
-        C.ratioVwpRd = Get(*Panel.Get(), &I::get_ratioVwpRd, "ISeRiResultsShearPanelColumnEC3.ratioVwpRd");
+        C.Avc = Read(*Panel.Get(), &I::get_Avc, "ISeRiResultsShearPanelColumnEC3.Avc");
+        C.VwpRd = Read(*Panel.Get(), &I::get_VwpRd, "ISeRiResultsShearPanelColumnEC3.VwpRd");
+        C.ratioVwpRd = Read(*Panel.Get(), &I::get_ratioVwpRd, "ISeRiResultsShearPanelColumnEC3.ratioVwpRd");
     }
     {
         auto B = Child(R, &ISeRiResultsQuorlinEC3::get_Bolts, "ISeRiResultsQuorlinEC3.Bolts");
         using I = ISeRiResultsBoltsEC3;
         I& b = *B.Get();
-        C.FtRd = Get(b, &I::get_FtRd, "ISeRiResultsBoltsEC3.FtRd");
-        C.FvRd = Get(b, &I::get_FvRd, "ISeRiResultsBoltsEC3.FvRd");
-        C.k1Z1 = Get(b, &I::get_k1Z1, "ISeRiResultsBoltsEC3.k1Z1");
-        C.alphaZ1 = Get(b, &I::get_alphaZ1, "ISeRiResultsBoltsEC3.alphaZ1");
-        C.FbRdZ1 = Get(b, &I::get_FbRdZ1, "ISeRiResultsBoltsEC3.FbRdZ1");
-        C.k1Z2 = Get(b, &I::get_k1Z2, "ISeRiResultsBoltsEC3.k1Z2");
-        C.alphaZ2 = Get(b, &I::get_alphaZ2, "ISeRiResultsBoltsEC3.alphaZ2");
-        C.FbRdZ2 = Get(b, &I::get_FbRdZ2, "ISeRiResultsBoltsEC3.FbRdZ2");
+        C.FtRd = Read(b, &I::get_FtRd, "ISeRiResultsBoltsEC3.FtRd");
+        C.FvRd = Read(b, &I::get_FvRd, "ISeRiResultsBoltsEC3.FvRd");
+        C.k1Z1 = Read(b, &I::get_k1Z1, "ISeRiResultsBoltsEC3.k1Z1");
+        C.alphaZ1 = Read(b, &I::get_alphaZ1, "ISeRiResultsBoltsEC3.alphaZ1");
+        C.FbRdZ1 = Read(b, &I::get_FbRdZ1, "ISeRiResultsBoltsEC3.FbRdZ1");
+        C.k1Z2 = Read(b, &I::get_k1Z2, "ISeRiResultsBoltsEC3.k1Z2");
+        C.alphaZ2 = Read(b, &I::get_alphaZ2, "ISeRiResultsBoltsEC3.alphaZ2");
+        C.FbRdZ2 = Read(b, &I::get_FbRdZ2, "ISeRiResultsBoltsEC3.FbRdZ2");
     }
     {
         auto Up = Child(R, &ISeRiResultsQuorlinEC3::get_FlangeUp, "ISeRiResultsQuorlinEC3.FlangeUp");
         auto Low = Child(R, &ISeRiResultsQuorlinEC3::get_FlangeLow, "ISeRiResultsQuorlinEC3.FlangeLow");
         using I = ISeRiResultsFlangeBeamEC3;
-        C.kUp = Get(*Up.Get(), &I::get_k, "ISeRiResultsFlangeBeamEC3.k");
-        C.beffUp = Get(*Up.Get(), &I::get_beff, "ISeRiResultsFlangeBeamEC3.beff");
-        C.kLow = Get(*Low.Get(), &I::get_k, "ISeRiResultsFlangeBeamEC3.k");
-        C.beffLow = Get(*Low.Get(), &I::get_beff, "ISeRiResultsFlangeBeamEC3.beff");
+        C.kUp = Read(*Up.Get(), &I::get_k, "ISeRiResultsFlangeBeamEC3.k");
+        C.beffUp = Read(*Up.Get(), &I::get_beff, "ISeRiResultsFlangeBeamEC3.beff");
+        C.kLow = Read(*Low.Get(), &I::get_k, "ISeRiResultsFlangeBeamEC3.k");
+        C.beffLow = Read(*Low.Get(), &I::get_beff, "ISeRiResultsFlangeBeamEC3.beff");
     }
     {
         auto W = Child(R, &ISeRiResultsQuorlinEC3::get_Welds, "ISeRiResultsQuorlinEC3.Welds");

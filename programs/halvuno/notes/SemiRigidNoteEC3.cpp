@@ -6,25 +6,17 @@
 #include "HTMLNote.h"
 #include "JointParts.h"
 #include "Numbers.h"
+#include "RigidNoteValues.h"
 #include "Profile.h"
 #include "Unit.h"
 #include "usterna.h"
 #include "vcom/Com.h"
 
 using namespace usterna;
+using namespace rigidnote;
 
 namespace {
 
-std::string H(uint8_t Quantity, double Value)
-{
-    return Units ? Units->FormatWithUnitHtml(Quantity, Value) : std::string();
-}
-std::string L(double Value) { return H(qLength, Value); }
-std::string A(double Value) { return H(qArea, Value); }
-std::string Fo(double Value) { return H(qForce, Value); }
-std::string St(double Value) { return H(qStress, Value); }
-// A plain number (a factor, a ratio of lengths) without unit.
-std::string P(double Value) { return Units ? Units->FormatValue(qFactor, Value) : std::string(); }
 
 bool Present(double Value) { return std::fabs(Value) > 1e-11; }
 
@@ -55,11 +47,28 @@ std::string Rotational(double Value)
 // A stiffness coefficient: a length, or the infinity sign for a rigid zone.
 std::string K(double Value) { return std::isinf(Value) ? std::string("@Ą") : L(Value); }
 
-template <class I> double Get(I& Object, vcom::HRESULT (I::*Getter)(double*), const char* Name)
+
+// The bordered table of a weld point opened with its title row: note 378 and the point's z.
+void OpenPointTable(THTMLNote& N, double z)
 {
-    double Value = 0;
-    vcom::Check((Object.*Getter)(&Value), Name);
-    return Value;
+    N.Lines.push_back("<table width=\"100%\" border=\"1\" rules=\"none\" >");
+    N.Lines.push_back("<tr>");
+    N.Lines.push_back("<td width=\"80%\" align = \"center\"><b>" + MarkupToHtml(LoadNoteString(378)) + "</b></td>");
+    N.Lines.push_back("<td width=\"80%\" align = \"center\">" + MarkupToHtml(Format("z{i} = %s", L(z))) + "</td>");
+    N.Lines.push_back("</tr>");
+}
+
+// The two checks of a weld point, with the server's ratios: σ⊥ against 0.9·f_u/γM2, and the
+// interaction root of the stresses present against f_u/(β_w·γM2).
+void NormalStressCheck(THTMLNote& N, const TWeldPointEC3& Pt, double fu, double GammaM2)
+{
+    N.AddCheck("|@s{@^}| @Ł 0.9*f{u}/@g{M2}", qStress, Pt.Sigma_I_, 0.9 * fu / GammaM2, Pt.ratSigma_I_, true, false);
+}
+void InteractionCheck(THTMLNote& N, const TWeldPointEC3& Pt, double Betaw, double fu, double GammaM2)
+{
+    N.AddCheck(Format("%s @Ł f{u}/(@b{w}*@g{M2})",
+                      TSemiRigidNote::InteractionExpression(Pt.Sigma_I_, Pt.Tau_I_, Pt.TauII)),
+               qStress, Pt.SqrtSigma, fu / (Betaw * GammaM2), Pt.ratSqrtSigma, false, false);
 }
 
 } // namespace
@@ -68,18 +77,18 @@ TWeldsResultsEC3 ReadWeldsResultsEC3(ISeRiResultsWeldsEC3& W)
 {
     using I = ISeRiResultsWeldsEC3;
     TWeldsResultsEC3 R;
-    R.Aw = Get(W, &I::get_Aw, "ISeRiResultsWeldsEC3.Aw");
-    R.Aww = Get(W, &I::get_Aww, "ISeRiResultsWeldsEC3.Aww");
-    R.Awf = Get(W, &I::get_Awf, "ISeRiResultsWeldsEC3.Awf");
-    R.AwfUp = Get(W, &I::get_AwfUp, "ISeRiResultsWeldsEC3.AwfUp");
-    R.AwfLow = Get(W, &I::get_AwfLow, "ISeRiResultsWeldsEC3.AwfLow");
-    R.Awfbu = Get(W, &I::get_Awfbu, "ISeRiResultsWeldsEC3.Awfbu");
-    R.Awfbl = Get(W, &I::get_Awfbl, "ISeRiResultsWeldsEC3.Awfbl");
-    R.Awwu = Get(W, &I::get_Awwu, "ISeRiResultsWeldsEC3.Awwu");
-    R.Awwl = Get(W, &I::get_Awwl, "ISeRiResultsWeldsEC3.Awwl");
-    R.IwY = Get(W, &I::get_IwY, "ISeRiResultsWeldsEC3.IwY");
-    R.Betaw = Get(W, &I::get_Betaw, "ISeRiResultsWeldsEC3.Betaw");
-    R.e0w = Get(W, &I::get_e0w, "ISeRiResultsWeldsEC3.e0w");
+    R.Aw = Read(W, &I::get_Aw, "ISeRiResultsWeldsEC3.Aw");
+    R.Aww = Read(W, &I::get_Aww, "ISeRiResultsWeldsEC3.Aww");
+    R.Awf = Read(W, &I::get_Awf, "ISeRiResultsWeldsEC3.Awf");
+    R.AwfUp = Read(W, &I::get_AwfUp, "ISeRiResultsWeldsEC3.AwfUp");
+    R.AwfLow = Read(W, &I::get_AwfLow, "ISeRiResultsWeldsEC3.AwfLow");
+    R.Awfbu = Read(W, &I::get_Awfbu, "ISeRiResultsWeldsEC3.Awfbu");
+    R.Awfbl = Read(W, &I::get_Awfbl, "ISeRiResultsWeldsEC3.Awfbl");
+    R.Awwu = Read(W, &I::get_Awwu, "ISeRiResultsWeldsEC3.Awwu");
+    R.Awwl = Read(W, &I::get_Awwl, "ISeRiResultsWeldsEC3.Awwl");
+    R.IwY = Read(W, &I::get_IwY, "ISeRiResultsWeldsEC3.IwY");
+    R.Betaw = Read(W, &I::get_Betaw, "ISeRiResultsWeldsEC3.Betaw");
+    R.e0w = Read(W, &I::get_e0w, "ISeRiResultsWeldsEC3.e0w");
     int32_t Count = 0;
     vcom::Check(W.get_PointsCount(&Count), "ISeRiResultsWeldsEC3.PointsCount");
     for (int32_t i = 1; i <= Count; ++i) {
@@ -89,17 +98,17 @@ TWeldsResultsEC3 ReadWeldsResultsEC3(ISeRiResultsWeldsEC3& W)
         J& Q = *Point.Get();
         TWeldPointEC3 T;
         vcom::Check(Q.get_Position(&T.Position), "ISeRiResultsWeldsInPointEC3.Position");
-        T.z = Get(Q, &J::get_z, "ISeRiResultsWeldsInPointEC3.z");
-        T.WwY = Get(Q, &J::get_WwY, "ISeRiResultsWeldsInPointEC3.WwY");
-        T.SigmaN = Get(Q, &J::get_SigmaN, "ISeRiResultsWeldsInPointEC3.SigmaN");
-        T.SigmaM = Get(Q, &J::get_SigmaM, "ISeRiResultsWeldsInPointEC3.SigmaM");
-        T.Sigma = Get(Q, &J::get_Sigma, "ISeRiResultsWeldsInPointEC3.Sigma");
-        T.Sigma_I_ = Get(Q, &J::get_Sigma_I_, "ISeRiResultsWeldsInPointEC3.Sigma_I_");
-        T.Tau_I_ = Get(Q, &J::get_Tau_I_, "ISeRiResultsWeldsInPointEC3.Tau_I_");
-        T.TauII = Get(Q, &J::get_TauII, "ISeRiResultsWeldsInPointEC3.TauII");
-        T.SqrtSigma = Get(Q, &J::get_SqrtSigma, "ISeRiResultsWeldsInPointEC3.SqrtSigma");
-        T.ratSigma_I_ = Get(Q, &J::get_ratSigma_I_, "ISeRiResultsWeldsInPointEC3.ratSigma_I_");
-        T.ratSqrtSigma = Get(Q, &J::get_ratSqrtSigma, "ISeRiResultsWeldsInPointEC3.ratSqrtSigma");
+        T.z = Read(Q, &J::get_z, "ISeRiResultsWeldsInPointEC3.z");
+        T.WwY = Read(Q, &J::get_WwY, "ISeRiResultsWeldsInPointEC3.WwY");
+        T.SigmaN = Read(Q, &J::get_SigmaN, "ISeRiResultsWeldsInPointEC3.SigmaN");
+        T.SigmaM = Read(Q, &J::get_SigmaM, "ISeRiResultsWeldsInPointEC3.SigmaM");
+        T.Sigma = Read(Q, &J::get_Sigma, "ISeRiResultsWeldsInPointEC3.Sigma");
+        T.Sigma_I_ = Read(Q, &J::get_Sigma_I_, "ISeRiResultsWeldsInPointEC3.Sigma_I_");
+        T.Tau_I_ = Read(Q, &J::get_Tau_I_, "ISeRiResultsWeldsInPointEC3.Tau_I_");
+        T.TauII = Read(Q, &J::get_TauII, "ISeRiResultsWeldsInPointEC3.TauII");
+        T.SqrtSigma = Read(Q, &J::get_SqrtSigma, "ISeRiResultsWeldsInPointEC3.SqrtSigma");
+        T.ratSigma_I_ = Read(Q, &J::get_ratSigma_I_, "ISeRiResultsWeldsInPointEC3.ratSigma_I_");
+        T.ratSqrtSigma = Read(Q, &J::get_ratSqrtSigma, "ISeRiResultsWeldsInPointEC3.ratSqrtSigma");
         R.Points.push_back(T);
     }
     return R;
@@ -210,12 +219,7 @@ void TSemiRigidNoteEC3::WriteWeldPointCheck(int32_t Index, uint8_t UpperElement,
     const TWeldPointEC3& Pt = Welds.Points[static_cast<size_t>(Index - 1)];
     const bool Flange = FlangePoint(Pt.Position);
     THTMLNote& N = Html;
-    N.Lines.push_back("<table width=\"100%\" border=\"1\" rules=\"none\" >");
-    N.Lines.push_back("<tr>");
-    N.Lines.push_back("<td width=\"80%\" align = \"center\"><b>" + MarkupToHtml(LoadNoteString(378)) + "</b></td>");
-    N.Lines.push_back("<td width=\"80%\" align = \"center\">" + MarkupToHtml(Format("z{i} = %s", L(Pt.z))) +
-                      "</td>");
-    N.Lines.push_back("</tr>");
+    OpenPointTable(N, Pt.z);
     N.Lines.push_back("<tr>");
     N.Lines.push_back("<td width=\"80%\">" + MarkupToHtml(LoadNoteString(377)) + "</td>");
     N.Lines.push_back(std::string("<td width=\"20%\" align=\"center\" rowspan=\"") + (Flange ? "13" : "16") +
@@ -248,13 +252,11 @@ void TSemiRigidNoteEC3::WriteWeldPointCheck(int32_t Index, uint8_t UpperElement,
     N.AddFormula(Format("%s = %s", "@b{w}", P(Welds.Betaw)));
     if (Present(Pt.Sigma_I_)) {
         N.AddBreak();
-        N.AddCheck("|@s{@^}| @Ł 0.9*f{u}/@g{M2}", qStress, Pt.Sigma_I_, 0.9 * fu / GammaM2, Pt.ratSigma_I_, true,
-                   false);
+        NormalStressCheck(N, Pt, fu, GammaM2);
     }
     if (Present(Pt.Sigma) || Present(Pt.TauII)) {
         N.AddBreak();
-        N.AddCheck(Format("%s @Ł f{u}/(@b{w}*@g{M2})", InteractionExpression(Pt.Sigma_I_, Pt.Tau_I_, Pt.TauII)),
-                   qStress, Pt.SqrtSigma, fu / (Welds.Betaw * GammaM2), Pt.ratSqrtSigma, false, false);
+        InteractionCheck(N, Pt, Welds.Betaw, fu, GammaM2);
     }
     N.AddBreak();
 }
@@ -266,18 +268,12 @@ void TSemiRigidNoteEC3::WriteWeldStressTable(int32_t Index, const TWeldsResultsE
         return;
     const TWeldPointEC3& Pt = Welds.Points[static_cast<size_t>(Index - 1)];
     THTMLNote& N = Html;
-    N.Lines.push_back("<table width=\"100%\" border=\"1\" rules=\"none\" >");
-    N.Lines.push_back("<tr>");
-    N.Lines.push_back("<td width=\"80%\" align = \"center\"><b>" + MarkupToHtml(LoadNoteString(378)) + "</b></td>");
-    N.Lines.push_back("<td width=\"80%\" align = \"center\">" + MarkupToHtml(Format("z{i} = %s", L(Pt.z))) +
-                      "</td>");
-    N.Lines.push_back("</tr>");
+    OpenPointTable(N, Pt.z);
     N.Lines.push_back("</table>");
     const std::string Reference = Format("[ %s 24 ]", LoadNoteString(249));
     if (Present(Pt.Sigma_I_)) {
         N.AddResultRow("@s{@^}", qStress, Pt.Sigma_I_, 93, Reference);
-        N.AddCheck("|@s{@^}| @Ł 0.9*f{u}/@g{M2}", qStress, Pt.Sigma_I_, 0.9 * fu / GammaM2, Pt.ratSigma_I_, true,
-                   false);
+        NormalStressCheck(N, Pt, fu, GammaM2);
     }
     if (Present(Pt.Tau_I_))
         N.AddResultRow("@t{@^}", qStress, Pt.Tau_I_, 94, Reference);
@@ -286,8 +282,7 @@ void TSemiRigidNoteEC3::WriteWeldStressTable(int32_t Index, const TWeldsResultsE
     N.AddResultRow("@b{w}", qFactor, Welds.Betaw, 86, "");
     if (Present(Pt.Sigma) || Present(Pt.TauII)) {
         N.AddBreak();
-        N.AddCheck(Format("%s @Ł f{u}/(@b{w}*@g{M2})", InteractionExpression(Pt.Sigma_I_, Pt.Tau_I_, Pt.TauII)),
-                   qStress, Pt.SqrtSigma, fu / (Welds.Betaw * GammaM2), Pt.ratSqrtSigma, false, false);
+        InteractionCheck(N, Pt, Welds.Betaw, fu, GammaM2);
     }
     N.AddBreak();
     N.AddBreak();

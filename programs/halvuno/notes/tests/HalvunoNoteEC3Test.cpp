@@ -28,18 +28,6 @@ protected:
     }
 };
 
-// The hand-worked joint in S235 throughout (f_y 235 in every band), as the server's EN hand joint.
-void MakeHandJointEC3(THalvunoEC3& J)
-{
-    MakeHandJoint(J);
-    for (TSteelMaterial* M : {J.Beam->Material.get(), J.Column->Material.get(), J.Plate->Material.get()}) {
-        M->SetGrade(28);
-        auto& S = static_cast<TSteelMaterialEC3&>(*M);
-        S.Fy = 235;
-        S.Fu = 360;
-    }
-}
-
 void MakeWelded(THalvunoEC3& J)
 {
     J.TypeConnection = 1;

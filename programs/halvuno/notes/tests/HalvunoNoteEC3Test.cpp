@@ -7,6 +7,8 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <regex>
+#include <set>
 
 #include "HalvunoNoteEC3.h"
 #include "ResourceLibrary.h"
@@ -318,6 +320,58 @@ TEST_F(HalvunoNoteEC3, AnInclinedBeamSaysItsHeightsAreTheVerticalCuts)
     // t_fb/cos 10° = 10.865 mm in the effective width of the web.
     EXPECT_TRUE(Has(Page, M("b{eff,c,wc} = t{fb}+2*@Ö2*a{f}+5*(t{fc}+s) = ") + U(qLength, 10.7 / std::cos(10 * std::numbers::pi / 180))));
     EXPECT_TRUE(Has(Page, "/cos(" + U(qAngle, 10) + ")"));
+}
+
+// Every report string the EN report prints is in both language modules: each variant of the
+// hand-worked joint (bolted and welded, at the flange and at the web, every pair of flange
+// elements, butt welds, an inclined beam), full and short, written with "[id]" strings and the ids read off.
+TEST_F(HalvunoNoteEC3, EveryStringOfTheReportIsInBothModules)
+{
+    NoteStringsLib = std::make_unique<TIdStrings>();
+    std::set<uint32_t> Ids;
+    int Written = 0;
+    for (uint8_t Type : {0, 1})
+        for (uint8_t Position : {0, 1})
+            for (uint8_t Upper : {0, 1, 2})
+                for (uint8_t Lower : {0, 1, 2}) {
+                    THalvunoEC3 J;
+                    MakeHandJointEC3(J);
+                    J.TypeConnection = Type;
+                    J.ColumnPosition = Position;
+                    J.ElementFlangeUpper = Upper;
+                    J.ElementFlangeLower = Lower;
+                    J.StiffColWebBeamFlangeLowExist = Upper == 0;
+                    J.Welds->WeldsType = Lower == 2 ? 1 : 0;
+                    J.Category = Upper == 1 ? 4 : 3;
+                    J.Angle = Lower == 1 ? 5 : 0;
+                    try {
+                        J.CheckGeometry();
+                        Calculated(J);
+                    } catch (const TCalculationInputError&) {
+                        continue;
+                    }
+                    ++Written;
+                    for (bool Short : {false, true}) {
+                        const std::string Page = Report(J, Short);
+                        const std::regex Pattern("\\[(\\d+)\\]");
+                        for (auto It = std::sregex_iterator(Page.begin(), Page.end(), Pattern);
+                             It != std::sregex_iterator(); ++It)
+                            Ids.insert(static_cast<uint32_t>(std::stoul((*It)[1].str())));
+                    }
+                }
+    EXPECT_EQ(Written, 36);
+    for (const uint32_t Id : {9840u, 9841u, 9842u, 9843u, 9844u, 9845u, 9846u, 9847u, 9850u, 9851u, 9852u,
+                              9853u, 9856u, 2001u, 2002u, 2005u, 2007u, 322u, 9830u})
+        EXPECT_TRUE(Ids.count(Id)) << Id << " is printed by some variant";
+    const std::filesystem::path Folder = std::filesystem::current_path();
+    for (const char* Module : {"VedoStrPL.so", "VedoStrEN.so"}) {
+        const auto Library = LoadResourceModule(Folder / Module);
+        ASSERT_TRUE(Library) << Module;
+        for (const uint32_t Id : Ids) {
+            const auto Text = Library->String(Id);
+            EXPECT_TRUE(Text && !Text->empty()) << Module << " lacks string " << Id;
+        }
+    }
 }
 
 } // namespace

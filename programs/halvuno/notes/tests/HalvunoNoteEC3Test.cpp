@@ -329,36 +329,21 @@ TEST_F(HalvunoNoteEC3, EveryStringOfTheReportIsInBothModules)
 {
     NoteStringsLib = std::make_unique<TIdStrings>();
     std::set<uint32_t> Ids;
-    int Written = 0;
-    for (uint8_t Type : {0, 1})
-        for (uint8_t Position : {0, 1})
-            for (uint8_t Upper : {0, 1, 2})
-                for (uint8_t Lower : {0, 1, 2}) {
-                    THalvunoEC3 J;
-                    MakeHandJointEC3(J);
-                    J.TypeConnection = Type;
-                    J.ColumnPosition = Position;
-                    J.ElementFlangeUpper = Upper;
-                    J.ElementFlangeLower = Lower;
-                    J.StiffColWebBeamFlangeLowExist = Upper == 0;
-                    J.Welds->WeldsType = Lower == 2 ? 1 : 0;
-                    J.Category = Upper == 1 ? 4 : 3;
-                    J.Angle = Lower == 1 ? 5 : 0;
-                    try {
-                        J.CheckGeometry();
-                        Calculated(J);
-                    } catch (const TCalculationInputError&) {
-                        continue;
-                    }
-                    ++Written;
-                    for (bool Short : {false, true}) {
-                        const std::string Page = Report(J, Short);
-                        const std::regex Pattern("\\[(\\d+)\\]");
-                        for (auto It = std::sregex_iterator(Page.begin(), Page.end(), Pattern);
-                             It != std::sregex_iterator(); ++It)
-                            Ids.insert(static_cast<uint32_t>(std::stoul((*It)[1].str())));
-                    }
-                }
+    const auto Vary = [](THalvunoEC3& J, uint8_t, uint8_t, uint8_t Upper, uint8_t Lower) {
+        SetS235(J);
+        J.StiffColWebBeamFlangeLowExist = Upper == 0;
+        J.Welds->WeldsType = Lower == 2 ? 1 : 0;
+        J.Category = Upper == 1 ? 4 : 3;
+        J.Angle = Lower == 1 ? 5 : 0;
+    };
+    const int Written = ForEveryHandJointVariant<THalvunoEC3>(Vary, [&](THalvunoEC3& J) {
+        for (bool Short : {false, true}) {
+            const std::string Page = Report(J, Short);
+            const std::regex Pattern("\\[(\\d+)\\]");
+            for (auto It = std::sregex_iterator(Page.begin(), Page.end(), Pattern); It != std::sregex_iterator(); ++It)
+                Ids.insert(static_cast<uint32_t>(std::stoul((*It)[1].str())));
+        }
+    });
     EXPECT_EQ(Written, 36);
     for (const uint32_t Id : {9840u, 9841u, 9842u, 9843u, 9844u, 9845u, 9846u, 9847u, 9850u, 9851u, 9852u,
                               9853u, 9856u, 2001u, 2002u, 2005u, 2007u, 322u, 9830u})

@@ -36,28 +36,13 @@ protected:
     // refused input writes none.
     template <class TJoint, class TReport> void WriteEveryJoint()
     {
-        for (uint8_t Type : {0, 1})
-            for (uint8_t Position : {0, 1})
-                for (uint8_t Upper : {0, 1, 2})
-                    for (uint8_t Lower : {0, 1, 2}) {
-                        TJoint J;
-                        MakeHandJoint(J);
-                        J.TypeConnection = Type;
-                        J.ColumnPosition = Position;
-                        J.ElementFlangeUpper = Upper;
-                        J.ElementFlangeLower = Lower;
-                        try {
-                            J.CheckGeometry();
-                            Calculated(J);
-                        } catch (const TCalculationInputError&) {
-                            continue;
-                        }
-                        ++Written;
-                        for (bool Short : {false, true}) {
-                            TReport Report(J, Short, Short);
-                            WholePage(Report);
-                        }
-                    }
+        Written += ForEveryHandJointVariant<TJoint>([](TJoint&, uint8_t, uint8_t, uint8_t, uint8_t) {},
+                                                    [](TJoint& J) {
+                                                        for (bool Short : {false, true}) {
+                                                            TReport Report(J, Short, Short);
+                                                            WholePage(Report);
+                                                        }
+                                                    });
     }
 
     // The ids of the pictures the warnings named, in order.

@@ -154,10 +154,12 @@ void TSemiRigidNoteEC3::WriteWeldAreas(const TWeldAreasInputEC3& In, const TWeld
         const double r = B.BracketType == 0 && B.Section ? B.Section->RootRadius : 0;
         const double Slope = B.EdgeAngle(In.BeamAngle);
         N.AddTextRes(TitleId);
+        N.AddTextRes(374);
         N.AddFormula(Format("A{wfb%s} = [b{fb%s}+max(0; b{fb%s}-t{wb%s}-2*r{b%s})]*a{f%s} = "
                             "[%s+max(0; %s-%s-2*%s)]*%s = %s",
                             s, s, s, s, s, s, L(B.bf), L(B.bf), L(B.Thickness), L(r), L(FlangeThroat),
                             A(FlangeAreas)));
+        N.AddTextRes(375);
         N.AddFormula(Format("A{ww%s} = 2*[h{b%s}-c{b%s}-(t{fb%s}+r{b%s})/cos(@b{%s})]*a{w%s} = "
                             "2*[%s-%s-(%s+%s)/cos(%s)]*%s = %s",
                             s, s, s, s, s, s, s, L(B.Height), L(B.c), L(B.tf), L(r), H(qAngle, Slope),
@@ -168,7 +170,7 @@ void TSemiRigidNoteEC3::WriteWeldAreas(const TWeldAreasInputEC3& In, const TWeld
     if (BracketLow)
         BracketLines(*In.BracketLow, "l", 22, W.Awfbl, W.Awwl, Welds.awbfl, Welds.awbwl);
 
-    N.AddTextRes(374);
+    // The flange welds together (374 names those of a bracket's flange, as in the PN-90 group).
     std::string Sum = "A{wf} = ", Values;
     const auto Term = [](std::string& Text, const std::string& Add) { Text += (Text.empty() ? "" : "+") + Add; };
     std::string Symbols;

@@ -94,6 +94,7 @@ TEST_F(SemiRigidNoteEC3Test, WeldAreasStateTheServersFormulasWithTheJointsAngle)
     EXPECT_TRUE(Has("A{w} = A{wf}+A{ww} = " + U(qArea, 3680.60) + "+" + U(qArea, 2486.00) + " = " +
                     U(qArea, 6166.60)));
     EXPECT_EQ(Page().find("h{su}"), std::string::npos);
+    EXPECT_EQ(Page().find("[374]"), std::string::npos) << "374 names a bracket's flange welds";
 
     // The beam at 10°: the angle in the web line, the server's area after it.
     Note().Lines.clear();
@@ -158,6 +159,12 @@ TEST_F(SemiRigidNoteEC3Test, FlangeElementsAddTheirOwnWeldTerms)
     EXPECT_EQ(Page().find(MarkupToHtml("h{su}")), std::string::npos) << Page();
     EXPECT_TRUE(Has("A{wf} = A{wfbu}+A{wfu}+A{wfl} = "));
     EXPECT_NE(Page().find("[21]"), std::string::npos);
+    // The bracket's own labels, as the PN-90 group writes them: 374 its flange welds, 375 its web.
+    const std::string Text = Page();
+    const size_t Title = Text.find("[21]");
+    EXPECT_LT(Text.find("[374]", Title), Text.find(MarkupToHtml("A{wfbu} = ")));
+    EXPECT_LT(Text.find("[375]", Title), Text.find(MarkupToHtml("A{wwu} = ")));
+    EXPECT_EQ(Text.find("[374]"), Text.rfind("[374]"));
 }
 
 // The upper flange point of the EN hand-worked joint (M 100 kN·m, V 100 kN, S235, f_u 360,

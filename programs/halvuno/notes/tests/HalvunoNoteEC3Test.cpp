@@ -12,6 +12,7 @@
 
 #include "HalvunoNoteEC3.h"
 #include "ResourceLibrary.h"
+#include "ResultsOverride.h"
 #include "SymbolMarkup.h"
 #include "Unit.h"
 
@@ -357,6 +358,77 @@ TEST_F(HalvunoNoteEC3, EveryStringOfTheReportIsInBothModules)
             EXPECT_TRUE(Text && !Text->empty()) << Module << " lacks string " << Id;
         }
     }
+}
+
+// The server's weld results seen through a stand-in that fails one member (see
+// ResultsOverride.h); the points are the server's own.
+class TWeldsEC3StandIn : public semirigidtest::TStandIn<usterna::ISeRiResultsWeldsEC3>
+{
+public:
+    TWeldsEC3StandIn(semirigidtest::TOverrides& AO, usterna::ISeRiResultsWeldsEC3& AReal) : TStandIn(AO), Real(AReal)
+    {
+    }
+#define WELDS_GET(Name)                                                                                                \
+    vcom::HRESULT get_##Name(double* Out) override { return O.Pass(#Name, Real.get_##Name(Out), Out); }
+    WELDS_GET(Aw)
+    WELDS_GET(Aww)
+    WELDS_GET(Awf)
+    WELDS_GET(IwY)
+    WELDS_GET(IwZ)
+    WELDS_GET(Betaw)
+    WELDS_GET(e0w)
+    WELDS_GET(AwfLow)
+    WELDS_GET(AwfUp)
+    WELDS_GET(Awfbu)
+    WELDS_GET(Awfbl)
+    WELDS_GET(Awwu)
+    WELDS_GET(Awwl)
+#undef WELDS_GET
+    vcom::HRESULT get_PointsCount(int32_t* Out) override
+    {
+        return O.Pass("PointsCount", Real.get_PointsCount(Out), Out);
+    }
+    vcom::HRESULT Points(int32_t Index, usterna::ISeRiResultsWeldsInPointEC3** Out) override
+    {
+        if (O.Failing == "Points" && ++O.Reads == O.Fail) {
+            vcom::SetErrorText("the stand-in fails Points");
+            return vcom::E_FAIL;
+        }
+        return Real.Points(Index, Out);
+    }
+
+private:
+    usterna::ISeRiResultsWeldsEC3& Real;
+};
+
+// A failing read of the server's results raises vcom::ComError naming the member, and every
+// reference taken up to it is released (the fixture counts the server's objects).
+TEST_F(HalvunoNoteEC3, AFailingServerReadEndsTheReportWithTheComError)
+{
+    THalvunoEC3 J;
+    MakeHandJointEC3(J);
+    Calculated(J);
+    vcom::ComPtr<usterna::ISeRiResultsQuorlinEC3> Results;
+    vcom::Check(J.Server->get_ResultsEC3(Results.Put()), "ResultsEC3");
+    vcom::ComPtr<usterna::ISeRiResultsWeldsEC3> Welds;
+    vcom::Check(Results->get_Welds(Welds.Put()), "Welds");
+    for (const auto& [Member, Fail] : {std::pair<const char*, int>{"Betaw", 1}, {"Points", 3}}) {
+        semirigidtest::TOverrides O;
+        O.Failing = Member;
+        O.Fail = Fail;
+        TWeldsEC3StandIn StandIn(O, *Welds.Get());
+        try {
+            ReadWeldsResultsEC3(StandIn);
+            ADD_FAILURE() << Member << ": no error";
+        } catch (const vcom::ComError& Error) {
+            EXPECT_NE(std::string(Error.what()).find(Member), std::string::npos) << Error.what();
+        }
+        EXPECT_EQ(O.References, 0);
+    }
+    // Read whole, the same results give the server's four points.
+    semirigidtest::TOverrides None;
+    TWeldsEC3StandIn StandIn(None, *Welds.Get());
+    EXPECT_EQ(ReadWeldsResultsEC3(StandIn).Points.size(), 4u);
 }
 
 } // namespace

@@ -63,7 +63,11 @@ class TBaseNote : public THalvunoNote
 {
 public:
     TBaseNote(THalvuno& J, bool Short = false, bool ShortWarnings = false)
-        : THalvunoNote(J, Short, ShortWarnings, Short)
+        : TBaseNote(J, Short, ShortWarnings, Short)
+    {
+    }
+    TBaseNote(THalvuno& J, bool Short, bool ShortWarnings, bool ShortResults)
+        : THalvunoNote(J, Short, ShortWarnings, ShortResults)
     {
         SectionWriter = std::make_unique<TSemiRigidNote>(Note);
     }

@@ -3,6 +3,7 @@
 // flange elements -- is calculated and its full and short report written with the built VedoBmp
 // and VedoStrPL modules, and every "has no picture" warning is collected.
 #include "HalvunoNoteFixture.h"
+#include "HalvunoNotePN90.h"
 
 #include <filesystem>
 #include <set>
@@ -45,7 +46,7 @@ protected:
                         }
                         ++Written;
                         for (bool Short : {false, true}) {
-                            TReport Report(J, Short, Short);
+                            TReport Report(J, Short, Short, Short);
                             WholePage(Report);
                         }
                     }
@@ -70,12 +71,13 @@ protected:
 
 TEST_F(HalvunoReportPictures, EveryPN90ReportHasItsPictures)
 {
-    WriteEveryJoint<THalvunoPN90, TBaseNote>();
+    WriteEveryJoint<THalvunoPN90, THalvunoNotePN90>();
     // A fixture whose input were refused would write no report and prove nothing.
     EXPECT_EQ(Written, 36);
     EXPECT_TRUE(Warnings.empty()) << "missing pictures:" << MissingIds();
 }
 
+// The EN joints through the sections both codes share, until their own report is here.
 TEST_F(HalvunoReportPictures, EveryEC3ReportHasItsPictures)
 {
     WriteEveryJoint<THalvunoEC3, TBaseNote>();

@@ -13,10 +13,10 @@
 using namespace semirigidpn90;
 using namespace usterna;
 
-namespace
-{
+namespace {
 // A sub-object of the server's results; the reference is the caller's.
-template <class I, class Owner> vcom::ComPtr<I> Sub(Owner& Parent, HRESULT (Owner::*Get)(I**), const char* What)
+template <class I, class Owner>
+vcom::ComPtr<I> Sub(Owner& Parent, HRESULT (Owner::*Get)(I**), const char* What)
 {
     vcom::ComPtr<I> Result;
     vcom::Check((Parent.*Get)(Result.Put()), What);
@@ -37,7 +37,8 @@ double THalvunoNotePN90::DesignStrength(const TSteelMaterial* Material)
     return static_cast<const TSteelMaterialPN90&>(*Material).Fd;
 }
 
-THalvunoNotePN90::THalvunoNotePN90(THalvunoPN90& AJoint, bool AShortData, bool AShortWarnings, bool AShortResults)
+THalvunoNotePN90::THalvunoNotePN90(THalvunoPN90& AJoint, bool AShortData, bool AShortWarnings,
+                                   bool AShortResults)
     : THalvunoNote(AJoint, AShortData, AShortWarnings, AShortResults), PN90(AJoint),
       Sections(InstallWriter(SectionWriter, Note)),
       ResultsPN90(Sub(*Server.Get(), &ISeRiQuorlin::get_ResultsPN90, "ISeRiQuorlin.ResultsPN90"))
@@ -119,13 +120,15 @@ void THalvunoNotePN90::WriteResults()
         };
         const double beu = Be(&ISeRiResultsPN90::get_FlangeUp, "ResultsPN90.FlangeUp.be");
         const double bel = Be(&ISeRiResultsPN90::get_FlangeLow, "ResultsPN90.FlangeLow.be");
-        const double bebu = Be(&ISeRiResultsPN90::get_WidthFlangeBracketUp, "ResultsPN90.WidthFlangeBracketUp.be");
-        const double bebl = Be(&ISeRiResultsPN90::get_WidthFlangeBracketLow, "ResultsPN90.WidthFlangeBracketLow.be");
-        Sections.WriteWeldGroupProperties(J.ElementFlangeUpper, J.ElementFlangeLower,
-                                          Web || J.StiffColWebBeamFlangeUpExist, Web || J.StiffColWebBeamFlangeLowExist,
-                                          Web || J.StiffColWebBracketUpExist, Web || J.StiffColWebBracketLowExist,
-                                          J.Angle, *J.Beam, *J.Welds, *J.StiffUp, *J.StiffLow, *J.BracketUp,
-                                          *J.BracketLow, beu, bel, bebu, bebl, *Welds.Get());
+        const double bebu =
+            Be(&ISeRiResultsPN90::get_WidthFlangeBracketUp, "ResultsPN90.WidthFlangeBracketUp.be");
+        const double bebl =
+            Be(&ISeRiResultsPN90::get_WidthFlangeBracketLow, "ResultsPN90.WidthFlangeBracketLow.be");
+        Sections.WriteWeldGroupProperties(
+            J.ElementFlangeUpper, J.ElementFlangeLower, Web || J.StiffColWebBeamFlangeUpExist,
+            Web || J.StiffColWebBeamFlangeLowExist, Web || J.StiffColWebBracketUpExist,
+            Web || J.StiffColWebBracketLowExist, J.Angle, *J.Beam, *J.Welds, *J.StiffUp, *J.StiffLow,
+            *J.BracketUp, *J.BracketLow, beu, bel, bebu, bebl, *Welds.Get());
     }
     Note.AddBreak();
     WriteWeldPoints(F, fdw);
@@ -150,7 +153,8 @@ void THalvunoNotePN90::WriteBoltChapters(const TAxisForces& F, uint16_t BoltCoun
     if (Full) {
         const double tc = J.ColumnPosition == 1 ? J.Column->WebThickness : J.Column->FlangeThickness;
         Sections.WriteJointBoltResistances(Cat, J.ColumnPosition, DesignStrength(J.Column->Material.get()),
-                                           DesignStrength(J.Plate->Material.get()), tc, J.Plate->Thickness, Bolts, B);
+                                           DesignStrength(J.Plate->Material.get()), tc, J.Plate->Thickness,
+                                           Bolts, B);
         Note.AddBreak();
         Note.AddBreak();
     }
@@ -222,8 +226,8 @@ void THalvunoNotePN90::WriteBoltChapters(const TAxisForces& F, uint16_t BoltCoun
                     Note.AddBoldTextRes(58);
                     AxisLines(false, false, false, true);
                     Note.AddBreak();
-                    Sections.WriteJointMomentDesignCheck(Rows, Up, F.M0d, J.Angle, Low, *J.BracketUp, *J.BracketLow,
-                                                         *J.Beam, B);
+                    Sections.WriteJointMomentDesignCheck(Rows, Up, F.M0d, J.Angle, Low, *J.BracketUp,
+                                                         *J.BracketLow, *J.Beam, B);
                 } else {
                     Sections.WriteJointMomentDesignCheckShort(B, F.M0d);
                 }
@@ -236,7 +240,8 @@ void THalvunoNotePN90::WriteBoltChapters(const TAxisForces& F, uint16_t BoltCoun
                 Note.AddBoldTextRes(58);
                 AxisLines(E, false, false, true);
                 Note.AddBreak();
-                Sections.WriteJointMomentCheck(Cat, Rows, TensionStiffener, F.M0, J.Angle, Up, Low, *J.Beam, B);
+                Sections.WriteJointMomentCheck(Cat, Rows, TensionStiffener, F.M0, J.Angle, Up, Low, *J.Beam,
+                                               B);
             } else {
                 Sections.WriteJointMomentCheckShort(Cat, B, F.M0);
             }
@@ -296,8 +301,8 @@ void THalvunoNotePN90::WriteBoltChapters(const TAxisForces& F, uint16_t BoltCoun
                 Note.AddBoldTextRes(58);
                 AxisLines(E, true, true, true);
                 Note.AddBreak();
-                Sections.WriteRowTensionShearCheck(Cat, Rows, B, *J.Beam, J.Angle, F.M0, F.V0, F.N0, TensionStiffener,
-                                                   BoltCount);
+                Sections.WriteRowTensionShearCheck(Cat, Rows, B, *J.Beam, J.Angle, F.M0, F.V0, F.N0,
+                                                   TensionStiffener, BoltCount);
             } else {
                 Sections.WriteRowTensionShearCheckShort(Cat, B);
             }
@@ -321,7 +326,8 @@ void THalvunoNotePN90::WriteFlangeWidths(const TAxisForces& F)
     Note.AddBreak();
     if (BracketUp) {
         Note.AddHeading(3, 21);
-        auto W = Sub(*R.Get(), &ISeRiResultsPN90::get_WidthFlangeBracketUp, "ResultsPN90.WidthFlangeBracketUp");
+        auto W =
+            Sub(*R.Get(), &ISeRiResultsPN90::get_WidthFlangeBracketUp, "ResultsPN90.WidthFlangeBracketUp");
         WriteFlangeEffectiveWidth(0, *Section.Get(), *W.Get(), F.M0d, F.N0d);
         Note.AddBreak();
     }
@@ -339,7 +345,8 @@ void THalvunoNotePN90::WriteFlangeWidths(const TAxisForces& F)
     }
     if (BracketLow) {
         Note.AddHeading(3, 22);
-        auto W = Sub(*R.Get(), &ISeRiResultsPN90::get_WidthFlangeBracketLow, "ResultsPN90.WidthFlangeBracketLow");
+        auto W =
+            Sub(*R.Get(), &ISeRiResultsPN90::get_WidthFlangeBracketLow, "ResultsPN90.WidthFlangeBracketLow");
         WriteFlangeEffectiveWidth(3, *Section.Get(), *W.Get(), F.M0d, F.N0d);
     }
     Note.AddBreak();
@@ -357,13 +364,16 @@ void THalvunoNotePN90::WriteWeldPoints(const TAxisForces& F, double fdw)
     for (int32_t i = 1; i <= Count; ++i) {
         vcom::ComPtr<ISeRiResultsWeldsInPointPN90> P;
         vcom::Check(W.Points(i, P.Put()), "ResultsWeldsPN90.Points");
-        const double Sigma = Read(*P.Get(), &ISeRiResultsWeldsInPointPN90::get_Sigma, "WeldsInPointPN90.Sigma");
-        const double TauII = Read(*P.Get(), &ISeRiResultsWeldsInPointPN90::get_TauII, "WeldsInPointPN90.TauII");
+        const double Sigma =
+            Read(*P.Get(), &ISeRiResultsWeldsInPointPN90::get_Sigma, "WeldsInPointPN90.Sigma");
+        const double TauII =
+            Read(*P.Get(), &ISeRiResultsWeldsInPointPN90::get_TauII, "WeldsInPointPN90.TauII");
         if (!Present(Sigma) && !Present(TauII)) continue;
         if (ShortResults)
             Sections.WriteWeldPointCheckShort(i, W, fdw);
         else
-            Sections.WriteWeldPointCheck(i, J.ElementFlangeUpper, J.ElementFlangeLower, W, fdw, F.M0d, F.V0d, F.N0d);
+            Sections.WriteWeldPointCheck(i, J.ElementFlangeUpper, J.ElementFlangeLower, W, fdw, F.M0d, F.V0d,
+                                         F.N0d);
     }
 }
 

@@ -34,8 +34,9 @@ public:
     // The column web opposite the upper or lower beam flange: the flange force, c, and the
     // tension resistance P_R,f or (a force of 0 counts as compression) c0, sigma_c, eta_c and
     // P_R,w.
-    void WriteColumnWebCheck(bool Upper, const TProfile& Column, usterna::ISeRiResultsStabilityWebColumnPN90& Web,
-                             const TProfile& Beam, double M0, double N0);
+    void WriteColumnWebCheck(bool Upper, const TProfile& Column,
+                             usterna::ISeRiResultsStabilityWebColumnPN90& Web, const TProfile& Beam,
+                             double M0, double N0);
     void WriteColumnWebCheckShort(usterna::ISeRiResultsStabilityWebColumnPN90& Web);
 
     // The forces of the beam resolved into its axes at design and at characteristic loads, and

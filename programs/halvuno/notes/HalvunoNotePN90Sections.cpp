@@ -29,8 +29,8 @@ void THalvunoNotePN90::WriteSectionProperties(ISeRiResultsSection& Section)
     Lines.push_back("<tr>");
     Lines.push_back(Label(3032));
     Lines.push_back(Value(Format("A = %s", F(qArea, A))));
-    Lines.push_back("<td width=\"20%\" align=\"center\" rowspan=\"3\"><img src=\"" + Note.SaveNoteBitmap(PictureId) +
-                    "\"/></td>");
+    Lines.push_back("<td width=\"20%\" align=\"center\" rowspan=\"3\"><img src=\"" +
+                    Note.SaveNoteBitmap(PictureId) + "\"/></td>");
     Lines.push_back("</tr>");
     Lines.push_back("<tr>");
     Lines.push_back(Label(3034));
@@ -63,8 +63,9 @@ void THalvunoNotePN90::WriteFlangeEffectiveWidth(int Flange, ISeRiResultsSection
 
     Note.AddBreak();
     Note.AddFormulaRes(393);
-    Note.AddFormula(Format("%s = %s/%s + (%s*(%s) )/%s = %s", "@s = N{0}/A + (M{0}*z{i})/I{y0}", F(qForce, N0),
-                           F(qArea, A), F(qMoment, M0), F(qLength, zi), F(qInertia, Iy), F(qStress, Sigma)));
+    Note.AddFormula(Format("%s = %s/%s + (%s*(%s) )/%s = %s", "@s = N{0}/A + (M{0}*z{i})/I{y0}",
+                           F(qForce, N0), F(qArea, A), F(qMoment, M0), F(qLength, zi), F(qInertia, Iy),
+                           F(qStress, Sigma)));
 
     // A flange without stress counts as in tension.
     const bool Tension = Sigma >= 0;
@@ -73,11 +74,11 @@ void THalvunoNotePN90::WriteFlangeEffectiveWidth(int Flange, ISeRiResultsSection
     const std::string Le = kLe;
     Note.AddTextRes(Tension ? 394 : 395);
     if (Tension)
-        Note.AddFormula(Format("%s = 7*%s{^2}*%s+2*%s = %s", "b{et} = 7*@e{^2}*t{fc}+2*t{wc}", V(qFactor, Epsilon),
-                               F(qLength, tfc), F(qLength, twc), F(qLength, b)));
+        Note.AddFormula(Format("%s = 7*%s{^2}*%s+2*%s = %s", "b{et} = 7*@e{^2}*t{fc}+2*t{wc}",
+                               V(qFactor, Epsilon), F(qLength, tfc), F(qLength, twc), F(qLength, b)));
     else
-        Note.AddFormula(Format("%s = 10*%s{^2}*%s+2*%s = %s", "b{ec} = 10*@e{^2}*t{fc}+2*t{wc}", V(qFactor, Epsilon),
-                               F(qLength, tfc), F(qLength, twc), F(qLength, b)));
+        Note.AddFormula(Format("%s = 10*%s{^2}*%s+2*%s = %s", "b{ec} = 10*@e{^2}*t{fc}+2*t{wc}",
+                               V(qFactor, Epsilon), F(qLength, tfc), F(qLength, twc), F(qLength, b)));
     Note.AddBreak();
     const double Lower = 0.7 * bfb;
     Note.AddRangeCheck("0.7*b{fb} " + Le + (Tension ? " b{et} " : " b{ec} ") + Le + " b{fb}",
@@ -95,8 +96,9 @@ void THalvunoNotePN90::WriteFlangeEffectiveWidth(int Flange, ISeRiResultsSection
     Note.AddBreak();
 }
 
-void THalvunoNotePN90::WriteColumnWebCheck(bool Upper, const TProfile& Column, ISeRiResultsStabilityWebColumnPN90& Web,
-                                           const TProfile& Beam, double M0, double N0)
+void THalvunoNotePN90::WriteColumnWebCheck(bool Upper, const TProfile& Column,
+                                           ISeRiResultsStabilityWebColumnPN90& Web, const TProfile& Beam,
+                                           double M0, double N0)
 {
     using W = ISeRiResultsStabilityWebColumnPN90;
     const double Pf = Read(Web, &W::get_Pf, "StabilityWebColumnPN90.Pf");
@@ -105,24 +107,26 @@ void THalvunoNotePN90::WriteColumnWebCheck(bool Upper, const TProfile& Column, I
     const bool Tension = Pf > 0;
     const char* Name = Tension ? "P{t}" : "P{c}";
     Note.AddFormulaRes(Tension ? 397 : 398);
-    const char* Pattern = Upper ? "%s = 0.5*N{0} + M{0}/((h{b}-t{fb})/cos(@a)) = 0.5*%s + %s/((%s-%s)/cos(%s)) = %s"
-                                : "%s = 0.5*N{0} - M{0}/((h{b}-t{fb})/cos(@a)) = 0.5*%s - %s/((%s-%s)/cos(%s)) = %s";
+    const char* Pattern =
+        Upper ? "%s = 0.5*N{0} + M{0}/((h{b}-t{fb})/cos(@a)) = 0.5*%s + %s/((%s-%s)/cos(%s)) = %s"
+              : "%s = 0.5*N{0} - M{0}/((h{b}-t{fb})/cos(@a)) = 0.5*%s - %s/((%s-%s)/cos(%s)) = %s";
     Note.AddFormula(Format(Pattern, Name, F(qForce, N0), F(qMoment, M0), F(qLength, Beam.Height),
                            F(qLength, Beam.FlangeThickness), F(qAngle, PN90.Angle), F(qForce, Pf)));
     Note.AddFormula(Format("%s  c", LoadNoteString(273)));
-    Note.AddFormula(Format("c = t{fb}+2*a{f}/" + Root + "2 = %s+2*%s/" + Root + "2 = %s", F(qLength, Beam.FlangeThickness),
-                           F(qLength, PN90.Welds->af), F(qLength, c)));
+    Note.AddFormula(Format("c = t{fb}+2*a{f}/" + Root + "2 = %s+2*%s/" + Root + "2 = %s",
+                           F(qLength, Beam.FlangeThickness), F(qLength, PN90.Welds->af), F(qLength, c)));
     const double fdc = DesignStrength(Column.Material.get());
     const double twc = Column.WebThickness, tfc = Column.FlangeThickness, rc = Column.RootRadius;
     if (Tension) {
         const double PRf = Read(Web, &W::get_PRf, "StabilityWebColumnPN90.PRf");
         Note.AddFormulaRes(399);
-        Note.AddFormula(Format("P{R,f} = [c*(t{wc}+2*r{c})+7*t{fc}{^2}]*f{dc} = [%s*(%s+2*%s)+7*(%s){^2}]*%s = %s",
-                               F(qLength, c), F(qLength, twc), F(qLength, rc), F(qLength, tfc), F(qStress, fdc),
-                               F(qForce, PRf)));
+        Note.AddFormula(
+            Format("P{R,f} = [c*(t{wc}+2*r{c})+7*t{fc}{^2}]*f{dc} = [%s*(%s+2*%s)+7*(%s){^2}]*%s = %s",
+                   F(qLength, c), F(qLength, twc), F(qLength, rc), F(qLength, tfc), F(qStress, fdc),
+                   F(qForce, PRf)));
         Note.AddBreak();
-        Note.AddCheck("P{t} " + Le + " P{R,f}", qForce, Pf, PRf, Read(Web, &W::get_ratPRf, "StabilityWebColumnPN90.ratPRf"),
-                      false, false);
+        Note.AddCheck("P{t} " + Le + " P{R,f}", qForce, Pf, PRf,
+                      Read(Web, &W::get_ratPRf, "StabilityWebColumnPN90.ratPRf"), false, false);
         return;
     }
     const double c0 = Read(Web, &W::get_c0, "StabilityWebColumnPN90.c0");
@@ -135,14 +139,14 @@ void THalvunoNotePN90::WriteColumnWebCheck(bool Upper, const TProfile& Column, I
     Note.AddFormulaRes(401);
     Note.AddFormula(Format("@s{c} = 0.5*f{dc} = 0.5*%s = %s", F(qStress, fdc), F(qStress, Sigmac)));
     Note.AddFormulaRes(252);
-    Note.AddFormula(Format("@h{c} = 1.25-0.5*@s{c}/f{dc} = 1.25-0.5*%s/%s = %s", F(qStress, Sigmac), F(qStress, fdc),
-                           F(qFactor, nc)));
+    Note.AddFormula(Format("@h{c} = 1.25-0.5*@s{c}/f{dc} = 1.25-0.5*%s/%s = %s", F(qStress, Sigmac),
+                           F(qStress, fdc), F(qFactor, nc)));
     Note.AddFormulaRes(399);
-    Note.AddFormula(Format("P{R,w} = c{0}*t{wc}*@h{c}*f{dc} = %s*%s*%s*%s = %s", F(qLength, c0), F(qLength, twc),
-                           F(qFactor, nc), F(qStress, fdc), F(qForce, PRw)));
+    Note.AddFormula(Format("P{R,w} = c{0}*t{wc}*@h{c}*f{dc} = %s*%s*%s*%s = %s", F(qLength, c0),
+                           F(qLength, twc), F(qFactor, nc), F(qStress, fdc), F(qForce, PRw)));
     Note.AddBreak();
-    Note.AddCheck("|P{c}| " + Le + " P{R,w}", qForce, Pf, PRw, Read(Web, &W::get_ratPRw, "StabilityWebColumnPN90.ratPRw"),
-                  true, false);
+    Note.AddCheck("|P{c}| " + Le + " P{R,w}", qForce, Pf, PRw,
+                  Read(Web, &W::get_ratPRw, "StabilityWebColumnPN90.ratPRw"), true, false);
 }
 
 void THalvunoNotePN90::WriteColumnWebCheckShort(ISeRiResultsStabilityWebColumnPN90& Web)
@@ -155,14 +159,14 @@ void THalvunoNotePN90::WriteColumnWebCheckShort(ISeRiResultsStabilityWebColumnPN
         Note.AddResultRow("P{t}", qForce, Pf, 397, "");
         Note.AddResultRow("P{R,f}", qForce, PRf, 399, "(98)");
         Note.AddBreak();
-        Note.AddCheck("P{t} " + Le + " P{R,f}", qForce, Pf, PRf, Read(Web, &W::get_ratPRf, "StabilityWebColumnPN90.ratPRf"),
-                      false, false);
+        Note.AddCheck("P{t} " + Le + " P{R,f}", qForce, Pf, PRf,
+                      Read(Web, &W::get_ratPRf, "StabilityWebColumnPN90.ratPRf"), false, false);
     } else {
         const double PRw = Read(Web, &W::get_PRw, "StabilityWebColumnPN90.PRw");
         Note.AddResultRow("P{c}", qForce, Pf, 398, "");
         Note.AddResultRow("P{R,w}", qForce, PRw, 399, "(99)");
         Note.AddBreak();
-        Note.AddCheck("|P{c}| " + Le + " P{R,w}", qForce, Pf, PRw, Read(Web, &W::get_ratPRw, "StabilityWebColumnPN90.ratPRw"),
-                      true, false);
+        Note.AddCheck("|P{c}| " + Le + " P{R,w}", qForce, Pf, PRw,
+                      Read(Web, &W::get_ratPRw, "StabilityWebColumnPN90.ratPRw"), true, false);
     }
 }

@@ -7,13 +7,20 @@
 #include "HalvunoNotePN90.h"
 #include "SymbolMarkup.h"
 
-namespace
+namespace {
+
+class HalvunoNotePN90Test : public THalvunoNoteFixture
 {
+};
 
-class HalvunoNotePN90Test : public THalvunoNoteFixture {};
-
-std::string WithUnit(uint8_t Quantity, double Value) { return Units->FormatWithUnitHtml(Quantity, Value); }
-std::string Line(const std::string& Markup) { return MarkupToHtml(Markup); }
+std::string WithUnit(uint8_t Quantity, double Value)
+{
+    return Units->FormatWithUnitHtml(Quantity, Value);
+}
+std::string Line(const std::string& Markup)
+{
+    return MarkupToHtml(Markup);
+}
 
 std::string Results(THalvunoPN90& J, bool Short = false)
 {
@@ -26,7 +33,10 @@ std::string Results(THalvunoPN90& J, bool Short = false)
 }
 
 // The page from the results heading on.
-std::string FromResults(const std::string& Page) { return Page.substr(Page.find(Id(28))); }
+std::string FromResults(const std::string& Page)
+{
+    return Page.substr(Page.find(Id(28)));
+}
 
 // Category D, no axial force: the design loads alone, then the bolt chapters without the axial
 // ones, the weld chapter with the group and the points; the drawing before all of them.
@@ -37,8 +47,8 @@ TEST_F(HalvunoNotePN90Test, HandJointWritesItsChaptersInOrder)
     Calculated(J);
     THalvunoNotePN90 Report(J, false, false, false);
     const std::string Page = WholePage(Report);
-    EXPECT_TRUE(InOrder(Page, {"./HalvunoDraw.bmp", Id(27), Id(256), "imgVedoBmp_1128.bmp", Id(28), Id(311), Id(308),
-                               Id(305), Id(306), Id(310), Id(320), Id(388)}))
+    EXPECT_TRUE(InOrder(Page, {"./HalvunoDraw.bmp", Id(27), Id(256), "imgVedoBmp_1128.bmp", Id(28), Id(311),
+                               Id(308), Id(305), Id(306), Id(310), Id(320), Id(388)}))
         << Page;
     EXPECT_FALSE(Has(Page, Id(257)));
     EXPECT_FALSE(Has(Page, Id(255)));
@@ -67,29 +77,47 @@ TEST_F(HalvunoNotePN90Test, ColumnFlangeWithoutStiffenersWritesWidthsAndTheColum
     const std::string R = FromResults(Results(J));
     // The beam alone: A 5382.49 mm², z0 = h/2, I_y0 8358.43 cm⁴ (the server's section of the
     // hand-worked joint, its rounded corners included).
-    EXPECT_TRUE(InOrder(R, {Id(3032), Line("A = " + WithUnit(qArea, 5382.49)), "imgVedoBmp_2148.bmp", Id(3034),
-                            Line("z{0} = " + WithUnit(qLength, 150)), Id(3033), "I<sub>y0</sub> = 83584251."}))
+    EXPECT_TRUE(
+        InOrder(R, {Id(3032), Line("A = " + WithUnit(qArea, 5382.49)), "imgVedoBmp_2148.bmp", Id(3034),
+                    Line("z{0} = " + WithUnit(qLength, 150)), Id(3033), "I<sub>y0</sub> = 83584251."}))
         << R;
     // Upper flange: sigma = M0*z/I = 100e6*144.65/8358.43e4 = 173.06 MPa, tension; with the
     // beam's f_d 215, epsilon 1 and b_et = 7*19+2*11 = 155 > 150: the orange range row, the
     // width held at b_fb.
-    EXPECT_TRUE(InOrder(R, {Id(13), Id(386), Id(393), WithUnit(qStress, 173.06), Id(394),
-                            Line("b{et} = 7*@e{^2}*t{fc}+2*t{wc} = 7*1.00{^2}*"), WithUnit(qLength, 155), "BGCOLOR=#ff9e3e", Id(396),
-                            Line("b{eu} = b{fb} = " + WithUnit(qLength, 150) + " = " + WithUnit(qLength, 150))}))
+    EXPECT_TRUE(InOrder(
+        R, {Id(13), Id(386), Id(393), WithUnit(qStress, 173.06), Id(394),
+            Line("b{et} = 7*@e{^2}*t{fc}+2*t{wc} = 7*1.00{^2}*"), WithUnit(qLength, 155), "BGCOLOR=#ff9e3e",
+            Id(396), Line("b{eu} = b{fb} = " + WithUnit(qLength, 150) + " = " + WithUnit(qLength, 150))}))
         << R;
     // Lower flange in compression: b_ec = 10*19+2*11 = 212 > 150.
     EXPECT_TRUE(InOrder(R, {Id(387), Id(395), Line("b{ec} = 10*@e{^2}*t{fc}+2*t{wc}"), WithUnit(qLength, 212),
-                            "BGCOLOR=#ff9e3e", Id(396),
-                            Line("b{el} = b{fb} = " + WithUnit(qLength, 150))}))
+                            "BGCOLOR=#ff9e3e", Id(396), Line("b{el} = b{fb} = " + WithUnit(qLength, 150))}))
         << R;
     // The column web: P = M/(h_b - t_fb) = 100e6/289.3 = 345.66 kN at each flange.
-    EXPECT_TRUE(InOrder(R, {Id(402), Id(57), Id(386), Id(397), WithUnit(qForce, 345.66e3), Id(399),
-                            WithUnit(qForce, 792.52e3), Line("P{t} @Ł P{R,f}"), "0.44", Id(387), Id(398),
-                            WithUnit(qForce, -345.66e3), Id(400), WithUnit(qLength, 250.60), Id(401),
-                            WithUnit(qStress, 102.50), Id(252), "= 1.00", WithUnit(qForce, 565.10e3), "0.61"}))
+    EXPECT_TRUE(InOrder(R, {Id(402),
+                            Id(57),
+                            Id(386),
+                            Id(397),
+                            WithUnit(qForce, 345.66e3),
+                            Id(399),
+                            WithUnit(qForce, 792.52e3),
+                            Line("P{t} @Ł P{R,f}"),
+                            "0.44",
+                            Id(387),
+                            Id(398),
+                            WithUnit(qForce, -345.66e3),
+                            Id(400),
+                            WithUnit(qLength, 250.60),
+                            Id(401),
+                            WithUnit(qStress, 102.50),
+                            Id(252),
+                            "= 1.00",
+                            WithUnit(qForce, 565.10e3),
+                            "0.61"}))
         << R;
     // sigma_c = 0.5*f_dc printed as such.
-    EXPECT_TRUE(Has(R, Line("@s{c} = 0.5*f{dc} = 0.5*" + WithUnit(qStress, 205) + " = " + WithUnit(qStress, 102.5))));
+    EXPECT_TRUE(
+        Has(R, Line("@s{c} = 0.5*f{dc} = 0.5*" + WithUnit(qStress, 205) + " = " + WithUnit(qStress, 102.5))));
 }
 
 // At the column web the bolts bear on the web: t_wc 11 mm and the server's S_Rb1 112.75 kN
@@ -105,6 +133,13 @@ TEST_F(HalvunoNotePN90Test, AtTheColumnWebTheBoltsBearOnTheWeb)
         << R;
     EXPECT_FALSE(Has(R, Id(3032)));
     EXPECT_FALSE(Has(R, Id(402)));
+    // The web takes the flanges over their full width: the weld areas as with every column-web
+    // stiffener present, also when the joint holds none.
+    J.StiffColWebBeamFlangeUpExist = J.StiffColWebBeamFlangeLowExist = false;
+    const std::string Bare = FromResults(Results(J));
+    EXPECT_TRUE(Has(Bare, Line("A{wfu} = [b{fb}+max(0; b{fb}-t{wb}-2*r{b})]*a{f}"))) << Bare;
+    EXPECT_FALSE(Has(Bare, Line("b{eu}")));
+    EXPECT_FALSE(Has(Bare, Id(402)));
 }
 
 // A negative shear still writes the tension-with-shear chapter: S_v = -100/6 = -16.67 kN.

@@ -60,9 +60,9 @@ inline void DrawScheme(QPainter& P, QSize Size)
     const double Mid = (S.Top + S.Bottom) / 2;
     P.setPen(QPen(WeldInk, 1.4));
     P.setBrush(Qt::NoBrush);
-    Arrow(P, QPointF(96, Mid), QPointF(124, Mid));             // N along the beam
+    Arrow(P, QPointF(96, Mid), QPointF(124, Mid));               // N along the beam
     Arrow(P, QPointF(110, S.Top - 26), QPointF(110, S.Top - 4)); // V across it
-    P.drawArc(QRectF(72, Mid - 22, 30, 44), 30 * 16, 120 * 16); // M about the joint
+    P.drawArc(QRectF(72, Mid - 22, 30, 44), 30 * 16, 120 * 16);  // M about the joint
     Arrow(P, QPointF(80, Mid - 20), QPointF(75, Mid - 17));
 }
 
@@ -88,16 +88,36 @@ inline void DrawWeldPoint(QPainter& P, QSize Size, int Upper, int Lower, int Pos
     const double X = S.Face + 1, D = S.ElementDepth;
     double Y = S.Top;
     switch (Position) {
-    case 0: Y = S.Top - D; break;
-    case 1: Y = S.Top - D / 2; break;
-    case 2: Y = S.Top - D; break;
-    case 3: Y = S.Top; break;
-    case 4: Y = S.Top + S.Tf + 3; break;
-    case 5: Y = S.Bottom - S.Tf - 3; break;
-    case 6: Y = S.Bottom; break;
-    case 7: Y = S.Bottom + D; break;
-    case 8: Y = S.Bottom + D / 2; break;
-    default: Y = S.Bottom + D; break;
+    case 0:
+        Y = S.Top - D;
+        break;
+    case 1:
+        Y = S.Top - D / 2;
+        break;
+    case 2:
+        Y = S.Top - D;
+        break;
+    case 3:
+        Y = S.Top;
+        break;
+    case 4:
+        Y = S.Top + S.Tf + 3;
+        break;
+    case 5:
+        Y = S.Bottom - S.Tf - 3;
+        break;
+    case 6:
+        Y = S.Bottom;
+        break;
+    case 7:
+        Y = S.Bottom + D;
+        break;
+    case 8:
+        Y = S.Bottom + D / 2;
+        break;
+    default:
+        Y = S.Bottom + D;
+        break;
     }
     PointMark(P, QPointF(X, Y));
 }

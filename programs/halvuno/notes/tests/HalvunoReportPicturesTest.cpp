@@ -6,8 +6,6 @@
 #include "HalvunoNotePN90.h"
 
 #include <filesystem>
-#include <set>
-#include <sstream>
 
 namespace {
 
@@ -67,20 +65,6 @@ protected:
                         }
     }
 
-    // The ids of the pictures the warnings named, in order.
-    std::string MissingIds() const
-    {
-        std::set<int> Ids;
-        for (const std::string& Text : Warnings) {
-            const size_t At = Text.find("has no picture ");
-            if (At != std::string::npos) Ids.insert(std::stoi(Text.substr(At + 15)));
-        }
-        std::ostringstream Out;
-        for (int Id : Ids)
-            Out << ' ' << Id;
-        return Out.str();
-    }
-
     int Written = 0;
 };
 
@@ -89,7 +73,7 @@ TEST_F(HalvunoReportPictures, EveryPN90ReportHasItsPictures)
     WriteEveryJoint<THalvunoPN90, THalvunoNotePN90>();
     // A fixture whose input were refused would write no report and prove nothing.
     EXPECT_EQ(Written, 108);
-    EXPECT_TRUE(Warnings.empty()) << "missing pictures:" << MissingIds();
+    EXPECT_TRUE(Warnings.empty()) << "missing pictures:" << MissingPictureIds(Warnings);
 }
 
 // The EN joints through the sections both codes share, until their own report is here.
@@ -97,7 +81,7 @@ TEST_F(HalvunoReportPictures, EveryEC3ReportHasItsPictures)
 {
     WriteEveryJoint<THalvunoEC3, TBaseNote>();
     EXPECT_EQ(Written, 108);
-    EXPECT_TRUE(Warnings.empty()) << "missing pictures:" << MissingIds();
+    EXPECT_TRUE(Warnings.empty()) << "missing pictures:" << MissingPictureIds(Warnings);
 }
 
 } // namespace

@@ -153,20 +153,16 @@ void THalvunoNotePN90::WriteColumnWebCheckShort(ISeRiResultsStabilityWebColumnPN
 {
     using W = ISeRiResultsStabilityWebColumnPN90;
     const double Pf = Read(Web, &W::get_Pf, "StabilityWebColumnPN90.Pf");
+    // A force of 0 counts as compression.
+    const bool Tension = Pf > 0;
+    const double Resistance = Tension ? Read(Web, &W::get_PRf, "StabilityWebColumnPN90.PRf")
+                                      : Read(Web, &W::get_PRw, "StabilityWebColumnPN90.PRw");
+    const double Ratio = Tension ? Read(Web, &W::get_ratPRf, "StabilityWebColumnPN90.ratPRf")
+                                 : Read(Web, &W::get_ratPRw, "StabilityWebColumnPN90.ratPRw");
     const std::string Le = kLe;
-    if (Pf > 0) {
-        const double PRf = Read(Web, &W::get_PRf, "StabilityWebColumnPN90.PRf");
-        Note.AddResultRow("P{t}", qForce, Pf, 397, "");
-        Note.AddResultRow("P{R,f}", qForce, PRf, 399, "(98)");
-        Note.AddBreak();
-        Note.AddCheck("P{t} " + Le + " P{R,f}", qForce, Pf, PRf,
-                      Read(Web, &W::get_ratPRf, "StabilityWebColumnPN90.ratPRf"), false, false);
-    } else {
-        const double PRw = Read(Web, &W::get_PRw, "StabilityWebColumnPN90.PRw");
-        Note.AddResultRow("P{c}", qForce, Pf, 398, "");
-        Note.AddResultRow("P{R,w}", qForce, PRw, 399, "(99)");
-        Note.AddBreak();
-        Note.AddCheck("|P{c}| " + Le + " P{R,w}", qForce, Pf, PRw,
-                      Read(Web, &W::get_ratPRw, "StabilityWebColumnPN90.ratPRw"), true, false);
-    }
+    Note.AddResultRow(Tension ? "P{t}" : "P{c}", qForce, Pf, Tension ? 397 : 398, "");
+    Note.AddResultRow(Tension ? "P{R,f}" : "P{R,w}", qForce, Resistance, 399, Tension ? "(98)" : "(99)");
+    Note.AddBreak();
+    Note.AddCheck(Tension ? "P{t} " + Le + " P{R,f}" : "|P{c}| " + Le + " P{R,w}", qForce, Pf, Resistance, Ratio,
+                  !Tension, false);
 }

@@ -318,36 +318,37 @@ void THalvunoNotePN90::WriteFlangeWidths(const TAxisForces& F)
     const bool BracketUp = J.ElementFlangeUpper == 2 && !J.StiffColWebBracketUpExist;
     const bool BracketLow = J.ElementFlangeLower == 2 && !J.StiffColWebBracketLowExist;
     const bool FlangeUp = !J.StiffColWebBeamFlangeUpExist, FlangeLow = !J.StiffColWebBeamFlangeLowExist;
-    if (!(BracketUp || FlangeUp || FlangeLow || BracketLow)) return;
-    auto R = ResultsPN90;
-    auto Section = Sub(*R.Get(), &ISeRiResultsPN90::get_Section, "ResultsPN90.Section");
-    Note.AddBreak();
-    WriteSectionProperties(*Section.Get());
-    Note.AddBreak();
-    if (BracketUp) {
-        Note.AddHeading(3, 21);
-        auto W =
-            Sub(*R.Get(), &ISeRiResultsPN90::get_WidthFlangeBracketUp, "ResultsPN90.WidthFlangeBracketUp");
-        WriteFlangeEffectiveWidth(0, *Section.Get(), *W.Get(), F.M0d, F.N0d);
+    if (BracketUp || FlangeUp || FlangeLow || BracketLow) {
+        auto R = ResultsPN90;
+        auto Section = Sub(*R.Get(), &ISeRiResultsPN90::get_Section, "ResultsPN90.Section");
         Note.AddBreak();
-    }
-    if (FlangeUp || FlangeLow) Note.AddHeading(3, 13);
-    if (FlangeUp) {
-        Note.AddBoldTextRes(386);
-        auto W = Sub(*R.Get(), &ISeRiResultsPN90::get_FlangeUp, "ResultsPN90.FlangeUp");
-        WriteFlangeEffectiveWidth(1, *Section.Get(), *W.Get(), F.M0d, F.N0d);
+        WriteSectionProperties(*Section.Get());
         Note.AddBreak();
-    }
-    if (FlangeLow) {
-        Note.AddBoldTextRes(387);
-        auto W = Sub(*R.Get(), &ISeRiResultsPN90::get_FlangeLow, "ResultsPN90.FlangeLow");
-        WriteFlangeEffectiveWidth(2, *Section.Get(), *W.Get(), F.M0d, F.N0d);
-    }
-    if (BracketLow) {
-        Note.AddHeading(3, 22);
-        auto W =
-            Sub(*R.Get(), &ISeRiResultsPN90::get_WidthFlangeBracketLow, "ResultsPN90.WidthFlangeBracketLow");
-        WriteFlangeEffectiveWidth(3, *Section.Get(), *W.Get(), F.M0d, F.N0d);
+        if (BracketUp) {
+            Note.AddHeading(3, 21);
+            auto W = Sub(*R.Get(), &ISeRiResultsPN90::get_WidthFlangeBracketUp,
+                         "ResultsPN90.WidthFlangeBracketUp");
+            WriteFlangeEffectiveWidth(0, *Section.Get(), *W.Get(), F.M0d, F.N0d);
+            Note.AddBreak();
+        }
+        if (FlangeUp || FlangeLow) Note.AddHeading(3, 13);
+        if (FlangeUp) {
+            Note.AddBoldTextRes(386);
+            auto W = Sub(*R.Get(), &ISeRiResultsPN90::get_FlangeUp, "ResultsPN90.FlangeUp");
+            WriteFlangeEffectiveWidth(1, *Section.Get(), *W.Get(), F.M0d, F.N0d);
+            Note.AddBreak();
+        }
+        if (FlangeLow) {
+            Note.AddBoldTextRes(387);
+            auto W = Sub(*R.Get(), &ISeRiResultsPN90::get_FlangeLow, "ResultsPN90.FlangeLow");
+            WriteFlangeEffectiveWidth(2, *Section.Get(), *W.Get(), F.M0d, F.N0d);
+        }
+        if (BracketLow) {
+            Note.AddHeading(3, 22);
+            auto W = Sub(*R.Get(), &ISeRiResultsPN90::get_WidthFlangeBracketLow,
+                         "ResultsPN90.WidthFlangeBracketLow");
+            WriteFlangeEffectiveWidth(3, *Section.Get(), *W.Get(), F.M0d, F.N0d);
+        }
     }
     Note.AddBreak();
 }

@@ -142,6 +142,20 @@ TEST_F(HalvunoNotePN90Test, AtTheColumnWebTheBoltsBearOnTheWeb)
     EXPECT_FALSE(Has(Bare, Id(402)));
 }
 
+// Under a shear alone the flange points carry no stress (sigma and tau_par 0, the web takes V):
+// they are skipped, the web points written.
+TEST_F(HalvunoNotePN90Test, PointsWithoutStressAreSkipped)
+{
+    THalvunoPN90 J;
+    MakeHandJoint(J);
+    J.HalvunoLoads().Md = 0;
+    const std::string R = FromResults(Results(J));
+    EXPECT_TRUE(Has(R, "imgVedoBmp_1745.bmp"));
+    EXPECT_TRUE(Has(R, "imgVedoBmp_1746.bmp"));
+    EXPECT_FALSE(Has(R, "imgVedoBmp_1744.bmp"));
+    EXPECT_FALSE(Has(R, "imgVedoBmp_1747.bmp"));
+}
+
 // A negative shear still writes the tension-with-shear chapter: S_v = -100/6 = -16.67 kN.
 TEST_F(HalvunoNotePN90Test, NegativeShearKeepsTheTensionShearChapter)
 {

@@ -99,7 +99,7 @@ void THalvunoNote::WriteData()
         Note.AddBreak();
         WritePlateTable(304, *J.Plate, "p", 380);
         Note.AddBreak();
-        Note.AddHeading(4, 311);
+        Note.AddHeading(4, BoltsTitleId());
         SectionWriter->WriteBoltsData(ShortData, *J.Bolts);
         Note.AddBreak();
     }

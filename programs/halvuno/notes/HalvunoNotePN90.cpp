@@ -148,7 +148,7 @@ void THalvunoNotePN90::WriteBoltChapters(const TAxisForces& F, uint16_t BoltCoun
     ISeRiResultsBoltsPN90& B = *BR.Get();
 
     // Bolt resistances. At a column web the bolts bear on the web, as the server takes it.
-    Note.AddChapterRes(311);
+    Note.AddChapterRes(BoltsTitleId());
     Note.AddBreak();
     if (Full) {
         const double tc = J.ColumnPosition == 1 ? J.Column->WebThickness : J.Column->FlangeThickness;

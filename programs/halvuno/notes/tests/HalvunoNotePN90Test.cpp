@@ -133,6 +133,8 @@ TEST_F(HalvunoNotePN90Test, AtTheColumnWebTheBoltsBearOnTheWeb)
         << R;
     EXPECT_FALSE(Has(R, Id(3032)));
     EXPECT_FALSE(Has(R, Id(402)));
+    EXPECT_TRUE(InOrder(R, {Id(3029), Id(308)}));
+    EXPECT_FALSE(Has(R, Id(311)));
     // The web takes the flanges over their full width: the weld areas as with every column-web
     // stiffener present, also when the joint holds none.
     J.StiffColWebBeamFlangeUpExist = J.StiffColWebBeamFlangeLowExist = false;

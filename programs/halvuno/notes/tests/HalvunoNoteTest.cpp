@@ -182,7 +182,9 @@ TEST_F(HalvunoNote, DataFollowsTheJointTypeAndItsFlangeElements)
         EXPECT_EQ(WeldLabels(Lines), Expected) << Where;
         const bool Bolted = Case.Type == 0;
         EXPECT_EQ(Has(Text, Id(304)), Bolted) << Where;
-        EXPECT_EQ(Has(Text, Id(311)), Bolted) << Where;
+        // The bolts' title names the column part they pass through.
+        EXPECT_EQ(Has(Text, Id(311)), Bolted && Case.Position == 0) << Where;
+        EXPECT_EQ(Has(Text, Id(3029)), Bolted && Case.Position == 1) << Where;
         EXPECT_EQ(Has(Text, Id(383)), Bolted) << Where;
         EXPECT_EQ(Has(Text, Id(21)), Case.Upper == 2) << Where;
         EXPECT_EQ(Has(Text, "imgVedoBmp_2143.bmp"), Case.Upper == 2) << Where;

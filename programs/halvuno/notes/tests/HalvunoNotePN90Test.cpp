@@ -5,6 +5,7 @@
 #include "HalvunoNoteFixture.h"
 
 #include "HalvunoNotePN90.h"
+#include "ResultsOverride.h"
 #include "SymbolMarkup.h"
 
 namespace {
@@ -234,6 +235,86 @@ TEST_F(HalvunoNotePN90Test, WeldedJointChecksItsWeldsAgainstTheWeakerSteel)
     EXPECT_TRUE(Has(R, Id(322)));
     EXPECT_GE(Count(R, "&lt; " + WithUnit(qStress, 205) + "</td>"), 8u); // |σ⊥| and the interaction per point
     EXPECT_FALSE(Has(R, WithUnit(qStress, 215) + "</td>"));
+}
+
+} // namespace
+
+namespace {
+
+// The server's PN-90 results seen through a stand-in that passes every getter on, except the
+// one it makes fail; it counts the references the report holds on it.
+class TResultsPN90StandIn : public semirigidtest::TStandIn<usterna::ISeRiResultsPN90>
+{
+public:
+    TResultsPN90StandIn(semirigidtest::TOverrides& AO, usterna::ISeRiResultsPN90& AReal)
+        : TStandIn(AO), Real(AReal)
+    {
+    }
+#define HALVUNO_SUB(Name, I)                                                                                 \
+    vcom::HRESULT get_##Name(I** Out) override                                                               \
+    {                                                                                                        \
+        if (O.Failing == #Name) {                                                                            \
+            vcom::SetErrorText("the stand-in fails " #Name);                                                 \
+            return vcom::E_FAIL;                                                                             \
+        }                                                                                                    \
+        return Real.get_##Name(Out);                                                                         \
+    }
+    HALVUNO_SUB(Bolts, usterna::ISeRiResultsBoltsPN90)
+    HALVUNO_SUB(Welds, usterna::ISeRiResultsWeldsPN90)
+    HALVUNO_SUB(Plate, usterna::ISeRiResultsPlatePN90)
+    HALVUNO_SUB(FlangeUp, usterna::ISeRiResultsFlangeBeamPN90)
+    HALVUNO_SUB(FlangeLow, usterna::ISeRiResultsFlangeBeamPN90)
+    HALVUNO_SUB(WidthFlangeBracketUp, usterna::ISeRiResultsFlangeBeamPN90)
+    HALVUNO_SUB(WidthFlangeBracketLow, usterna::ISeRiResultsFlangeBeamPN90)
+    HALVUNO_SUB(WebFlangeUp, usterna::ISeRiResultsStabilityWebColumnPN90)
+    HALVUNO_SUB(WebFlangeLow, usterna::ISeRiResultsStabilityWebColumnPN90)
+    HALVUNO_SUB(WebFlangeBracketUp, usterna::ISeRiResultsStabilityWebColumnPN90)
+    HALVUNO_SUB(WebFlangeBracketLow, usterna::ISeRiResultsStabilityWebColumnPN90)
+    HALVUNO_SUB(Section, usterna::ISeRiResultsSection)
+#undef HALVUNO_SUB
+    vcom::HRESULT get_MaxRatio(double* Out) override
+    {
+        return Real.get_MaxRatio(Out);
+    }
+
+private:
+    usterna::ISeRiResultsPN90& Real;
+};
+
+// The report over the stand-in in place of the server's results.
+class TStandInReport : public THalvunoNotePN90
+{
+public:
+    TStandInReport(THalvunoPN90& J, usterna::ISeRiResultsPN90& StandIn)
+        : THalvunoNotePN90(J, false, false, false)
+    {
+        StandIn.AddRef();
+        ResultsPN90 = vcom::ComPtr<usterna::ISeRiResultsPN90>::Attach(&StandIn);
+    }
+};
+
+// A server read that fails ends the results with the server's error; whatever the sections took
+// is released on the way out (no server object outlives its joint, the fixture checks), and
+// the report's own reference goes with the report.
+TEST_F(HalvunoNotePN90Test, AFailingServerReadEndsTheReportAndReleasesWhatItTook)
+{
+    for (const char* Failing : {"Bolts", "Section", "FlangeLow", "Welds", "WebFlangeLow"}) {
+        THalvunoPN90 J;
+        MakeHandJoint(J);
+        J.StiffColWebBeamFlangeUpExist = J.StiffColWebBeamFlangeLowExist = false;
+        Calculated(J);
+        vcom::ComPtr<usterna::ISeRiResultsPN90> Real;
+        vcom::Check(J.Server->get_ResultsPN90(Real.Put()), "ResultsPN90");
+        semirigidtest::TOverrides O;
+        O.Failing = Failing;
+        {
+            TResultsPN90StandIn StandIn(O, *Real.Get());
+            TStandInReport Report(J, StandIn);
+            EXPECT_THROW(Report.WriteResults(), vcom::ComError) << Failing;
+            EXPECT_EQ(O.References, 1) << Failing; // the report's own
+        }
+        EXPECT_EQ(O.References, 0) << Failing;
+    }
 }
 
 } // namespace

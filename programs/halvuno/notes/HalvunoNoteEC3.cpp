@@ -509,7 +509,7 @@ void THalvunoNoteEC3::WriteResults()
 
     // The bolts and the tension zone of a bolted joint.
     if (Bolted) {
-        Note.AddChapterRes(311);
+        Note.AddChapterRes(BoltsTitleId());
         Note.AddBreak();
         WriteBoltBlock(K, V0);
         if (!ShortResults) {

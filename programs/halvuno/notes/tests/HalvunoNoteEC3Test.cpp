@@ -168,8 +168,9 @@ TEST_F(HalvunoNoteEC3, AJointAtTheColumnWebNamesWhatItLeavesOut)
     EXPECT_TRUE(InOrder(Page, {Id(9841), "[9840 6.2.6]", Id(9842), "6.2.6"}));
     EXPECT_FALSE(Has(Page, M("V{wp,Rd} = ")));
     EXPECT_FALSE(Has(Page, M("F{c,wc,Rd} = ")));
-    // The bolts bear on the column web.
-    EXPECT_TRUE(Has(Page, M("F{b,Rd1} = ")));
+    // The bolts bear on the column web, under the web's chapter title.
+    EXPECT_TRUE(InOrder(Page, {Id(3029), M("F{b,Rd1} = ") + "(" , U(qLength, 11)}));
+    EXPECT_FALSE(Has(Page, Id(311)));
     ExpectNoInventedNumbers(Page);
 }
 

@@ -27,7 +27,8 @@ ui::TNumEdit* RealEdit(QWidget* Parent)
 {
     auto* Edit = new ui::TNumEdit(Parent);
     Edit->NumType = ui::ntReal;
-    Edit->setFixedWidth(70);
+    // A derived value shows all its digits.
+    Edit->setFixedWidth(120);
     return Edit;
 }
 
@@ -35,6 +36,7 @@ ui::TIndexLabel* IndexLabel(QWidget* Parent, const QString& Caption)
 {
     auto* Label = new ui::TIndexLabel(Parent);
     Label->SetCaption(Caption);
+    Label->SetTransparent(true);
     return Label;
 }
 
@@ -64,10 +66,10 @@ QGroupBox* BraceGroup(QWidget* Parent, QLabel*& SectionLabel, ui::TSectionHintBu
     Grid->addWidget(PosLabel, 1, 0);
     Grid->addWidget(Pos, 1, 1, 1, 2, Qt::AlignLeft);
     Grid->addWidget(AngleLabel, 2, 0);
-    Grid->addWidget(AngleIndex, 2, 1);
+    Grid->addWidget(AngleIndex, 2, 1, Qt::AlignVCenter);
     Grid->addWidget(Angle, 2, 2);
     Grid->addWidget(GapLabel, 3, 0);
-    Grid->addWidget(GapIndex, 3, 1);
+    Grid->addWidget(GapIndex, 3, 1, Qt::AlignVCenter);
     Grid->addWidget(Gap, 3, 2);
     Grid->addWidget(Image, 0, 3, 4, 1);
     return Group;
@@ -99,7 +101,7 @@ TBarsFrame::TBarsFrame(QWidget* Parent) : TElementConnectionFrame(Parent)
     auto* gLayout = new QHBoxLayout(gRow);
     gLayout->setContentsMargins(0, 0, 0, 0);
     gLayout->addWidget(gLabel);
-    gLayout->addWidget(gIndexLabel);
+    gLayout->addWidget(gIndexLabel, 0, Qt::AlignVCenter);
     gLayout->addWidget(gNumEdit);
     gLayout->addWidget(gImage);
     gLayout->addStretch(1);
@@ -270,11 +272,11 @@ void TBarsFrame::EnableLeadingEdits()
         return;
     const uint8_t Type = Joint->JointType, Lead = Joint->LeadParameter;
     const bool Free = Type == jtX || Type == jtY;
-    Q1NumEdit->setEnabled(Type == jtX || Lead == lpAngle1);
-    Q2NumEdit->setEnabled(Free || Lead == lpAngle2);
-    gNumEdit->setEnabled(Lead == lpGap);
-    g1NumEdit->setEnabled(Lead == lpGap1);
-    g2NumEdit->setEnabled(Lead == lpGap2);
+    SetLeading(Q1NumEdit, Type == jtX || Lead == lpAngle1);
+    SetLeading(Q2NumEdit, Free || Lead == lpAngle2);
+    SetLeading(gNumEdit, Lead == lpGap);
+    SetLeading(g1NumEdit, Lead == lpGap1);
+    SetLeading(g2NumEdit, Lead == lpGap2);
 }
 
 void TBarsFrame::ShowBoltsGroups()

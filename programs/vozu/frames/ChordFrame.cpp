@@ -39,6 +39,7 @@ ui::TIndexLabel* IndexLabel(QWidget* Parent, const QString& Caption)
 {
     auto* Label = new ui::TIndexLabel(Parent);
     Label->SetCaption(Caption);
+    Label->SetTransparent(true);
     return Label;
 }
 
@@ -94,7 +95,7 @@ TChordFrame::TChordFrame(QWidget* Parent) : TElementConnectionFrame(Parent)
         tsIndexLabel[Box] = IndexLabel(StiffenersGroupBox, BoxSymbols[Box]);
         tsNumEdit[Box] = PositiveEdit(StiffenersGroupBox, QString("t_s%1").arg(Box + 1));
         StiffGrid->addWidget(tsExistCheckBox[Box], Box, 0);
-        StiffGrid->addWidget(tsIndexLabel[Box], Box, 1);
+        StiffGrid->addWidget(tsIndexLabel[Box], Box, 1, Qt::AlignVCenter);
         StiffGrid->addWidget(tsNumEdit[Box], Box, 2);
         connect(tsExistCheckBox[Box], &QCheckBox::toggled, this, [this, Box](bool) {
             if (!Showing && Joint)
@@ -107,7 +108,7 @@ TChordFrame::TChordFrame(QWidget* Parent) : TElementConnectionFrame(Parent)
     awNumEdit = PositiveEdit(StiffenersGroupBox, "a_w");
     awNumEdit->OnExit = [this] { awNumEditExit(); };
     StiffGrid->addWidget(Label1, 3, 0);
-    StiffGrid->addWidget(awIndexLabel, 3, 1);
+    StiffGrid->addWidget(awIndexLabel, 3, 1, Qt::AlignVCenter);
     StiffGrid->addWidget(awNumEdit, 3, 2);
     StiffGrid->setColumnStretch(3, 1);
 

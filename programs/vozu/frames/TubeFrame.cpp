@@ -52,8 +52,9 @@ TTubeFrame::TTubeFrame(QWidget* Parent) : TConnectionFrame(Parent)
         LeadRadioButton[I] = new QRadioButton(LeadParametersGroupBox);
         LeadIndexLabel[I] = new ui::TIndexLabel(LeadParametersGroupBox);
         LeadIndexLabel[I]->SetCaption(QString::fromUtf8(LeadSymbols[I]));
+        LeadIndexLabel[I]->SetTransparent(true);
         LeadGrid->addWidget(LeadRadioButton[I], I % 3, (I / 3) * 2);
-        LeadGrid->addWidget(LeadIndexLabel[I], I % 3, (I / 3) * 2 + 1);
+        LeadGrid->addWidget(LeadIndexLabel[I], I % 3, (I / 3) * 2 + 1, Qt::AlignVCenter);
         connect(LeadRadioButton[I], &QRadioButton::toggled, this, [this, I](bool On) {
             if (On && !Showing && Joint)
                 ui::Guarded(this, [this, I] { LeadRadioButtonClick(uint8_t(I)); });
@@ -65,15 +66,16 @@ TTubeFrame::TTubeFrame(QWidget* Parent) : TConnectionFrame(Parent)
     e0EccenctricityLabel = new QLabel(QString::fromUtf8("Mimośród"), e0Box);
     e0ValueIndexLabel = new ui::TIndexLabel(e0Box);
     e0ValueIndexLabel->SetCaption("e{0} =");
+    e0ValueIndexLabel->SetTransparent(true);
     e0NumEdit = new ui::TNumEdit(e0Box);
     e0NumEdit->NumType = ui::ntReal;
     e0NumEdit->setText("0");
-    e0NumEdit->setFixedWidth(70);
+    e0NumEdit->setFixedWidth(120);
     e0NumEdit->OnExit = [this] { e0NumEditExit(); };
     e0Image = new QLabel(e0Box);
     auto* e0Grid = new QGridLayout(e0Box);
     e0Grid->addWidget(e0EccenctricityLabel, 0, 0, 1, 2);
-    e0Grid->addWidget(e0ValueIndexLabel, 1, 0);
+    e0Grid->addWidget(e0ValueIndexLabel, 1, 0, Qt::AlignVCenter);
     e0Grid->addWidget(e0NumEdit, 1, 1);
     e0Grid->addWidget(e0Image, 0, 2, 3, 1);
     e0Grid->setRowStretch(2, 1);
@@ -136,7 +138,7 @@ void TTubeFrame::ShowConnection()
     // A programmatic index runs no handler: run it by hand.
     ui::Guarded(this, [this] { SetJointType(Joint->JointType); });
     e0NumEdit->SetValue(Joint->Eccentricity);
-    e0NumEdit->setEnabled(Joint->LeadParameter == lpEccentricity);
+    SetLeading(e0NumEdit, Joint->LeadParameter == lpEccentricity);
     Showing = true;
     if (Joint->LeadParameter <= MaxLeadParameter)
         LeadRadioButton[Joint->LeadParameter]->setChecked(true);
@@ -227,7 +229,7 @@ void TTubeFrame::LeadRadioButtonClick(uint8_t Value)
 void TTubeFrame::EnableLeadingEdits()
 {
     const uint8_t Lead = Joint ? Joint->LeadParameter : lpEccentricity;
-    e0NumEdit->setEnabled(Lead == lpEccentricity);
+    SetLeading(e0NumEdit, Lead == lpEccentricity);
     BarsFrame->EnableLeadingEdits();
 }
 

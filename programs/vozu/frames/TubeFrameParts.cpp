@@ -1,6 +1,7 @@
 #include "TubeFrameParts.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <algorithm>
 #include <stdexcept>
@@ -45,6 +46,8 @@ TPictureComboBox::TPictureComboBox(int Count, std::function<uint16_t(int)> Pictu
 {
     setItemDelegate(FDelegate);
     setIconSize(ItemSize);
+    // The box shows the picture whole, with room for its arrow.
+    setMinimumSize(ItemSize + QSize(36, 8));
     for (int Row = 0; Row < Count; ++Row)
         addItem(QString());
     RefreshIcons();
@@ -58,6 +61,8 @@ void TPictureComboBox::SetPictures(std::function<uint16_t(int)> Picture)
 
 void TPictureComboBox::Show(int Row)
 {
+    // The bitmap library may have come after the box was made.
+    RefreshIcons();
     // A programmatic index runs no user handler: they listen to activated.
     setCurrentIndex(Row);
 }
@@ -66,6 +71,18 @@ void TPictureComboBox::RefreshIcons()
 {
     for (int Row = 0; Row < count(); ++Row)
         setItemIcon(Row, BitmapLib ? QIcon(ui::LoadBitmap(BitmapLib.get(), FDelegate->Picture(Row))) : QIcon());
+}
+
+void SetLeading(QWidget* Field, bool Leading)
+{
+    if (auto* Edit = qobject_cast<QLineEdit*>(Field))
+        Edit->setReadOnly(!Leading);
+}
+
+bool IsLeading(const QWidget* Field)
+{
+    const auto* Edit = qobject_cast<const QLineEdit*>(Field);
+    return Edit && !Edit->isReadOnly() && Edit->isEnabled();
 }
 
 void GeometryEdit(const std::function<void()>& Edit)

@@ -57,6 +57,11 @@ private:
     TPictureItemDelegate* FDelegate;
 };
 
+// Opens the field of the leading parameter for typing; the others stay read-only, so they
+// still show what the node derives (a disabled field of this suite shows no text).
+void SetLeading(QWidget* Field, bool Leading);
+bool IsLeading(const QWidget* Field);
+
 // Runs a geometry edit from a field's exit handler: a refusal of the joint becomes the
 // field's one message, the dialog string of the refusal, and the field shows its old value.
 void GeometryEdit(const std::function<void()>& Edit);

@@ -518,6 +518,8 @@ TEST_F(TVozuEndToEnd, TheSampleIsJointBAndResavesByteForByte)
     EXPECT_EQ(Joint().JointType, jtT);
     EXPECT_DOUBLE_EQ(Joint().Chord->Height, 200);
     EXPECT_DOUBLE_EQ(Joint().Braces[2]->FlangeWidth, 140);
+    EXPECT_EQ(Joint().Chord->Material->GradeName, "S 355");
+    EXPECT_EQ(Frame().ChordFrame->ChordSectionBitBtn->text(), "R200x150x8 S 355");
     TubeTable(Frame(), Joint()).Check(Frame(), "the sample");
     Form->SaveItem->trigger();
     EXPECT_EQ(formtest::FirstDifference(formtest::FileBytes(Copy), formtest::FileBytes(Sample)), "same");
@@ -558,7 +560,20 @@ TEST_F(TVozuEndToEnd, TheCloseRequestAsksUnderTheProgramsName)
 TEST_F(TVozuEndToEnd, DISABLED_WriteSample)
 {
     Start();
-    MakeJointB(Joint());
+    TTubeEC3& J = Joint();
+    MakeJointB(J);
+    J.Chord->Name = "R200x150x8";
+    for (auto& Brace : J.Braces)
+        Brace->Name = "R140x140x6";
+    // The EN grade S 355 (f_y 355 up to 40 mm), not the class's default name.
+    for (TProfile* P : {J.Chord.get(), J.Braces[0].get(), J.Braces[1].get(), J.Braces[2].get()})
+        for (uint8_t Grade = FirstEnGrade; Grade < GradeCount; ++Grade) {
+            P->Material->SetGrade(Grade);
+            if (P->Material->GradeName == "S 355")
+                break;
+        }
+    ASSERT_EQ(J.Chord->Material->GradeName, "S 355");
+    J.UpdateGeometry();
     Frame().ShowConnection();
     NextFile = fs::path(VOZU_SAMPLES_DIR) / fs::path(vozu::SampleFileName).filename();
     const fs::path Sample = NextFile;

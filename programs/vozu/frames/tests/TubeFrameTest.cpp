@@ -108,15 +108,15 @@ TEST_F(TubeFrameTest, ShowsTheDefaultKJointAndWritesNothing)
     EXPECT_EQ(Snapshot(*J), Before);
     EXPECT_EQ(F->TypeComboBox->currentIndex(), jtK);
     EXPECT_TRUE(F->e0EccentrityRadioButton()->isChecked());
-    EXPECT_TRUE(F->e0NumEdit->isEnabled());
+    EXPECT_TRUE(IsLeading(F->e0NumEdit));
     EXPECT_EQ(F->e0NumEdit->text(), "0");
     EXPECT_NEAR(Bars().gNumEdit->GetValue(), 22.7208, 5e-5);
     EXPECT_NEAR(Bars().g1NumEdit->GetValue(), J->Gap1, 1e-9);
     EXPECT_NEAR(Bars().g2NumEdit->GetValue(), J->Gap2, 1e-9);
     EXPECT_EQ(Bars().Q1NumEdit->text(), "45");
     EXPECT_EQ(Bars().Q2NumEdit->text(), "45");
-    EXPECT_FALSE(Bars().gNumEdit->isEnabled());
-    EXPECT_FALSE(Bars().Q1NumEdit->isEnabled());
+    EXPECT_FALSE(IsLeading(Bars().gNumEdit));
+    EXPECT_FALSE(IsLeading(Bars().Q1NumEdit));
     EXPECT_EQ(Chord().ChordSectionBitBtn->text(), "R150x100x4 " + ui::GradeName(*J->Chord));
     EXPECT_EQ(Bars().DiagonalLeftUpBitBtn->text(), "R90x50x5 " + ui::GradeName(*J->Braces[1]));
     EXPECT_EQ(Chord().HorizontalBracketFrame->ThickNumEdit->text(), "10");
@@ -178,15 +178,15 @@ TEST_F(TubeFrameTest, TypesAndTheirLeadingParameters)
         EXPECT_TRUE(F->LeadRadioButton[Case.Expected]->isChecked());
         if (Case.To == jtX) {
             EXPECT_FALSE(F->LeadParametersGroupBox->isVisibleTo(F.get()));
-            EXPECT_TRUE(Bars().Q1NumEdit->isEnabled());
-            EXPECT_TRUE(Bars().Q2NumEdit->isEnabled());
+            EXPECT_TRUE(IsLeading(Bars().Q1NumEdit));
+            EXPECT_TRUE(IsLeading(Bars().Q2NumEdit));
             EXPECT_EQ(Bars().DiagLeftGroupBox->parentWidget(), &Bars());
             EXPECT_GT(Bars().DiagLeftGroupBox->y(), Bars().DiagRightGroupBox->y() - 1);
         } else {
             // Exactly the leading edit is open among the shown ones.
-            EXPECT_EQ(F->e0NumEdit->isEnabled(), Case.Expected == lpEccentricity);
-            EXPECT_EQ(Bars().Q2NumEdit->isEnabled(), Case.Expected == lpAngle2);
-            EXPECT_EQ(Bars().g2NumEdit->isEnabled(), Case.Expected == lpGap2);
+            EXPECT_EQ(IsLeading(F->e0NumEdit), Case.Expected == lpEccentricity);
+            EXPECT_EQ(IsLeading(Bars().Q2NumEdit), Case.Expected == lpAngle2);
+            EXPECT_EQ(IsLeading(Bars().g2NumEdit), Case.Expected == lpGap2);
         }
     }
     EXPECT_TRUE(Fake.Boxes.empty());
@@ -196,15 +196,15 @@ TEST_F(TubeFrameTest, TheRadiosEnableTheLeadingEdit)
 {
     F->gSpaceRadioButton()->setChecked(true);
     EXPECT_EQ(J->LeadParameter, lpGap);
-    EXPECT_FALSE(F->e0NumEdit->isEnabled());
-    EXPECT_TRUE(Bars().gNumEdit->isEnabled());
+    EXPECT_FALSE(IsLeading(F->e0NumEdit));
+    EXPECT_TRUE(IsLeading(Bars().gNumEdit));
     // e0 is not the leading parameter: its exit writes nothing.
     EXPECT_TRUE(Leave(F->e0NumEdit, "10"));
     EXPECT_DOUBLE_EQ(J->Eccentricity, 0);
     F->AngleQ1RadioButton()->setChecked(true);
     EXPECT_EQ(J->LeadParameter, lpAngle1);
-    EXPECT_TRUE(Bars().Q1NumEdit->isEnabled());
-    EXPECT_FALSE(Bars().gNumEdit->isEnabled());
+    EXPECT_TRUE(IsLeading(Bars().Q1NumEdit));
+    EXPECT_FALSE(IsLeading(Bars().gNumEdit));
     F->e0EccentrityRadioButton()->setChecked(true);
     // e0 = 10 moves the braces apart: the gaps follow at once.
     ASSERT_TRUE(Leave(F->e0NumEdit, "10"));
@@ -267,7 +267,7 @@ TEST_F(TubeFrameTest, NOverlapRule)
 {
     PickType(jtN);
     F->g2SpaceRadioButton()->setChecked(true);
-    EXPECT_TRUE(Bars().g2NumEdit->isEnabled());
+    EXPECT_TRUE(IsLeading(Bars().g2NumEdit));
     ASSERT_TRUE(Leave(Bars().g2NumEdit, "10"));
     EXPECT_FALSE(Bars().DirectlyRadioButton->isEnabled());
     ASSERT_TRUE(Leave(Bars().g2NumEdit, "-33.64"));

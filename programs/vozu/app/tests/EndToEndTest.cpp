@@ -380,11 +380,31 @@ TEST_F(TVozuEndToEnd, CalculateCancelReportStatusAndRefusals)
         N3Typed.clear();
     }
     {
+        SCOPED_TRACE("a channel chord: no check applies, one message");
+        Fake.Boxes.clear();
+        fs::remove(Root / "notes" / "Note.html");
+        StatusShown = 0;
+        NoteFromStatus = false;
+        N3Typed = "-400";
+        TProfile& Chord = *Joint().Chord;
+        Chord.SetSeries(33); // a rolled channel
+        ASSERT_EQ(Chord.Family, sfChannel);
+        Chord.Name = "C200";
+        Form->CalculateBitBtn->click();
+        ASSERT_EQ(Fake.Boxes.size(), 1u) << BoxTexts();
+        EXPECT_EQ(StatusShown, 0);
+        EXPECT_FALSE(fs::exists(Root / "notes" / "Note.html"));
+        N3Typed.clear();
+        MakeJointB(Joint());
+    }
+    {
         SCOPED_TRACE("type 5: one message naming the type");
         Fake.Boxes.clear();
         Joint().JointType = jtKWithPost;
         Form->CalculateBitBtn->click();
         ASSERT_EQ(Fake.Boxes.size(), 1u) << BoxTexts();
+        EXPECT_TRUE(Fake.Boxes[0].Text.contains("5")) << BoxTexts();
+        EXPECT_EQ(StatusShown, 0);
     }
 }
 

@@ -439,17 +439,17 @@ void TBarsFrame::GeometryChanged()
 
 void TBarsFrame::DiagonalLeftUpBitBtnClick()
 {
-    if (!BrowseSection(this, *Joint->Braces[1], false, SkinStyle))
-        return;
-    ShowButtons();
-    ShowPositions();
-    GuardedGeometry(this, [this] { Joint->DeriveGeometry(); });
-    GeometryChanged();
+    BrowseBrace(1);
 }
 
 void TBarsFrame::DiagonalRightUpBitBtnClick()
 {
-    if (!BrowseSection(this, *Joint->Braces[0], false, SkinStyle))
+    BrowseBrace(0);
+}
+
+void TBarsFrame::BrowseBrace(uint8_t Slot)
+{
+    if (!BrowseSection(this, *Joint->Braces[Slot], false, SkinStyle))
         return;
     ShowButtons();
     ShowPositions();
@@ -459,50 +459,43 @@ void TBarsFrame::DiagonalRightUpBitBtnClick()
 
 void TBarsFrame::Q1NumEditExit()
 {
-    const double Value = Q1NumEdit->GetValue();
-    GeometryEdit([&] { Joint->SetAngle1(Value); });
+    TakeGeometryValue(*Q1NumEdit, *Joint, &TTube::SetAngle1);
     GeometryChanged();
 }
 
 void TBarsFrame::Q2NumEditExit()
 {
-    const double Value = Q2NumEdit->GetValue();
-    GeometryEdit([&] { Joint->SetAngle2(Value); });
+    TakeGeometryValue(*Q2NumEdit, *Joint, &TTube::SetAngle2);
     GeometryChanged();
 }
 
 void TBarsFrame::gNumEditExit()
 {
-    const double Value = gNumEdit->GetValue();
-    GeometryEdit([&] { Joint->SetGap(Value); });
+    TakeGeometryValue(*gNumEdit, *Joint, &TTube::SetGap);
     GeometryChanged();
 }
 
 void TBarsFrame::g1NumEditExit()
 {
-    const double Value = g1NumEdit->GetValue();
-    GeometryEdit([&] { Joint->SetGap1(Value); });
+    TakeGeometryValue(*g1NumEdit, *Joint, &TTube::SetGap1);
     GeometryChanged();
 }
 
 void TBarsFrame::g2NumEditExit()
 {
-    const double Value = g2NumEdit->GetValue();
-    GeometryEdit([&] { Joint->SetGap2(Value); });
+    TakeGeometryValue(*g2NumEdit, *Joint, &TTube::SetGap2);
     GeometryChanged();
 }
 
 void TBarsFrame::PosDiagLeftUpperComboBoxChange()
 {
-    if (!GuardedGeometry(this, [this] { Joint->SetBrace1Position(uint8_t(PosDiagLeftUpperComboBox->currentIndex())); }))
-        PosDiagLeftUpperComboBox->Show(Joint->Brace1Position);
+    TakePosition(this, *PosDiagLeftUpperComboBox, *Joint, &TTube::SetBrace1Position, Joint->Brace1Position);
     GeometryChanged();
 }
 
 void TBarsFrame::PosDiagRightUpperComboBoxChange()
 {
-    if (!GuardedGeometry(this, [this] { Joint->SetBrace2Position(uint8_t(PosDiagRightUpperComboBox->currentIndex())); }))
-        PosDiagRightUpperComboBox->Show(Joint->Brace2Position);
+    TakePosition(this, *PosDiagRightUpperComboBox, *Joint, &TTube::SetBrace2Position, Joint->Brace2Position);
     GeometryChanged();
 }
 

@@ -123,6 +123,8 @@ private:
     bool Showing = false;
     void ShowButtons();
     void ShowPositions();
+    // The browser over the brace in Slot, then the geometry that follows its section.
+    void BrowseBrace(uint8_t Slot);
     void GeometryChanged();
     // The overlap radios unselected without their handlers, so the flags stay.
     static void Unselect(QRadioButton* A, QRadioButton* B);

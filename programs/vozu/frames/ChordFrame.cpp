@@ -310,15 +310,13 @@ void TChordFrame::ColumnBitBtnClick()
 
 void TChordFrame::PosChordComboBoxChange()
 {
-    if (!GuardedGeometry(this, [this] { Joint->SetChordPosition(uint8_t(PosChordComboBox->currentIndex())); }))
-        PosChordComboBox->Show(Joint->ChordPosition);
+    TakePosition(this, *PosChordComboBox, *Joint, &TTube::SetChordPosition, Joint->ChordPosition);
     GeometryChanged();
 }
 
 void TChordFrame::PosColumnComboBoxChange()
 {
-    if (!GuardedGeometry(this, [this] { Joint->SetPostPosition(uint8_t(PosColumnComboBox->currentIndex())); }))
-        PosColumnComboBox->Show(Joint->PostPosition);
+    TakePosition(this, *PosColumnComboBox, *Joint, &TTube::SetPostPosition, Joint->PostPosition);
     GeometryChanged();
 }
 

@@ -242,8 +242,7 @@ void TTubeFrame::e0NumEditExit()
         e0NumEdit->SetValue(Joint->Eccentricity);
         return;
     }
-    const double Value = e0NumEdit->GetValue();
-    GeometryEdit([&] { Joint->SetEccentricity(Value); });
+    TakeGeometryValue(*e0NumEdit, *Joint, &TTube::SetEccentricity);
     ShowGeometry();
 }
 

@@ -9,6 +9,7 @@
 #include "DialogStrings.h"
 #include "Global.h"
 #include "MainFrameParts.h"
+#include "NumEdit.h"
 #include "Profile.h"
 #include "SectionBrowserForm.h"
 #include "Services.h"
@@ -92,6 +93,19 @@ void GeometryEdit(const std::function<void()>& Edit)
     } catch (const TTubeGeometryError& Refused) {
         throw std::runtime_error(ui::LoadDialogString(Refused.MessageId).toStdString());
     }
+}
+
+void TakeGeometryValue(const ui::TNumEdit& Field, TTube& Joint, void (TTube::*Set)(double))
+{
+    const double Value = Field.GetValue();
+    GeometryEdit([&] { (Joint.*Set)(Value); });
+}
+
+void TakePosition(QWidget* Owner, TPictureComboBox& List, TTube& Joint, void (TTube::*Set)(uint8_t),
+                  const uint8_t& Stored)
+{
+    if (!GuardedGeometry(Owner, [&] { (Joint.*Set)(uint8_t(List.currentIndex())); }))
+        List.Show(Stored);
 }
 
 bool GuardedGeometry(QWidget* Widget, const std::function<void()>& Fn)

@@ -15,9 +15,12 @@
 class QLabel;
 class TProfile;
 
+class TTube;
+
 namespace ui {
+class TNumEdit;
 struct TEditedSection;
-}
+} // namespace ui
 
 namespace vozu {
 
@@ -65,6 +68,15 @@ bool IsLeading(const QWidget* Field);
 // Runs a geometry edit from a field's exit handler: a refusal of the joint becomes the
 // field's one message, the dialog string of the refusal, and the field shows its old value.
 void GeometryEdit(const std::function<void()>& Edit);
+
+// A field's exit that stores its value through a geometry setter of the joint, as
+// GeometryEdit runs it.
+void TakeGeometryValue(const ui::TNumEdit& Field, TTube& Joint, void (TTube::*Set)(double));
+
+// A position picked in List, stored through a setter of the joint that derives; a refusal is
+// one message and the list shows Stored (the joint's value) again.
+void TakePosition(QWidget* Owner, TPictureComboBox& List, TTube& Joint, void (TTube::*Set)(uint8_t),
+                  const uint8_t& Stored);
 
 // Runs Fn outside a field: a refusal of the node geometry is one message (its dialog string),
 // any other failure the guarded one; false after either. The joint refuses all or nothing.

@@ -715,19 +715,32 @@ std::optional<TLoadValues> TMainForm::AskLoads(const TLoadsRequest& Request)
 std::optional<TLoadValues> RunLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request, int SkinStyle)
 {
     TBeamLoads Loads;
-    Loads.Nd = Request.Loads.Nd;
-    Loads.Vd = Request.Loads.Vd;
-    Loads.Md = Request.Loads.Md;
-    Loads.Nk = Request.Loads.Nk;
-    Loads.Vk = Request.Loads.Vk;
-    Loads.Mk = Request.Loads.Mk;
+    return RunLoadsForm(Form, Request, SkinStyle, Loads);
+}
+
+std::optional<TLoadValues> RunLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request, int SkinStyle, TLoads& Loads)
+{
+    StoreLoadValues(Loads, Request.Loads);
     Form.SetLoads(Loads, Request.Category, Request.CharacteristicPictureId, Request.DesignPictureId,
                   Qt8(Request.Subscript));
     Form.SetSkinStyle(SkinStyle);
     if (CurrentServices().Exec(Form) != QDialog::Accepted)
         return std::nullopt;
     Form.StoreInto(Loads);
-    return TLoadValues{Loads.Nd, Loads.Vd, Loads.Md, Loads.Nk, Loads.Vk, Loads.Mk};
+    TLoadValues Values = Request.Loads;
+    const TLoadValues Stored = LoadValuesOf(Loads);
+    // The forces the loads class has no field for come back as the request gave them.
+    Values.Nd = Stored.Nd;
+    Values.Nk = Stored.Nk;
+    if (dynamic_cast<const TBeamLoads*>(&Loads) || dynamic_cast<const TShearLoads*>(&Loads)) {
+        Values.Vd = Stored.Vd;
+        Values.Vk = Stored.Vk;
+    }
+    if (dynamic_cast<const TBeamLoads*>(&Loads)) {
+        Values.Md = Stored.Md;
+        Values.Mk = Stored.Mk;
+    }
+    return Values;
 }
 
 std::optional<TLoadValues> AskAxialLoads(QWidget* Parent, const TLoadsRequest& Request, TConnection&, int SkinStyle)

@@ -78,6 +78,9 @@ class TLoadsForm;
 // subscript filled in, the skin set; the forces confirmed, nothing when cancelled. The forces
 // the dialog has no field for come back as the request gave them.
 std::optional<TLoadValues> RunLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request, int SkinStyle);
+// The same over a loads object of the dialog's own class (a TShearLoads for a dialog of the
+// shear forces): the dialog reads and fills that object.
+std::optional<TLoadValues> RunLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request, int SkinStyle, TLoads& Loads);
 // The loads dialog of a joint that carries only an axial force (TLoadsForm, N_d and N_k), as
 // TWindowParts::AskLoads takes it.
 std::optional<TLoadValues> AskAxialLoads(QWidget* Parent, const TLoadsRequest& Request, TConnection& Connection,

@@ -445,6 +445,15 @@ void TLumavetColumnFrame::OutCRadioButtonClick()
     UpdateLevelPictures();
 }
 
+void TLumavetColumnFrame::RefreshAfterImport()
+{
+    if (!Column)
+        return;
+    Column->UpdateGeometry();
+    BoltsFrame->ApplyEqualSpacing();
+    ShowConnection();
+}
+
 void TLumavetColumnFrame::PlateChanged()
 {
     if (!Column)

@@ -46,7 +46,23 @@ class TImportSlot : public QObject
 public:
     using QObject::QObject;
     TCaseLists Lists;
+    QPointer<QWidget> Client;
+    std::filesystem::path SettingsFile;
     QPointer<ui::TImportFrame> Frame;
+
+    // The frame is made at the first binding, once the session has loaded the picture and
+    // string modules it shows.
+    void Bind(TConnection& Connection)
+    {
+        if (!Frame && Client) {
+            Frame = new ui::TImportFrame(Client, Lists, SettingsFile, analysis::ModelFileFactory());
+            Frame->setObjectName("LumavetColumnImportFrame");
+            Frame->move(140, 566);
+            Frame->show();
+        }
+        if (Frame)
+            Frame->SetConnection(Connection);
+    }
 };
 
 } // namespace
@@ -172,16 +188,14 @@ std::unique_ptr<ui::TMainForm> NewMainForm(TSessionOptions Options)
     ui::TWindowParts Parts = LumavetWindowParts();
     auto SlotRef = std::make_shared<QPointer<TImportSlot>>();
     Parts.BindSecondFrame = [SlotRef](TConnection& Connection) {
-        if (*SlotRef && (*SlotRef)->Frame)
-            (*SlotRef)->Frame->SetConnection(Connection);
+        if (*SlotRef)
+            (*SlotRef)->Bind(Connection);
     };
     auto Form = std::make_unique<ui::TMainForm>(LumavetProfile(), std::move(Parts), std::move(Options));
-    auto* Import = new TImportSlot(Form.get());
-    *SlotRef = Import;
-    Import->Frame = new ui::TImportFrame(Form->Client, Import->Lists, Form->Session().SettingsFile(),
-                                         analysis::ModelFileFactory());
-    Import->Frame->setObjectName("LumavetColumnImportFrame");
-    Import->Frame->move(140, 566);
+    auto* Slot = new TImportSlot(Form.get());
+    Slot->Client = Form->Client;
+    Slot->SettingsFile = Form->Session().SettingsFile();
+    *SlotRef = Slot;
     return Form;
 }
 

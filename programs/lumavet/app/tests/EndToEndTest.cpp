@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <unistd.h>
 
@@ -39,6 +40,7 @@
 #include "ResourceLibrary.h"
 #include "ShearLoadsForm.h"
 #include "StatusForm.h"
+#include "SteelMaterial.h"
 #include "ViewForm.h"
 
 namespace fs = std::filesystem;
@@ -218,6 +220,10 @@ TEST_F(TLumavetEndToEnd, StartUpNamesTheProgramAndTheWorkLanguageSurvivesTheExit
     EXPECT_EQ(Form->Session().OpenFilter(), Form->Session().SaveFilter());
     EXPECT_EQ(Form->Session().DefaultFileName(), "IPE270+IPEo200");
     EXPECT_EQ(Form->VersionStaticText->text(), " v. 0.9.9.3");
+    // The frame was made before the strings were loaded: its captions come with the language.
+    EXPECT_EQ(Frame().BeamLabel->text().toStdString(), "Belka");
+    EXPECT_EQ(Frame().MainTabControl->tabText(2).toStdString(), "Spoiny");
+    EXPECT_EQ(Frame().BoltsFrame->RowsLabel->text().toStdString(), ui::LoadDialogStringUtf8(23));
     EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
     Stop();
 
@@ -225,6 +231,9 @@ TEST_F(TLumavetEndToEnd, StartUpNamesTheProgramAndTheWorkLanguageSurvivesTheExit
     EXPECT_NE(dynamic_cast<TLumavetColumnEC3*>(&Column()), nullptr);
     EXPECT_EQ(Title(), "Beam-plate-girder connection" + EnCaption);
     EXPECT_EQ(Form->CalculateBitBtn->text().toStdString(), ui::LoadDialogStringUtf8(18));
+    EXPECT_EQ(Frame().BeamLabel->text().toStdString(), "Beam");
+    EXPECT_EQ(Frame().MainTabControl->tabText(1).toStdString(), "Bolts");
+    EXPECT_EQ(Frame().PlateFrame->TittleLabel->text().toStdString(), "Parameters [mm]");
     Stop();
     std::ifstream In(Root / "Vedo.ini");
     const std::string Ini{std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
@@ -452,6 +461,7 @@ TEST_F(TLumavetEndToEnd, TheSampleCalculatesIntoAFullReportAndResavesByteForByte
     EXPECT_NE(dynamic_cast<TLumavetColumnEC3*>(&Column()), nullptr);
     EXPECT_EQ(Column().MainProfile->Family, sfChannel);
     EXPECT_TRUE(Column().ShearWelds->FlangeWelds);
+    EXPECT_EQ(Column().BeamProfile->Material->GradeName, "S 235");
     EXPECT_EQ(Title(), "Połączenie belka-blacha-podciąg  \"sample.lmv\"" + EnCaption);
 
     VdTyped = "80";
@@ -685,6 +695,8 @@ TEST_F(TLumavetEndToEnd, TheImportFrameIsBoundToTheConnection)
     auto* Import = Window->findChild<ui::TImportFrame*>("LumavetColumnImportFrame");
     ASSERT_NE(Import, nullptr);
     EXPECT_EQ(Import->Connection(), &Window->Session().Connection());
+    // Made once the picture module was loaded: its picture shows.
+    EXPECT_FALSE(Import->MainImage->pixmap().isNull());
     ASSERT_TRUE(Window->Session().SwitchCode(CodeEC3));
     EXPECT_EQ(Import->Connection(), &Window->Session().Connection());
     Window->ShutDown();
@@ -702,6 +714,8 @@ TEST_F(TLumavetEndToEnd, DISABLED_WriteSample)
     ASSERT_TRUE(C.MainProfile->SetByCatalogueName("C300"));
     C.BeamProfile->SetSeries(2);
     ASSERT_TRUE(C.BeamProfile->SetByCatalogueName("IPE200"));
+    for (TSteelMaterial* Material : C.Materials())
+        Material->SetGrade(FirstEnGrade); // S 235
     C.ShearWelds->FlangeWelds = true;
     C.Bolts->Bolt->SetDiameter(16);
     C.Bolts->SetRows(3);

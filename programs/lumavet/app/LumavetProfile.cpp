@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "ImportFrame.h"
 #include "LumavetColumn.h"
 #include "LumavetColumnFrame.h"
+#include "LumavetColumnImportFrame.h"
 #include "LumavetColumnNoteEC3.h"
 #include "LumavetColumnNotePN90.h"
 #include "LumavetDraw.h"
@@ -48,15 +48,16 @@ public:
     TCaseLists Lists;
     QPointer<QWidget> Client;
     std::filesystem::path SettingsFile;
-    QPointer<ui::TImportFrame> Frame;
+    QPointer<TLumavetColumnImportFrame> Frame;
+    QPointer<TLumavetColumnFrame> InputFrame;
 
     // The frame is made at the first binding, once the session has loaded the picture and
     // string modules it shows.
     void Bind(TConnection& Connection)
     {
         if (!Frame && Client) {
-            Frame = new ui::TImportFrame(Client, Lists, SettingsFile, analysis::ModelFileFactory());
-            Frame->setObjectName("LumavetColumnImportFrame");
+            Frame = new TLumavetColumnImportFrame(Client, Lists, SettingsFile, analysis::ModelFileFactory());
+            Frame->InputFrame = InputFrame;
             Frame->move(140, 566);
             Frame->show();
         }
@@ -194,6 +195,7 @@ std::unique_ptr<ui::TMainForm> NewMainForm(TSessionOptions Options)
     auto Form = std::make_unique<ui::TMainForm>(LumavetProfile(), std::move(Parts), std::move(Options));
     auto* Slot = new TImportSlot(Form.get());
     Slot->Client = Form->Client;
+    Slot->InputFrame = dynamic_cast<TLumavetColumnFrame*>(Form->Frame());
     Slot->SettingsFile = Form->Session().SettingsFile();
     *SlotRef = Slot;
     return Form;

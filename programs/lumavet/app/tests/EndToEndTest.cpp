@@ -274,7 +274,8 @@ TEST_F(TLumavetEndToEnd, TheShearLoadsDialogCarriesVAndItsPicturesFollowCodeAndT
         Form->CalculateBitBtn->click();
         ASSERT_EQ(LoadsSeen.size(), 1u) << BoxTexts();
         EXPECT_EQ(TPictures(LoadsSeen[0].Design, LoadsSeen[0].Characteristic), Case.Pictures);
-        EXPECT_TRUE(LoadsSeen[0].Index.startsWith(QString("V{") + Case.Index + "}")) << LoadsSeen[0].Index.toStdString();
+        EXPECT_TRUE(LoadsSeen[0].Index.startsWith(QString("V{") + Case.Index + "}"))
+            << LoadsSeen[0].Index.toStdString();
         EXPECT_EQ(LoadsSeen[0].Nd.toStdString(), "12");
         EXPECT_EQ(LoadsSeen[0].Vd.toStdString(), "34");
         EXPECT_EQ(Loads().Vd, 34000.0); // cancelled: nothing taken

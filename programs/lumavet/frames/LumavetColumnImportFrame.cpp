@@ -1,5 +1,6 @@
 #include "LumavetColumnImportFrame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -119,6 +120,45 @@ ui::TSelectionRead TLumavetColumnImportFrame::ReadGirderSelection(TLumavetColumn
     Imported.CommonNode = *Node;
     // The deeper bar is the girder; on equal heights the second one.
     Imported.MainBarIndex = Bars[0].Section.H > Bars[1].Section.H ? 0 : 1;
+    Imported.BeamBarIndex = 1 - Imported.MainBarIndex;
+    return Frame.ReadMembers(Bars, std::move(Imported));
+}
+
+ui::TSelectionRead TLumavetColumnImportFrame::ReadColumnSelection(TLumavetColumnImportFrame& Frame,
+                                                                  analysis::IAnalysisProject& Project)
+{
+    const std::vector<int> Selected = Project.SelectedBars();
+    if (Selected.size() != 2)
+        return ui::TSelectionRead::Refuse(WrongSelectionText);
+    const analysis::BarData Bars[2] = {Project.Bar(Selected[0]), Project.Bar(Selected[1])};
+    for (const analysis::BarData& Bar : Bars)
+        if (const auto Refusal = CheckUnitAxes(Bar))
+            return ui::TSelectionRead::Refuse(*Refusal);
+    const std::optional<int> Node = CommonNode(Bars[0], Bars[1]);
+    if (!Node)
+        return ui::TSelectionRead::Refuse(NoCommonNodeText);
+
+    const analysis::Vector3(&A)[3] = Bars[0].Axis;
+    const analysis::Vector3(&B)[3] = Bars[1].Axis;
+    TImported Imported;
+    if (AreParallel(A[0], B[2]) && AreParallel(A[1], B[1]) && AreParallel(A[2], B[0]))
+        Imported.ConnectionType = ctColumnFlange;
+    else if ((AreParallel(A[0], B[1]) && AreParallel(A[1], B[2]) && AreParallel(A[2], B[0])) ||
+             (AreParallel(A[0], B[2]) && AreParallel(A[1], B[0]) && AreParallel(A[2], B[1])))
+        Imported.ConnectionType = ctColumnWeb;
+    else
+        return ui::TSelectionRead::Refuse(WrongLayoutText);
+    Imported.CommonNode = *Node;
+
+    // The angles of the bars' axes with the vertical (unit vectors, so never undefined).
+    const analysis::Vector3 Up{0, 0, 1};
+    const double A0 = AngleBetween(Bars[0].Axis[0], Up);
+    const double A1 = AngleBetween(Bars[1].Axis[0], Up);
+    const bool Nearer = std::min(A0, A1) < 180 - std::max(A0, A1);
+    if (Nearer)
+        Imported.MainBarIndex = A0 < A1 ? 0 : 1;
+    else
+        Imported.MainBarIndex = A0 > A1 ? 0 : 1;
     Imported.BeamBarIndex = 1 - Imported.MainBarIndex;
     return Frame.ReadMembers(Bars, std::move(Imported));
 }

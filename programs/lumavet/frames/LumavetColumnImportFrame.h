@@ -60,6 +60,11 @@ public:
     // and the third axes parallel; the deeper bar is the girder (the second on equal heights).
     static ui::TSelectionRead ReadGirderSelection(TLumavetColumnImportFrame& Frame,
                                                   analysis::IAnalysisProject& Project);
+    // The column build's reading: two bars at a common node whose local axes put the beam on
+    // the column's flange (type 17) or web (type 18); the column is the bar nearer the
+    // vertical, or the farther one when both lean past it (the second bar on equal angles).
+    static ui::TSelectionRead ReadColumnSelection(TLumavetColumnImportFrame& Frame,
+                                                  analysis::IAnalysisProject& Project);
     // The sections and materials of the main member and the beam from their bars, into
     // Imported (whose indices are set); a refusal when one cannot be taken.
     ui::TSelectionRead ReadMembers(const analysis::BarData (&Bars)[2], TImported&& Imported);

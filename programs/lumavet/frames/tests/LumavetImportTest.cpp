@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -113,6 +114,15 @@ BarData Bar(int Number, int Start, int End, Vector3 AxisX, Vector3 AxisY, Sectio
     return B;
 }
 
+BarData Axes(BarData B, Vector3 AxisX, Vector3 AxisY, Vector3 AxisZ)
+{
+    B.Axis[0] = AxisX;
+    B.Axis[1] = AxisY;
+    B.Axis[2] = AxisZ;
+    return B;
+}
+
+const SectionData HEB300{"HEB 300", 12, 0.3, 0.3, 0.011, 0.019};
 const SectionData HEA300{"HEA 300", 10, 0.29, 0.3, 0.0085, 0.014};
 const SectionData IPE200{"IPE 200", 20, 0.2, 0.1, 0.0056, 0.0085};
 
@@ -160,7 +170,7 @@ protected:
         fs::remove_all(Root);
     }
 
-    void UseCode(bool EN)
+    void UseCode(bool EN, uint8_t Layout = ctGirderWeb)
     {
         Frame.reset();
         Input.reset();
@@ -169,14 +179,27 @@ protected:
         else
             Column = std::make_unique<TLumavetColumnPN90>();
         Input = std::make_unique<lumavet::TLumavetColumnFrame>();
-        Input->SetConnectionType(ctGirderWeb);
+        Input->SetConnectionType(Layout);
         Input->SetConnection(Column.get());
         Frame = std::make_unique<lumavet::TLumavetColumnImportFrame>(
             nullptr, Lists, Root / "Vedo.ini", Factory ? Factory : [this](const fs::path&) {
                 return std::make_unique<TFakeApplication>(Model);
             });
         Frame->InputFrame = Input.get();
+        if (Layout != ctGirderWeb)
+            Frame->SelectionReader = lumavet::TLumavetColumnImportFrame::ReadColumnSelection;
         Frame->SetConnection(*Column);
+    }
+    // The column build: a column along z (bar 1, nodes 5 to 7) and a beam meeting its flange
+    // (bar 2, nodes 7 to 8).
+    void UseColumnBuild(bool EN)
+    {
+        Column.reset();
+        UseCode(EN, ctColumnFlange);
+        Model.Selection = {1, 2};
+        Model.Bars.clear();
+        Model.Bars[1] = Axes(Bar(1, 5, 7, Z, Y, HEB300), Z, Y, {-1, 0, 0});
+        Model.Bars[2] = Axes(Bar(2, 7, 8, {-1, 0, 0}, Y, IPE200), {-1, 0, 0}, Y, Z);
     }
     void Data()
     {
@@ -541,4 +564,232 @@ TEST_F(TLumavetImportTest, PerpendicularAndUnitAxes)
     EXPECT_TRUE(lumavet::CheckUnitAxes(B).has_value());
     B.Axis[1] = {0, 1 + 2e-6, 0};
     EXPECT_TRUE(lumavet::CheckUnitAxes(B).has_value());
+}
+
+// ---- The column build ------------------------------------------------------------------------
+
+// The beam on the column's flange or web by the axes; the column drawn downwards or leaning is
+// still found; the whole reading on a flange joint.
+TEST_F(TLumavetImportTest, ColumnBuildTellsFlangeFromWebAndFindsTheColumn)
+{
+    UseColumnBuild(false);
+    Data();
+    ASSERT_TRUE(Fake.Boxes.empty()) << Boxes();
+    EXPECT_EQ(Column->SupportPosition, ctColumnFlange);
+    EXPECT_EQ(Frame->MainBarIndex, 0);
+    EXPECT_EQ(Frame->BeamBarIndex, 1);
+    EXPECT_EQ(Column->MainProfile->Name, "HEB300");
+    EXPECT_EQ(Column->MainProfile->Series, 8);
+    EXPECT_EQ(Column->MainProfile->Height, 300.0);
+    EXPECT_EQ(Column->BeamProfile->Name, "IPE200");
+    EXPECT_EQ(Input->NodeNumberStaticText->text(), "7");
+    EXPECT_EQ(Input->NumberMainStaticText->text(), "1");
+    EXPECT_EQ(Input->NumberBeamStaticText->text(), "2");
+    EXPECT_TRUE(Input->ToFlangeRadioButton->isChecked());
+    EXPECT_TRUE(Frame->CalculateBitBtn->isEnabled());
+
+    // The beam along y with its y axis along x: the column web.
+    Model.Bars[2] = Axes(Model.Bars[2], Y, X, Z);
+    Data();
+    ASSERT_TRUE(Fake.Boxes.empty()) << Boxes();
+    EXPECT_EQ(Column->SupportPosition, ctColumnWeb);
+    EXPECT_TRUE(Input->ToWebRadioButton->isChecked());
+
+    // A column drawn downwards (180 degrees from the vertical) with the beam at 90: still the
+    // column, although the beam is nearer the vertical.
+    Model.Bars[1] = Axes(Model.Bars[1], {0, 0, -1}, Y, {1, 0, 0});
+    Model.Bars[2] = Axes(Model.Bars[2], {-1, 0, 0}, Y, {0, 0, -1});
+    Model.Selection = {2, 1};
+    Data();
+    ASSERT_TRUE(Fake.Boxes.empty()) << Boxes();
+    EXPECT_EQ(Frame->MainBarIndex, 1);
+    EXPECT_EQ(Frame->BarNumber[Frame->MainBarIndex], 1);
+
+    // Both bars at 45 degrees (unit vectors to 17 digits): the second is the column.
+    const double S = 0.70710678118654752;
+    Model.Selection = {1, 2};
+    Model.Bars[1] = Axes(Model.Bars[1], {S, 0, S}, Y, {-S, 0, S});
+    Model.Bars[2] = Axes(Model.Bars[2], {-S, 0, S}, Y, {S, 0, S});
+    Data();
+    ASSERT_TRUE(Fake.Boxes.empty()) << Boxes();
+    EXPECT_EQ(Column->SupportPosition, ctColumnFlange);
+    EXPECT_EQ(Frame->MainBarIndex, 1);
+}
+
+// The column build's materials and sections through the shared steps.
+TEST_F(TLumavetImportTest, ColumnBuildMaterialsAndSections)
+{
+    struct TCase
+    {
+        bool EN;
+        MaterialData Material;
+        double Factor; // GammaK
+        double Fd, Re, Fy;
+    };
+    const TCase Cases[] = {
+        {true, {"S 355", "fd wg normy", 2.1e11, 2.84e8, 5.1e8}, 1.25, 0, 0, 355.0},
+        {false, {"S 355", "fd wg normy", 2.1e11, 2.84e8, 5.1e8}, 1.25, 284, 339, 0},
+        {false, {"S355J2H", "fy", 2.1e11, 3.55e8, 5.1e8}, 1.25, 284, 355, 0},
+        {false, {"S355J2H", "fy", 2.1e11, 3.55e8, 5.1e8}, 1.15, 355 / 1.15, 355, 0},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Material.Name + " " + std::to_string(Case.Factor));
+        UseColumnBuild(Case.EN);
+        GammaK = Case.Factor;
+        Model.Bars[1].Material = Case.Material;
+        Data();
+        GammaK = 1.25;
+        ASSERT_TRUE(Fake.Boxes.empty()) << Boxes();
+        const TSteelMaterial& M = *Column->MainProfile->Material;
+        EXPECT_EQ(M.E, 210000.0);
+        if (const auto* EC3 = dynamic_cast<const TSteelMaterialEC3*>(&M))
+        {
+            EXPECT_DOUBLE_EQ(EC3->Fy, Case.Fy);
+            EXPECT_DOUBLE_EQ(EC3->Fu, 510.0);
+        }
+        else
+        {
+            const auto& PN90 = dynamic_cast<const TSteelMaterialPN90&>(M);
+            EXPECT_NEAR(PN90.Fd, Case.Fd, 1e-9);
+            EXPECT_DOUBLE_EQ(PN90.Re, Case.Re);
+            EXPECT_DOUBLE_EQ(PN90.Rm, 510.0);
+        }
+    }
+
+    UseColumnBuild(true);
+    Model.Bars[1].Section = {"Spaw 300", SectionByDimensions, 0.300, 0.200, 0.010, 0.016};
+    Data();
+    ASSERT_TRUE(Fake.Boxes.empty()) << Boxes();
+    const TProfile& C = *Column->MainProfile;
+    EXPECT_EQ(C.Series, 26);
+    EXPECT_EQ(C.Name, "Spaw 300");
+    EXPECT_EQ(std::vector<double>({C.Height, C.FlangeWidth, C.WebThickness, C.FlangeThickness, C.RootRadius,
+                                   C.ToeRadius}),
+              std::vector<double>({300, 200, 10, 16, 0, 0}));
+}
+
+// From an imported flange joint every refusal of the column build is one message and leaves
+// the type, sections, materials, fields, numbers and "Oblicz" as they were.
+TEST_F(TLumavetImportTest, ColumnBuildRefusalsChangeNothing)
+{
+    UseColumnBuild(false);
+    Data();
+    ASSERT_TRUE(Fake.Boxes.empty()) << Boxes();
+    ASSERT_EQ(Column->SupportPosition, ctColumnFlange);
+    const TFakeModel Imported = Model;
+    struct TCase
+    {
+        const char* Name;
+        std::function<void(TFakeModel&)> Spoil;
+        std::string Message;
+    };
+    const TCase Cases[] = {
+        {"web layout but unknown second section",
+         [](TFakeModel& M) {
+             M.Bars[2] = Axes(M.Bars[2], Y, X, Z);
+             M.Bars[2].Section = {"XYZ 200", 77, 0.2, 0.1, 0.005, 0.008};
+         },
+         "Nieobsługiwany profil 2"},
+        {"catalogue miss", [](TFakeModel& M) { M.Bars[1].Section.Label = "HEB 999"; }, "HEB999"},
+        {"zero axis", [](TFakeModel& M) { M.Bars[1].Axis[1] = {0, 0, 0}; }, "Pręt 1: oś lokalna y"},
+        {"axis of length 1.01", [](TFakeModel& M) { M.Bars[2].Axis[0] = {-1.01, 0, 0}; }, "Pręt 2: oś lokalna x"},
+        {"E = 0", [](TFakeModel& M) { M.Bars[2].Material.E = 0; }, "Pręt 2: wartość E = 0"},
+        {"three bars", [](TFakeModel& M) { M.Selection = {1, 2, 3}; }, "Niepoprawna selekcja"},
+        {"one bar", [](TFakeModel& M) { M.Selection = {1}; }, "Niepoprawna selekcja"},
+        {"no common node", [](TFakeModel& M) { M.Bars[2].StartNode = 9; }, "Pręty nie mają wspólnego węzła"},
+        {"collinear", [](TFakeModel& M) { M.Bars[2] = Axes(M.Bars[2], Z, Y, {-1, 0, 0}); },
+         "Niepoprawne ułożenie prętów"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        Model = Imported;
+        Case.Spoil(Model);
+        const TState Before = State();
+        Fake.Boxes.clear();
+        Data();
+        ASSERT_EQ(Fake.Boxes.size(), 1u) << Boxes();
+        EXPECT_TRUE(Fake.Boxes[0].Text.contains(QString::fromStdString(Case.Message))) << Boxes();
+        ExpectSame(State(), Before);
+        EXPECT_EQ(Column->SupportPosition, ctColumnFlange);
+    }
+}
+
+// "Oblicz" from the column side: the beam's node at its end turns V; the lists by case type;
+// each ratio a calculation of its case; the user's loads untouched.
+TEST_F(TLumavetImportTest, ColumnBuildObliczReadsTheBeam)
+{
+    UseColumnBuild(true);
+    Model.Bars[2].StartNode = 8;
+    Model.Bars[2].EndNode = 7;
+    Model.Cases = {{1, CaseSimple, "G", std::nullopt},
+                   {2, CaseCombination, "ULS", CombinationUls},
+                   {3, CaseCombination, "SLS", CombinationSls},
+                   {4, CaseCombination, "other", 7}};
+    Model.ForcesOf = [](int Bar, int Case, double Position) {
+        EXPECT_EQ(Bar, 2);
+        EXPECT_EQ(Position, BarEnd);
+        return BarForces{10000.0 * Case, 0, 25000.0 * Case, 0, 0, 0};
+    };
+    Data();
+    ASSERT_TRUE(Fake.Boxes.empty()) << Boxes();
+    TMemoryStream UserLoads;
+    Column->ShearLoads().Archive(1, UserLoads);
+    Frame->CalculateBitBtn->click();
+    ASSERT_TRUE(Fake.Boxes.empty()) << Boxes();
+    ASSERT_EQ(Lists.UlsCases.CaseCount(), 2);
+    ASSERT_EQ(Lists.SlsCases.CaseCount(), 2);
+    EXPECT_EQ(Lists.UlsCases.GetCase(1).NdCaseName, "ULS");
+    EXPECT_EQ(Lists.SlsCases.GetCase(1).NkCaseName, "SLS");
+    EXPECT_EQ(Lists.UlsCases.GetShearCase(1)->Vd, -50000.0);
+    EXPECT_EQ(Lists.UlsCases.GetShearCase(1)->Nd, -20000.0);
+    TMemoryStream After;
+    Column->ShearLoads().Archive(1, After);
+    EXPECT_EQ(After.Bytes(), UserLoads.Bytes());
+    for (int I = 0; I < 2; ++I)
+    {
+        const TShearLoads& Case = *Lists.UlsCases.GetShearCase(I);
+        TShearLoads& L = Column->ShearLoads();
+        L.Nd = Case.Nd;
+        L.Vd = Case.Vd;
+        L.Nk = L.Vk = 0;
+        Column->Calculate();
+        EXPECT_EQ(Column->BaseResults().MaxRatio(), Lists.UlsRatios.GetItem(I)) << I;
+    }
+}
+
+// The column build through model files read by the program's own reader: a beam on the
+// column's flange, then one on its web.
+TEST_F(TLumavetImportTest, ColumnBuildImportsModelFilesIntoFlangeAndWebJoints)
+{
+    const auto Write = [this](const std::string& Name, const std::string& BeamAxes) {
+        std::ofstream(Root / Name) << "[model]\nformat = 1\nunits = SI\nresults = 1\n"
+                                      "[sections]\n\"HEB 300\" 12 0.3 0.3 0.011 0.019\n"
+                                      "\"IPE 200\" 20 0.2 0.1 0.0056 0.0085\n"
+                                      "[materials]\n\"S 235\" \"fd\" 2.1e11 215e6 360e6\n"
+                                      "[bars]\n1 5 7 \"HEB 300\" \"S 235\" 0 0 1 0 1 0 -1 0 0\n"
+                                      "2 7 8 \"IPE 200\" \"S 235\" "
+                                   << BeamAxes
+                                   << "\n[selection]\nbars = 1 2\n[cases]\n1 0 \"G\"\n"
+                                      "[forces]\n2 1 0 1000 0 20000 0 0 0\n2 1 1 1000 0 20000 0 0 0\n";
+    };
+    Write("flange.vam", "-1 0 0 0 1 0 0 0 1");
+    Write("web.vam", "0 1 0 1 0 0 0 0 1");
+    Factory = ModelFileFactory();
+    UseColumnBuild(true);
+    for (const auto& [Name, Type] : {std::pair<std::string, uint8_t>{"flange.vam", ctColumnFlange},
+                                     std::pair<std::string, uint8_t>{"web.vam", ctColumnWeb}})
+    {
+        SCOPED_TRACE(Name);
+        ModelName = Name;
+        Data();
+        ASSERT_TRUE(Fake.Boxes.empty()) << Boxes();
+        EXPECT_EQ(Column->SupportPosition, Type);
+        EXPECT_EQ(Column->MainProfile->Name, "HEB300");
+        Frame->CalculateBitBtn->click();
+        ASSERT_TRUE(Fake.Boxes.empty()) << Boxes();
+        ASSERT_EQ(Lists.UlsCases.CaseCount(), 1);
+        EXPECT_EQ(Lists.UlsCases.GetShearCase(0)->Vd, 20000.0);
+    }
 }

@@ -30,15 +30,6 @@ TLumavetColumn& Column(TConnection& Connection)
 
 const TLumavetColumn& Column(const TConnection& Connection) { return Column(const_cast<TConnection&>(Connection)); }
 
-template <class TCode> std::vector<std::string> InputProblems(const TConnection& Connection)
-{
-    std::vector<std::string> Texts;
-    if (const auto* Typed = dynamic_cast<const TCode*>(&Connection))
-        if (const auto Problems = Typed->CalculationInputProblems(); !Problems.empty())
-            Texts.push_back(ProblemsText(Problems));
-    return Texts;
-}
-
 // The window's import lists and the import frame over them. A child of the window made after
 // its client area, so the frame (a child of the client) is gone before the lists are.
 class TImportSlot : public QObject
@@ -125,12 +116,7 @@ TProgramProfile LumavetProfile()
 
     SetFieldFactorHooks<TLumavetColumnEC3>(Profile);
     // One message: the heading and a line per refused field, in the user-interface language.
-    Profile.ValidateForCalculation = [](const TConnection& Connection) {
-        std::vector<std::string> Texts = InputProblems<TLumavetColumnPN90>(Connection);
-        if (Texts.empty())
-            Texts = InputProblems<TLumavetColumnEC3>(Connection);
-        return Texts;
-    };
+    SetInputProblemsHook<TLumavetColumnPN90, TLumavetColumnEC3>(Profile);
     Profile.MaxRatio = [](const TConnection& Connection) { return Column(Connection).BaseResults().MaxRatio(); };
     Profile.ClearResults = [](TConnection& Connection) { Column(Connection).BaseResults().Clear(); };
     Profile.LoadPictures = [](uint8_t Code, const TConnection& Connection) {

@@ -1,6 +1,7 @@
 #include "ImportSteps.h"
 
 #include <cmath>
+#include <vector>
 
 #include "Catalogue.h"
 #include "Conversions.h"
@@ -56,6 +57,23 @@ std::optional<int> CommonNode(const analysis::BarData& First, const analysis::Ba
     for (const int Node : {First.StartNode, First.EndNode})
         if (Node == Second.StartNode || Node == Second.EndNode)
             return Node;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadBarPair(analysis::IAnalysisProject& Project, analysis::BarData (&Bars)[2], int& Node)
+{
+    const std::vector<int> Selected = Project.SelectedBars();
+    if (Selected.size() != 2)
+        return WrongSelectionText;
+    for (int I = 0; I < 2; ++I)
+        Bars[I] = Project.Bar(Selected[I]);
+    for (const analysis::BarData& Bar : Bars)
+        if (auto Refusal = CheckUnitAxes(Bar))
+            return Refusal;
+    const std::optional<int> Common = CommonNode(Bars[0], Bars[1]);
+    if (!Common)
+        return NoCommonNodeText;
+    Node = *Common;
     return std::nullopt;
 }
 

@@ -39,6 +39,10 @@ std::optional<std::string> CheckUnitAxes(const analysis::BarData& Bar);
 // there, else its end node when the second does; nothing when they share none.
 std::optional<int> CommonNode(const analysis::BarData& First, const analysis::BarData& Second);
 
+// The first steps of both builds' readings: exactly two selected bars, each with unit local
+// axes, and the node they share, into Bars and Node; else the refusal.
+std::optional<std::string> ReadBarPair(analysis::IAnalysisProject& Project, analysis::BarData (&Bars)[2], int& Node);
+
 // The program's series and catalogue name of a bar's section: the dimensioned type 94 gives
 // series 26 under the label's name, any other the section mapping. Position (1 or 2, the
 // bar's place in the selection) names an unsupported section in the refusal.

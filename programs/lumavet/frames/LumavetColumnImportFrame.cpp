@@ -102,22 +102,16 @@ ui::TSelectionRead TLumavetColumnImportFrame::ReadSelection(analysis::IAnalysisP
 ui::TSelectionRead TLumavetColumnImportFrame::ReadGirderSelection(TLumavetColumnImportFrame& Frame,
                                                                   analysis::IAnalysisProject& Project)
 {
-    const std::vector<int> Selected = Project.SelectedBars();
-    if (Selected.size() != 2)
-        return ui::TSelectionRead::Refuse(WrongSelectionText);
-    const analysis::BarData Bars[2] = {Project.Bar(Selected[0]), Project.Bar(Selected[1])};
-    for (const analysis::BarData& Bar : Bars)
-        if (const auto Refusal = CheckUnitAxes(Bar))
-            return ui::TSelectionRead::Refuse(*Refusal);
-    const std::optional<int> Node = CommonNode(Bars[0], Bars[1]);
-    if (!Node)
-        return ui::TSelectionRead::Refuse(NoCommonNodeText);
+    analysis::BarData Bars[2];
+    int Node = -1;
+    if (const auto Refusal = ReadBarPair(Project, Bars, Node))
+        return ui::TSelectionRead::Refuse(*Refusal);
     if (!ArePerpendicular(Bars[0].Axis[0], Bars[1].Axis[0]) || !AreParallel(Bars[0].Axis[2], Bars[1].Axis[2]))
         return ui::TSelectionRead::Refuse(WrongLayoutText);
 
     TImported Imported;
     Imported.ConnectionType = ctGirderWeb;
-    Imported.CommonNode = *Node;
+    Imported.CommonNode = Node;
     // The deeper bar is the girder; on equal heights the second one.
     Imported.MainBarIndex = Bars[0].Section.H > Bars[1].Section.H ? 0 : 1;
     Imported.BeamBarIndex = 1 - Imported.MainBarIndex;
@@ -127,16 +121,10 @@ ui::TSelectionRead TLumavetColumnImportFrame::ReadGirderSelection(TLumavetColumn
 ui::TSelectionRead TLumavetColumnImportFrame::ReadColumnSelection(TLumavetColumnImportFrame& Frame,
                                                                   analysis::IAnalysisProject& Project)
 {
-    const std::vector<int> Selected = Project.SelectedBars();
-    if (Selected.size() != 2)
-        return ui::TSelectionRead::Refuse(WrongSelectionText);
-    const analysis::BarData Bars[2] = {Project.Bar(Selected[0]), Project.Bar(Selected[1])};
-    for (const analysis::BarData& Bar : Bars)
-        if (const auto Refusal = CheckUnitAxes(Bar))
-            return ui::TSelectionRead::Refuse(*Refusal);
-    const std::optional<int> Node = CommonNode(Bars[0], Bars[1]);
-    if (!Node)
-        return ui::TSelectionRead::Refuse(NoCommonNodeText);
+    analysis::BarData Bars[2];
+    int Node = -1;
+    if (const auto Refusal = ReadBarPair(Project, Bars, Node))
+        return ui::TSelectionRead::Refuse(*Refusal);
 
     const analysis::Vector3(&A)[3] = Bars[0].Axis;
     const analysis::Vector3(&B)[3] = Bars[1].Axis;
@@ -148,7 +136,7 @@ ui::TSelectionRead TLumavetColumnImportFrame::ReadColumnSelection(TLumavetColumn
         Imported.ConnectionType = ctColumnWeb;
     else
         return ui::TSelectionRead::Refuse(WrongLayoutText);
-    Imported.CommonNode = *Node;
+    Imported.CommonNode = Node;
 
     // The angles of the bars' axes with the vertical (unit vectors, so never undefined).
     const analysis::Vector3 Up{0, 0, 1};

@@ -615,10 +615,11 @@ TEST_F(TLumavetEndToEnd, EnterMovesTheFocusAndRedrawsTheOpenDrawing)
     Form->DrawBitBtn->click();
     ASSERT_NE(Form->DrawForm, nullptr);
     ASSERT_TRUE(Form->DrawForm->isVisible());
+    // The drawing window, once shown, takes the activation: the main window gets it back.
+    QApplication::processEvents();
     QApplication::setActiveWindow(Form.get());
     ui::TNumEdit* Level = Frame().LevelNumEdit;
     Level->setFocus();
-    QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), Level);
     const QImage Before = Form->DrawForm->grab().toImage();
     Level->selectAll();

@@ -234,6 +234,22 @@ protected:
         EXPECT_EQ(A.BeamBar, B.BeamBar);
         EXPECT_EQ(A.Oblicz, B.Oblicz);
     }
+    // Each ultimate case's ratio is what a calculation of the connection under that case
+    // gives (the connection's loads are left at the last case).
+    void ExpectUlsRatiosOfTheirCases()
+    {
+        ASSERT_EQ(Lists.UlsRatios.Count(), Lists.UlsCases.CaseCount());
+        for (int I = 0; I < Lists.UlsCases.CaseCount(); ++I)
+        {
+            const TShearLoads& Case = *Lists.UlsCases.GetShearCase(I);
+            TShearLoads& L = Column->ShearLoads();
+            L.Nd = Case.Nd;
+            L.Vd = Case.Vd;
+            L.Nk = L.Vk = 0;
+            Column->Calculate();
+            EXPECT_EQ(Column->BaseResults().MaxRatio(), Lists.UlsRatios.GetItem(I)) << I;
+        }
+    }
     std::string Boxes() const
     {
         std::string All;
@@ -471,15 +487,7 @@ TEST_F(TLumavetImportTest, ObliczCalculatesEveryCaseAndKeepsTheUsersLoads)
     TConnectionNote* FirstReport = Frame->Report();
 
     // Each ratio is the calculation of its case.
-    for (int I = 0; I < 2; ++I)
-    {
-        const TShearLoads& Case = *Lists.UlsCases.GetShearCase(I);
-        User.Nd = Case.Nd;
-        User.Vd = Case.Vd;
-        User.Nk = User.Vk = 0;
-        Column->Calculate();
-        EXPECT_EQ(Column->BaseResults().MaxRatio(), Lists.UlsRatios.GetItem(I)) << I;
-    }
+    ExpectUlsRatiosOfTheirCases();
     TMemoryStream Restore(UserLoads.Bytes());
     User.Archive(0, Restore);
 
@@ -747,16 +755,7 @@ TEST_F(TLumavetImportTest, ColumnBuildObliczReadsTheBeam)
     TMemoryStream After;
     Column->ShearLoads().Archive(1, After);
     EXPECT_EQ(After.Bytes(), UserLoads.Bytes());
-    for (int I = 0; I < 2; ++I)
-    {
-        const TShearLoads& Case = *Lists.UlsCases.GetShearCase(I);
-        TShearLoads& L = Column->ShearLoads();
-        L.Nd = Case.Nd;
-        L.Vd = Case.Vd;
-        L.Nk = L.Vk = 0;
-        Column->Calculate();
-        EXPECT_EQ(Column->BaseResults().MaxRatio(), Lists.UlsRatios.GetItem(I)) << I;
-    }
+    ExpectUlsRatiosOfTheirCases();
 }
 
 // The column build through model files read by the program's own reader: a beam on the

@@ -243,26 +243,17 @@ std::unique_ptr<TConnectionNote> TLumavetColumnImportFrame::ReadCaseForces(analy
     {
         const TLoadsAndResultsGuard Guard(*Target);
         TShearLoads& Live = Target->ShearLoads();
-        for (int I = 0; I < Fresh.UlsCases.CaseCount(); ++I) {
-            const TShearLoads& Case = *Fresh.UlsCases.GetShearCase(I);
-            Live.NdCaseName = Case.NdCaseName;
-            Live.Nd = Case.Nd;
-            Live.Vd = Case.Vd;
-            Live.NkCaseName.clear();
-            Live.Nk = Live.Vk = 0;
-            Target->Calculate();
-            Fresh.UlsRatios.AddItem(Target->BaseResults().MaxRatio());
-        }
-        for (int I = 0; I < Fresh.SlsCases.CaseCount(); ++I) {
-            const TShearLoads& Case = *Fresh.SlsCases.GetShearCase(I);
-            Live.NkCaseName = Case.NkCaseName;
-            Live.Nk = Case.Nk;
-            Live.Vk = Case.Vk;
-            Live.NdCaseName.clear();
-            Live.Nd = Live.Vd = 0;
-            Target->Calculate();
-            Fresh.SlsRatios.AddItem(Target->BaseResults().MaxRatio());
-        }
+        // A case's other part is zero: an ultimate case calculates without characteristic
+        // forces, a serviceability case without design forces.
+        const auto CalculateEach = [&](TCasesLoads& Cases, TVectorDouble& Ratios) {
+            for (int I = 0; I < Cases.CaseCount(); ++I) {
+                Live = *Cases.GetShearCase(I);
+                Target->Calculate();
+                Ratios.AddItem(Target->BaseResults().MaxRatio());
+            }
+        };
+        CalculateEach(Fresh.UlsCases, Fresh.UlsRatios);
+        CalculateEach(Fresh.SlsCases, Fresh.SlsRatios);
     }
     // Made over the connection with its own results back in place.
     return NewReport ? NewReport(*Target) : NewNote(*Target);

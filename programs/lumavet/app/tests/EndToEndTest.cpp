@@ -434,16 +434,7 @@ TEST_F(TLumavetEndToEnd, TheFrameShowsTheOpenedProjectAndTabbingWritesNothing)
         Start(Code);
         lumavet::TLumavetColumnFrame& F = Frame();
         LumavetTable(F, Column()).Check(F, "the new project");
-        formtest::TProjectDrive Drive;
-        Drive.Open = [&](const fs::path& File) {
-            NextFile = File;
-            Form->OpenItem->trigger();
-            return Form->Session().CurrentFile();
-        };
-        Drive.Messages = [&] { return BoxTexts(); };
-        Drive.Save = [&] { Form->SaveItem->trigger(); };
-        Drive.Table = [&] { return LumavetTable(F, Column()); };
-        formtest::DriveSavedProjects(F, Projects, Code, Drive);
+        formtest::DriveSavedProjects(F, Projects, Code, MenuDrive(NextFile, [&] { return LumavetTable(F, Column()); }));
         EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
         Stop();
     }

@@ -234,6 +234,34 @@ protected:
         EXPECT_EQ(A.BeamBar, B.BeamBar);
         EXPECT_EQ(A.Oblicz, B.Oblicz);
     }
+    // A reading the model is spoiled for, and a part of the one message it must give.
+    struct TRefusal
+    {
+        const char* Name;
+        std::function<void(TFakeModel&)> Spoil;
+        std::string Message;
+    };
+    // From the model as it is now, each spoiled reading: one information box under the
+    // program's caption holding the message, and nothing changed.
+    void ExpectRefusals(const std::vector<TRefusal>& Refusals)
+    {
+        const TFakeModel Imported = Model;
+        for (const TRefusal& Case : Refusals)
+        {
+            SCOPED_TRACE(Case.Name);
+            Model = Imported;
+            Case.Spoil(Model);
+            const TState Before = State();
+            Fake.Boxes.clear();
+            Data();
+            ASSERT_EQ(Fake.Boxes.size(), 1u) << Boxes();
+            EXPECT_EQ(Fake.Boxes[0].Caption, ui::ApplicationCaption());
+            EXPECT_FALSE(Fake.Boxes[0].IsError);
+            EXPECT_TRUE(Fake.Boxes[0].Text.contains(QString::fromStdString(Case.Message))) << Boxes();
+            ExpectSame(State(), Before);
+        }
+    }
+
     // Each ultimate case's ratio is what a calculation of the connection under that case
     // gives (the connection's loads are left at the last case).
     void ExpectUlsRatiosOfTheirCases()
@@ -377,14 +405,7 @@ TEST_F(TLumavetImportTest, ARefusedReadingChangesNothing)
 {
     Data();
     ASSERT_TRUE(Fake.Boxes.empty()) << Boxes();
-    const TFakeModel Imported = Model;
-    struct TCase
-    {
-        const char* Name;
-        std::function<void(TFakeModel&)> Spoil;
-        std::string Message; // a part of the one message
-    };
-    const TCase Cases[] = {
+    ExpectRefusals({
         {"one bar", [](TFakeModel& M) { M.Selection = {1}; }, "Niepoprawna selekcja"},
         {"three bars", [](TFakeModel& M) { M.Selection = {1, 2, 3}; M.Bars[3] = M.Bars[2]; },
          "Niepoprawna selekcja"},
@@ -402,21 +423,7 @@ TEST_F(TLumavetImportTest, ARefusedReadingChangesNothing)
         {"dimension zero",
          [](TFakeModel& M) { M.Bars[2].Section = {"Spaw", SectionByDimensions, 0.3, 0, 0.01, 0.02}; },
          "Pręt 2: wartość b = 0"},
-    };
-    for (const TCase& Case : Cases)
-    {
-        SCOPED_TRACE(Case.Name);
-        Model = Imported;
-        Case.Spoil(Model);
-        const TState Before = State();
-        Fake.Boxes.clear();
-        Data();
-        ASSERT_EQ(Fake.Boxes.size(), 1u) << Boxes();
-        EXPECT_EQ(Fake.Boxes[0].Caption, ui::ApplicationCaption());
-        EXPECT_FALSE(Fake.Boxes[0].IsError);
-        EXPECT_TRUE(Fake.Boxes[0].Text.contains(QString::fromStdString(Case.Message))) << Boxes();
-        ExpectSame(State(), Before);
-    }
+    });
 }
 
 // The beam's common node at its end: the position is 1 and the shear turns its sign.
@@ -685,14 +692,7 @@ TEST_F(TLumavetImportTest, ColumnBuildRefusalsChangeNothing)
     Data();
     ASSERT_TRUE(Fake.Boxes.empty()) << Boxes();
     ASSERT_EQ(Column->SupportPosition, ctColumnFlange);
-    const TFakeModel Imported = Model;
-    struct TCase
-    {
-        const char* Name;
-        std::function<void(TFakeModel&)> Spoil;
-        std::string Message;
-    };
-    const TCase Cases[] = {
+    ExpectRefusals({
         {"web layout but unknown second section",
          [](TFakeModel& M) {
              M.Bars[2] = Axes(M.Bars[2], Y, X, Z);
@@ -708,20 +708,8 @@ TEST_F(TLumavetImportTest, ColumnBuildRefusalsChangeNothing)
         {"no common node", [](TFakeModel& M) { M.Bars[2].StartNode = 9; }, "Pręty nie mają wspólnego węzła"},
         {"collinear", [](TFakeModel& M) { M.Bars[2] = Axes(M.Bars[2], Z, Y, {-1, 0, 0}); },
          "Niepoprawne ułożenie prętów"},
-    };
-    for (const TCase& Case : Cases)
-    {
-        SCOPED_TRACE(Case.Name);
-        Model = Imported;
-        Case.Spoil(Model);
-        const TState Before = State();
-        Fake.Boxes.clear();
-        Data();
-        ASSERT_EQ(Fake.Boxes.size(), 1u) << Boxes();
-        EXPECT_TRUE(Fake.Boxes[0].Text.contains(QString::fromStdString(Case.Message))) << Boxes();
-        ExpectSame(State(), Before);
-        EXPECT_EQ(Column->SupportPosition, ctColumnFlange);
-    }
+    });
+    EXPECT_EQ(Column->SupportPosition, ctColumnFlange);
 }
 
 // "Oblicz" from the column side: the beam's node at its end turns V; the lists by case type;

@@ -579,6 +579,9 @@ TEST_F(TLumavetImportTest, PerpendicularAndUnitAxes)
     EXPECT_TRUE(lumavet::CheckUnitAxes(B).has_value());
     B.Axis[1] = {0, 1 + 2e-6, 0};
     EXPECT_TRUE(lumavet::CheckUnitAxes(B).has_value());
+    // A column along the vertical makes an angle of exactly 0 with it, not NaN.
+    EXPECT_EQ(AngleBetween(Z, Z), 0.0);
+    EXPECT_EQ(AngleBetween({0, 0, -1}, Z), 180.0);
 }
 
 // ---- The column build ------------------------------------------------------------------------

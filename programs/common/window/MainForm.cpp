@@ -712,6 +712,30 @@ std::optional<TLoadValues> TMainForm::AskLoads(const TLoadsRequest& Request)
     return RunLoadsForm(Form, Request, FSession->SkinStyle());
 }
 
+namespace {
+
+// The forces of a confirmed loads dialog: those the loads class has a field for as it holds
+// them, the others as the request gave them.
+TLoadValues ConfirmedValues(const TLoadValues& Requested, const TLoads& Loads)
+{
+    TLoadValues Values = Requested;
+    const TLoadValues Stored = LoadValuesOf(Loads);
+    Values.Nd = Stored.Nd;
+    Values.Nk = Stored.Nk;
+    const bool Beam = dynamic_cast<const TBeamLoads*>(&Loads) != nullptr;
+    if (Beam || dynamic_cast<const TShearLoads*>(&Loads)) {
+        Values.Vd = Stored.Vd;
+        Values.Vk = Stored.Vk;
+    }
+    if (Beam) {
+        Values.Md = Stored.Md;
+        Values.Mk = Stored.Mk;
+    }
+    return Values;
+}
+
+} // namespace
+
 std::optional<TLoadValues> RunLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request, int SkinStyle)
 {
     TBeamLoads Loads;
@@ -727,20 +751,19 @@ std::optional<TLoadValues> RunLoadsForm(TLoadsForm& Form, const TLoadsRequest& R
     if (CurrentServices().Exec(Form) != QDialog::Accepted)
         return std::nullopt;
     Form.StoreInto(Loads);
-    TLoadValues Values = Request.Loads;
-    const TLoadValues Stored = LoadValuesOf(Loads);
-    // The forces the loads class has no field for come back as the request gave them.
-    Values.Nd = Stored.Nd;
-    Values.Nk = Stored.Nk;
-    if (dynamic_cast<const TBeamLoads*>(&Loads) || dynamic_cast<const TShearLoads*>(&Loads)) {
-        Values.Vd = Stored.Vd;
-        Values.Vk = Stored.Vk;
-    }
-    if (dynamic_cast<const TBeamLoads*>(&Loads)) {
-        Values.Md = Stored.Md;
-        Values.Mk = Stored.Mk;
-    }
-    return Values;
+    return ConfirmedValues(Request.Loads, Loads);
+}
+
+std::optional<TLoadValues> RunConnectionLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request,
+                                                  TConnection& Connection, const QString& IndexText, int SkinStyle)
+{
+    TLoads& Loads = *Connection.Loads;
+    Form.SetLoads(Loads, Request.Category, Request.CharacteristicPictureId, Request.DesignPictureId, IndexText);
+    Form.SetSkinStyle(SkinStyle);
+    if (CurrentServices().Exec(Form) != QDialog::Accepted)
+        return std::nullopt;
+    Form.StoreInto(Loads);
+    return ConfirmedValues(Request.Loads, Loads);
 }
 
 std::optional<TLoadValues> AskAxialLoads(QWidget* Parent, const TLoadsRequest& Request, TConnection&, int SkinStyle)

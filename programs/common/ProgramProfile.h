@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckInput.h"
 #include "ConnectionNote.h"
 #include "ProjectFile.h"
 
@@ -211,6 +212,23 @@ template <class TEC3> void SetFieldFactorHooks(TProgramProfile& Profile)
         EC3->GammaM2 = F.GammaM2;
         EC3->GammaM3 = F.GammaM3;
         EC3->GammaM3ser = F.GammaM3ser;
+    };
+}
+
+// ValidateForCalculation for code classes that list the input they cannot calculate
+// (CalculationInputProblems): one text, the heading and a line per refused field, of the first
+// class the connection is of; a connection of none of them is not refused here.
+template <class... TCodes> void SetInputProblemsHook(TProgramProfile& Profile)
+{
+    Profile.ValidateForCalculation = [](const TConnection& Connection) {
+        std::vector<std::string> Texts;
+        const auto Check = [&](const auto* Typed) {
+            if (Typed && Texts.empty())
+                if (const auto Problems = Typed->CalculationInputProblems(); !Problems.empty())
+                    Texts.push_back(ProblemsText(Problems));
+        };
+        (Check(dynamic_cast<const TCodes*>(&Connection)), ...);
+        return Texts;
     };
 }
 

@@ -137,6 +137,38 @@ std::string ReportFolderProblem(const fs::path& Folder)
 
 } // namespace
 
+TLoadValues LoadValuesOf(const TLoads& Loads)
+{
+    TLoadValues Values;
+    Values.Nd = Loads.Nd;
+    Values.Nk = Loads.Nk;
+    if (const auto* Beam = dynamic_cast<const TBeamLoads*>(&Loads)) {
+        Values.Vd = Beam->Vd;
+        Values.Md = Beam->Md;
+        Values.Vk = Beam->Vk;
+        Values.Mk = Beam->Mk;
+    } else if (const auto* Shear = dynamic_cast<const TShearLoads*>(&Loads)) {
+        Values.Vd = Shear->Vd;
+        Values.Vk = Shear->Vk;
+    }
+    return Values;
+}
+
+void StoreLoadValues(TLoads& Loads, const TLoadValues& Values)
+{
+    Loads.Nd = Values.Nd;
+    Loads.Nk = Values.Nk;
+    if (auto* Beam = dynamic_cast<TBeamLoads*>(&Loads)) {
+        Beam->Vd = Values.Vd;
+        Beam->Md = Values.Md;
+        Beam->Vk = Values.Vk;
+        Beam->Mk = Values.Mk;
+    } else if (auto* Shear = dynamic_cast<TShearLoads*>(&Loads)) {
+        Shear->Vd = Values.Vd;
+        Shear->Vk = Values.Vk;
+    }
+}
+
 std::pair<uint16_t, uint16_t> DefaultLoadPictures(uint8_t Code, uint8_t Kind)
 {
     const bool Web = Kind == 4;
@@ -166,6 +198,11 @@ TMainSession::~TMainSession()
 {
     if (Started)
         ShutDown();
+}
+
+std::string TMainSession::ErrorText(const std::exception& Error) const
+{
+    return ProgramProfile.ErrorText ? ProgramProfile.ErrorText(Error) : std::string(Error.what());
 }
 
 std::string TMainSession::DialogString(uint16_t Id) const
@@ -769,7 +806,7 @@ bool TMainSession::OpenFile(const fs::path& File, bool RunUpdateGeometry)
             if (const std::optional<std::string> Problem = ProgramProfile.AfterOpen(*Project.Connection))
                 return Fail(Compose(DialogString(dsCannotRead), dsCannotRead, {File.string(), *Problem}));
     } catch (const std::exception& Error) {
-        return Fail(Compose(DialogString(dsCannotRead), dsCannotRead, {File.string(), std::string(Error.what())}));
+        return Fail(Compose(DialogString(dsCannotRead), dsCannotRead, {File.string(), ErrorText(Error)}));
     }
 
     Project.NotePreferences->NotesDir = NotePreferences->NotesDir;
@@ -1035,20 +1072,8 @@ void TMainSession::CalculateSteps()
     if (!Ports.Prompts || !ActiveConnection)
         return;
     TConnection& Connection = *ActiveConnection;
-    auto* BeamLoads = dynamic_cast<TBeamLoads*>(Connection.Loads.get());
     TLoadsRequest Request;
-    if (ProgramProfile.ReadLoads) {
-        Request.Loads = ProgramProfile.ReadLoads(Connection);
-    } else {
-        Request.Loads.Nd = Connection.Loads->Nd;
-        Request.Loads.Nk = Connection.Loads->Nk;
-        if (BeamLoads) {
-            Request.Loads.Vd = BeamLoads->Vd;
-            Request.Loads.Md = BeamLoads->Md;
-            Request.Loads.Vk = BeamLoads->Vk;
-            Request.Loads.Mk = BeamLoads->Mk;
-        }
-    }
+    Request.Loads = ProgramProfile.ReadLoads ? ProgramProfile.ReadLoads(Connection) : LoadValuesOf(*Connection.Loads);
     Request.Category = Connection.Category;
     const auto [Design, Characteristic] = ProgramProfile.LoadPictures
                                               ? ProgramProfile.LoadPictures(ActiveCode, Connection)
@@ -1060,20 +1085,10 @@ void TMainSession::CalculateSteps()
     const std::optional<TLoadValues> Loads = Ports.Prompts->AskLoads(Request);
     if (!Loads)
         return;
-    if (ProgramProfile.WriteLoads) {
+    if (ProgramProfile.WriteLoads)
         ProgramProfile.WriteLoads(Connection, *Loads);
-    } else {
-        Connection.Loads->Nd = Loads->Nd;
-        if (BeamLoads) {
-            BeamLoads->Vd = Loads->Vd;
-            BeamLoads->Md = Loads->Md;
-        }
-        Connection.Loads->Nk = Loads->Nk;
-        if (BeamLoads) {
-            BeamLoads->Vk = Loads->Vk;
-            BeamLoads->Mk = Loads->Mk;
-        }
-    }
+    else
+        StoreLoadValues(*Connection.Loads, *Loads);
 
     auto Fail = [this](const std::string& Text) {
         if (Ports.Messages)
@@ -1106,7 +1121,7 @@ void TMainSession::CalculateSteps()
         // The confirmed loads stay; results of a calculation that broke off do not.
         if (ProgramProfile.ClearResults)
             ProgramProfile.ClearResults(Connection);
-        Fail(Error.what());
+        Fail(ErrorText(Error));
         return;
     }
     Note = NewReport();

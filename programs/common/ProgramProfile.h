@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckInput.h"
 #include "ConnectionNote.h"
 #include "ProjectFile.h"
 
@@ -171,6 +173,9 @@ struct TProgramProfile
     std::function<uint16_t(const TConnection&)> CaptionIdFor;
     std::function<std::string(const TConnection&)> DrawingFileFor;
     std::function<std::pair<uint16_t, uint16_t>(const TConnection&)> AboutFor;
+    // The text of a refusal of the program's model in the work language (a model that names
+    // its refusals by a dialog string, say). Default: the exception's own text.
+    std::function<std::string(const std::exception&)> ErrorText;
     // The open dialog's filter when a program opens more than it saves (dialog string and
     // tail); 0 takes the save filter.
     uint16_t OpenFilterStringId = 0;
@@ -207,6 +212,23 @@ template <class TEC3> void SetFieldFactorHooks(TProgramProfile& Profile)
         EC3->GammaM2 = F.GammaM2;
         EC3->GammaM3 = F.GammaM3;
         EC3->GammaM3ser = F.GammaM3ser;
+    };
+}
+
+// ValidateForCalculation for code classes that list the input they cannot calculate
+// (CalculationInputProblems): one text, the heading and a line per refused field, of the first
+// class the connection is of; a connection of none of them is not refused here.
+template <class... TCodes> void SetInputProblemsHook(TProgramProfile& Profile)
+{
+    Profile.ValidateForCalculation = [](const TConnection& Connection) {
+        std::vector<std::string> Texts;
+        const auto Check = [&](const auto* Typed) {
+            if (Typed && Texts.empty())
+                if (const auto Problems = Typed->CalculationInputProblems(); !Problems.empty())
+                    Texts.push_back(ProblemsText(Problems));
+        };
+        (Check(dynamic_cast<const TCodes*>(&Connection)), ...);
+        return Texts;
     };
 }
 

@@ -712,22 +712,58 @@ std::optional<TLoadValues> TMainForm::AskLoads(const TLoadsRequest& Request)
     return RunLoadsForm(Form, Request, FSession->SkinStyle());
 }
 
+namespace {
+
+// The forces of a confirmed loads dialog: those the loads class has a field for as it holds
+// them, the others as the request gave them.
+TLoadValues ConfirmedValues(const TLoadValues& Requested, const TLoads& Loads)
+{
+    TLoadValues Values = Requested;
+    const TLoadValues Stored = LoadValuesOf(Loads);
+    Values.Nd = Stored.Nd;
+    Values.Nk = Stored.Nk;
+    const bool Beam = dynamic_cast<const TBeamLoads*>(&Loads) != nullptr;
+    if (Beam || dynamic_cast<const TShearLoads*>(&Loads)) {
+        Values.Vd = Stored.Vd;
+        Values.Vk = Stored.Vk;
+    }
+    if (Beam) {
+        Values.Md = Stored.Md;
+        Values.Mk = Stored.Mk;
+    }
+    return Values;
+}
+
+} // namespace
+
 std::optional<TLoadValues> RunLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request, int SkinStyle)
 {
     TBeamLoads Loads;
-    Loads.Nd = Request.Loads.Nd;
-    Loads.Vd = Request.Loads.Vd;
-    Loads.Md = Request.Loads.Md;
-    Loads.Nk = Request.Loads.Nk;
-    Loads.Vk = Request.Loads.Vk;
-    Loads.Mk = Request.Loads.Mk;
+    return RunLoadsForm(Form, Request, SkinStyle, Loads);
+}
+
+std::optional<TLoadValues> RunLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request, int SkinStyle, TLoads& Loads)
+{
+    StoreLoadValues(Loads, Request.Loads);
     Form.SetLoads(Loads, Request.Category, Request.CharacteristicPictureId, Request.DesignPictureId,
                   Qt8(Request.Subscript));
     Form.SetSkinStyle(SkinStyle);
     if (CurrentServices().Exec(Form) != QDialog::Accepted)
         return std::nullopt;
     Form.StoreInto(Loads);
-    return TLoadValues{Loads.Nd, Loads.Vd, Loads.Md, Loads.Nk, Loads.Vk, Loads.Mk};
+    return ConfirmedValues(Request.Loads, Loads);
+}
+
+std::optional<TLoadValues> RunConnectionLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request,
+                                                  TConnection& Connection, const QString& IndexText, int SkinStyle)
+{
+    TLoads& Loads = *Connection.Loads;
+    Form.SetLoads(Loads, Request.Category, Request.CharacteristicPictureId, Request.DesignPictureId, IndexText);
+    Form.SetSkinStyle(SkinStyle);
+    if (CurrentServices().Exec(Form) != QDialog::Accepted)
+        return std::nullopt;
+    Form.StoreInto(Loads);
+    return ConfirmedValues(Request.Loads, Loads);
 }
 
 std::optional<TLoadValues> AskAxialLoads(QWidget* Parent, const TLoadsRequest& Request, TConnection&, int SkinStyle)

@@ -3,6 +3,7 @@
 // the built resource modules, data and help are found.
 #pragma once
 
+#include <QAction>
 #include <QByteArray>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -12,11 +13,13 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "FormReadBack.h"
 #include "GlobalsFixture.h"
 #include "LoadsForm.h"
 #include "NumEdit.h"
@@ -95,6 +98,21 @@ protected:
         for (const auto& Box : Fake.Boxes)
             All += Box.Text.toStdString() + "\n";
         return All;
+    }
+    // The window's own Open (the file dialog answered with NextFile, see ChooseFile) and Save
+    // commands and the boxes shown, as a saved-projects drive over the frame's Table.
+    formtest::TProjectDrive MenuDrive(std::filesystem::path& NextFile, std::function<formtest::TReadBack()> Table)
+    {
+        formtest::TProjectDrive Drive;
+        Drive.Open = [this, &NextFile](const std::filesystem::path& File) {
+            NextFile = File;
+            Form->OpenItem->trigger();
+            return Form->Session().CurrentFile();
+        };
+        Drive.Messages = [this] { return BoxTexts(); };
+        Drive.Save = [this] { Form->SaveItem->trigger(); };
+        Drive.Table = std::move(Table);
+        return Drive;
     }
     // The report as the browser reads it (the page is written in ISO-8859-2).
     QString Note() const

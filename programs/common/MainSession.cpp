@@ -191,6 +191,8 @@ std::vector<std::string> ProfileProblems(const TProgramProfile& Profile)
     const std::string Program = Profile.Name + ": ";
     if (Profile.FixedCode && *Profile.FixedCode > CodeEC3)
         Problems.push_back(Program + "the fixed design code " + std::to_string(*Profile.FixedCode) + " is no code");
+    if (Profile.StartCode && *Profile.StartCode > CodeEC3)
+        Problems.push_back(Program + "the start design code " + std::to_string(*Profile.StartCode) + " is no code");
     if (Profile.AcceptedKinds.empty())
         Problems.push_back(Program + "no support position is accepted");
     if (Profile.AcceptedCategories.empty())
@@ -407,7 +409,7 @@ int TMainSession::StartUp(const std::vector<std::string>& Arguments)
     }
 
     SettingsCode = Settings.Code;
-    ActiveCode = ProgramProfile.FixedCode.value_or(Settings.Code);
+    ActiveCode = ProgramProfile.FixedCode.value_or(ProgramProfile.StartCode.value_or(Settings.Code));
     Units = std::make_unique<TUnit>();
     Units->SetAreaUnit(1);
     Units->SetInertiaUnit(1);
@@ -419,7 +421,8 @@ int TMainSession::StartUp(const std::vector<std::string>& Arguments)
         // The window still opens, so the user reads why and can look at the settings and the
         // help; the joint commands stay disabled.
         if (Ports.Messages)
-            Ports.Messages->Error(Error.what());
+            Ports.Messages->Error(ProgramProfile.NoConnectionMessage ? ProgramProfile.NoConnectionMessage(Error)
+                                                                     : std::string(Error.what()));
         Work = Settings.Work;
         UpdateCaption();
         if (Work != 0 && Ports.Frame)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -145,6 +146,15 @@ struct TProgramProfile
     // says and leaves the file's Code as it was, a project in the other code's layout is
     // refused, and the code dialog offers no other code.
     std::optional<uint8_t> FixedCode;
+    // A program that starts every run in one design code whatever "Vedo.ini" says, yet lets
+    // the user switch; the code in use is still written back at exit.
+    std::optional<uint8_t> StartCode;
+    // The message when the start-up cannot make the connection (a calculation server that is
+    // not registered, say), from what the factory threw. Default: the error's own text.
+    std::function<std::string(const std::exception&)> NoConnectionMessage;
+    // The dialog string the window shows in its status line while it has no connection; 0
+    // shows none.
+    uint16_t NoConnectionStatusId = 0;
     // Whether the menu Open derives the geometry of the project read (UpdateGeometry).
     bool UpdateGeometryOnOpen = true;
     // Whether the geometry command derives the geometry before it checks it.

@@ -152,6 +152,13 @@ TMainForm::TMainForm(TProgramProfile Profile, TWindowParts Parts, TSessionOption
     VersionStaticText->setStyleSheet("color: #808080;");
     VersionStaticText->setGeometry(8, 576, 120, 19);
 
+    NoConnectionLabel = new QLabel(Client);
+    NoConnectionLabel->setObjectName("NoConnectionLabel");
+    NoConnectionLabel->setWordWrap(true);
+    NoConnectionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    NoConnectionLabel->setGeometry(16, 16, 660, 80);
+    NoConnectionLabel->hide();
+
     int Left = ClientWidth - 8 - 29 - 4 - 5 * ButtonWidth - 4 * 4;
     auto AddButton = [&](const char* Name, const QString& Text) {
         auto* Button = new QPushButton(Text, Client);
@@ -276,8 +283,8 @@ int TMainForm::StartUp(const std::vector<std::string>& Arguments)
     else
         HelpBitBtn->setText("?");
     SetMenuIcons();
-    EnableJointCommands(FSession->HasConnection());
     FStarted = true;
+    EnableJointCommands(FSession->HasConnection());
     return 0;
 }
 
@@ -290,6 +297,15 @@ void TMainForm::EnableJointCommands(bool Enabled)
     // A frame bound to no connection must not be shown.
     if (FFrame)
         FFrame->setVisible(Enabled);
+    ShowNoConnectionText();
+}
+
+void TMainForm::ShowNoConnectionText()
+{
+    const uint16_t Id = FSession->Profile().NoConnectionStatusId;
+    const bool Shown = Id != 0 && FStarted && !FSession->HasConnection();
+    NoConnectionLabel->setText(Shown ? LoadDialogString(Id) : QString());
+    NoConnectionLabel->setVisible(Shown);
 }
 
 int TMainForm::HelpButtonContext() const
@@ -929,6 +945,8 @@ void TMainForm::ApplyLanguage(uint8_t Language)
     HelpFile = DefaultHelpFile(Language);
     if (FFrame)
         FFrame->ApplyLanguage(Language);
+    if (FStarted)
+        ShowNoConnectionText();
 }
 
 void TMainForm::SaveDrawing(TConnection& Connection, const std::filesystem::path& File)

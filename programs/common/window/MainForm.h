@@ -107,6 +107,8 @@ public:
     // Whether the joint commands work: without a connection (its class could not be made)
     // they are disabled.
     void EnableJointCommands(bool Enabled);
+    // The status text of a window without a connection, in the work language; hidden otherwise.
+    void ShowNoConnectionText();
     // The help context of the help button: the frame's own page, else the program's table.
     int HelpButtonContext() const;
 
@@ -124,6 +126,8 @@ public:
     QWidget* Client = nullptr;
     TASLink* LinkLabel = nullptr;
     QLabel* VersionStaticText = nullptr;
+    // Where the frame would stand: why the window has no connection (the profile's status text).
+    QLabel* NoConnectionLabel = nullptr;
     QPushButton* OpenGLBitBtn = nullptr;
     QPushButton* DrawBitBtn = nullptr;
     QPushButton* GeometryBitBtn = nullptr;

@@ -1,0 +1,105 @@
+// Schematic pictures of the rigid beam-to-column joint for its calculation report: the title
+// pictures of the joint at the column flange and at the column web, the scheme of the joint's
+// forces, the brackets of the data tables and one picture per weld check point (the joint's
+// flange elements with the point marked). Drawn from strokes only, on the grid of the input
+// pages' side view.
+#pragma once
+
+#include "RigidJointSketch.h"
+
+#include <cmath>
+
+namespace rigidreport {
+
+using namespace rigid;
+
+// The bolts of an end plate seen from the side: three rows, two above the beam's middle.
+inline void SideBolts(QPainter& P, const TSide& S)
+{
+    P.setPen(QPen(Ink, 1.2));
+    for (double Y : {S.Top - 5, S.Top + 11, S.Bottom - 8}) {
+        P.drawLine(QPointF(S.Face - 12, Y), QPointF(S.BeamStart() + 4, Y));
+        P.drawLine(QPointF(S.Face - 12, Y - 2), QPointF(S.Face - 12, Y + 2));
+    }
+}
+
+// The report's title picture: the bolted joint from the side at the column flange, or the beam
+// against the column web between the flanges.
+inline void DrawTitle(QPainter& P, QSize Size, bool ColumnWeb)
+{
+    if (ColumnWeb) {
+        P.save();
+        P.scale(Size.width() / 150.0, Size.height() / 130.0);
+        DrawColumnWeb(P, QSize(150, 130), false, false, false);
+        P.restore();
+        return;
+    }
+    Start(P, Size);
+    const TSide S = DrawSide(P, false, None, None);
+    SideBolts(P, S);
+}
+
+// An arrow from A to B with its head at B.
+inline void Arrow(QPainter& P, QPointF A, QPointF B)
+{
+    P.drawLine(A, B);
+    const QPointF D = B - A;
+    const double L = std::hypot(D.x(), D.y());
+    if (L <= 0) return;
+    const QPointF U = D / L, N(-U.y(), U.x());
+    P.drawLine(B, B - 5 * U + 2.5 * N);
+    P.drawLine(B, B - 5 * U - 2.5 * N);
+}
+
+// The scheme of the joint: the side view with the beam's forces N, V and M at its end.
+inline void DrawScheme(QPainter& P, QSize Size)
+{
+    Start(P, Size);
+    const TSide S = DrawSide(P, false, None, None);
+    SideBolts(P, S);
+    const double Mid = (S.Top + S.Bottom) / 2;
+    P.setPen(QPen(WeldInk, 1.4));
+    P.setBrush(Qt::NoBrush);
+    Arrow(P, QPointF(96, Mid), QPointF(124, Mid));             // N along the beam
+    Arrow(P, QPointF(110, S.Top - 26), QPointF(110, S.Top - 4)); // V across it
+    P.drawArc(QRectF(72, Mid - 22, 30, 44), 30 * 16, 120 * 16); // M about the joint
+    Arrow(P, QPointF(80, Mid - 20), QPointF(75, Mid - 17));
+}
+
+// The mark of a weld check point: a ring with a cross.
+inline void PointMark(QPainter& P, QPointF C)
+{
+    P.setPen(QPen(MarkInk, 1.2));
+    P.setBrush(Qt::NoBrush);
+    P.drawEllipse(C, 4.5, 4.5);
+    P.drawLine(C + QPointF(-3, -3), C + QPointF(3, 3));
+    P.drawLine(C + QPointF(-3, 3), C + QPointF(3, -3));
+}
+
+// One weld check point of a joint with these flange elements (0 none, 1 stiffener, 2 bracket):
+// the welds of the beam and its elements with the point marked, by the server's position (0
+// upper bracket flange, 1 upper bracket web, 2 upper stiffener, 3 upper beam flange, 4 upper
+// beam web, 5 lower beam web, 6 lower beam flange, 7 lower stiffener, 8 lower bracket web,
+// 9 lower bracket flange).
+inline void DrawWeldPoint(QPainter& P, QSize Size, int Upper, int Lower, int Position)
+{
+    DrawWelds(P, Size, true, false, Upper, Lower);
+    const TSide S;
+    const double X = S.Face + 1, D = S.ElementDepth;
+    double Y = S.Top;
+    switch (Position) {
+    case 0: Y = S.Top - D; break;
+    case 1: Y = S.Top - D / 2; break;
+    case 2: Y = S.Top - D; break;
+    case 3: Y = S.Top; break;
+    case 4: Y = S.Top + S.Tf + 3; break;
+    case 5: Y = S.Bottom - S.Tf - 3; break;
+    case 6: Y = S.Bottom; break;
+    case 7: Y = S.Bottom + D; break;
+    case 8: Y = S.Bottom + D / 2; break;
+    default: Y = S.Bottom + D; break;
+    }
+    PointMark(P, QPointF(X, Y));
+}
+
+} // namespace rigidreport

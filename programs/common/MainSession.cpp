@@ -1170,8 +1170,12 @@ void TMainSession::GeometryCommand()
         return;
     // The messages must describe the geometry as it is now, not as the last calculation left it.
     try {
-        if (ProgramProfile.GeometryCommandUpdates)
-            ActiveConnection->UpdateGeometry();
+        if (ProgramProfile.GeometryCommandUpdates) {
+            if (ProgramProfile.DeriveForGeometry)
+                ProgramProfile.DeriveForGeometry(*ActiveConnection);
+            else
+                ActiveConnection->UpdateGeometry();
+        }
         ActiveConnection->CheckGeometry();
     } catch (const std::exception& Error) {
         if (Ports.Messages)

@@ -157,8 +157,11 @@ struct TProgramProfile
     uint16_t NoConnectionStatusId = 0;
     // Whether the menu Open derives the geometry of the project read (UpdateGeometry).
     bool UpdateGeometryOnOpen = true;
-    // Whether the geometry command derives the geometry before it checks it.
+    // Whether the geometry command derives the geometry before it checks it, and how: by
+    // DeriveForGeometry when set, else by the connection's UpdateGeometry (a program whose
+    // UpdateGeometry sends the input to its server derives only what the check reads).
     bool GeometryCommandUpdates = true;
+    std::function<void(TConnection&)> DeriveForGeometry;
     // After a project is read, before it replaces the open one: derives what the program
     // keeps beside the file (a node geometry, say). A text refuses the file for that reason.
     std::function<std::optional<std::string>(TConnection&)> AfterOpen;

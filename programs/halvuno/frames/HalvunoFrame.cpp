@@ -234,6 +234,8 @@ THalvunoFrame::THalvunoFrame(QWidget* Parent) : TConnectionFrame(Parent)
     HalvunoPlateFrame = new THalvunoPlateFrame(Pages);
     HalvunoBracketsFlangesBeamFrame = new THalvunoBracketsFlangesBeamFrame(Pages);
     HalvunoBoltsFrame = new THalvunoBoltsFrame(Pages);
+    // Enter in the bolt grid redraws a showing drawing window; it never opens or shows one.
+    HalvunoBoltsFrame->OnGridEnter = [this] { RequestRedraw(); };
     HalvunoWeldsFrame = new THalvunoWeldsFrame(Pages);
     ColumnWebFrame = new TColumnWebFrame(Pages);
     for (QWidget* Page : std::initializer_list<QWidget*>{HalvunoPlateFrame, HalvunoBracketsFlangesBeamFrame,

@@ -85,8 +85,12 @@ public:
         Edit(Frame.a2NumEdit, Name + ".e2", Group.EdgeDistance);
         Edit(Frame.a3NumEdit, Name + ".p2", Group.ColumnSpacing);
         Edit(Frame.aWeldsNumEdit, Name + ".a", Weld.Throat);
-        const TBolt& Bolt = *Group.Bolt;
-        ui::TDiameterClassBoltFrame& B = *Frame.DiameterClassBoltFrame;
+        Bolt(*Frame.DiameterClassBoltFrame, Name, *Group.Bolt);
+    }
+
+    // The bolt's standard, class, diameter and shear plane.
+    void Bolt(ui::TDiameterClassBoltFrame& B, const std::string& Name, const TBolt& Bolt)
+    {
         const int Standard = ui::BoltStandardItem(Bolt.ClassIndex);
         ComboIndex(B.TypeBoltsComboBox, Name + ".standard", Standard);
         if (Standard < 2)

@@ -142,6 +142,15 @@ TEST_F(TProfileHooksTest, OpenAndGeometryTakeTheirSwitchesAndTheAfterOpenHook)
     ASSERT_EQ(Window.Errors.size(), 1u);
     EXPECT_NE(Window.Errors[0].find("the node has no chord"), std::string::npos);
     EXPECT_EQ(State(), Before);
+
+    // A derivation of its own replaces UpdateGeometry before the check.
+    Session.reset();
+    Profile.GeometryCommandUpdates = true;
+    Profile.DeriveForGeometry = [&](TConnection&) { Window.Log.push_back("Derive"); };
+    Start({}, "[Calculate]\nCode=1\n");
+    Window.Log.clear();
+    Session->GeometryCommand();
+    EXPECT_EQ(Window.Log, (std::vector<std::string>{"Derive", "CheckGeometry", "ShowGeometryMessages 0"}));
 }
 
 TEST_F(TProfileHooksTest, CalculateTakesTheStepsTheLoadsAndTheIncompleteVerdict)

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "HalvunoNote.h"
 #include "HalvunoHandJoint.h"
+#include "HalvunoNote.h"
 #include "ReportFixture.h"
 #include "ServerFixture.h"
 #include "TempRegistry.h"
@@ -63,7 +63,11 @@ class TBaseNote : public THalvunoNote
 {
 public:
     TBaseNote(THalvuno& J, bool Short = false, bool ShortWarnings = false)
-        : THalvunoNote(J, Short, ShortWarnings, Short)
+        : TBaseNote(J, Short, ShortWarnings, Short)
+    {
+    }
+    TBaseNote(THalvuno& J, bool Short, bool ShortWarnings, bool ShortResults)
+        : THalvunoNote(J, Short, ShortWarnings, ShortResults)
     {
         SectionWriter = std::make_unique<TSemiRigidNote>(Note);
     }
@@ -95,7 +99,8 @@ template <typename TAction> std::vector<std::string> AppendedLines(THTMLNote& No
 {
     const size_t Before = Note.Lines.size();
     Action();
-    return std::vector<std::string>(Note.Lines.begin() + static_cast<std::ptrdiff_t>(Before), Note.Lines.end());
+    return std::vector<std::string>(Note.Lines.begin() + static_cast<std::ptrdiff_t>(Before),
+                                    Note.Lines.end());
 }
 
 inline std::string JoinedLines(const std::vector<std::string>& Lines)

@@ -26,6 +26,36 @@ template <class TJoint> void Calculated(TJoint& J)
     J.Calculate();
 }
 
+// Every variant of the hand-worked joint in the code -- bolted and welded, at the column flange
+// and at the column web, with every pair of flange elements -- made, changed further by
+// Prepare(J, Type, Position, Upper, Lower) and calculated; Each(J) for every one whose input the
+// calculation accepts (a refused input is left out). Returns how many were accepted.
+template <class TJoint, class TPrepare, class TEach> int ForEveryHandJointVariant(TPrepare Prepare, TEach Each)
+{
+    int Accepted = 0;
+    for (uint8_t Type : {0, 1})
+        for (uint8_t Position : {0, 1})
+            for (uint8_t Upper : {0, 1, 2})
+                for (uint8_t Lower : {0, 1, 2}) {
+                    TJoint J;
+                    MakeHandJoint(J);
+                    J.TypeConnection = Type;
+                    J.ColumnPosition = Position;
+                    J.ElementFlangeUpper = Upper;
+                    J.ElementFlangeLower = Lower;
+                    Prepare(J, Type, Position, Upper, Lower);
+                    try {
+                        J.CheckGeometry();
+                        Calculated(J);
+                    } catch (const TCalculationInputError&) {
+                        continue;
+                    }
+                    ++Accepted;
+                    Each(J);
+                }
+    return Accepted;
+}
+
 // "[id]" for every id but those given a text of their own.
 class TIdStringsWith : public TIdStrings
 {

@@ -41,19 +41,6 @@ std::vector<std::string> WeldLabels(const std::vector<std::string>& Lines)
     return Labels(std::vector<std::string>(Lines.begin() + static_cast<std::ptrdiff_t>(From), Lines.end()));
 }
 
-// An EN joint of the hand-worked joint in S235 throughout (f_y 235 in every band), as the
-// server's EN hand joint.
-void MakeHandJointEC3(THalvunoEC3& J)
-{
-    MakeHandJoint(J);
-    for (TSteelMaterial* M : {J.Beam->Material.get(), J.Column->Material.get(), J.Plate->Material.get()}) {
-        M->SetGrade(28);
-        auto& S = static_cast<TSteelMaterialEC3&>(*M);
-        S.Fy = 235;
-        S.Fu = 360;
-    }
-}
-
 // The title table: a PN-90 joint and a complete EN check are judged by their largest ratio (the
 // table exactly as the writer writes it without a verdict); an EN check the server could not
 // complete shows the incomplete verdict and what it left out, never the tick.

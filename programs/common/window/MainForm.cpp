@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QFileDialog>
 #include <QFrame>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -262,6 +263,22 @@ TMainForm::~TMainForm()
 {
     qApp->removeEventFilter(this);
     ShutDown();
+}
+
+void TMainForm::ResizeClient(int Width, int Height, int FrameWidth, int FrameHeight)
+{
+    const int Down = Height - Client->height();
+    const int Right = Width - Client->width();
+    for (QObject* Child : Client->children()) {
+        auto* Widget = qobject_cast<QWidget*>(Child);
+        if (!Widget || Widget == FFrame)
+            continue;
+        Widget->move(Widget->x() + (qobject_cast<QAbstractButton*>(Widget) ? Right : 0), Widget->y() + Down);
+    }
+    Client->setFixedSize(Width, Height);
+    if (FFrame)
+        FFrame->setGeometry(0, 0, FrameWidth, FrameHeight);
+    setFixedSize(width() + Right, height() + Down);
 }
 
 int TMainForm::StartUp(const std::vector<std::string>& Arguments)

@@ -118,6 +118,11 @@ public:
     // The help context of the help button: the frame's own page, else the program's table.
     int HelpButtonContext() const;
 
+    // A program whose frame does not fit the designed client: the client becomes Width x
+    // Height, the frame FrameWidth x FrameHeight at the top left, the buttons keep their place
+    // at the right and bottom edges, the link and the version text theirs at the left.
+    void ResizeClient(int Width, int Height, int FrameWidth, int FrameHeight);
+
     // The closing question, or for a project with unsaved changes the question to save them;
     // true (and the application asked to quit) when answered Yes, Save (and saved) or Discard.
     bool AskToQuit();

@@ -228,6 +228,8 @@ std::vector<std::string> ProfileProblems(const TProgramProfile& Profile)
     const std::string Program = Profile.Name + ": ";
     if (Profile.FixedCode && *Profile.FixedCode > CodeEC3)
         Problems.push_back(Program + "the fixed design code " + std::to_string(*Profile.FixedCode) + " is no code");
+    if (Profile.StartCode && *Profile.StartCode > CodeEC3)
+        Problems.push_back(Program + "the start design code " + std::to_string(*Profile.StartCode) + " is no code");
     if (Profile.AcceptedKinds.empty())
         Problems.push_back(Program + "no support position is accepted");
     if (Profile.AcceptedCategories.empty())
@@ -444,7 +446,7 @@ int TMainSession::StartUp(const std::vector<std::string>& Arguments)
     }
 
     SettingsCode = Settings.Code;
-    ActiveCode = ProgramProfile.FixedCode.value_or(Settings.Code);
+    ActiveCode = ProgramProfile.FixedCode.value_or(ProgramProfile.StartCode.value_or(Settings.Code));
     Units = std::make_unique<TUnit>();
     Units->SetAreaUnit(1);
     Units->SetInertiaUnit(1);
@@ -456,7 +458,8 @@ int TMainSession::StartUp(const std::vector<std::string>& Arguments)
         // The window still opens, so the user reads why and can look at the settings and the
         // help; the joint commands stay disabled.
         if (Ports.Messages)
-            Ports.Messages->Error(Error.what());
+            Ports.Messages->Error(ProgramProfile.NoConnectionMessage ? ProgramProfile.NoConnectionMessage(Error)
+                                                                     : std::string(Error.what()));
         Work = Settings.Work;
         UpdateCaption();
         if (Work != 0 && Ports.Frame)
@@ -1182,8 +1185,12 @@ void TMainSession::GeometryCommand()
         return;
     // The messages must describe the geometry as it is now, not as the last calculation left it.
     try {
-        if (ProgramProfile.GeometryCommandUpdates)
-            ActiveConnection->UpdateGeometry();
+        if (ProgramProfile.GeometryCommandUpdates) {
+            if (ProgramProfile.DeriveForGeometry)
+                ProgramProfile.DeriveForGeometry(*ActiveConnection);
+            else
+                ActiveConnection->UpdateGeometry();
+        }
         ActiveConnection->CheckGeometry();
     } catch (const std::exception& Error) {
         if (Ports.Messages)

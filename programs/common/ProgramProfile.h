@@ -8,6 +8,7 @@
 #include <array>
 #include <exception>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -147,10 +148,22 @@ struct TProgramProfile
     // says and leaves the file's Code as it was, a project in the other code's layout is
     // refused, and the code dialog offers no other code.
     std::optional<uint8_t> FixedCode;
+    // A program that starts every run in one design code whatever "Vedo.ini" says, yet lets
+    // the user switch; the code in use is still written back at exit.
+    std::optional<uint8_t> StartCode;
+    // The message when the start-up cannot make the connection (a calculation server that is
+    // not registered, say), from what the factory threw. Default: the error's own text.
+    std::function<std::string(const std::exception&)> NoConnectionMessage;
+    // The dialog string the window shows in its status line while it has no connection; 0
+    // shows none.
+    uint16_t NoConnectionStatusId = 0;
     // Whether the menu Open derives the geometry of the project read (UpdateGeometry).
     bool UpdateGeometryOnOpen = true;
-    // Whether the geometry command derives the geometry before it checks it.
+    // Whether the geometry command derives the geometry before it checks it, and how: by
+    // DeriveForGeometry when set, else by the connection's UpdateGeometry (a program whose
+    // UpdateGeometry sends the input to its server derives only what the check reads).
     bool GeometryCommandUpdates = true;
+    std::function<void(TConnection&)> DeriveForGeometry;
     // After a project is read, before it replaces the open one: derives what the program
     // keeps beside the file (a node geometry, say). A text refuses the file for that reason.
     std::function<std::optional<std::string>(TConnection&)> AfterOpen;

@@ -172,6 +172,8 @@ protected:
     virtual ui::TWindowParts Parts() const = 0;
     // The user at every modal dialog: the dialog's result.
     virtual int Play(QDialog& Dialog) = 0;
+    // What the program's own window does to the shared one after it is made (its size).
+    virtual void Arrange(ui::TMainForm&) const {}
 
     void SetUp() override
     {
@@ -182,6 +184,7 @@ protected:
     {
         std::ofstream(Root / "Vedo.ini") << Settings;
         Form = std::make_unique<ui::TMainForm>(std::move(Own), Parts(), Options);
+        Arrange(*Form);
         ASSERT_EQ(Form->StartUp(Arguments), 0);
         Form->show();
     }

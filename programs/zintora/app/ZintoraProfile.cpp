@@ -27,10 +27,12 @@ lumavet::TBeamPlateBuild ColumnBuild()
     Build.BuildModel = [](ui::glview::TOpenGLForm& Form, const TLumavetColumn& Column) {
         BuildZintoraModel(Form, Column);
     };
-    // The frame names the icon when its type changes, which is after the picture module is
-    // loaded: the start binds the frame only then.
+    // The frame names the icon when its layout is set, before the session has loaded the
+    // picture module, and again whenever its type is shown or changed: the icon waits for
+    // the module.
     Build.SetApplicationIcon = [](const QString& IconName) {
-        QApplication::setWindowIcon(QIcon(ui::LoadBitmap(BitmapLib.get(), IconPictureFor(IconName))));
+        if (BitmapLib)
+            QApplication::setWindowIcon(QIcon(ui::LoadBitmap(BitmapLib.get(), IconPictureFor(IconName))));
     };
     // Two bars into a column-flange or column-web joint, by their local axes.
     Build.ReadSelection = &lumavet::TLumavetColumnImportFrame::ReadColumnSelection;

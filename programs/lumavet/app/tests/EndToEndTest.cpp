@@ -48,7 +48,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using beamplatetest::TFailingEC3;
 using beamplatetest::TPictures;
 
 class TLumavetEndToEnd : public beamplatetest::TBeamPlateWindowFixture
@@ -200,17 +199,8 @@ TEST_F(TLumavetEndToEnd, CodeSwitchCarriesThePagesFactorsAndAFailedOneKeepsTheCo
     EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
     Stop();
 
-    TProgramProfile Failing = lumavet::LumavetProfile();
-    Failing.Codes[CodeEC3].NewConnection = [] { return std::make_unique<TFailingEC3>(); };
-    Start({}, "[Calculate]\nCode=0\n", Failing);
-    TConnection* Before = &Form->Session().Connection();
-    const std::string Caption = Title();
-    EXPECT_FALSE(Form->Session().SwitchCode(CodeEC3));
-    EXPECT_EQ(&Form->Session().Connection(), Before);
-    EXPECT_EQ(Form->Session().Code(), CodePN90);
-    EXPECT_EQ(Title(), Caption);
-    ASSERT_EQ(Fake.Boxes.size(), 1u);
-    EXPECT_TRUE(Fake.Boxes[0].Text.contains("injected")) << BoxTexts();
+    StartWithFailingSwitch();
+    ExpectTheFailedSwitchKeepsTheConnection();
 }
 
 // Save, open and save again give the same bytes; a cut file, a type byte of another program
@@ -272,12 +262,7 @@ TEST_F(TLumavetEndToEnd, AProjectOfAnotherConnectionTypeIsRefused)
     ASSERT_TRUE(fs::exists(Other)) << BoxTexts();
     Stop();
     Start(CodePN90);
-    TConnection* Before = &Form->Session().Connection();
-    NextFile = Other;
-    Form->OpenItem->trigger();
-    ASSERT_EQ(Fake.Boxes.size(), 1u);
-    EXPECT_TRUE(Fake.Boxes[0].Text.contains(QString::fromStdString(Other.string()))) << BoxTexts();
-    EXPECT_EQ(&Form->Session().Connection(), Before);
+    ExpectTheOpenRefused(Other);
     EXPECT_EQ(Column().SupportPosition, ctGirderWeb);
 }
 

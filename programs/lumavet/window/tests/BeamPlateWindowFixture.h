@@ -5,6 +5,7 @@
 // status and report dialogs, the About box and the file dialogs are recorded.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -163,6 +164,41 @@ protected:
     QString AboutTitle;
     QStringList ProposedNames;
     std::filesystem::path NextFile;
+    // Starts under PN-90 with the build's profile whose EN class fails the transfer read.
+    void StartWithFailingSwitch()
+    {
+        TProgramProfile Failing = lumavet::BeamPlateProfile(Build);
+        Failing.Codes[CodeEC3].NewConnection = [] { return std::make_unique<TFailingEC3>(); };
+        Start({}, "[Calculate]\nCode=0\n", std::move(Failing));
+    }
+    // The switch to EN 1993-1-8 fails: the old connection, its code, its type and the caption
+    // stay, with one message naming the failure.
+    void ExpectTheFailedSwitchKeepsTheConnection()
+    {
+        TConnection* Before = &Form->Session().Connection();
+        const uint8_t Type = Column().SupportPosition;
+        const std::string Caption = Title();
+        EXPECT_FALSE(Form->Session().SwitchCode(CodeEC3));
+        EXPECT_EQ(&Form->Session().Connection(), Before);
+        EXPECT_EQ(Form->Session().Code(), CodePN90);
+        EXPECT_EQ(Column().SupportPosition, Type);
+        EXPECT_EQ(Title(), Caption);
+        ASSERT_EQ(Fake.Boxes.size(), 1u);
+        EXPECT_TRUE(Fake.Boxes[0].Text.contains("injected")) << BoxTexts();
+    }
+    // Opening File is refused with one message naming it; the open connection stays.
+    void ExpectTheOpenRefused(const std::filesystem::path& File)
+    {
+        TConnection* Before = &Form->Session().Connection();
+        const uint8_t Type = Column().SupportPosition;
+        NextFile = File;
+        Form->OpenItem->trigger();
+        ASSERT_EQ(Fake.Boxes.size(), 1u);
+        EXPECT_TRUE(Fake.Boxes[0].Text.contains(QString::fromStdString(File.string()))) << BoxTexts();
+        EXPECT_EQ(&Form->Session().Connection(), Before);
+        EXPECT_EQ(Column().SupportPosition, Type);
+    }
+
     // The build the window runs, and whether it has its force-import frame.
     lumavet::TBeamPlateBuild Build;
     bool WithImport = false;

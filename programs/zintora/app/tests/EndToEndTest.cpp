@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using beamplatetest::TFailingEC3;
 using beamplatetest::TPictures;
 using TTurn = std::array<double, 3>;
 
@@ -149,30 +148,18 @@ TEST_F(TZintoraEndToEnd, EachTypeOfProjectOpensAsItWasSaved)
     EXPECT_EQ(Column().SupportPosition, ctGirderWeb);
     EXPECT_EQ(formtest::FirstDifference(formtest::FileBytes(Girder), Bytes), "same");
 
-    TConnection* Before = &Form->Session().Connection();
-    NextFile = Other;
-    Form->OpenItem->trigger();
-    ASSERT_EQ(Fake.Boxes.size(), 1u);
-    EXPECT_TRUE(Fake.Boxes[0].Text.contains(QString::fromStdString(Other.string()))) << BoxTexts();
-    EXPECT_EQ(&Form->Session().Connection(), Before);
+    ExpectTheOpenRefused(Other);
     EXPECT_EQ(Column().SupportPosition, ctGirderWeb);
 }
 
 // A code switch made to fail keeps the old connection, its code and the caption.
 TEST_F(TZintoraEndToEnd, AFailedCodeSwitchKeepsTheConnectionAndCaption)
 {
-    TProgramProfile Failing = zintora::ZintoraProfile();
-    Failing.Codes[CodeEC3].NewConnection = [] { return std::make_unique<TFailingEC3>(); };
-    Start({}, "[Calculate]\nCode=0\n", Failing);
+    StartWithFailingSwitch();
     Frame().ToWebRadioButton->click();
-    TConnection* Before = &Form->Session().Connection();
-    EXPECT_FALSE(Form->Session().SwitchCode(CodeEC3));
-    EXPECT_EQ(&Form->Session().Connection(), Before);
-    EXPECT_EQ(Form->Session().Code(), CodePN90);
-    EXPECT_EQ(Column().SupportPosition, ctColumnWeb);
+    ASSERT_EQ(Column().SupportPosition, ctColumnWeb);
+    ExpectTheFailedSwitchKeepsTheConnection();
     EXPECT_EQ(Title(), Polish + PnCaption);
-    ASSERT_EQ(Fake.Boxes.size(), 1u);
-    EXPECT_TRUE(Fake.Boxes[0].Text.contains("injected")) << BoxTexts();
 }
 
 // The sample: a PN-90/B-03200 IPE300 beam on an HEB300 column flange. Start with it and

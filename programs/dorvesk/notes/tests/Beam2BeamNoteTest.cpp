@@ -73,6 +73,19 @@ TEST_F(Beam2BeamNote, DataSectionFollowsTheJointKindAndTheFlangeElements)
     }
 }
 
+// Names from a file reach the page escaped, never read as a pattern.
+TEST_F(Beam2BeamNote, UserTextIsEscaped)
+{
+    Joint.Beams[0]->Name = "I<b>%s&";
+    Joint.Beams[1]->Name = "I<b>%s&";
+    for (bool Short : {false, true}) {
+        auto Report = ReportPN90(Short);
+        const std::string Page = Appended(Report->Note, [&] { Report->WriteData(); });
+        EXPECT_TRUE(Has(Page, "I&lt;b&gt;%s&amp;")) << Page;
+        EXPECT_FALSE(Has(Page, "I<b>"));
+    }
+}
+
 TEST_F(Beam2BeamNote, ShortBoltDataLeavesOutTheRows)
 {
     auto Full = ReportPN90(false);

@@ -168,6 +168,11 @@ TMainSession::~TMainSession()
         ShutDown();
 }
 
+std::string TMainSession::ErrorText(const std::exception& Error) const
+{
+    return ProgramProfile.ErrorText ? ProgramProfile.ErrorText(Error) : std::string(Error.what());
+}
+
 std::string TMainSession::DialogString(uint16_t Id) const
 {
     const std::unique_ptr<TResourceLibrary>& Library = *Options.DialogLibrary;
@@ -769,7 +774,7 @@ bool TMainSession::OpenFile(const fs::path& File, bool RunUpdateGeometry)
             if (const std::optional<std::string> Problem = ProgramProfile.AfterOpen(*Project.Connection))
                 return Fail(Compose(DialogString(dsCannotRead), dsCannotRead, {File.string(), *Problem}));
     } catch (const std::exception& Error) {
-        return Fail(Compose(DialogString(dsCannotRead), dsCannotRead, {File.string(), std::string(Error.what())}));
+        return Fail(Compose(DialogString(dsCannotRead), dsCannotRead, {File.string(), ErrorText(Error)}));
     }
 
     Project.NotePreferences->NotesDir = NotePreferences->NotesDir;
@@ -1106,7 +1111,7 @@ void TMainSession::CalculateSteps()
         // The confirmed loads stay; results of a calculation that broke off do not.
         if (ProgramProfile.ClearResults)
             ProgramProfile.ClearResults(Connection);
-        Fail(Error.what());
+        Fail(ErrorText(Error));
         return;
     }
     Note = NewReport();

@@ -401,6 +401,8 @@ public:
 
     // A dialog string of the work language ("" while none is loaded).
     std::string DialogString(uint16_t Id) const;
+    // A failure's text as the profile words it.
+    std::string ErrorText(const std::exception& Error) const;
 
 private:
     void LoadModules(uint8_t WorkLanguage, uint8_t NoteLanguage);

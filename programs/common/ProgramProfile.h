@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -171,6 +172,9 @@ struct TProgramProfile
     std::function<uint16_t(const TConnection&)> CaptionIdFor;
     std::function<std::string(const TConnection&)> DrawingFileFor;
     std::function<std::pair<uint16_t, uint16_t>(const TConnection&)> AboutFor;
+    // The text of a refusal of the program's model in the work language (a model that names
+    // its refusals by a dialog string, say). Default: the exception's own text.
+    std::function<std::string(const std::exception&)> ErrorText;
     // The open dialog's filter when a program opens more than it saves (dialog string and
     // tail); 0 takes the save filter.
     uint16_t OpenFilterStringId = 0;

@@ -730,6 +730,27 @@ std::optional<TLoadValues> RunLoadsForm(TLoadsForm& Form, const TLoadsRequest& R
     return TLoadValues{Loads.Nd, Loads.Vd, Loads.Md, Loads.Nk, Loads.Vk, Loads.Mk};
 }
 
+std::optional<TLoadValues> RunConnectionLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request,
+                                                  TConnection& Connection, const QString& IndexText, int SkinStyle)
+{
+    TLoads& Loads = *Connection.Loads;
+    Form.SetLoads(Loads, Request.Category, Request.CharacteristicPictureId, Request.DesignPictureId, IndexText);
+    Form.SetSkinStyle(SkinStyle);
+    if (CurrentServices().Exec(Form) != QDialog::Accepted)
+        return std::nullopt;
+    Form.StoreInto(Loads);
+    TLoadValues Values = Request.Loads;
+    Values.Nd = Loads.Nd;
+    Values.Nk = Loads.Nk;
+    if (const auto* Beam = dynamic_cast<const TBeamLoads*>(&Loads)) {
+        Values.Vd = Beam->Vd;
+        Values.Md = Beam->Md;
+        Values.Vk = Beam->Vk;
+        Values.Mk = Beam->Mk;
+    }
+    return Values;
+}
+
 std::optional<TLoadValues> AskAxialLoads(QWidget* Parent, const TLoadsRequest& Request, TConnection&, int SkinStyle)
 {
     TLoadsForm Form(Parent);

@@ -78,6 +78,12 @@ class TLoadsForm;
 // subscript filled in, the skin set; the forces confirmed, nothing when cancelled. The forces
 // the dialog has no field for come back as the request gave them.
 std::optional<TLoadValues> RunLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request, int SkinStyle);
+// Runs a loads dialog over the connection's own loads object (a load class with more forces
+// than the six of the request, a tube joint's braces say): filled from it with the request's
+// category and pictures and IndexText, stored into it after OK; the six forces as the
+// connection then holds them, nothing when cancelled (the loads unchanged).
+std::optional<TLoadValues> RunConnectionLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request,
+                                                  TConnection& Connection, const QString& IndexText, int SkinStyle);
 // The loads dialog of a joint that carries only an axial force (TLoadsForm, N_d and N_k), as
 // TWindowParts::AskLoads takes it.
 std::optional<TLoadValues> AskAxialLoads(QWidget* Parent, const TLoadsRequest& Request, TConnection& Connection,

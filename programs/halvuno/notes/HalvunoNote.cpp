@@ -5,8 +5,7 @@
 #include "Global.h"
 #include "Unit.h"
 
-namespace
-{
+namespace {
 // The parts of an EN check the server leaves out, by their bit in its Missing field, each
 // named by its note string.
 constexpr std::array<std::pair<int32_t, uint16_t>, 6> MissingParts{
@@ -71,8 +70,8 @@ std::optional<THTMLNote::TVerdict> THalvunoNote::IncompleteVerdict() const
 
 void THalvunoNote::WriteHeader()
 {
-    Note.AddTitleTable(ProgramText, 302, Joint.ColumnPosition == 1 ? 2094 : 549, Results.MaxRatio(), CodeName(),
-                       IncompleteVerdict());
+    Note.AddTitleTable(ProgramText, 302, Joint.ColumnPosition == 1 ? 2094 : 549, Results.MaxRatio(),
+                       CodeName(), IncompleteVerdict());
 }
 
 void THalvunoNote::WriteDrawing()
@@ -100,7 +99,7 @@ void THalvunoNote::WriteData()
         Note.AddBreak();
         WritePlateTable(304, *J.Plate, "p", 380);
         Note.AddBreak();
-        Note.AddHeading(4, 311);
+        Note.AddHeading(4, BoltsTitleId());
         SectionWriter->WriteBoltsData(ShortData, *J.Bolts);
         Note.AddBreak();
     }
@@ -124,7 +123,8 @@ void THalvunoNote::WriteWeldData()
                                 : Row.Flange == 1 ? J.ElementFlangeUpper
                                                   : J.ElementFlangeLower;
         if (Element != Row.Element) continue;
-        Note.AddDataRow(Row.Symbol, qLength, (*J.Welds).*Row.Throat, Row.Labels[static_cast<size_t>(Column)], "");
+        Note.AddDataRow(Row.Symbol, qLength, (*J.Welds).*Row.Throat, Row.Labels[static_cast<size_t>(Column)],
+                        "");
     }
 }
 

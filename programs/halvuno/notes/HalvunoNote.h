@@ -40,6 +40,10 @@ public:
     // The scheme picture of the joint (701).
     virtual void WriteSchemePicture();
 
+    // The title of the joint's bolts, in the data and over their chapter: 311 "Bolts in the
+    // column flange" at the column flange, 3029 "Bolts in the column web" at the column web
+    // (the flange's title would name the wrong part there).
+    uint16_t BoltsTitleId() const { return Joint.ColumnPosition == 1 ? 3029 : 311; }
     // "PN-90/B-03200" for a PN-90 joint, "EC3 1993-1-8: 2008" otherwise.
     std::string CodeName() const;
     // The verdict of an EN joint the calculation did not complete: picture 9820 and note string

@@ -106,7 +106,4 @@ public:
                              usterna::ISeRiResultsWeldsPN90& WeldResults, double fd, double M0, double V0,
                              double N0);
     void WriteWeldPointCheckShort(int32_t Index, usterna::ISeRiResultsWeldsPN90& WeldResults, double fd);
-
-    // "@Ö[...]" of the stress components that are present.
-    static std::string WeldInteractionExpression(double SigmaPerp, double TauPerp, double TauPar);
 };

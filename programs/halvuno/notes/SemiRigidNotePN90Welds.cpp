@@ -151,28 +151,6 @@ void TSemiRigidNotePN90::WriteWeldGroupProperties(uint8_t UpperElement, uint8_t 
     H.AddFormula(Format("I{w} = %s", F(qInertia, IwY)));
 }
 
-std::string TSemiRigidNotePN90::WeldInteractionExpression(double SigmaPerp, double TauPerp, double TauPar)
-{
-    const bool S = Present(SigmaPerp), T1 = Present(TauPerp), T2 = Present(TauPar);
-    std::string E = kRoot;
-    E += "[";
-    if (S)
-        E += "@s{@^}{^2}";
-    if (S && (T1 || T2))
-        E += "+";
-    if (T1 || T2)
-        E += "3*(";
-    if (T1)
-        E += "@t{@^}{^2}";
-    if (T1 && T2)
-        E += "+";
-    if (T2)
-        E += "@t{II}{^2}";
-    if (T1 || T2)
-        E += ")";
-    return E + "]";
-}
-
 namespace {
 
 struct TPoint
@@ -228,7 +206,7 @@ void InteractionCheck(THTMLNote& H, const TPoint& P, double kappa, double fd)
 {
     H.AddBreak();
     const std::string Expression =
-        TSemiRigidNotePN90::WeldInteractionExpression(P.SigmaPerp, P.TauPerp, P.TauPar);
+        TSemiRigidNote::InteractionExpression(P.SigmaPerp, P.TauPerp, P.TauPar);
     H.AddCheck(Format("%s " + std::string(kLe) + " f{d}", "@c*" + Expression), qStress, kappa * P.SqrtSigma, fd,
                P.ratSqrtSigma, false, false);
 }
@@ -265,11 +243,7 @@ void TSemiRigidNotePN90::WriteWeldPointCheck(int32_t Index, uint8_t UpperElement
     Row(Format("%s = %s/%s = %s", "@s{N} = N{0}/A{w}", F(qForce, N0), F(qArea, Aw), F(qStress, P.SigmaN)));
     Row(LoadNoteString(180));
     // The server's bending stress carries the sign of the point's side of the axis.
-    if (P.z < 0)
-        Row(Format("%s = -(%s)/%s = %s", "@s{M} = -M{0}/W{w}", F(qMoment, M0), F(qModulus, P.WwY),
-                   F(qStress, P.SigmaM)));
-    else
-        Row(Format("%s = %s/%s = %s", "@s{M} = M{0}/W{w}", F(qMoment, M0), F(qModulus, P.WwY), F(qStress, P.SigmaM)));
+    Row(TSemiRigidNote::BendingStressLine(P.z, M0, P.WwY, P.SigmaM));
     Row(LoadNoteString(210));
     Row(Format("%s = %s + %s = %s", "@s = @s{N} + @s{M}", F(qStress, P.SigmaN), F(qStress, P.SigmaM),
                F(qStress, P.Sigma)));

@@ -13,6 +13,7 @@
 #include "LoadsForm.h"
 #include "MainForm.h"
 #include "NumEdit.h"
+#include "FrameDrive.h"
 #include "UiFixture.h"
 
 using namespace ui;
@@ -23,22 +24,8 @@ namespace {
 class TLoadsFormTest : public TUiFixture
 {
 protected:
-    // Shows Form as the calculate command does, runs Script on it and gives the result.
-    int Run(QDialog& Form, const std::function<void()>& Script)
-    {
-        Fake.ExecScript = [&](QDialog& Dialog) {
-            QApplication::setActiveWindow(&Dialog);
-            Script();
-            return Dialog.result();
-        };
-        return CurrentServices().Exec(Form);
-    }
-    static void Type(TNumEdit* Field, const char* Text)
-    {
-        Field->setFocus();
-        Field->selectAll();
-        QTest::keyClicks(Field, Text);
-    }
+    int Run(QDialog& Form, const std::function<void()>& Script) { return uitest::RunModal(Fake, Form, Script); }
+    static void Type(TNumEdit* Field, const char* Text) { uitest::TypeOver(Field, Text); }
 
     TBeamLoads Loads = [] {
         TBeamLoads L;

@@ -39,6 +39,20 @@ inline int TypeLoads(ui::TBeamLoadsForm& Loads, const char* Nd, const char* Vd)
     return Loads.result();
 }
 
+// The user at the loads dialog who types Nd (when given) over the design axial force and
+// presses Enter. The dialog's result.
+inline int ConfirmLoads(ui::TLoadsForm& Loads, const std::string& Nd)
+{
+    if (!Nd.empty())
+    {
+        Loads.NdNumEdit->setFocus();
+        Loads.NdNumEdit->selectAll();
+        QTest::keyClicks(Loads.NdNumEdit, QString::fromStdString(Nd));
+    }
+    QTest::keyClick(Loads.NdNumEdit, Qt::Key_Return);
+    return Loads.result();
+}
+
 // The user at a file dialog: goes to the folder of Next, types its name into the name field as
 // the user does and accepts; Next is emptied. Without a Next (or without the name field) the
 // dialog is cancelled. The dialog's result.
@@ -129,6 +143,44 @@ protected:
                                                     "XDG_RUNTIME_DIR"};
     static constexpr const char* HomeFolders[] = {"home", "config", "data", "cache", "runtime"};
     std::vector<QByteArray> SavedHome;
+};
+
+// One program's window end to end: started with a settings file in the test's folder under
+// the program's profile and window parts, every modal dialog played by the test's Play.
+class TProgramWindowFixture : public THomeWindowFixture
+{
+protected:
+    virtual TProgramProfile Profile() const = 0;
+    virtual ui::TWindowParts Parts() const = 0;
+    // The user at every modal dialog: the dialog's result.
+    virtual int Play(QDialog& Dialog) = 0;
+
+    void SetUp() override
+    {
+        THomeWindowFixture::SetUp();
+        Fake.ExecScript = [this](QDialog& Dialog) { return Play(Dialog); };
+    }
+    void Start(const std::vector<std::string>& Arguments, const std::string& Settings, TProgramProfile Own)
+    {
+        std::ofstream(Root / "Vedo.ini") << Settings;
+        Form = std::make_unique<ui::TMainForm>(std::move(Own), Parts(), Options);
+        ASSERT_EQ(Form->StartUp(Arguments), 0);
+        Form->show();
+    }
+    void Start(const std::vector<std::string>& Arguments, const std::string& Settings)
+    {
+        Start(Arguments, Settings, Profile());
+    }
+    // The design code by the settings file.
+    void Start(uint8_t Code, const std::vector<std::string>& Arguments = {})
+    {
+        Start(Arguments, "[Calculate]\nCode=" + std::to_string(Code) + "\n");
+    }
+    void Stop()
+    {
+        Form->ShutDown();
+        Form.reset();
+    }
 };
 
 // The main window's 3D command: it needs the xcb platform inside a virtual X server, so without

@@ -416,14 +416,7 @@ TEST_F(HalvunoCalculate, PN90HandJointEndToEnd)
 TEST_F(HalvunoCalculate, EN1993HandJointRecordsTheComputedRatioAndWhatIsMissing)
 {
     THalvunoEC3 J;
-    MakeHandJoint(J);
-    // S235 throughout, f_y 235 also in the thicker bands, as the server's EN hand joint.
-    for (TSteelMaterial* M : {J.Beam->Material.get(), J.Column->Material.get(), J.Plate->Material.get()}) {
-        M->SetGrade(28);
-        auto& S = static_cast<TSteelMaterialEC3&>(*M);
-        S.Fy = 235;
-        S.Fu = 360;
-    }
+    MakeHandJointEC3(J);
     EXPECT_FALSE(J.IsComplete());
     // A new joint has a server object of its own: a1 can only come from this run.
     CalculateAll(J);

@@ -49,3 +49,20 @@ template <class TJoint> void MakeHandJoint(TJoint& J)
     L.Nd = 0;
     L.Nk = L.Vk = L.Mk = 0;
 }
+
+// The EN joint of the same hand-worked joint in S235 throughout, f_y 235 also in the thicker
+// bands, as the server's EN hand joint.
+inline void SetS235(THalvunoEC3& J)
+{
+    for (TSteelMaterial* M : {J.Beam->Material.get(), J.Column->Material.get(), J.Plate->Material.get()}) {
+        M->SetGrade(28);
+        auto& S = static_cast<TSteelMaterialEC3&>(*M);
+        S.Fy = 235;
+        S.Fu = 360;
+    }
+}
+inline void MakeHandJointEC3(THalvunoEC3& J)
+{
+    MakeHandJoint(J);
+    SetS235(J);
+}

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "HalvunoNote.h"
 #include "HalvunoHandJoint.h"
+#include "HalvunoNote.h"
 #include "ReportFixture.h"
 #include "ServerFixture.h"
 #include "TempRegistry.h"
@@ -24,6 +24,36 @@ template <class TJoint> void Calculated(TJoint& J)
     J.UpdateGeometry();
     J.SendLoads();
     J.Calculate();
+}
+
+// Every variant of the hand-worked joint in the code -- bolted and welded, at the column flange
+// and at the column web, with every pair of flange elements -- made, changed further by
+// Prepare(J, Type, Position, Upper, Lower) and calculated; Each(J) for every one whose input the
+// calculation accepts (a refused input is left out). Returns how many were accepted.
+template <class TJoint, class TPrepare, class TEach> int ForEveryHandJointVariant(TPrepare Prepare, TEach Each)
+{
+    int Accepted = 0;
+    for (uint8_t Type : {0, 1})
+        for (uint8_t Position : {0, 1})
+            for (uint8_t Upper : {0, 1, 2})
+                for (uint8_t Lower : {0, 1, 2}) {
+                    TJoint J;
+                    MakeHandJoint(J);
+                    J.TypeConnection = Type;
+                    J.ColumnPosition = Position;
+                    J.ElementFlangeUpper = Upper;
+                    J.ElementFlangeLower = Lower;
+                    Prepare(J, Type, Position, Upper, Lower);
+                    try {
+                        J.CheckGeometry();
+                        Calculated(J);
+                    } catch (const TCalculationInputError&) {
+                        continue;
+                    }
+                    ++Accepted;
+                    Each(J);
+                }
+    return Accepted;
 }
 
 // "[id]" for every id but those given a text of their own.
@@ -63,7 +93,11 @@ class TBaseNote : public THalvunoNote
 {
 public:
     TBaseNote(THalvuno& J, bool Short = false, bool ShortWarnings = false)
-        : THalvunoNote(J, Short, ShortWarnings, Short)
+        : TBaseNote(J, Short, ShortWarnings, Short)
+    {
+    }
+    TBaseNote(THalvuno& J, bool Short, bool ShortWarnings, bool ShortResults)
+        : THalvunoNote(J, Short, ShortWarnings, ShortResults)
     {
         SectionWriter = std::make_unique<TSemiRigidNote>(Note);
     }
@@ -95,7 +129,8 @@ template <typename TAction> std::vector<std::string> AppendedLines(THTMLNote& No
 {
     const size_t Before = Note.Lines.size();
     Action();
-    return std::vector<std::string>(Note.Lines.begin() + static_cast<std::ptrdiff_t>(Before), Note.Lines.end());
+    return std::vector<std::string>(Note.Lines.begin() + static_cast<std::ptrdiff_t>(Before),
+                                    Note.Lines.end());
 }
 
 inline std::string JoinedLines(const std::vector<std::string>& Lines)

@@ -11,20 +11,25 @@
 #include "SymbolMarkup.h"
 #include "Unit.h"
 
-namespace
-{
+namespace {
 
-class HalvunoNote : public THalvunoNoteFixture {};
+class HalvunoNote : public THalvunoNoteFixture
+{
+};
 
 // The symbol column of every data row, and the label column.
 std::vector<std::string> Column(const std::vector<std::string>& Lines, const std::string& Head)
 {
     std::vector<std::string> Cells;
     for (const std::string& Line : Lines)
-        if (Line.rfind(Head, 0) == 0) Cells.push_back(Line.substr(Head.size(), Line.size() - Head.size() - 5));
+        if (Line.rfind(Head, 0) == 0)
+            Cells.push_back(Line.substr(Head.size(), Line.size() - Head.size() - 5));
     return Cells;
 }
-std::vector<std::string> Labels(const std::vector<std::string>& Lines) { return Column(Lines, "<td width=\"57%\">"); }
+std::vector<std::string> Labels(const std::vector<std::string>& Lines)
+{
+    return Column(Lines, "<td width=\"57%\">");
+}
 
 // The rows after the welds heading (24).
 std::vector<std::string> WeldLabels(const std::vector<std::string>& Lines)
@@ -36,28 +41,15 @@ std::vector<std::string> WeldLabels(const std::vector<std::string>& Lines)
     return Labels(std::vector<std::string>(Lines.begin() + static_cast<std::ptrdiff_t>(From), Lines.end()));
 }
 
-// An EN joint of the hand-worked joint in S235 throughout (f_y 235 in every band), as the
-// server's EN hand joint.
-void MakeHandJointEC3(THalvunoEC3& J)
-{
-    MakeHandJoint(J);
-    for (TSteelMaterial* M : {J.Beam->Material.get(), J.Column->Material.get(), J.Plate->Material.get()}) {
-        M->SetGrade(28);
-        auto& S = static_cast<TSteelMaterialEC3&>(*M);
-        S.Fy = 235;
-        S.Fu = 360;
-    }
-}
-
 // The title table: a PN-90 joint and a complete EN check are judged by their largest ratio (the
 // table exactly as the writer writes it without a verdict); an EN check the server could not
 // complete shows the incomplete verdict and what it left out, never the tick.
 TEST_F(HalvunoNote, HeaderJudgesTheRatioOrTellsTheCheckIsIncomplete)
 {
-    NoteStringsLib = std::make_unique<TIdStringsWith>(std::map<uint32_t, std::string>{
-        {9820, "EN 1993-1-8 check incomplete, not computed: %s"},
-        {9821, "the tension zone of a bolted joint"},
-        {9822, "a joint at the column web"}});
+    NoteStringsLib = std::make_unique<TIdStringsWith>(
+        std::map<uint32_t, std::string>{{9820, "EN 1993-1-8 check incomplete, not computed: %s"},
+                                        {9821, "the tension zone of a bolted joint"},
+                                        {9822, "a joint at the column web"}});
     THalvunoPN90 Pn;
     MakeHandJoint(Pn);
     Calculated(Pn);
@@ -92,7 +84,8 @@ TEST_F(HalvunoNote, HeaderJudgesTheRatioOrTellsTheCheckIsIncomplete)
         EXPECT_TRUE(Has(Text, "imgVedoBmp_9820.bmp"));
         EXPECT_FALSE(Has(Text, "imgVedoBmp_643.bmp"));
         EXPECT_FALSE(Has(Text, "imgVedoBmp_644.bmp"));
-        EXPECT_TRUE(Has(Text, "<br>EN 1993-1-8 check incomplete, not computed: the tension zone of a bolted joint</td>"))
+        EXPECT_TRUE(Has(
+            Text, "<br>EN 1993-1-8 check incomplete, not computed: the tension zone of a bolted joint</td>"))
             << Text;
         EXPECT_TRUE(Has(Text, ":  0.66</td>")); // the largest computed ratio, 0.6594
         EXPECT_TRUE(Has(Text, "EC3 1993-1-8: 2008"));
@@ -102,7 +95,8 @@ TEST_F(HalvunoNote, HeaderJudgesTheRatioOrTellsTheCheckIsIncomplete)
     {
         TBaseNote Report(En);
         Report.WriteHeader();
-        EXPECT_TRUE(Has(PageText(Report.Note), "not computed: the tension zone of a bolted joint; a joint at the column web"));
+        EXPECT_TRUE(Has(PageText(Report.Note),
+                        "not computed: the tension zone of a bolted joint; a joint at the column web"));
     }
     // The welded joint on the unstiffened column flange is computed whole: 0.9164 passes.
     En.ColumnPosition = 0;
@@ -166,15 +160,18 @@ TEST_F(HalvunoNote, DataFollowsTheJointTypeAndItsFlangeElements)
         TBaseNote Report(J);
         const auto Lines = AppendedLines(Report.Note, [&] { Report.WriteData(); });
         const std::string Text = JoinedLines(Lines);
-        const std::string Where = "type " + std::to_string(Case.Type) + " position " + std::to_string(Case.Position) +
-                                  " elements " + std::to_string(Case.Upper) + std::to_string(Case.Lower);
+        const std::string Where = "type " + std::to_string(Case.Type) + " position " +
+                                  std::to_string(Case.Position) + " elements " + std::to_string(Case.Upper) +
+                                  std::to_string(Case.Lower);
         std::vector<std::string> Expected;
         for (int Label : Case.WeldLabels)
             Expected.push_back(Id(Label));
         EXPECT_EQ(WeldLabels(Lines), Expected) << Where;
         const bool Bolted = Case.Type == 0;
         EXPECT_EQ(Has(Text, Id(304)), Bolted) << Where;
-        EXPECT_EQ(Has(Text, Id(311)), Bolted) << Where;
+        // The bolts' title names the column part they pass through.
+        EXPECT_EQ(Has(Text, Id(311)), Bolted && Case.Position == 0) << Where;
+        EXPECT_EQ(Has(Text, Id(3029)), Bolted && Case.Position == 1) << Where;
         EXPECT_EQ(Has(Text, Id(383)), Bolted) << Where;
         EXPECT_EQ(Has(Text, Id(21)), Case.Upper == 2) << Where;
         EXPECT_EQ(Has(Text, "imgVedoBmp_2143.bmp"), Case.Upper == 2) << Where;
@@ -193,7 +190,8 @@ TEST_F(HalvunoNote, DataFollowsTheJointTypeAndItsFlangeElements)
         EXPECT_EQ(Has(Text, Row("a{fu}", 4.3)) && Has(Text, Row("a{wu}", 4.4)), Case.Upper == 2) << Where;
         EXPECT_EQ(Has(Text, Row("a{fl}", 4.5)) && Has(Text, Row("a{wl}", 4.6)), Case.Lower == 2) << Where;
         // The members in full: the section tables with their subscripts; no partial factors.
-        EXPECT_TRUE(InOrder(Text, {Id(25), Id(15), "<td>h<sub>c</sub></td>", Id(13), "<td>h<sub>b</sub></td>"}))
+        EXPECT_TRUE(
+            InOrder(Text, {Id(25), Id(15), "<td>h<sub>c</sub></td>", Id(13), "<td>h<sub>b</sub></td>"}))
             << Where;
         EXPECT_FALSE(Has(Text, Id(272))) << Where;
     }
@@ -209,7 +207,8 @@ TEST_F(HalvunoNote, ShortDataAndTheCodesOwnRows)
         TBaseNote Report(Pn, true);
         const auto Lines = AppendedLines(Report.Note, [&] { Report.WriteData(); });
         TBaseNote Expected(Pn, true);
-        const auto Column = AppendedLines(Expected.Note, [&] { Expected.WriteElementTableRes(15, *Pn.Column); });
+        const auto Column =
+            AppendedLines(Expected.Note, [&] { Expected.WriteElementTableRes(15, *Pn.Column); });
         const auto Beam = AppendedLines(Expected.Note, [&] { Expected.WriteElementTableRes(13, *Pn.Beam); });
         const std::string Text = JoinedLines(Lines);
         EXPECT_TRUE(Has(Text, JoinedLines(Column) + JoinedLines(Beam))) << Text;
@@ -222,8 +221,8 @@ TEST_F(HalvunoNote, ShortDataAndTheCodesOwnRows)
         TBaseNote Report(Pn);
         const std::string Text = JoinedLines(AppendedLines(Report.Note, [&] { Report.WriteData(); }));
         EXPECT_TRUE(Has(Text, MarkupToHtml("[383]   m{1}=2; m{2}=2; m{3}=2")));
-        EXPECT_TRUE(Has(Text, MarkupToHtml("[384]   a`{1}=" + Units->FormatWithUnitHtml(qLength, 80) + "; a`{2}=" +
-                                           Units->FormatWithUnitHtml(qLength, 180))))
+        EXPECT_TRUE(Has(Text, MarkupToHtml("[384]   a`{1}=" + Units->FormatWithUnitHtml(qLength, 80) +
+                                           "; a`{2}=" + Units->FormatWithUnitHtml(qLength, 180))))
             << Text;
         EXPECT_FALSE(Has(Text, MarkupToHtml("w{2} =")));
     }
@@ -259,7 +258,8 @@ TEST_F(HalvunoNote, WarningsWriteTheMessagesOwnRelation)
     J.Messages->ClearMessages();
     {
         TBaseNote Report(J, false, true);
-        EXPECT_EQ(AppendedLines(Report.Note, [&] { Report.WriteWarnings(); }), std::vector<std::string>{"<br>"});
+        EXPECT_EQ(AppendedLines(Report.Note, [&] { Report.WriteWarnings(); }),
+                  std::vector<std::string>{"<br>"});
     }
     // The hand-worked joint breaks three rules: l_p 135 < b_fb 150, a_2 29.5 < 1.5*d, and
     // a_w 5 > 0.7*min(t_wb; t_p) = 0.7*7.1 = 4.97.
@@ -297,7 +297,8 @@ TEST_F(HalvunoNote, MissingPictureDoesNotEndTheReport)
     const std::string Text = JoinedLines(AppendedLines(Report.Note, [&] { Report.WriteData(); }));
     ASSERT_EQ(Warnings.size(), 1u);
     EXPECT_TRUE(Has(Warnings.front(), "2143")) << Warnings.front();
-    EXPECT_TRUE(InOrder(Text, {Id(21), "imgVedoBmp_2143.bmp", Id(22), "imgVedoBmp_2144.bmp", Id(304), Id(24)}));
+    EXPECT_TRUE(
+        InOrder(Text, {Id(21), "imgVedoBmp_2143.bmp", Id(22), "imgVedoBmp_2144.bmp", Id(304), Id(24)}));
     std::ifstream In(NotesDir / "imgVedoBmp_2143.bmp", std::ios::binary);
     EXPECT_TRUE(In.good());
 }
@@ -311,15 +312,21 @@ TEST_F(HalvunoNote, SavedPageIsLatin2)
     MakeHandJoint(J);
     Calculated(J);
     J.Messages->ClearMessages();
-    ASSERT_TRUE(J.Messages->AddMessage({.MsgNo = 2, .Relation = relLessEqual, .Value1 = 20, .Value2 = 30,
-                                        .Category = mgHalvuno, .Kind = 3, .Quantity = qLength}));
+    ASSERT_TRUE(J.Messages->AddMessage({.MsgNo = 2,
+                                        .Relation = relLessEqual,
+                                        .Value1 = 20,
+                                        .Value2 = 30,
+                                        .Category = mgHalvuno,
+                                        .Kind = 3,
+                                        .Quantity = qLength}));
     TBaseNote Report(J, false, true);
     Report.WriteHeader();
     Report.WriteWarnings();
     Report.SaveNote();
     std::ifstream In(NotesDir / "Note.html", std::ios::binary);
     const std::string Saved((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
-    EXPECT_TRUE(Has(Saved, "Po\xB3\xB1" "czenie sztywne belki ze s\xB3upem"));
+    EXPECT_TRUE(Has(Saved, "Po\xB3\xB1"
+                           "czenie sztywne belki ze s\xB3upem"));
     EXPECT_TRUE(Has(Saved, "&le;"));
 }
 

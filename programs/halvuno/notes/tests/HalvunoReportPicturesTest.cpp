@@ -3,13 +3,12 @@
 // flange elements -- is calculated and its full and short report written with the built VedoBmp
 // and VedoStrPL modules, and every "has no picture" warning is collected.
 #include "HalvunoNoteFixture.h"
+#include "HalvunoNoteEC3.h"
+#include "HalvunoNotePN90.h"
 
 #include <filesystem>
-#include <set>
-#include <sstream>
 
-namespace
-{
+namespace {
 
 class HalvunoReportPictures : public THalvunoNoteFixture
 {
@@ -27,42 +26,31 @@ protected:
     // refused input writes none.
     template <class TJoint, class TReport> void WriteEveryJoint()
     {
-        for (uint8_t Type : {0, 1})
-            for (uint8_t Position : {0, 1})
-                for (uint8_t Upper : {0, 1, 2})
-                    for (uint8_t Lower : {0, 1, 2}) {
-                        TJoint J;
-                        MakeHandJoint(J);
-                        J.TypeConnection = Type;
-                        J.ColumnPosition = Position;
-                        J.ElementFlangeUpper = Upper;
-                        J.ElementFlangeLower = Lower;
-                        try {
-                            J.CheckGeometry();
-                            Calculated(J);
-                        } catch (const TCalculationInputError&) {
-                            continue;
-                        }
-                        ++Written;
-                        for (bool Short : {false, true}) {
-                            TReport Report(J, Short, Short);
-                            WholePage(Report);
-                        }
+        // Three load cases: category D with the hand-worked forces; E with a tension and no
+        // column-web stiffeners; F with a reversed moment, a negative shear and butt welds.
+        for (int Load = 0; Load < 3; ++Load)
+            Written += ForEveryHandJointVariant<TJoint>(
+                [Load](TJoint& J, uint8_t, uint8_t, uint8_t, uint8_t) {
+                    THalvunoLoads& L = J.HalvunoLoads();
+                    J.Category = static_cast<uint8_t>(3 + Load);
+                    if (Load == 1) {
+                        L.Nd = 100e3;
+                        L.Nk = 70e3, L.Vk = 70e3, L.Mk = 70e6;
+                        J.StiffColWebBeamFlangeUpExist = J.StiffColWebBeamFlangeLowExist = false;
                     }
-    }
-
-    // The ids of the pictures the warnings named, in order.
-    std::string MissingIds() const
-    {
-        std::set<int> Ids;
-        for (const std::string& Text : Warnings) {
-            const size_t At = Text.find("has no picture ");
-            if (At != std::string::npos) Ids.insert(std::stoi(Text.substr(At + 15)));
-        }
-        std::ostringstream Out;
-        for (int Id : Ids)
-            Out << ' ' << Id;
-        return Out.str();
+                    if (Load == 2) {
+                        L.Nd = 50e3;
+                        L.Md = -100e6;
+                        L.Vd = -100e3;
+                        J.Welds->WeldsType = 1;
+                    }
+                },
+                [](TJoint& J) {
+                    for (bool Short : {false, true}) {
+                        TReport Report(J, Short, Short, Short);
+                        WholePage(Report);
+                    }
+                });
     }
 
     int Written = 0;
@@ -70,17 +58,17 @@ protected:
 
 TEST_F(HalvunoReportPictures, EveryPN90ReportHasItsPictures)
 {
-    WriteEveryJoint<THalvunoPN90, TBaseNote>();
+    WriteEveryJoint<THalvunoPN90, THalvunoNotePN90>();
     // A fixture whose input were refused would write no report and prove nothing.
-    EXPECT_EQ(Written, 36);
-    EXPECT_TRUE(Warnings.empty()) << "missing pictures:" << MissingIds();
+    EXPECT_EQ(Written, 108);
+    EXPECT_TRUE(Warnings.empty()) << "missing pictures:" << MissingPictureIds(Warnings);
 }
 
 TEST_F(HalvunoReportPictures, EveryEC3ReportHasItsPictures)
 {
-    WriteEveryJoint<THalvunoEC3, TBaseNote>();
-    EXPECT_EQ(Written, 36);
-    EXPECT_TRUE(Warnings.empty()) << "missing pictures:" << MissingIds();
+    WriteEveryJoint<THalvunoEC3, THalvunoNoteEC3>();
+    EXPECT_EQ(Written, 108);
+    EXPECT_TRUE(Warnings.empty()) << "missing pictures:" << MissingPictureIds(Warnings);
 }
 
 } // namespace

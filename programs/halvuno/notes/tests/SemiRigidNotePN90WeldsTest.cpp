@@ -158,7 +158,7 @@ TEST_F(SemiRigidPN90Welds, InteractionExpressionHoldsThePresentComponents)
         {1e-12, 0, -1, "@Ö[3*(@t{II}{^2})]"},
     };
     for (const auto& Case : Cases)
-        EXPECT_EQ(TSemiRigidNotePN90::WeldInteractionExpression(Case.S, Case.T1, Case.T2), Case.Expected);
+        EXPECT_EQ(TSemiRigidNote::InteractionExpression(Case.S, Case.T1, Case.T2), Case.Expected);
 }
 
 // The upper flange point: W_w = 9144.79 cm⁴ / 153.5 mm = 595.75 cm³; σ_M = 100/595.75 = 167.86;

@@ -60,9 +60,9 @@ inline void DrawScheme(QPainter& P, QSize Size)
     const double Mid = (S.Top + S.Bottom) / 2;
     P.setPen(QPen(WeldInk, 1.4));
     P.setBrush(Qt::NoBrush);
-    Arrow(P, QPointF(96, Mid), QPointF(124, Mid));             // N along the beam
+    Arrow(P, QPointF(96, Mid), QPointF(124, Mid));               // N along the beam
     Arrow(P, QPointF(110, S.Top - 26), QPointF(110, S.Top - 4)); // V across it
-    P.drawArc(QRectF(72, Mid - 22, 30, 44), 30 * 16, 120 * 16); // M about the joint
+    P.drawArc(QRectF(72, Mid - 22, 30, 44), 30 * 16, 120 * 16);  // M about the joint
     Arrow(P, QPointF(80, Mid - 20), QPointF(75, Mid - 17));
 }
 
@@ -88,18 +88,100 @@ inline void DrawWeldPoint(QPainter& P, QSize Size, int Upper, int Lower, int Pos
     const double X = S.Face + 1, D = S.ElementDepth;
     double Y = S.Top;
     switch (Position) {
-    case 0: Y = S.Top - D; break;
-    case 1: Y = S.Top - D / 2; break;
-    case 2: Y = S.Top - D; break;
-    case 3: Y = S.Top; break;
-    case 4: Y = S.Top + S.Tf + 3; break;
-    case 5: Y = S.Bottom - S.Tf - 3; break;
-    case 6: Y = S.Bottom; break;
-    case 7: Y = S.Bottom + D; break;
-    case 8: Y = S.Bottom + D / 2; break;
-    default: Y = S.Bottom + D; break;
+    case 0:
+        Y = S.Top - D;
+        break;
+    case 1:
+        Y = S.Top - D / 2;
+        break;
+    case 2:
+        Y = S.Top - D;
+        break;
+    case 3:
+        Y = S.Top;
+        break;
+    case 4:
+        Y = S.Top + S.Tf + 3;
+        break;
+    case 5:
+        Y = S.Bottom - S.Tf - 3;
+        break;
+    case 6:
+        Y = S.Bottom;
+        break;
+    case 7:
+        Y = S.Bottom + D;
+        break;
+    case 8:
+        Y = S.Bottom + D / 2;
+        break;
+    default:
+        Y = S.Bottom + D;
+        break;
     }
     PointMark(P, QPointF(X, Y));
+}
+
+// The loads table's picture: the joint (bolted or welded, at the column flange or the column
+// web) with the beam's forces N, V and M at the joint; the characteristic loads in the mark
+// colour, the design loads in the weld colour.
+inline void DrawLoads(QPainter& P, QSize Size, bool Welded, bool ColumnWeb, bool Characteristic)
+{
+    double Mid = 55, Top = 38;
+    if (ColumnWeb) {
+        P.save();
+        P.scale(Size.width() / 150.0, Size.height() / 130.0);
+        DrawColumnWeb(P, QSize(150, 130), Welded, false, false);
+        P.restore();
+        P.scale(Size.width() / 140.0, Size.height() / 110.0);
+        Mid = 65 * 110.0 / 130, Top = 47 * 110.0 / 130;
+    } else {
+        Start(P, Size);
+        const TSide S = DrawSide(P, Welded, None, None);
+        if (!Welded) SideBolts(P, S);
+        Mid = (S.Top + S.Bottom) / 2, Top = S.Top;
+    }
+    P.setPen(QPen(Characteristic ? MarkInk : WeldInk, 1.4));
+    P.setBrush(Qt::NoBrush);
+    Arrow(P, QPointF(100, Mid), QPointF(130, Mid));
+    Arrow(P, QPointF(118, Top - 24), QPointF(118, Top - 3));
+    P.drawArc(QRectF(76, Mid - 20, 28, 40), 30 * 16, 120 * 16);
+    Arrow(P, QPointF(84, Mid - 18), QPointF(79, Mid - 15));
+}
+
+// The cross-section of the beam with its brackets (an inverted T under a bracket at the top,
+// a T under the lower flange), with the neutral axis y0 dashed at z0 from the lower edge.
+inline void DrawSection(QPainter& P, QSize Size, bool UpperBracket, bool LowerBracket)
+{
+    Start(P, Size);
+    const double Cx = 60, B = 44, Tf = 5, Tw = 4, Hb = 44, Hk = 22;
+    double Y = 8;
+    auto T = [&](double Y0, bool FlangeOnTop) {
+        // A bracket cut from a section: its flange away from the beam, its web towards it.
+        const double Fy = FlangeOnTop ? Y0 : Y0 + Hk - Tf;
+        Box(P, QRectF(Cx - B / 2, Fy, B, Tf), BeamFill);
+        Box(P, QRectF(Cx - Tw / 2, FlangeOnTop ? Y0 + Tf : Y0, Tw, Hk - Tf), BeamFill);
+    };
+    if (UpperBracket) {
+        T(Y, true);
+        Y += Hk;
+    } else {
+        Y += Hk / 2;
+    }
+    const double BeamTop = Y;
+    Box(P, QRectF(Cx - B / 2, Y, B, Tf), BeamFill);
+    Box(P, QRectF(Cx - Tw / 2, Y + Tf, Tw, Hb - 2 * Tf), BeamFill);
+    Box(P, QRectF(Cx - B / 2, Y + Hb - Tf, B, Tf), BeamFill);
+    Y += Hb;
+    if (LowerBracket) {
+        T(Y, false);
+        Y += Hk;
+    }
+    // The neutral axis: nearer the bracket side that adds more area.
+    const double Axis = (BeamTop + BeamTop + Hb) / 2 - (UpperBracket ? 6 : 0) + (LowerBracket ? 6 : 0);
+    P.setPen(QPen(MarkInk, 0.8, Qt::DashLine));
+    P.drawLine(QPointF(Cx - B / 2 - 12, Axis), QPointF(Cx + B / 2 + 12, Axis));
+    Dimension(P, QPointF(Cx + B / 2 + 18, Axis), QPointF(Cx + B / 2 + 18, Y));
 }
 
 } // namespace rigidreport

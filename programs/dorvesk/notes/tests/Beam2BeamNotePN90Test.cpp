@@ -199,12 +199,18 @@ TEST_F(Beam2BeamNotePN90, WeldPointLinesGetEachForceInItsPlace)
     Joint.JointLoads().SetMemberDesign(0, 1000, 2000, 3e6);
     // A web point (position 1), so that the shear line is printed too.
     Fake.Script.Points[1] = {{5, 5, 1, 1.0}};
+    Fake.Script.Values["Point.WwY"] = 1000;
     auto Report = ReportPN90();
     const std::string Page = Appended(Report->Note, [&] { Report->WriteResults(); });
     EXPECT_TRUE(Has(Page, MarkupToHtml("@s{N} = N{0}/A{w}") + " = " + U(qForce, 1000))
                 || Has(Page, MarkupToHtml(Format("%s = %s/", "@s{N} = N{0}/A{w}", U(qForce, 1000)))))
         << Page;
-    EXPECT_TRUE(Has(Page, MarkupToHtml(Format("%s = %s/", "@s{M} = M{0}/W{w}", U(qMoment, 3e6)))));
+    // The bending line stands between its label (180) and the next one (210).
+    const size_t Bending = Page.find(Id(180));
+    ASSERT_NE(Bending, std::string::npos);
+    const std::string BendingLine = Page.substr(Bending, Page.find(Id(210), Bending) - Bending);
+    EXPECT_TRUE(Has(BendingLine, MarkupToHtml(U(qMoment, 3e6)))) << BendingLine;
+    EXPECT_FALSE(Has(BendingLine, MarkupToHtml(U(qForce, 1000))));
     EXPECT_TRUE(Has(Page, MarkupToHtml(Format("%s = %s/", "@t{II} = V{0}/A{ww}", U(qForce, 2000)))));
 }
 

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "BeamBeamClient.h"
+#include "Beam2BeamNoteEC3.h"
 #include "Beam2BeamNotePN90.h"
 #include "ReportFixture.h"
 #include "ServerFixture.h"
@@ -72,6 +73,27 @@ TEST_F(DorveskServerReport, PN90ReportOfTheDefaultJoint)
             EXPECT_EQ(Has(Page, Id(312)), Kind == jkBolted);
             // Both sides print weld points of the server's.
             EXPECT_GE(Count(Page, Id(378)), 2u);
+        }
+        EXPECT_TRUE(Has(Saved(), "Dorvesk v. 0.9.9.2"));
+    }
+}
+
+TEST_F(DorveskServerReport, EC3ReportOfTheDefaultJoint)
+{
+    for (uint8_t Kind : {jkBolted, jkWelded}) {
+        SCOPED_TRACE(int(Kind));
+        TBeam2BeamEC3 J(dorvesk::ServerCalculatorFactory());
+        J.JointKind = Kind;
+        Calculated(J);
+        {
+            TBeam2BeamNoteEC3 Report(J, false, false, false);
+            const std::string Page = WholePage(Report);
+            Report.SaveNote();
+            EXPECT_TRUE(InOrder(Page, {Id(303), "EN 1993-1-8:2006", Id(25), Id(27), Picture(637), Id(28), Id(217),
+                                       Id(320), Id(218), Id(320)}));
+            EXPECT_FALSE(Has(Page, Id(256)));
+            // The bolted joint's check is incomplete; the welded one is judged by its ratio.
+            EXPECT_EQ(Has(Page, Picture(9820)), Kind == jkBolted);
         }
         EXPECT_TRUE(Has(Saved(), "Dorvesk v. 0.9.9.2"));
     }

@@ -2,13 +2,14 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
+#include "BeamBeamClient.h"
 #include "Global.h"
 #include "HTMLNote.h"
 #include "Unit.h"
 
-namespace
-{
+namespace {
 // The fail picture of the title and the line under the title of a ratio no check can give.
 constexpr uint16_t FailPicture = 644;
 constexpr uint16_t NoRatioLine = 10270;
@@ -53,6 +54,14 @@ constexpr std::array<TBracketTable, 4> BracketTables{{
 }};
 } // namespace
 
+usterna::ISeRiBeamBeam& CalculatingServer(TBeam2Beam& Joint)
+{
+    auto* Client = dynamic_cast<dorvesk::TBeamBeamClient*>(Joint.Calculator());
+    if (!Client || !Client->Server())
+        throw std::logic_error("the beam-to-beam joint was not calculated by the calculation server");
+    return *Client->Server();
+}
+
 TBeam2BeamNote::TBeam2BeamNote(TBeam2Beam& AJoint, bool AShortData, bool AShortWarnings, bool AShortResults)
     : TConnectionNote(AShortData, AShortWarnings, AShortResults), Joint(AJoint), Results(*AJoint.Results)
 {
@@ -83,7 +92,8 @@ std::optional<THTMLNote::TVerdict> TBeam2BeamNote::HeaderVerdict() const
         return THTMLNote::TVerdict{IncompleteVerdictId, Line};
     }
     const double Ratio = Results.MaxRatio();
-    if (!std::isfinite(Ratio) || Ratio < 0) return THTMLNote::TVerdict{FailPicture, LoadNoteString(NoRatioLine)};
+    if (!std::isfinite(Ratio) || Ratio < 0)
+        return THTMLNote::TVerdict{FailPicture, LoadNoteString(NoRatioLine)};
     return std::nullopt;
 }
 
@@ -93,7 +103,8 @@ void TBeam2BeamNote::WriteHeader()
     double Ratio = Results.MaxRatio();
     // A ratio no check can give is shown as what it is: nothing was computed.
     if (!std::isfinite(Ratio) || Ratio < 0) Ratio = std::nan("");
-    Note.AddTitleTable(ProgramText, 303, Joint.JointKind == jkWelded ? 1506 : 1505, Ratio, CodeName(), Verdict);
+    Note.AddTitleTable(ProgramText, 303, Joint.JointKind == jkWelded ? 1506 : 1505, Ratio, CodeName(),
+                       Verdict);
 }
 
 void TBeam2BeamNote::WriteDrawing()
@@ -158,8 +169,8 @@ void TBeam2BeamNote::WriteLoadsRows(const std::array<TLoadRow, 6>& Rows, bool La
         Lines.push_back("<tr>");
         if (Labels) Lines.push_back("<td width=\"20%\">" + ToIso88592(LoadNoteString(R.Label)) + "</td>");
         Lines.push_back("<td width=\"8%\">" + MarkupToHtml(R.Symbol) + "</td>");
-        Lines.push_back("<td width=\"15%\">" + (Units ? Units->FormatValue(R.Quantity, R.Value) : std::string()) +
-                        "</td>");
+        Lines.push_back("<td width=\"15%\">" +
+                        (Units ? Units->FormatValue(R.Quantity, R.Value) : std::string()) + "</td>");
         Lines.push_back("<td width=\"8%\" align=\"center\">" +
                         (Units ? Units->UnitLabelHtml(R.Quantity) : std::string()) + "</td>");
         if (i == 0) {

@@ -12,6 +12,24 @@
 #include "Beam2Beam.h"
 #include "ConnectionNote.h"
 #include "SemiRigidNote.h"
+#include "vcom/Com.h"
+
+namespace usterna {
+struct ISeRiBeamBeam;
+}
+
+// The server's joint object that calculated Joint; std::logic_error when the joint was not
+// calculated through the server.
+usterna::ISeRiBeamBeam& CalculatingServer(TBeam2Beam& Joint);
+
+// One result object of that server, checked: its read's error names What.
+template <class I, class TGet> vcom::ComPtr<I> ServerResultsOf(TBeam2Beam& Joint, TGet Get, const char* What)
+{
+    vcom::ComPtr<I> Results;
+    vcom::Check((CalculatingServer(Joint).*Get)(Results.Put()), What);
+    if (!Results) vcom::Check(vcom::E_POINTER, What);
+    return Results;
+}
 
 class TBeam2BeamNote : public TConnectionNote
 {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "BeamBeamClient.h"
 #include "Beam2BeamNotePN90.h"
 #include "Global.h"
 #include "HTMLNote.h"
@@ -14,18 +13,7 @@
 
 using namespace usterna;
 
-namespace
-{
-vcom::ComPtr<ISeRiResultsBeamBeamEC3> ResultsOf(TBeam2Beam& Joint)
-{
-    auto* Client = dynamic_cast<dorvesk::TBeamBeamClient*>(Joint.Calculator());
-    if (!Client || !Client->Server())
-        throw std::logic_error("the beam-to-beam joint was not calculated by the calculation server");
-    vcom::ComPtr<ISeRiResultsBeamBeamEC3> Results;
-    vcom::Check(Client->Server()->get_ResultsEC3(Results.Put()), "ResultsEC3");
-    if (!Results) vcom::Check(vcom::E_POINTER, "ResultsEC3");
-    return Results;
-}
+namespace {
 
 double FuOf(const TSteelMaterial* Material)
 {
@@ -33,17 +21,25 @@ double FuOf(const TSteelMaterial* Material)
     return EC3 ? EC3->Fu : 0;
 }
 
-bool Present(double Value) { return std::fabs(Value) > TBeam2BeamNoteEC3::Epsilon; }
+bool Present(double Value)
+{
+    return std::fabs(Value) > TBeam2BeamNoteEC3::Epsilon;
+}
 } // namespace
 
-TBeam2BeamNoteEC3::TBeam2BeamNoteEC3(TBeam2Beam& AJoint, bool AShortData, bool AShortWarnings, bool AShortResults)
-    : TBeam2BeamNoteEC3(AJoint, ResultsOf(AJoint), AShortData, AShortWarnings, AShortResults)
+TBeam2BeamNoteEC3::TBeam2BeamNoteEC3(TBeam2Beam& AJoint, bool AShortData, bool AShortWarnings,
+                                     bool AShortResults)
+    : TBeam2BeamNoteEC3(
+          AJoint,
+          ServerResultsOf<ISeRiResultsBeamBeamEC3>(AJoint, &ISeRiBeamBeam::get_ResultsEC3, "ResultsEC3"),
+          AShortData, AShortWarnings, AShortResults)
 {
 }
 
 TBeam2BeamNoteEC3::TBeam2BeamNoteEC3(TBeam2Beam& AJoint, vcom::ComPtr<ISeRiResultsBeamBeamEC3> AServerResults,
                                      bool AShortData, bool AShortWarnings, bool AShortResults)
-    : TBeam2BeamNote(AJoint, AShortData, AShortWarnings, AShortResults), ServerResults(std::move(AServerResults))
+    : TBeam2BeamNote(AJoint, AShortData, AShortWarnings, AShortResults),
+      ServerResults(std::move(AServerResults))
 {
     if (!ServerResults) throw std::invalid_argument("the EN report needs the server's results of the joint");
     SemiRigidNote = std::make_unique<TSemiRigidNoteEC3>(Note);
@@ -98,8 +94,8 @@ void TBeam2BeamNoteEC3::WriteSide(int Side)
     Note.AddBreak();
     if (!ShortResults) {
         Note.AddBoldTextRes(59);
-        WriteAxisForces(Side == 0 ? "b1,Ed" : "b2,Ed", Format("@a{%d}", Side + 1), F.N, F.V, F.M, F.Angle, true, true,
-                        true);
+        WriteAxisForces(Side == 0 ? "b1,Ed" : "b2,Ed", Format("@a{%d}", Side + 1), F.N, F.V, F.M, F.Angle,
+                        true, true, true);
         Note.AddBreak();
         TWeldAreasInputEC3 In;
         In.UpperElement = Upper;

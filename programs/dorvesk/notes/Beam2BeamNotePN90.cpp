@@ -5,7 +5,6 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "BeamBeamClient.h"
 #include "BeamBeamSemiRigidNotePN90.h"
 #include "Global.h"
 #include "HTMLNote.h"
@@ -14,14 +13,19 @@
 
 using namespace usterna;
 
-namespace
-{
+namespace {
 constexpr uint8_t CategoryD = 3;
 constexpr uint8_t CategoryE = 4;
 constexpr uint8_t CategoryF = 5;
 
-bool Above(double Value) { return Value > TBeam2BeamNotePN90::Epsilon; }
-bool Present(double Value) { return std::fabs(Value) > TBeam2BeamNotePN90::Epsilon; }
+bool Above(double Value)
+{
+    return Value > TBeam2BeamNotePN90::Epsilon;
+}
+bool Present(double Value)
+{
+    return std::fabs(Value) > TBeam2BeamNotePN90::Epsilon;
+}
 
 double ReadDouble(ISeRiResultsBoltsPN90& B, HRESULT (ISeRiResultsBoltsPN90::*Get)(double*), const char* What)
 {
@@ -36,21 +40,10 @@ double FdOf(const TSteelMaterial* Material)
     return PN90 ? PN90->Fd : 0;
 }
 
-vcom::ComPtr<ISeRiBeamBeamResultsPN90> ResultsOf(TBeam2Beam& Joint)
-{
-    auto* Client = dynamic_cast<dorvesk::TBeamBeamClient*>(Joint.Calculator());
-    if (!Client || !Client->Server())
-        throw std::logic_error("the beam-to-beam joint was not calculated by the calculation server");
-    vcom::ComPtr<ISeRiBeamBeamResultsPN90> Results;
-    vcom::Check(Client->Server()->get_ResultsPN90(Results.Put()), "ResultsPN90");
-    if (!Results) vcom::Check(vcom::E_POINTER, "ResultsPN90");
-    return Results;
-}
-
 // A side's result object, checked: the server numbers the sides 1 and 2.
 template <class I>
-vcom::ComPtr<I> SideResult(ISeRiBeamBeamResultsPN90& R, HRESULT (ISeRiBeamBeamResultsPN90::*Get)(int32_t, I**),
-                           int Side, const char* Name)
+vcom::ComPtr<I> SideResult(ISeRiBeamBeamResultsPN90& R,
+                           HRESULT (ISeRiBeamBeamResultsPN90::*Get)(int32_t, I**), int Side, const char* Name)
 {
     const std::string What = std::string(Name) + "(" + std::to_string(Side + 1) + ")";
     vcom::ComPtr<I> Out;
@@ -86,16 +79,23 @@ TBeamSideForces BeamSideForces(const TMendritLoads& Loads, int Side, double Angl
     return S;
 }
 
-TBeam2BeamNotePN90::TBeam2BeamNotePN90(TBeam2Beam& AJoint, bool AShortData, bool AShortWarnings, bool AShortResults)
-    : TBeam2BeamNotePN90(AJoint, ResultsOf(AJoint), AShortData, AShortWarnings, AShortResults)
+TBeam2BeamNotePN90::TBeam2BeamNotePN90(TBeam2Beam& AJoint, bool AShortData, bool AShortWarnings,
+                                       bool AShortResults)
+    : TBeam2BeamNotePN90(
+          AJoint,
+          ServerResultsOf<ISeRiBeamBeamResultsPN90>(AJoint, &ISeRiBeamBeam::get_ResultsPN90, "ResultsPN90"),
+          AShortData, AShortWarnings, AShortResults)
 {
 }
 
-TBeam2BeamNotePN90::TBeam2BeamNotePN90(TBeam2Beam& AJoint, vcom::ComPtr<ISeRiBeamBeamResultsPN90> AServerResults,
-                                       bool AShortData, bool AShortWarnings, bool AShortResults)
-    : TBeam2BeamNote(AJoint, AShortData, AShortWarnings, AShortResults), ServerResults(std::move(AServerResults))
+TBeam2BeamNotePN90::TBeam2BeamNotePN90(TBeam2Beam& AJoint,
+                                       vcom::ComPtr<ISeRiBeamBeamResultsPN90> AServerResults, bool AShortData,
+                                       bool AShortWarnings, bool AShortResults)
+    : TBeam2BeamNote(AJoint, AShortData, AShortWarnings, AShortResults),
+      ServerResults(std::move(AServerResults))
 {
-    if (!ServerResults) throw std::invalid_argument("the PN-90 report needs the server's results of the joint");
+    if (!ServerResults)
+        throw std::invalid_argument("the PN-90 report needs the server's results of the joint");
     SemiRigidNote = std::make_unique<TBeamBeamSemiRigidNotePN90>(Note);
 }
 
@@ -170,13 +170,15 @@ void TBeam2BeamNotePN90::WriteSide(int Side, uint16_t BoltCount)
     if (J.JointKind == jkBolted) {
         auto& Bolts = dynamic_cast<THalvunoBoltsPN90&>(*J.Bolts);
         const uint16_t RowCount = Bolts.Rows;
-        auto BoltResultsPtr = SideResult(*ServerResults.Get(), &ISeRiBeamBeamResultsPN90::BoltsSide, Side, "BoltsSide");
+        auto BoltResultsPtr =
+            SideResult(*ServerResults.Get(), &ISeRiBeamBeamResultsPN90::BoltsSide, Side, "BoltsSide");
         ISeRiResultsBoltsPN90& B = *BoltResultsPtr.Get();
 
         Note.AddChapterRes(312);
         Note.AddBreak();
-        if (!Short) W.WriteBeamBeamBoltResistances(Category, Bolts, FdOf(J.EndPlate->Material.get()),
-                                                   J.EndPlate->Thickness, B);
+        if (!Short)
+            W.WriteBeamBeamBoltResistances(Category, Bolts, FdOf(J.EndPlate->Material.get()),
+                                           J.EndPlate->Thickness, B);
         Note.AddBreak();
         Note.AddBreak();
 
@@ -188,7 +190,8 @@ void TBeam2BeamNotePN90::WriteSide(int Side, uint16_t BoltCount)
 
         // End plate.
         {
-            auto PlateResults = SideResult(*ServerResults.Get(), &ISeRiBeamBeamResultsPN90::PlateSide, Side, "PlateSide");
+            auto PlateResults =
+                SideResult(*ServerResults.Get(), &ISeRiBeamBeamResultsPN90::PlateSide, Side, "PlateSide");
             Note.AddChapterRes(305);
             if (Short)
                 W.WriteEndPlateThicknessShort(*PlateResults.Get());
@@ -236,8 +239,8 @@ void TBeam2BeamNotePN90::WriteSide(int Side, uint16_t BoltCount)
                 } else {
                     DesignForces(false, false, true);
                     Note.AddBreak();
-                    W.WriteJointMomentDesignCheck(RowCount, Upper, F.M0, F.Angle, Lower, BracketUp, BracketLow, Beam,
-                                                  B);
+                    W.WriteJointMomentDesignCheck(RowCount, Upper, F.M0, F.Angle, Lower, BracketUp,
+                                                  BracketLow, Beam, B);
                 }
             }
             if (E) Note.AddHeading(3, 255);
@@ -248,8 +251,8 @@ void TBeam2BeamNotePN90::WriteSide(int Side, uint16_t BoltCount)
                     Note.AddBreak();
                     CheckForces(false, false, true);
                     TensionStiffener = (Above(F.M0c) ? Upper : Lower) == feStiffener;
-                    W.WriteJointMomentCheck(Category, RowCount, TensionStiffener, F.M0c, F.Angle, Upper, Lower, Beam,
-                                            B);
+                    W.WriteJointMomentCheck(Category, RowCount, TensionStiffener, F.M0c, F.Angle, Upper,
+                                            Lower, Beam, B);
                     Note.AddBreak();
                     Note.AddBreak();
                 }
@@ -316,7 +319,8 @@ void TBeam2BeamNotePN90::WriteSide(int Side, uint16_t BoltCount)
     }
 
     // Welds, for both joint kinds.
-    auto WeldResultsPtr = SideResult(*ServerResults.Get(), &ISeRiBeamBeamResultsPN90::WeldsSide, Side, "WeldsSide");
+    auto WeldResultsPtr =
+        SideResult(*ServerResults.Get(), &ISeRiBeamBeamResultsPN90::WeldsSide, Side, "WeldsSide");
     ISeRiResultsWeldsPN90& Wr = *WeldResultsPtr.Get();
     Note.AddChapterRes(320);
     Note.AddBreak();

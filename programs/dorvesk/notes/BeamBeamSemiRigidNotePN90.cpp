@@ -14,8 +14,7 @@
 using namespace usterna;
 using namespace semirigidpn90;
 
-namespace
-{
+namespace {
 // The server receives a 10.9 bolt by its class name, whichever row of the class table it comes
 // from; the shear area follows the same name.
 bool IsGrade109(const TBolt& Bolt)
@@ -30,8 +29,9 @@ double TBeamBeamSemiRigidNotePN90::ShearArea(TBoltPN90& Bolt)
     return IsGrade109(Bolt) ? 0.8 * Bolt.StressArea() : Bolt.StressArea();
 }
 
-void TBeamBeamSemiRigidNotePN90::WriteBeamBeamBoltResistances(uint8_t Category, THalvunoBoltsPN90& Bolts, double fd,
-                                                              double t, ISeRiResultsBoltsPN90& BoltResults)
+void TBeamBeamSemiRigidNotePN90::WriteBeamBeamBoltResistances(uint8_t Category, THalvunoBoltsPN90& Bolts,
+                                                              double fd, double t,
+                                                              ISeRiResultsBoltsPN90& BoltResults)
 {
     THTMLNote& H = Html;
     auto& Bolt = dynamic_cast<TBoltPN90&>(*Bolts.Bolt);
@@ -50,8 +50,9 @@ void TBeamBeamSemiRigidNotePN90::WriteBeamBeamBoltResistances(uint8_t Category, 
     // Tension.
     const double SRt = R(&ISeRiResultsBoltsPN90::get_SRt, "Bolts.SRt");
     H.AddTextRes(64);
-    H.AddFormula(Format("%s = min[0.65*%s*%s; 0.85*%s*%s] = %s", "S{Rt} = min[0.65*R{m}*A{s}; 0.85*R{e}*A{s}]",
-                        F(qStress, Bolt.Rm), F(qArea, As), F(qStress, Bolt.Re), F(qArea, As), F(qForce, SRt)));
+    H.AddFormula(Format("%s = min[0.65*%s*%s; 0.85*%s*%s] = %s",
+                        "S{Rt} = min[0.65*R{m}*A{s}; 0.85*R{e}*A{s}]", F(qStress, Bolt.Rm), F(qArea, As),
+                        F(qStress, Bolt.Re), F(qArea, As), F(qForce, SRt)));
     H.AddBreak();
 
     // Joint-opening tension.
@@ -79,8 +80,8 @@ void TBeamBeamSemiRigidNotePN90::WriteBeamBeamBoltResistances(uint8_t Category, 
     const double SRv = R(&ISeRiResultsBoltsPN90::get_SRv, "Bolts.SRv");
     H.AddTextRes(65);
     // The bolts of the two end plates are sheared in one plane.
-    H.AddFormula(Format("%s = 0.45*%d*%s*%s = %s", "S{Rv} = 0.45*m*R{m}*A{v}", 1, F(qStress, Bolt.Rm), F(qArea, Av),
-                        F(qForce, SRv)));
+    H.AddFormula(Format("%s = 0.45*%d*%s*%s = %s", "S{Rv} = 0.45*m*R{m}*A{v}", 1, F(qStress, Bolt.Rm),
+                        F(qArea, Av), F(qForce, SRv)));
     H.AddBreak();
 
     // Bearing on the end plate.
@@ -118,8 +119,8 @@ void TBeamBeamSemiRigidNotePN90::WriteBeamBeamBoltResistances(uint8_t Category, 
     const double SRb = R(&ISeRiResultsBoltsPN90::get_SRb2, "Bolts.SRb2");
     H.AddTextRes(66);
     if (Bolt.ShearPart == 0)
-        H.AddFormula(Format("%s = %s*%s*%s*%s = %s", "S{Rb} = @a*f{d}*d*@St{i}", V(qRatio, Alpha), F(qStress, fd),
-                            F(qLength, d), F(qLength, t), F(qForce, SRb)));
+        H.AddFormula(Format("%s = %s*%s*%s*%s = %s", "S{Rb} = @a*f{d}*d*@St{i}", V(qRatio, Alpha),
+                            F(qStress, fd), F(qLength, d), F(qLength, t), F(qForce, SRb)));
     else if (Bolt.ShearPart == 1)
         H.AddFormula(Format("%s = %s*%s*0.7*%s*%s = %s", "S{Rb} = @a*f{d}*0.7*d*@St{i}", V(qRatio, Alpha),
                             F(qStress, fd), F(qLength, d), F(qLength, t), F(qForce, SRb)));

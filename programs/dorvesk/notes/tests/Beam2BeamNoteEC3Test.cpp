@@ -41,11 +41,12 @@ TEST_F(Beam2BeamNoteEC3, LoadsShowTheLeftBeamUnderB1)
     Joint.JointLoads().SetMemberDesign(1, 21000, 22000, 23e6);
     auto R = Report();
     const std::string Page = Appended(R->Note, [&] { R->WriteLoads(); });
-    EXPECT_TRUE(InOrder(Page, {"<h2>[27]</h2>", "<br>", "<table width=\"100%\">", "<tr>",
-                               "<td width=\"8%\">" + MarkupToHtml("N{b1,Ed} =") + "</td>",
-                               "<td width=\"15%\">11.00</td>", "<td width=\"57%\" align=\"center\" rowspan=\"6\" >",
-                               Picture(637), MarkupToHtml("M{b1,Ed} ="), "13.00", MarkupToHtml("N{b2,Ed} ="),
-                               "21.00", MarkupToHtml("M{b2,Ed} ="), "23.00", "</table>"}))
+    EXPECT_TRUE(
+        InOrder(Page, {"<h2>[27]</h2>", "<br>", "<table width=\"100%\">", "<tr>",
+                       "<td width=\"8%\">" + MarkupToHtml("N{b1,Ed} =") + "</td>",
+                       "<td width=\"15%\">11.00</td>", "<td width=\"57%\" align=\"center\" rowspan=\"6\" >",
+                       Picture(637), MarkupToHtml("M{b1,Ed} ="), "13.00", MarkupToHtml("N{b2,Ed} ="), "21.00",
+                       MarkupToHtml("M{b2,Ed} ="), "23.00", "</table>"}))
         << Page;
     // No label column, no title, no break after the table.
     EXPECT_FALSE(Has(Page, "width=\"20%\""));
@@ -116,7 +117,8 @@ TEST_F(Beam2BeamNoteEC3, TitleOfABoltedJointIsIncomplete)
     {
         std::optional<std::string> String(uint32_t Id) const override
         {
-            return Id == 9820 ? std::optional<std::string>("EN check incomplete, not computed: %s") : TIdStrings::String(Id);
+            return Id == 9820 ? std::optional<std::string>("EN check incomplete, not computed: %s")
+                              : TIdStrings::String(Id);
         }
     };
     NoteStringsLib = std::make_unique<TStrings>();

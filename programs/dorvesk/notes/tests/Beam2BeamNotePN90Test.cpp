@@ -17,7 +17,9 @@
 namespace dorvesk::test {
 namespace {
 
-class Beam2BeamNotePN90 : public TDorveskNoteFixture {};
+class Beam2BeamNotePN90 : public TDorveskNoteFixture
+{
+};
 
 // The checks a page made, with their raw values.
 struct TChecks : TCheckObserver
@@ -38,7 +40,10 @@ struct TChecks : TCheckObserver
     {
         Checks.push_back({Text, Left, Right});
     }
-    void OnLimitCheck(const std::string& Text, double Value, double, double) override { Limits.push_back({Text, Value}); }
+    void OnLimitCheck(const std::string& Text, double Value, double, double) override
+    {
+        Limits.push_back({Text, Value});
+    }
 };
 
 TEST(BeamSideForces, ResolveIntoTheAxesOfTheBeam)
@@ -82,14 +87,15 @@ TEST_F(Beam2BeamNotePN90, ChaptersFollowCategoryKindAndForces)
         const char* Name;
         uint8_t Category;
         uint8_t Kind;
-        double N, M;     // design forces of both beams
-        double Nk, Mk;   // characteristic forces
+        double N, M;       // design forces of both beams
+        double Nk, Mk;     // characteristic forces
         bool TensionShear; // the server reports S_td, S_vd, S_tk, S_vk above zero
         const char* Side;
     };
     const std::vector<TCase> Cases = {
         {"D shear", 3, jkBolted, 0, 0, 0, 0, false, "H217 C312 C308 C305 C320"},
-        {"D shear, bolts in tension and shear", 3, jkBolted, 0, 0, 0, 0, true, "H217 C312 C308 C305 C310 H254 C320"},
+        {"D shear, bolts in tension and shear", 3, jkBolted, 0, 0, 0, 0, true,
+         "H217 C312 C308 C305 C310 H254 C320"},
         {"D N", 3, jkBolted, 50000, 0, 50000, 0, false, "H217 C312 C308 C305 C307 H254 C320"},
         {"D M", 3, jkBolted, 0, 2e7, 0, 2e7, false, "H217 C312 C308 C305 C306 H254 C320"},
         {"D N and M", 3, jkBolted, 50000, 2e7, 50000, 2e7, true,
@@ -99,7 +105,8 @@ TEST_F(Beam2BeamNotePN90, ChaptersFollowCategoryKindAndForces)
         {"E N and M", 4, jkBolted, 50000, 2e7, 50000, 2e7, true,
          "H217 C312 C308 C305 C307 H254 H255 C306 H254 H255 C309 H254 H255 C310 H254 H255 C320"},
         // Category E is gated by the characteristic forces.
-        {"E characteristic N only", 4, jkBolted, 0, 0, 50000, 0, false, "H217 C312 C308 C305 C307 H254 H255 C320"},
+        {"E characteristic N only", 4, jkBolted, 0, 0, 50000, 0, false,
+         "H217 C312 C308 C305 C307 H254 H255 C320"},
         {"D characteristic N only", 3, jkBolted, 0, 0, 50000, 0, false, "H217 C312 C308 C305 C320"},
         {"F N", 5, jkBolted, 50000, 0, 50000, 0, false, "H217 C312 C308 C305 C307 H254 C320"},
         {"F M", 5, jkBolted, 0, 2e7, 0, 2e7, false, "H217 C312 C308 C305 C306 H254 C320"},
@@ -120,7 +127,8 @@ TEST_F(Beam2BeamNotePN90, ChaptersFollowCategoryKindAndForces)
                 Joint.JointLoads().SetMemberCharacteristic(Side, C.Nk, 10000, C.Mk);
             }
             Fake.Script.Values.clear();
-            for (const char* Member : {"Std", "Svd", "Stk", "Svk"}) Fake.Script.Values[Member] = C.TensionShear ? 1000 : 0;
+            for (const char* Member : {"Std", "Svd", "Stk", "Svk"})
+                Fake.Script.Values[Member] = C.TensionShear ? 1000 : 0;
             Fake.Script.Values["RowsCount"] = 3;
             auto Report = ReportPN90(Short);
             const std::string Page = Appended(Report->Note, [&] { Report->WriteResults(); });
@@ -166,12 +174,14 @@ TEST_F(Beam2BeamNotePN90, WeldPointsKeepTheServersNumbers)
 {
     Joint.JointKind = jkWelded;
     Joint.JointLoads().SetMemberDesign(0, 1000, 2000, 3000);
-    Fake.Script.Points[1] = {{5, 0, 1, 1.0}, {1e-12, -1e-12, 1, 2.0}, {0, -7, 1, 3.0}, {1e-11 * 2, 0, 1, 4.0}};
+    Fake.Script.Points[1] = {
+        {5, 0, 1, 1.0}, {1e-12, -1e-12, 1, 2.0}, {0, -7, 1, 3.0}, {1e-11 * 2, 0, 1, 4.0}};
     auto Report = ReportPN90();
     const std::string Page = Appended(Report->Note, [&] { Report->WriteResults(); });
     const std::string Left = Page.substr(0, Page.find(Id(218)));
-    EXPECT_TRUE(InOrder(Left, {MarkupToHtml("z{i} = " + U(qLength, 1)), MarkupToHtml("z{i} = " + U(qLength, 3)),
-                               MarkupToHtml("z{i} = " + U(qLength, 4))}));
+    EXPECT_TRUE(
+        InOrder(Left, {MarkupToHtml("z{i} = " + U(qLength, 1)), MarkupToHtml("z{i} = " + U(qLength, 3)),
+                       MarkupToHtml("z{i} = " + U(qLength, 4))}));
     EXPECT_FALSE(Has(Left, MarkupToHtml("z{i} = " + U(qLength, 2))));
     EXPECT_EQ(Count(Left, Id(378)), 3u);
 
@@ -202,8 +212,8 @@ TEST_F(Beam2BeamNotePN90, WeldPointLinesGetEachForceInItsPlace)
     Fake.Script.Values["Point.WwY"] = 1000;
     auto Report = ReportPN90();
     const std::string Page = Appended(Report->Note, [&] { Report->WriteResults(); });
-    EXPECT_TRUE(Has(Page, MarkupToHtml("@s{N} = N{0}/A{w}") + " = " + U(qForce, 1000))
-                || Has(Page, MarkupToHtml(Format("%s = %s/", "@s{N} = N{0}/A{w}", U(qForce, 1000)))))
+    EXPECT_TRUE(Has(Page, MarkupToHtml("@s{N} = N{0}/A{w}") + " = " + U(qForce, 1000)) ||
+                Has(Page, MarkupToHtml(Format("%s = %s/", "@s{N} = N{0}/A{w}", U(qForce, 1000)))))
         << Page;
     // The bending line stands between its label (180) and the next one (210).
     const size_t Bending = Page.find(Id(180));
@@ -225,10 +235,12 @@ TEST_F(Beam2BeamNotePN90, BoltBlockFollowsCategoryBoltAndRows)
             for (uint8_t Thread : {0, 1})
                 for (uint8_t LoadType : {0, 1})
                     for (bool Four : {false, true}) {
-                        SCOPED_TRACE(std::to_string(Category) + " " + Class + " thread " + std::to_string(Thread) +
-                                     " load " + std::to_string(LoadType) + (Four ? " four" : " two"));
+                        SCOPED_TRACE(std::to_string(Category) + " " + Class + " thread " +
+                                     std::to_string(Thread) + " load " + std::to_string(LoadType) +
+                                     (Four ? " four" : " two"));
                         uint8_t Index = 0;
-                        while (Index < BoltClassCount && std::string(BoltClasses[Index].Name) != Class) ++Index;
+                        while (Index < BoltClassCount && std::string(BoltClasses[Index].Name) != Class)
+                            ++Index;
                         ASSERT_LT(Index, BoltClassCount);
                         Bolt.SetBoltClass(Index);
                         Bolt.SetDiameter(20);
@@ -242,27 +254,33 @@ TEST_F(Beam2BeamNotePN90, BoltBlockFollowsCategoryBoltAndRows)
                             W.WriteBeamBeamBoltResistances(Category, Bolts, 215, 16, Fake.Bolts[0]);
                         });
                         EXPECT_EQ(Has(Page, Id(319)), Category != 3);
-                        EXPECT_EQ(Has(Page, MarkupToHtml("S{Rr} = 0.85*S{Rt}")), Category != 3 && LoadType == 0);
-                        EXPECT_EQ(Has(Page, MarkupToHtml("S{Rr} = 0.6*S{Rt}")), Category != 3 && LoadType == 1);
+                        EXPECT_EQ(Has(Page, MarkupToHtml("S{Rr} = 0.85*S{Rt}")),
+                                  Category != 3 && LoadType == 0);
+                        EXPECT_EQ(Has(Page, MarkupToHtml("S{Rr} = 0.6*S{Rt}")),
+                                  Category != 3 && LoadType == 1);
                         // A_s of M20 is 245 mm²; the shank's π·20²/4 = 314.16 mm², π printed.
                         const double As = Bolt.StressArea();
                         ASSERT_DOUBLE_EQ(As, 245);
-                        const double Av = Thread == 0 ? std::numbers::pi * 100 : std::string(Class) == "10.9" ? 196 : 245;
+                        const double Av = Thread == 0                    ? std::numbers::pi * 100
+                                          : std::string(Class) == "10.9" ? 196
+                                                                         : 245;
                         EXPECT_NEAR(TBeamBeamSemiRigidNotePN90::ShearArea(Bolt), Av, 1e-9);
                         if (Thread == 0)
-                            EXPECT_TRUE(Has(Page, MarkupToHtml(Format("%s = 0.25*%s*(%s){^2} = %s", "A{v} = 0.25*@p*d{^2}",
-                                                                      U(qRatio, std::numbers::pi), U(qLength, 20),
-                                                                      U(qArea, Av)))));
+                            EXPECT_TRUE(Has(
+                                Page, MarkupToHtml(Format("%s = 0.25*%s*(%s){^2} = %s",
+                                                          "A{v} = 0.25*@p*d{^2}", U(qRatio, std::numbers::pi),
+                                                          U(qLength, 20), U(qArea, Av)))));
                         else if (std::string(Class) == "10.9")
                             EXPECT_TRUE(Has(Page, MarkupToHtml(Format("%s = 0.8*%s = %s", "A{v} = 0.8*A{s}",
                                                                       U(qArea, 245), U(qArea, 196)))));
                         else
-                            EXPECT_TRUE(Has(Page, MarkupToHtml(Format("%s = %s", "A{v} = A{s}", U(qArea, 245)))));
+                            EXPECT_TRUE(
+                                Has(Page, MarkupToHtml(Format("%s = %s", "A{v} = A{s}", U(qArea, 245)))));
                         EXPECT_EQ(Has(Page, MarkupToHtml("w{2}]/d)")), Four);
                         EXPECT_EQ(Has(Page, MarkupToHtml("S{Rb} = @a*f{d}*0.7*d*@St{i}")), Thread == 1);
                         EXPECT_EQ(Has(Page, MarkupToHtml("S{Rb} = @a*f{d}*d*@St{i}")), Thread == 0);
-                        EXPECT_TRUE(InOrder(Page, {Id(60), Id(61), Id(64), Id(62), Id(258), Id(65), Id(63), Id(119),
-                                                   Picture(805), Id(67), Id(66)}));
+                        EXPECT_TRUE(InOrder(Page, {Id(60), Id(61), Id(64), Id(62), Id(258), Id(65), Id(63),
+                                                   Id(119), Picture(805), Id(67), Id(66)}));
                     }
 }
 
@@ -275,15 +293,16 @@ TEST_F(Beam2BeamNotePN90, BearingFactorColours)
         double Alpha;
         const char* Colour;
     };
-    for (const TCase& C : std::vector<TCase>{{1.2, "#f2f80e"}, {1.5, "#f2f80e"}, {1.6, "#00ff40"}, {0, "#ff3e3e"},
-                                             {-0.1, "#ff3e3e"}}) {
+    for (const TCase& C : std::vector<TCase>{
+             {1.2, "#f2f80e"}, {1.5, "#f2f80e"}, {1.6, "#00ff40"}, {0, "#ff3e3e"}, {-0.1, "#ff3e3e"}}) {
         SCOPED_TRACE(C.Alpha);
         Fake.Script.Values["alpha2"] = C.Alpha;
         THTMLNote Note("VedoBmp");
         TBeamBeamSemiRigidNotePN90 W(Note);
         TChecks Seen;
         Note.CheckObserver = &Seen;
-        const std::string Page = Appended(Note, [&] { W.WriteBeamBeamBoltResistances(4, Bolts, 215, 16, Fake.Bolts[0]); });
+        const std::string Page =
+            Appended(Note, [&] { W.WriteBeamBeamBoltResistances(4, Bolts, 215, 16, Fake.Bolts[0]); });
         ASSERT_EQ(Seen.Limits.size(), 1u);
         EXPECT_EQ(Seen.Limits[0].Text, "@a @> 0");
         EXPECT_TRUE(Has(Page.substr(Page.find(Id(67))), C.Colour));
@@ -306,8 +325,8 @@ TEST_F(Beam2BeamNotePN90, LoadsOfCategoryEBoltedJoint)
         const char* Labels[] = {"[54]", "[55]", "[56]", "[54]", "[55]", "[56]"};
         for (size_t i = 0; i < R.size(); ++i) {
             T += "<tr>\n<td width=\"20%\">" + std::string(Labels[i]) + "</td>\n<td width=\"8%\">" + R[i][0] +
-                 "</td>\n<td width=\"15%\">" + R[i][1] + "</td>\n<td width=\"8%\" align=\"center\">" + R[i][2] +
-                 "</td>\n";
+                 "</td>\n<td width=\"15%\">" + R[i][1] + "</td>\n<td width=\"8%\" align=\"center\">" +
+                 R[i][2] + "</td>\n";
             if (i == 0)
                 T += "<td width=\"37%\" align=\"center\" rowspan=\"6\" ><img src=\"./imgVedoBmp_" +
                      std::to_string(Picture) + ".bmp\"/></td>\n";
@@ -321,16 +340,23 @@ TEST_F(Beam2BeamNotePN90, LoadsOfCategoryEBoltedJoint)
     const auto Bold = [](const char* Text) {
         return "<table width=\"100%\">\n<tr><td>\n<b>" + std::string(Text) + "</b>\n</td></tr>\n</table>\n";
     };
-    const std::string Expected =
-        "<h2>[27]</h2>\n<br>\n" + Bold("[256]") +
-        Rows({{"N<sub>dL</sub> =", "10.00", kN}, {"V<sub>dL</sub> =", "20.00", kN}, {"M<sub>dL</sub> =", "3.00", kNm},
-              {"N<sub>dP</sub> =", "40.00", kN}, {"V<sub>dP</sub> =", "50.00", kN}, {"M<sub>dP</sub> =", "6.00", kNm}},
-             1551) +
-        "<br>\n" + Bold("[257]") +
-        Rows({{"N<sub>kL</sub> =", "7.00", kN}, {"V<sub>kL</sub> =", "8.00", kN}, {"M<sub>kL</sub> =", "9.00", kNm},
-              {"N<sub>kP</sub> =", "1.00", kN}, {"V<sub>kP</sub> =", "2.00", kN}, {"M<sub>kP</sub> =", "0.30", kNm}},
-             1552) +
-        "<br>\n";
+    const std::string Expected = "<h2>[27]</h2>\n<br>\n" + Bold("[256]") +
+                                 Rows({{"N<sub>dL</sub> =", "10.00", kN},
+                                       {"V<sub>dL</sub> =", "20.00", kN},
+                                       {"M<sub>dL</sub> =", "3.00", kNm},
+                                       {"N<sub>dP</sub> =", "40.00", kN},
+                                       {"V<sub>dP</sub> =", "50.00", kN},
+                                       {"M<sub>dP</sub> =", "6.00", kNm}},
+                                      1551) +
+                                 "<br>\n" + Bold("[257]") +
+                                 Rows({{"N<sub>kL</sub> =", "7.00", kN},
+                                       {"V<sub>kL</sub> =", "8.00", kN},
+                                       {"M<sub>kL</sub> =", "9.00", kNm},
+                                       {"N<sub>kP</sub> =", "1.00", kN},
+                                       {"V<sub>kP</sub> =", "2.00", kN},
+                                       {"M<sub>kP</sub> =", "0.30", kNm}},
+                                      1552) +
+                                 "<br>\n";
     EXPECT_EQ(Page, Expected);
 
     // D and F end after the design table; a welded joint shows its own picture.

@@ -12,7 +12,9 @@
 namespace dorvesk::test {
 namespace {
 
-class Beam2BeamNote : public TDorveskNoteFixture {};
+class Beam2BeamNote : public TDorveskNoteFixture
+{
+};
 
 // The report ids of a page from the welds heading on.
 std::string IdsAfter(const std::string& Page, const std::string& From)
@@ -35,15 +37,23 @@ TEST_F(Beam2BeamNote, DataSectionFollowsTheJointKindAndTheFlangeElements)
         uint8_t Kind;
         std::array<uint8_t, 4> Elements; // upper left, upper right, lower left, lower right
         bool Short;
-        std::vector<int> Brackets;       // the bracket titles written
-        const char* Welds;               // the report ids from the welds heading on
+        std::vector<int> Brackets; // the bracket titles written
+        const char* Welds;         // the report ids from the welds heading on
     };
     const std::vector<TCase> Cases = {
         {"bolted, no elements", jkBolted, {0, 0, 0, 0}, false, {}, "24 217 326 327 218 326 327"},
         {"welded", jkWelded, {0, 0, 0, 0}, false, {}, "24 217 326 327 218 326 327"},
-        {"left upper bracket, right lower stiffener", jkBolted, {2, 0, 0, 1}, false, {3035},
+        {"left upper bracket, right lower stiffener",
+         jkBolted,
+         {2, 0, 0, 1},
+         false,
+         {3035},
          "24 217 326 327 334 335 218 326 327 331"},
-        {"every bracket", jkBolted, {2, 2, 2, 2}, true, {3035, 3037, 3036, 3038},
+        {"every bracket",
+         jkBolted,
+         {2, 2, 2, 2},
+         true,
+         {3035, 3037, 3036, 3038},
          "24 217 326 327 334 335 338 339 218 326 327 334 335 338 339"},
         {"stiffeners", jkWelded, {1, 1, 1, 1}, true, {}, "24 217 326 327 330 331 218 326 327 330 331"},
     };
@@ -61,11 +71,13 @@ TEST_F(Beam2BeamNote, DataSectionFollowsTheJointKindAndTheFlangeElements)
         for (int Title : {3035, 3037, 3036, 3038})
             if (Has(Page, Id(Title))) Order.push_back(Id(Title));
         std::vector<std::string> Expected;
-        for (int Title : C.Brackets) Expected.push_back(Id(Title));
+        for (int Title : C.Brackets)
+            Expected.push_back(Id(Title));
         EXPECT_EQ(Order.size(), Expected.size());
         EXPECT_TRUE(InOrder(Page, Expected));
         const std::map<int, int> Pictures{{3035, 2141}, {3037, 2143}, {3036, 2142}, {3038, 2144}};
-        for (const auto& [Title, Pic] : Pictures) EXPECT_EQ(Has(Page, Picture(Pic)), Has(Page, Id(Title)));
+        for (const auto& [Title, Pic] : Pictures)
+            EXPECT_EQ(Has(Page, Picture(Pic)), Has(Page, Id(Title)));
         EXPECT_EQ(Has(Page, Id(312)), C.Kind == jkBolted);
         EXPECT_EQ(IdsAfter(Page, Id(24)), C.Welds);
         // The section ends with the last weld row, without a break.

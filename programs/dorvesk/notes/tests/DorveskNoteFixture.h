@@ -91,6 +91,9 @@ inline std::string Joined(const std::vector<std::string>& Items)
 }
 
 // A value as the page prints it, with its unit.
-inline std::string U(uint8_t Quantity, double Value) { return Units->FormatWithUnitHtml(Quantity, Value); }
+inline std::string U(uint8_t Quantity, double Value)
+{
+    return Units->FormatWithUnitHtml(Quantity, Value);
+}
 
 } // namespace dorvesk::test

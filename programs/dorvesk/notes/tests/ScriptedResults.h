@@ -81,37 +81,52 @@ protected:
     int Side;
 };
 
-#define SCRIPTED_GET(T, M) \
-    HRESULT get_##M(T* Out) override { return S.Get(Side, #M, Out); }
+#define SCRIPTED_GET(T, M)                                                                                   \
+    HRESULT get_##M(T* Out) override                                                                         \
+    {                                                                                                        \
+        return S.Get(Side, #M, Out);                                                                         \
+    }
 
 class TScriptedRow : public TScripted<usterna::IResultsBoltsInRowPN90>
 {
 public:
     using TScripted::TScripted;
-    SCRIPTED_GET(double, z) SCRIPTED_GET(double, zred) SCRIPTED_GET(double, omegatM) SCRIPTED_GET(double, omegarM)
-    SCRIPTED_GET(double, omegatN) SCRIPTED_GET(double, omegarN) SCRIPTED_GET(int16_t, m)
-    SCRIPTED_GET(int32_t, Position)
+    SCRIPTED_GET(double, z)
+    SCRIPTED_GET(double, zred) SCRIPTED_GET(double, omegatM) SCRIPTED_GET(double, omegarM)
+        SCRIPTED_GET(double, omegatN) SCRIPTED_GET(double, omegarN) SCRIPTED_GET(int16_t, m)
+            SCRIPTED_GET(int32_t, Position)
 };
 
 class TScriptedBolts : public TScripted<usterna::ISeRiResultsBoltsPN90>
 {
 public:
     TScriptedBolts(TScript& AS, int ASide) : TScripted(AS, ASide), Row(AS, ASide) {}
-    SCRIPTED_GET(double, SRt) SCRIPTED_GET(double, SRv) SCRIPTED_GET(double, SRb1Y) SCRIPTED_GET(double, SRb1Z)
-    SCRIPTED_GET(double, SRb2Y) SCRIPTED_GET(double, SRb2Z) SCRIPTED_GET(double, SRr) SCRIPTED_GET(double, Std)
-    SCRIPTED_GET(double, Svd) SCRIPTED_GET(double, h0) SCRIPTED_GET(double, MRjk) SCRIPTED_GET(double, MRjd)
-    SCRIPTED_GET(double, NRjk) SCRIPTED_GET(double, NRjd) SCRIPTED_GET(double, omegat1)
-    SCRIPTED_GET(double, omegat2) SCRIPTED_GET(double, omegat3) SCRIPTED_GET(double, SRb1)
-    SCRIPTED_GET(double, SRb2) SCRIPTED_GET(double, alpha1) SCRIPTED_GET(double, alpha2) SCRIPTED_GET(double, a11)
-    SCRIPTED_GET(double, a12) SCRIPTED_GET(double, a21) SCRIPTED_GET(double, a22) SCRIPTED_GET(double, a11p)
-    SCRIPTED_GET(double, a12p) SCRIPTED_GET(double, a21p) SCRIPTED_GET(double, a22p)
-    SCRIPTED_GET(int32_t, RowsCount) SCRIPTED_GET(double, ratMRjk) SCRIPTED_GET(double, ratMRjd)
-    SCRIPTED_GET(double, ratNRjk) SCRIPTED_GET(double, ratNRjd) SCRIPTED_GET(double, Stk) SCRIPTED_GET(double, Svk)
-    SCRIPTED_GET(double, SRs) SCRIPTED_GET(double, StNk) SCRIPTED_GET(double, StMk) SCRIPTED_GET(double, StNd)
-    SCRIPTED_GET(double, StMd) SCRIPTED_GET(double, ratStdSvd) SCRIPTED_GET(double, ratStkSvk)
-    SCRIPTED_GET(double, ratStd) SCRIPTED_GET(double, ratStk) SCRIPTED_GET(double, ratSvd)
-    SCRIPTED_GET(double, ratSvk) SCRIPTED_GET(double, ratNdMd) SCRIPTED_GET(double, ratNkMk)
-    HRESULT Rows(int32_t, usterna::IResultsBoltsInRowPN90** Out) override
+    SCRIPTED_GET(double, SRt)
+    SCRIPTED_GET(double, SRv) SCRIPTED_GET(double, SRb1Y) SCRIPTED_GET(double, SRb1Z) SCRIPTED_GET(
+        double, SRb2Y) SCRIPTED_GET(double, SRb2Z) SCRIPTED_GET(double, SRr) SCRIPTED_GET(double, Std)
+        SCRIPTED_GET(double, Svd) SCRIPTED_GET(double, h0) SCRIPTED_GET(double, MRjk) SCRIPTED_GET(
+            double, MRjd) SCRIPTED_GET(double, NRjk) SCRIPTED_GET(double, NRjd) SCRIPTED_GET(double, omegat1)
+            SCRIPTED_GET(double, omegat2) SCRIPTED_GET(double, omegat3) SCRIPTED_GET(double, SRb1)
+                SCRIPTED_GET(double, SRb2) SCRIPTED_GET(double, alpha1) SCRIPTED_GET(double, alpha2)
+                    SCRIPTED_GET(double, a11) SCRIPTED_GET(double, a12) SCRIPTED_GET(double, a21)
+                        SCRIPTED_GET(double, a22) SCRIPTED_GET(double, a11p) SCRIPTED_GET(double, a12p)
+                            SCRIPTED_GET(double, a21p) SCRIPTED_GET(double, a22p) SCRIPTED_GET(int32_t,
+                                                                                               RowsCount)
+                                SCRIPTED_GET(double, ratMRjk) SCRIPTED_GET(double, ratMRjd)
+                                    SCRIPTED_GET(double, ratNRjk) SCRIPTED_GET(double, ratNRjd)
+                                        SCRIPTED_GET(double, Stk) SCRIPTED_GET(double, Svk)
+                                            SCRIPTED_GET(double, SRs) SCRIPTED_GET(double, StNk)
+                                                SCRIPTED_GET(double, StMk) SCRIPTED_GET(double, StNd)
+                                                    SCRIPTED_GET(double, StMd) SCRIPTED_GET(double, ratStdSvd)
+                                                        SCRIPTED_GET(double, ratStkSvk)
+                                                            SCRIPTED_GET(double, ratStd)
+                                                                SCRIPTED_GET(double, ratStk)
+                                                                    SCRIPTED_GET(double, ratSvd)
+                                                                        SCRIPTED_GET(double, ratSvk)
+                                                                            SCRIPTED_GET(double, ratNdMd)
+                                                                                SCRIPTED_GET(double,
+                                                                                             ratNkMk) HRESULT
+        Rows(int32_t, usterna::IResultsBoltsInRowPN90** Out) override
     {
         if (S.Failing == "Rows") return S.Fail("Rows");
         Row.AddRef();
@@ -127,8 +142,9 @@ class TScriptedPlate : public TScripted<usterna::ISeRiResultsPlatePN90>
 {
 public:
     using TScripted::TScripted;
-    SCRIPTED_GET(double, Beta) SCRIPTED_GET(double, tmin1) SCRIPTED_GET(double, tmin2) SCRIPTED_GET(double, tmin)
-    SCRIPTED_GET(double, c) SCRIPTED_GET(double, bs)
+    SCRIPTED_GET(double, Beta)
+    SCRIPTED_GET(double, tmin1) SCRIPTED_GET(double, tmin2) SCRIPTED_GET(double, tmin) SCRIPTED_GET(double, c)
+        SCRIPTED_GET(double, bs)
 };
 
 template <class I> class TScriptedPoint : public TScripted<I>
@@ -143,16 +159,19 @@ public:
         *Out = P.Position;
         return vcom::S_OK;
     }
-#define SCRIPTED_POINT(M) \
-    HRESULT get_##M(double* Out) override { return this->S.Get(this->Side, "Point." #M, Out); }
-    SCRIPTED_POINT(Sigma_I_) SCRIPTED_POINT(Tau_I_) SCRIPTED_POINT(SigmaM) SCRIPTED_POINT(SigmaN)
-    SCRIPTED_POINT(Tau) SCRIPTED_POINT(SqrtSigma) SCRIPTED_POINT(WwY) SCRIPTED_POINT(WwZ)
-    SCRIPTED_POINT(ratSigma_I_) SCRIPTED_POINT(ratTauII) SCRIPTED_POINT(ratSqrtSigma) SCRIPTED_POINT(ratSigma)
-    SCRIPTED_POINT(ratTau)
+#define SCRIPTED_POINT(M)                                                                                    \
+    HRESULT get_##M(double* Out) override                                                                    \
+    {                                                                                                        \
+        return this->S.Get(this->Side, "Point." #M, Out);                                                    \
+    }
+    SCRIPTED_POINT(Sigma_I_)
+    SCRIPTED_POINT(Tau_I_) SCRIPTED_POINT(SigmaM) SCRIPTED_POINT(SigmaN) SCRIPTED_POINT(Tau)
+        SCRIPTED_POINT(SqrtSigma) SCRIPTED_POINT(WwY) SCRIPTED_POINT(WwZ) SCRIPTED_POINT(ratSigma_I_)
+            SCRIPTED_POINT(ratTauII) SCRIPTED_POINT(ratSqrtSigma) SCRIPTED_POINT(ratSigma)
+                SCRIPTED_POINT(ratTau)
 #undef SCRIPTED_POINT
 
-private:
-    HRESULT Own(double V, double* Out)
+                    private : HRESULT Own(double V, double* Out)
     {
         *Out = V;
         return vcom::S_OK;
@@ -178,8 +197,9 @@ public:
     {
         if (this->S.Failing == "Points") return this->S.Fail("Points");
         const auto& List = this->S.Points[this->Side];
-        const TScript::TPoint P = List.empty() ? TScript::TPoint{}
-                                               : List[size_t(std::min<int32_t>(Index, int32_t(List.size())) - 1)];
+        const TScript::TPoint P = List.empty()
+                                      ? TScript::TPoint{}
+                                      : List[size_t(std::min<int32_t>(Index, int32_t(List.size())) - 1)];
         Made.push_back(std::make_unique<TScriptedPoint<IPoint>>(this->S, this->Side, P));
         Made.back()->AddRef();
         *Out = Made.back().get();
@@ -197,10 +217,12 @@ class TScriptedWeldsPN90
 {
 public:
     using TScriptedWelds::TScriptedWelds;
-    SCRIPTED_GET(double, Aw) SCRIPTED_GET(double, Aww) SCRIPTED_GET(double, Awfu) SCRIPTED_GET(double, Awfl)
-    SCRIPTED_GET(double, Awfbu) SCRIPTED_GET(double, Awfbl) SCRIPTED_GET(double, Awwu) SCRIPTED_GET(double, Awwl)
-    SCRIPTED_GET(double, IwY) SCRIPTED_GET(double, IwZ) SCRIPTED_GET(double, alpha_I_)
-    SCRIPTED_GET(double, alphaII) SCRIPTED_GET(double, kappa) SCRIPTED_GET(double, e0w)
+    SCRIPTED_GET(double, Aw)
+    SCRIPTED_GET(double, Aww) SCRIPTED_GET(double, Awfu) SCRIPTED_GET(double, Awfl)
+        SCRIPTED_GET(double, Awfbu) SCRIPTED_GET(double, Awfbl) SCRIPTED_GET(double, Awwu)
+            SCRIPTED_GET(double, Awwl) SCRIPTED_GET(double, IwY) SCRIPTED_GET(double, IwZ)
+                SCRIPTED_GET(double, alpha_I_) SCRIPTED_GET(double, alphaII) SCRIPTED_GET(double, kappa)
+                    SCRIPTED_GET(double, e0w)
 };
 
 class TScriptedWeldsEC3
@@ -208,10 +230,11 @@ class TScriptedWeldsEC3
 {
 public:
     using TScriptedWelds::TScriptedWelds;
-    SCRIPTED_GET(double, Aw) SCRIPTED_GET(double, Aww) SCRIPTED_GET(double, Awf) SCRIPTED_GET(double, IwY)
-    SCRIPTED_GET(double, IwZ) SCRIPTED_GET(double, Betaw) SCRIPTED_GET(double, e0w) SCRIPTED_GET(double, AwfLow)
-    SCRIPTED_GET(double, AwfUp) SCRIPTED_GET(double, Awfbu) SCRIPTED_GET(double, Awfbl) SCRIPTED_GET(double, Awwu)
-    SCRIPTED_GET(double, Awwl)
+    SCRIPTED_GET(double, Aw)
+    SCRIPTED_GET(double, Aww) SCRIPTED_GET(double, Awf) SCRIPTED_GET(double, IwY) SCRIPTED_GET(double, IwZ)
+        SCRIPTED_GET(double, Betaw) SCRIPTED_GET(double, e0w) SCRIPTED_GET(double, AwfLow)
+            SCRIPTED_GET(double, AwfUp) SCRIPTED_GET(double, Awfbu) SCRIPTED_GET(double, Awfbl)
+                SCRIPTED_GET(double, Awwu) SCRIPTED_GET(double, Awwl)
 };
 
 template <class T> HRESULT Hand(TScript& S, const char* Member, int32_t Index, T& Object, T** Out)

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "BeamBeamClient.h"
 #include "Beam2BeamNoteEC3.h"
 #include "Beam2BeamNotePN90.h"
+#include "BeamBeamClient.h"
 #include "ReportFixture.h"
 #include "ServerFixture.h"
 #include "TempRegistry.h"
@@ -67,8 +67,8 @@ TEST_F(DorveskServerReport, PN90ReportOfTheDefaultJoint)
             TBeam2BeamNotePN90 Report(J, false, false, false);
             const std::string Page = WholePage(Report);
             Report.SaveNote();
-            EXPECT_TRUE(InOrder(Page, {Id(303), "PN-90/B-03200", Id(25), Id(24), Id(27), Id(256), Id(28), Id(217),
-                                       Id(320), Id(218), Id(320)}));
+            EXPECT_TRUE(InOrder(Page, {Id(303), "PN-90/B-03200", Id(25), Id(24), Id(27), Id(256), Id(28),
+                                       Id(217), Id(320), Id(218), Id(320)}));
             EXPECT_TRUE(Has(Page, RatioText(Ratio)));
             EXPECT_EQ(Has(Page, Id(312)), Kind == jkBolted);
             // Both sides print weld points of the server's.
@@ -89,8 +89,8 @@ TEST_F(DorveskServerReport, EC3ReportOfTheDefaultJoint)
             TBeam2BeamNoteEC3 Report(J, false, false, false);
             const std::string Page = WholePage(Report);
             Report.SaveNote();
-            EXPECT_TRUE(InOrder(Page, {Id(303), "EN 1993-1-8:2006", Id(25), Id(27), Picture(637), Id(28), Id(217),
-                                       Id(320), Id(218), Id(320)}));
+            EXPECT_TRUE(InOrder(Page, {Id(303), "EN 1993-1-8:2006", Id(25), Id(27), Picture(637), Id(28),
+                                       Id(217), Id(320), Id(218), Id(320)}));
             EXPECT_FALSE(Has(Page, Id(256)));
             // The bolted joint's check is incomplete; the welded one is judged by its ratio.
             EXPECT_EQ(Has(Page, Picture(9820)), Kind == jkBolted);

@@ -137,6 +137,38 @@ std::string ReportFolderProblem(const fs::path& Folder)
 
 } // namespace
 
+TLoadValues LoadValuesOf(const TLoads& Loads)
+{
+    TLoadValues Values;
+    Values.Nd = Loads.Nd;
+    Values.Nk = Loads.Nk;
+    if (const auto* Beam = dynamic_cast<const TBeamLoads*>(&Loads)) {
+        Values.Vd = Beam->Vd;
+        Values.Md = Beam->Md;
+        Values.Vk = Beam->Vk;
+        Values.Mk = Beam->Mk;
+    } else if (const auto* Shear = dynamic_cast<const TShearLoads*>(&Loads)) {
+        Values.Vd = Shear->Vd;
+        Values.Vk = Shear->Vk;
+    }
+    return Values;
+}
+
+void StoreLoadValues(TLoads& Loads, const TLoadValues& Values)
+{
+    Loads.Nd = Values.Nd;
+    Loads.Nk = Values.Nk;
+    if (auto* Beam = dynamic_cast<TBeamLoads*>(&Loads)) {
+        Beam->Vd = Values.Vd;
+        Beam->Md = Values.Md;
+        Beam->Vk = Values.Vk;
+        Beam->Mk = Values.Mk;
+    } else if (auto* Shear = dynamic_cast<TShearLoads*>(&Loads)) {
+        Shear->Vd = Values.Vd;
+        Shear->Vk = Values.Vk;
+    }
+}
+
 std::pair<uint16_t, uint16_t> DefaultLoadPictures(uint8_t Code, uint8_t Kind)
 {
     const bool Web = Kind == 4;
@@ -196,6 +228,8 @@ std::vector<std::string> ProfileProblems(const TProgramProfile& Profile)
     const std::string Program = Profile.Name + ": ";
     if (Profile.FixedCode && *Profile.FixedCode > CodeEC3)
         Problems.push_back(Program + "the fixed design code " + std::to_string(*Profile.FixedCode) + " is no code");
+    if (Profile.StartCode && *Profile.StartCode > CodeEC3)
+        Problems.push_back(Program + "the start design code " + std::to_string(*Profile.StartCode) + " is no code");
     if (Profile.AcceptedKinds.empty())
         Problems.push_back(Program + "no support position is accepted");
     if (Profile.AcceptedCategories.empty())
@@ -412,7 +446,7 @@ int TMainSession::StartUp(const std::vector<std::string>& Arguments)
     }
 
     SettingsCode = Settings.Code;
-    ActiveCode = ProgramProfile.FixedCode.value_or(Settings.Code);
+    ActiveCode = ProgramProfile.FixedCode.value_or(ProgramProfile.StartCode.value_or(Settings.Code));
     Units = std::make_unique<TUnit>();
     Units->SetAreaUnit(1);
     Units->SetInertiaUnit(1);
@@ -424,7 +458,8 @@ int TMainSession::StartUp(const std::vector<std::string>& Arguments)
         // The window still opens, so the user reads why and can look at the settings and the
         // help; the joint commands stay disabled.
         if (Ports.Messages)
-            Ports.Messages->Error(Error.what());
+            Ports.Messages->Error(ProgramProfile.NoConnectionMessage ? ProgramProfile.NoConnectionMessage(Error)
+                                                                     : std::string(Error.what()));
         Work = Settings.Work;
         UpdateCaption();
         if (Work != 0 && Ports.Frame)
@@ -1040,20 +1075,8 @@ void TMainSession::CalculateSteps()
     if (!Ports.Prompts || !ActiveConnection)
         return;
     TConnection& Connection = *ActiveConnection;
-    auto* BeamLoads = dynamic_cast<TBeamLoads*>(Connection.Loads.get());
     TLoadsRequest Request;
-    if (ProgramProfile.ReadLoads) {
-        Request.Loads = ProgramProfile.ReadLoads(Connection);
-    } else {
-        Request.Loads.Nd = Connection.Loads->Nd;
-        Request.Loads.Nk = Connection.Loads->Nk;
-        if (BeamLoads) {
-            Request.Loads.Vd = BeamLoads->Vd;
-            Request.Loads.Md = BeamLoads->Md;
-            Request.Loads.Vk = BeamLoads->Vk;
-            Request.Loads.Mk = BeamLoads->Mk;
-        }
-    }
+    Request.Loads = ProgramProfile.ReadLoads ? ProgramProfile.ReadLoads(Connection) : LoadValuesOf(*Connection.Loads);
     Request.Category = Connection.Category;
     const auto [Design, Characteristic] = ProgramProfile.LoadPictures
                                               ? ProgramProfile.LoadPictures(ActiveCode, Connection)
@@ -1065,20 +1088,10 @@ void TMainSession::CalculateSteps()
     const std::optional<TLoadValues> Loads = Ports.Prompts->AskLoads(Request);
     if (!Loads)
         return;
-    if (ProgramProfile.WriteLoads) {
+    if (ProgramProfile.WriteLoads)
         ProgramProfile.WriteLoads(Connection, *Loads);
-    } else {
-        Connection.Loads->Nd = Loads->Nd;
-        if (BeamLoads) {
-            BeamLoads->Vd = Loads->Vd;
-            BeamLoads->Md = Loads->Md;
-        }
-        Connection.Loads->Nk = Loads->Nk;
-        if (BeamLoads) {
-            BeamLoads->Vk = Loads->Vk;
-            BeamLoads->Mk = Loads->Mk;
-        }
-    }
+    else
+        StoreLoadValues(*Connection.Loads, *Loads);
 
     auto Fail = [this](const std::string& Text) {
         if (Ports.Messages)
@@ -1172,8 +1185,12 @@ void TMainSession::GeometryCommand()
         return;
     // The messages must describe the geometry as it is now, not as the last calculation left it.
     try {
-        if (ProgramProfile.GeometryCommandUpdates)
-            ActiveConnection->UpdateGeometry();
+        if (ProgramProfile.GeometryCommandUpdates) {
+            if (ProgramProfile.DeriveForGeometry)
+                ProgramProfile.DeriveForGeometry(*ActiveConnection);
+            else
+                ActiveConnection->UpdateGeometry();
+        }
         ActiveConnection->CheckGeometry();
     } catch (const std::exception& Error) {
         if (Ports.Messages)

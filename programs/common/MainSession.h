@@ -24,6 +24,7 @@ class TConnectionNote;
 class TDrawColors;
 class TDrawColors3D;
 class TGeometryMessages;
+class TLoads;
 class TNotePreferences;
 class TUnit;
 
@@ -86,6 +87,12 @@ struct TLoadsRequest
     uint16_t DesignPictureId = 0;
     std::string Subscript; // "d" (PN-90) or "Ed" (EN 1993-1-8)
 };
+
+// The forces of a loads object as the loads dialog shows them: N of every TLoads, V and M of
+// a TBeamLoads, V of a TShearLoads; the others stay 0.
+TLoadValues LoadValuesOf(const TLoads& Loads);
+// The forces back into a loads object: each force it has a field for.
+void StoreLoadValues(TLoads& Loads, const TLoadValues& Values);
 
 // The question before unsaved changes would be lost, in the work language.
 struct TSaveChangesQuestion

@@ -8,6 +8,7 @@
 #include <array>
 #include <exception>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckInput.h"
 #include "ConnectionNote.h"
 #include "ProjectFile.h"
 
@@ -146,10 +148,22 @@ struct TProgramProfile
     // says and leaves the file's Code as it was, a project in the other code's layout is
     // refused, and the code dialog offers no other code.
     std::optional<uint8_t> FixedCode;
+    // A program that starts every run in one design code whatever "Vedo.ini" says, yet lets
+    // the user switch; the code in use is still written back at exit.
+    std::optional<uint8_t> StartCode;
+    // The message when the start-up cannot make the connection (a calculation server that is
+    // not registered, say), from what the factory threw. Default: the error's own text.
+    std::function<std::string(const std::exception&)> NoConnectionMessage;
+    // The dialog string the window shows in its status line while it has no connection; 0
+    // shows none.
+    uint16_t NoConnectionStatusId = 0;
     // Whether the menu Open derives the geometry of the project read (UpdateGeometry).
     bool UpdateGeometryOnOpen = true;
-    // Whether the geometry command derives the geometry before it checks it.
+    // Whether the geometry command derives the geometry before it checks it, and how: by
+    // DeriveForGeometry when set, else by the connection's UpdateGeometry (a program whose
+    // UpdateGeometry sends the input to its server derives only what the check reads).
     bool GeometryCommandUpdates = true;
+    std::function<void(TConnection&)> DeriveForGeometry;
     // After a project is read, before it replaces the open one: derives what the program
     // keeps beside the file (a node geometry, say). A text refuses the file for that reason.
     std::function<std::optional<std::string>(TConnection&)> AfterOpen;
@@ -211,6 +225,23 @@ template <class TEC3> void SetFieldFactorHooks(TProgramProfile& Profile)
         EC3->GammaM2 = F.GammaM2;
         EC3->GammaM3 = F.GammaM3;
         EC3->GammaM3ser = F.GammaM3ser;
+    };
+}
+
+// ValidateForCalculation for code classes that list the input they cannot calculate
+// (CalculationInputProblems): one text, the heading and a line per refused field, of the first
+// class the connection is of; a connection of none of them is not refused here.
+template <class... TCodes> void SetInputProblemsHook(TProgramProfile& Profile)
+{
+    Profile.ValidateForCalculation = [](const TConnection& Connection) {
+        std::vector<std::string> Texts;
+        const auto Check = [&](const auto* Typed) {
+            if (Typed && Texts.empty())
+                if (const auto Problems = Typed->CalculationInputProblems(); !Problems.empty())
+                    Texts.push_back(ProblemsText(Problems));
+        };
+        (Check(dynamic_cast<const TCodes*>(&Connection)), ...);
+        return Texts;
     };
 }
 

@@ -13,6 +13,7 @@
 #include "Global.h"
 #include "ProgramProfile.h"
 #include "QuorlinProfile.h"
+#include "LumavetProfile.h"
 #include "StrevanProfile.h"
 
 namespace fs = std::filesystem;
@@ -22,7 +23,7 @@ namespace {
 // Every program of the tree; a program that lands adds its profile here.
 std::vector<TProgramProfile> TreeProfiles()
 {
-    return {quorlin::QuorlinProfile(), strevan::StrevanProfile()};
+    return {quorlin::QuorlinProfile(), strevan::StrevanProfile(), lumavet::LumavetProfile()};
 }
 
 struct THelpPage

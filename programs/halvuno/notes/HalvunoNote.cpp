@@ -51,7 +51,7 @@ std::string THalvunoNote::CodeName() const
     return dynamic_cast<const THalvunoPN90*>(&Joint) ? "PN-90/B-03200" : "EC3 1993-1-8: 2008";
 }
 
-std::optional<THTMLNote::TVerdict> THalvunoNote::IncompleteVerdict() const
+std::optional<std::string> IncompleteCheckText(const THalvuno& Joint)
 {
     const auto* En = dynamic_cast<const THalvunoEC3*>(&Joint);
     if (!En || En->IsComplete()) return std::nullopt;
@@ -65,7 +65,14 @@ std::optional<THTMLNote::TVerdict> THalvunoNote::IncompleteVerdict() const
     std::string Line = LoadNoteString(9820);
     const size_t At = Line.find("%s");
     if (At != std::string::npos) Line.replace(At, 2, List);
-    return THTMLNote::TVerdict{9820, Line};
+    return Line;
+}
+
+std::optional<THTMLNote::TVerdict> THalvunoNote::IncompleteVerdict() const
+{
+    std::optional<std::string> Line = IncompleteCheckText(Joint);
+    if (!Line) return std::nullopt;
+    return THTMLNote::TVerdict{9820, *Line};
 }
 
 void THalvunoNote::WriteHeader()

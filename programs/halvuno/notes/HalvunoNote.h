@@ -13,6 +13,11 @@
 #include "Halvuno.h"
 #include "SemiRigidNote.h"
 
+// The line of an EN joint whose check the calculation could not complete: note string 9820
+// naming each part the server left out; none for a PN-90 joint or a complete EN check. The
+// report's title and the window's status dialog both show it.
+std::optional<std::string> IncompleteCheckText(const THalvuno& Joint);
+
 class THalvunoNote : public TConnectionNote
 {
 public:

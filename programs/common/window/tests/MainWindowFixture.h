@@ -3,6 +3,7 @@
 // the built resource modules, data and help are found.
 #pragma once
 
+#include <QAction>
 #include <QByteArray>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -12,11 +13,13 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "FormReadBack.h"
 #include "GlobalsFixture.h"
 #include "LoadsForm.h"
 #include "NumEdit.h"
@@ -96,6 +99,21 @@ protected:
             All += Box.Text.toStdString() + "\n";
         return All;
     }
+    // The window's own Open (the file dialog answered with NextFile, see ChooseFile) and Save
+    // commands and the boxes shown, as a saved-projects drive over the frame's Table.
+    formtest::TProjectDrive MenuDrive(std::filesystem::path& NextFile, std::function<formtest::TReadBack()> Table)
+    {
+        formtest::TProjectDrive Drive;
+        Drive.Open = [this, &NextFile](const std::filesystem::path& File) {
+            NextFile = File;
+            Form->OpenItem->trigger();
+            return Form->Session().CurrentFile();
+        };
+        Drive.Messages = [this] { return BoxTexts(); };
+        Drive.Save = [this] { Form->SaveItem->trigger(); };
+        Drive.Table = std::move(Table);
+        return Drive;
+    }
     // The report as the browser reads it (the page is written in ISO-8859-2).
     QString Note() const
     {
@@ -154,6 +172,8 @@ protected:
     virtual ui::TWindowParts Parts() const = 0;
     // The user at every modal dialog: the dialog's result.
     virtual int Play(QDialog& Dialog) = 0;
+    // What the program's own window does to the shared one after it is made (its size).
+    virtual void Arrange(ui::TMainForm&) const {}
 
     void SetUp() override
     {
@@ -164,6 +184,7 @@ protected:
     {
         std::ofstream(Root / "Vedo.ini") << Settings;
         Form = std::make_unique<ui::TMainForm>(std::move(Own), Parts(), Options);
+        Arrange(*Form);
         ASSERT_EQ(Form->StartUp(Arguments), 0);
         Form->show();
     }

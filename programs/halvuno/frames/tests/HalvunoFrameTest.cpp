@@ -416,6 +416,11 @@ TEST_F(MainFrame, ListsDrawThePicturesOfTheJoint)
     Activate(F->BracketUpComboBox, 8);
     EXPECT_EQ(Painted(F->WebDelegate, F->ColumnWebComboBox->model(), 0), 695);
     EXPECT_EQ(Painted(F->WebDelegate, F->ColumnWebComboBox->model(), 1), 687);
+    // The closed boxes show the current row's picture, not its placeholder text.
+    for (auto* Box : {F->BracketUpComboBox, F->ColumnWebComboBox})
+        Box->grab();
+    EXPECT_EQ(static_cast<TPictureComboBox*>(F->BracketUpComboBox)->ShownPicture, 1110);
+    EXPECT_EQ(static_cast<TPictureComboBox*>(F->ColumnWebComboBox)->ShownPicture, 687);
     // The table of the web items by elements and kind.
     EXPECT_EQ(ColumnWebItemPicture(0, 1, 1, 0), 689);
     EXPECT_EQ(ColumnWebItemPicture(1, 0, 0, 0), 690);

@@ -648,6 +648,18 @@ void THTMLNote::AddImage(const std::string& Source)
     Add("</table>");
 }
 
+THTMLNote::TVerdict THTMLNote::IncompleteVerdict(const std::vector<std::string>& Parts)
+{
+    std::string List;
+    for (const std::string& Part : Parts) {
+        if (!List.empty()) List += "; ";
+        List += Part;
+    }
+    std::string Line = LoadNoteString(9820);
+    if (const size_t At = Line.find("%s"); At != std::string::npos) Line.replace(At, 2, List);
+    return TVerdict{9820, Line};
+}
+
 void THTMLNote::AddTitleTable(const std::string& ProgramName, uint16_t TitleId, uint16_t PictureId,
                               double MaxRatio, const std::string& CodeName, const std::optional<TVerdict>& Given)
 {

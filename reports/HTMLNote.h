@@ -135,6 +135,10 @@ public:
         uint16_t PictureId = 0;
         std::string Line; // a report text, as the title is written
     };
+    // The verdict of a check that is not complete: picture and note string 9820 with the parts
+    // the calculation left out, joined by "; ". The parts go in by plain replacement and are
+    // never read as a pattern.
+    static TVerdict IncompleteVerdict(const std::vector<std::string>& Parts);
     void AddTitleTable(const std::string& ProgramName, uint16_t TitleId, uint16_t PictureId, double MaxRatio,
                        const std::string& CodeName, const std::optional<TVerdict>& Verdict = std::nullopt);
 

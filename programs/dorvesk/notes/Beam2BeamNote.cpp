@@ -14,7 +14,6 @@ namespace {
 constexpr uint16_t FailPicture = 644;
 constexpr uint16_t NoRatioLine = 10270;
 // The incomplete verdict of the rigid joints: its picture and its line, "%s" the missing parts.
-constexpr uint16_t IncompleteVerdictId = 9820;
 
 // The throat rows of one side, in the order of the table: the flange (0 both, 1 upper, 2 lower)
 // whose element (0 always, 1 stiffener, 2 bracket) decides the row.
@@ -80,16 +79,10 @@ std::string TBeam2BeamNote::CodeName() const
 std::optional<THTMLNote::TVerdict> TBeam2BeamNote::HeaderVerdict() const
 {
     if (!Results.IsComplete()) {
-        std::string List;
-        for (const std::string& Part : Results.MissingComponents()) {
-            if (!List.empty()) List += "; ";
-            List += EscapeHtml(Part);
-        }
-        // The list goes in by plain replacement: the texts are never read as a pattern.
-        std::string Line = LoadNoteString(IncompleteVerdictId);
-        const size_t At = Line.find("%s");
-        if (At != std::string::npos) Line.replace(At, 2, List);
-        return THTMLNote::TVerdict{IncompleteVerdictId, Line};
+        std::vector<std::string> Parts;
+        for (const std::string& Part : Results.MissingComponents())
+            Parts.push_back(EscapeHtml(Part));
+        return THTMLNote::IncompleteVerdict(Parts);
     }
     const double Ratio = Results.MaxRatio();
     if (!std::isfinite(Ratio) || Ratio < 0)

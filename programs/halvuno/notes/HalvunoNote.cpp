@@ -55,17 +55,10 @@ std::optional<std::string> IncompleteCheckText(const THalvuno& Joint)
 {
     const auto* En = dynamic_cast<const THalvunoEC3*>(&Joint);
     if (!En || En->IsComplete()) return std::nullopt;
-    std::string List;
+    std::vector<std::string> Parts;
     for (const auto& [Bit, TextId] : MissingParts)
-        if (En->MissingComponents() & Bit) {
-            if (!List.empty()) List += "; ";
-            List += LoadNoteString(TextId);
-        }
-    // The list goes in by plain replacement: the texts are never read as a pattern.
-    std::string Line = LoadNoteString(9820);
-    const size_t At = Line.find("%s");
-    if (At != std::string::npos) Line.replace(At, 2, List);
-    return Line;
+        if (En->MissingComponents() & Bit) Parts.push_back(LoadNoteString(TextId));
+    return THTMLNote::IncompleteVerdict(Parts).Line;
 }
 
 std::optional<THTMLNote::TVerdict> THalvunoNote::IncompleteVerdict() const

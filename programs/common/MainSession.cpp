@@ -262,7 +262,9 @@ std::string TMainSession::Caption() const
     const uint16_t CaptionId = ProgramProfile.CaptionIdFor && ActiveConnection
                                    ? ProgramProfile.CaptionIdFor(*ActiveConnection)
                                    : ProgramProfile.CaptionStringId;
-    std::string Text = DialogString(CaptionId) + "  ";
+    std::string Text = (CodeSwitched && ProgramProfile.SwitchedCaptionTitle ? *ProgramProfile.SwitchedCaptionTitle
+                                                                            : DialogString(CaptionId)) +
+                       "  ";
     if (!FileName.empty())
         Text += "\"" + FileName.filename().string() + "\"  ";
     return Text + CodeName(ActiveCode) + (Modified ? " *" : "");
@@ -950,6 +952,7 @@ bool TMainSession::SwitchCode(uint8_t NewCode)
     std::unique_ptr<TConnection> Old = std::move(ActiveConnection);
     ActiveConnection = std::move(New);
     ActiveCode = NewCode;
+    CodeSwitched = true;
     if (Ports.Frame) {
         Ports.Frame->SetConnection(*ActiveConnection);
         Ports.Frame->ShowConnection();
@@ -1048,6 +1051,14 @@ void TMainSession::CalculateSteps()
             Request.Loads.Vk = BeamLoads->Vk;
             Request.Loads.Mk = BeamLoads->Mk;
         }
+        if (const auto* Two = dynamic_cast<const TMendritLoads*>(Connection.Loads.get())) {
+            Request.Loads.NdL = Two->NdL;
+            Request.Loads.VdL = Two->VdL;
+            Request.Loads.MdL = Two->MdL;
+            Request.Loads.NkL = Two->NkL;
+            Request.Loads.VkL = Two->VkL;
+            Request.Loads.MkL = Two->MkL;
+        }
     }
     Request.Category = Connection.Category;
     const auto [Design, Characteristic] = ProgramProfile.LoadPictures
@@ -1072,6 +1083,15 @@ void TMainSession::CalculateSteps()
         if (BeamLoads) {
             BeamLoads->Vk = Loads->Vk;
             BeamLoads->Mk = Loads->Mk;
+        }
+        // The left member of a joint of two members; the case names stay.
+        if (auto* Two = dynamic_cast<TMendritLoads*>(Connection.Loads.get())) {
+            Two->NdL = Loads->NdL;
+            Two->VdL = Loads->VdL;
+            Two->MdL = Loads->MdL;
+            Two->NkL = Loads->NkL;
+            Two->VkL = Loads->VkL;
+            Two->MkL = Loads->MkL;
         }
     }
 

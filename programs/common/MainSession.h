@@ -444,4 +444,6 @@ private:
     // The design code the settings file held at start, written back unchanged by a program
     // of one code.
     uint8_t SettingsCode = 0;
+    // Whether the design code was switched since start-up (the caption's fixed title).
+    bool CodeSwitched = false;
 };

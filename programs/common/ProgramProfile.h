@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckInput.h"
 #include "ConnectionNote.h"
 #include "ProjectFile.h"
 
@@ -47,10 +48,12 @@ struct TReportVariants
     bool ShortResults = false;
 };
 
-// The six forces of the loads dialog (N, N·mm).
+// The forces of the loads dialog (N, N·mm): the six of the beam, and of a joint of two members
+// (TMendritLoads) the six of the left member beside them; the inherited six are the right one.
 struct TLoadValues
 {
     double Nd = 0, Vd = 0, Md = 0, Nk = 0, Vk = 0, Mk = 0;
+    double NdL = 0, VdL = 0, MdL = 0, NkL = 0, VkL = 0, MkL = 0;
     bool operator==(const TLoadValues&) const = default;
 };
 
@@ -132,6 +135,9 @@ struct TProgramProfile
     bool CaptionSettingsDialogs = false;
     uint16_t ReportDialogCaptionId = 34;
     uint16_t LanguagesDialogCaptionId = 120;
+    // With CaptionSettingsDialogs, the drawing-colours dialog's caption string; 0 keeps the
+    // preferences dialog's own.
+    uint16_t ColoursDialogCaptionId = 0;
     // Whether the report page offers the report folder; a program that keeps a fixed folder
     // hides the choice.
     bool ReportFolderChoice = true;
@@ -171,6 +177,9 @@ struct TProgramProfile
     std::function<uint16_t(const TConnection&)> CaptionIdFor;
     std::function<std::string(const TConnection&)> DrawingFileFor;
     std::function<std::pair<uint16_t, uint16_t>(const TConnection&)> AboutFor;
+    // The fixed text that begins the caption, in every language, once the design code was
+    // switched in the session; before the first switch the caption string. Default: none.
+    std::optional<std::string> SwitchedCaptionTitle;
     // The open dialog's filter when a program opens more than it saves (dialog string and
     // tail); 0 takes the save filter.
     uint16_t OpenFilterStringId = 0;
@@ -207,6 +216,23 @@ template <class TEC3> void SetFieldFactorHooks(TProgramProfile& Profile)
         EC3->GammaM2 = F.GammaM2;
         EC3->GammaM3 = F.GammaM3;
         EC3->GammaM3ser = F.GammaM3ser;
+    };
+}
+
+// ValidateForCalculation for a program whose code classes list what they cannot calculate
+// (CalculationInputProblems): one text, the heading and a line per refused field in the
+// user-interface language, for a connection of any of the classes TCodes.
+template <class... TCodes> void SetInputProblemsHook(TProgramProfile& Profile)
+{
+    Profile.ValidateForCalculation = [](const TConnection& Connection) {
+        std::vector<std::string> Texts;
+        auto Add = [&]<class TCode>() {
+            if (const auto* Typed = dynamic_cast<const TCode*>(&Connection))
+                if (const auto Problems = Typed->CalculationInputProblems(); !Problems.empty())
+                    Texts.push_back(ProblemsText(Problems));
+        };
+        (Add.template operator()<TCodes>(), ...);
+        return Texts;
     };
 }
 

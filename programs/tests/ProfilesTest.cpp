@@ -12,6 +12,7 @@
 
 #include "Global.h"
 #include "ProgramProfile.h"
+#include "MendritProfile.h"
 #include "QuorlinProfile.h"
 #include "StrevanProfile.h"
 
@@ -22,7 +23,7 @@ namespace {
 // Every program of the tree; a program that lands adds its profile here.
 std::vector<TProgramProfile> TreeProfiles()
 {
-    return {quorlin::QuorlinProfile(), strevan::StrevanProfile()};
+    return {quorlin::QuorlinProfile(), strevan::StrevanProfile(), mendrit::MendritProfile()};
 }
 
 struct THelpPage

@@ -470,6 +470,8 @@ void TMainForm::DrawColorsItemClick()
 {
     Command([this] {
         TPreferencesForm Form(this);
+        if (FSession->Profile().CaptionSettingsDialogs && FSession->Profile().ColoursDialogCaptionId != 0)
+            Form.setWindowTitle(LoadDialogString(FSession->Profile().ColoursDialogCaptionId));
         Form.SetSkinStyle(FSession->SkinStyle());
         Form.ShowDrawColors(FSession->Colors(), FSession->Colors3D());
         Form.BringToFront(Form.ColorsPageControl);
@@ -714,20 +716,41 @@ std::optional<TLoadValues> TMainForm::AskLoads(const TLoadsRequest& Request)
 
 std::optional<TLoadValues> RunLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request, int SkinStyle)
 {
-    TBeamLoads Loads;
+    // The loads of two members carry every force: a dialog of one member shows the inherited
+    // six and gives the left member's back unchanged.
+    TMendritLoads Loads;
     Loads.Nd = Request.Loads.Nd;
     Loads.Vd = Request.Loads.Vd;
     Loads.Md = Request.Loads.Md;
     Loads.Nk = Request.Loads.Nk;
     Loads.Vk = Request.Loads.Vk;
     Loads.Mk = Request.Loads.Mk;
+    Loads.NdL = Request.Loads.NdL;
+    Loads.VdL = Request.Loads.VdL;
+    Loads.MdL = Request.Loads.MdL;
+    Loads.NkL = Request.Loads.NkL;
+    Loads.VkL = Request.Loads.VkL;
+    Loads.MkL = Request.Loads.MkL;
     Form.SetLoads(Loads, Request.Category, Request.CharacteristicPictureId, Request.DesignPictureId,
                   Qt8(Request.Subscript));
     Form.SetSkinStyle(SkinStyle);
     if (CurrentServices().Exec(Form) != QDialog::Accepted)
         return std::nullopt;
     Form.StoreInto(Loads);
-    return TLoadValues{Loads.Nd, Loads.Vd, Loads.Md, Loads.Nk, Loads.Vk, Loads.Mk};
+    TLoadValues Confirmed;
+    Confirmed.Nd = Loads.Nd;
+    Confirmed.Vd = Loads.Vd;
+    Confirmed.Md = Loads.Md;
+    Confirmed.Nk = Loads.Nk;
+    Confirmed.Vk = Loads.Vk;
+    Confirmed.Mk = Loads.Mk;
+    Confirmed.NdL = Loads.NdL;
+    Confirmed.VdL = Loads.VdL;
+    Confirmed.MdL = Loads.MdL;
+    Confirmed.NkL = Loads.NkL;
+    Confirmed.VkL = Loads.VkL;
+    Confirmed.MkL = Loads.MkL;
+    return Confirmed;
 }
 
 std::optional<TLoadValues> AskAxialLoads(QWidget* Parent, const TLoadsRequest& Request, TConnection&, int SkinStyle)

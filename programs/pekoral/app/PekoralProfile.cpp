@@ -26,15 +26,6 @@ TPekoral& Joint(TConnection& Connection)
 
 const TPekoral& Joint(const TConnection& Connection) { return Joint(const_cast<TConnection&>(Connection)); }
 
-template <class TCode> std::vector<std::string> InputProblems(const TConnection& Connection)
-{
-    std::vector<std::string> Texts;
-    if (const auto* Typed = dynamic_cast<const TCode*>(&Connection))
-        if (const auto Problems = Typed->CalculationInputProblems(); !Problems.empty())
-            Texts.push_back(ProblemsText(Problems));
-    return Texts;
-}
-
 } // namespace
 
 std::pair<uint16_t, uint16_t> BarLoadPictures(uint8_t Code, uint8_t Family, uint8_t Position)
@@ -81,12 +72,7 @@ TProgramProfile PekoralProfile()
 
     SetFieldFactorHooks<TPekoralEC3>(Profile);
     // One message: the heading and a line per refused field, in the user-interface language.
-    Profile.ValidateForCalculation = [](const TConnection& Connection) {
-        std::vector<std::string> Texts = InputProblems<TPekoralPN90>(Connection);
-        if (Texts.empty())
-            Texts = InputProblems<TPekoralEC3>(Connection);
-        return Texts;
-    };
+    SetInputProblemsHook<TPekoralPN90, TPekoralEC3>(Profile);
     Profile.MaxRatio = [](const TConnection& Connection) { return Joint(Connection).BaseResults().MaxRatio(); };
     Profile.CheckedNothing = [](const TConnection& Connection) {
         return Joint(Connection).BaseResults().Ratios.empty();

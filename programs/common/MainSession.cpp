@@ -990,7 +990,7 @@ bool TMainSession::PrepareNotesFolder()
     return false;
 }
 
-bool TMainSession::WriteReport(TConnectionNote& Note, bool ResultsAlways)
+bool TMainSession::WriteReport(TConnectionNote& Note, bool ResultsAlways, bool ProjectInfo)
 {
     if (!PrepareNotesFolder())
         return false;
@@ -998,7 +998,7 @@ bool TMainSession::WriteReport(TConnectionNote& Note, bool ResultsAlways)
     try {
         if (ResultsAlways)
             Note.RestartDocument();
-        if (NotePreferences->IsProjectInfo)
+        if (ProjectInfo && NotePreferences->IsProjectInfo)
             Note.WriteProjectInfo();
         Note.WriteHeader();
         if (NotePreferences->IsDraw) {
@@ -1179,6 +1179,13 @@ bool TMainSession::RewriteReport()
     if (!Note)
         return false;
     return WriteReport(*Note, false);
+}
+
+bool TMainSession::WriteCasesReport(TConnectionNote& Note)
+{
+    if (!ActiveConnection)
+        return false;
+    return WriteReport(Note, true, false);
 }
 
 void TMainSession::GeometryCommand()

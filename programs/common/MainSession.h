@@ -337,6 +337,10 @@ public:
     // load-case dialog that put another case's results in place) and shows it; false when
     // nothing was written.
     bool RewriteReport();
+    // Writes Note again from the connection's results as they stand, for the load-case dialog
+    // of a force import: restarted, no project information, the drawing saved first when the
+    // preferences ask for it, the results always; then shown. False when nothing was written.
+    bool WriteCasesReport(TConnectionNote& Note);
     // The geometry command: UpdateGeometry, CheckGeometry, the messages.
     void GeometryCommand();
 
@@ -413,7 +417,7 @@ private:
     std::optional<std::string> CheckProject(const TLoadedProject& Project, const std::filesystem::path& File) const;
     // The refusal of a connection kind the program does not accept, whose byte is at Offset.
     std::string KindProblem(const std::filesystem::path& File, uint8_t Kind, uint64_t Offset) const;
-    bool WriteReport(TConnectionNote& Note, bool ResultsAlways);
+    bool WriteReport(TConnectionNote& Note, bool ResultsAlways, bool ProjectInfo = true);
     // The report object of the active code for the current connection; nothing (and a
     // message) when the folder or the report class fails.
     std::unique_ptr<TConnectionNote> NewReport();

@@ -7,12 +7,14 @@
 
 #include "ASLink.h"
 #include "ConnectionFrame.h"
+#include "ImportCombinationsForm.h"
 #include "LoadsForm.h"
 #include "Mendrit.h"
 #include "MendritFrame.h"
 #include "MendritNote.h"
 #include "MendritStandIns.h"
 #include "ProjectInfoForm.h"
+#include "Services.h"
 #include "VerifGeometryForm.h"
 
 namespace mendrit {
@@ -130,6 +132,8 @@ ui::TWindowParts MendritWindowParts(std::shared_ptr<TImportState> Import)
     };
     if (Import)
         Parts.BindSecondFrame = [Import](TConnection& Connection) {
+            if (Import->Frame)
+                Import->Frame->SetConnection(Connection);
             if (Import->Bind)
                 Import->Bind(Connection);
         };
@@ -159,9 +163,29 @@ void ArrangeMainForm(ui::TMainForm& Form, TImportState& Import)
     Slot->setObjectName("ImportSlot");
     Slot->setGeometry(4, SlotTop, ImportSlotWidth, ImportSlotHeight);
     Import.Slot = Slot;
-    if (Import.NewImportFrame)
-        if (QWidget* Frame = Import.NewImportFrame(Slot, Form, Import.Lists))
-            Frame->setGeometry(0, 0, ImportSlotWidth, ImportSlotHeight);
+    auto* Frame = new TMendritImportFrame(Slot, Import.Lists, Form.Session().SettingsFile(), Import.Factory,
+                                          dynamic_cast<TMendritFrame*>(Form.Frame()));
+    Frame->setGeometry(0, 0, ImportSlotWidth, ImportSlotHeight);
+    Frame->DrawingFileName = Form.Session().Profile().DrawingFileName;
+    Import.Frame = Frame;
+    ui::TMainForm* Window = &Form;
+    TCaseLists* Lists = &Import.Lists;
+    Frame->ShowCombinations = [Window, Lists](ui::TImportFrame& Imported) {
+        ui::TImportCombinationsForm Dialog(Window);
+        Dialog.SetSkinStyle(Window->Session().SkinStyle());
+        TConnection& Connection = *Imported.Connection();
+        Dialog.ShowCases(*Lists, Connection, [Window, &Imported, &Connection] {
+            Connection.UpdateGeometry();
+            Connection.CheckGeometry();
+            Connection.SendLoads();
+            Connection.Calculate();
+            if (TConnectionNote* Note = Imported.Report())
+                Window->Session().WriteCasesReport(*Note);
+        });
+        ui::CurrentServices().Exec(Dialog);
+        // The chosen case's loads belong to the project.
+        Window->Session().RefreshModified();
+    };
     Form.VersionStaticText->setGeometry(ImportSlotWidth + 12, SlotTop + 2, 120, 19);
     Form.LinkLabel->move(ImportSlotWidth + 12 + 128, SlotTop + 4);
 

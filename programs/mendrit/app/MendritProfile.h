@@ -12,6 +12,8 @@
 
 #include "ImportLists.h"
 #include "MainForm.h"
+#include "MendritImportFrame.h"
+#include "ModelFile.h"
 #include "ProgramProfile.h"
 
 class TMendrit;
@@ -46,13 +48,12 @@ struct TImportState
 {
     TCaseLists Lists;
     QPointer<QWidget> Slot;
-    // Made by ArrangeMainForm in the slot (the window's settings file is known then); nothing
-    // docks there while it is empty.
-    std::function<QWidget*(QWidget* Slot, ui::TMainForm& Form, TCaseLists& Lists)> NewImportFrame;
-    // Binds the docked frame to the connection.
+    QPointer<TMendritImportFrame> Frame;
+    // The analysis program the frame reads (the model file reader; tests give another).
+    analysis::AnalysisFactory Factory = analysis::ModelFileFactory();
+    // Told of every binding after the frame (a test's observer); may be empty.
     std::function<void(TConnection& Connection)> Bind;
 };
-
 TProgramProfile MendritProfile();
 ui::TWindowParts MendritWindowParts(std::shared_ptr<TImportState> Import);
 

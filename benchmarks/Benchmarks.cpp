@@ -27,6 +27,7 @@
 #include "Connection.h"
 #include "Global.h"
 #include "Loads.h"
+#include "LumavetProfile.h"
 #include "MainForm.h"
 #include "MainSession.h"
 #include "NotePreferences.h"
@@ -58,6 +59,8 @@ const std::vector<TJoint>& Joints()
         // Strevan ships no sample of its own; it opens Quorlin's as its column-flange joint.
         {"StrevanEN", strevan::StrevanProfile, strevan::StrevanWindowParts, CodeEC3, quorlin::SampleFileName},
         {"StrevanPN", strevan::StrevanProfile, strevan::StrevanWindowParts, CodePN90, quorlin::SampleFileName},
+        {"LumavetEN", lumavet::LumavetProfile, lumavet::LumavetWindowParts, CodeEC3, lumavet::SampleFileName},
+        {"LumavetPN", lumavet::LumavetProfile, lumavet::LumavetWindowParts, CodePN90, lumavet::SampleFileName},
     };
     return List;
 }

@@ -90,27 +90,20 @@ void TNoteEC3::WriteSlipResistance(const TBoltsGroupEC3& Group, const TResultsBo
 
 // --- WriteBoltResistances ------------------------------------------------------------------------
 
-void TNoteEC3::WriteBoltResistances(const TBoltsGroupEC3& Group, const TResultsBoltsEC3& Results, double fu1,
-                                    double fu2, double t1, double t2, double GammaM2, bool WithTension)
+void TNoteEC3::WriteBoltTensionResistance(TBoltEC3& Bolt, double FtRd, double GammaM2)
 {
-    TBoltEC3& Bolt = Group.CodeBolt();
+    // The tension resistance is formed with k2 = 0.9 (a countersunk head is not offered), so
+    // the line prints that factor, not the bolt's stored K2.
+    Note.AddTextRes(275);
+    Note.AddFormula(Format("%s = (%s*%s*%s)/%s = %s", "F{t,Rd} = (k{2}*f{ub}*A{s})/@g{M2}", V(qRatio, 0.9),
+                           F(qStress, Bolt.Fub), F(qArea, Bolt.StressArea()), V(qRatio, GammaM2), F(qForce, FtRd)));
+}
+
+void TNoteEC3::WriteBoltShearResistance(TBoltEC3& Bolt, int ShearPlanes, double FvRd, double GammaM2)
+{
     const double d = Bolt.Diameter;
-    const double As = Bolt.StressArea();
-    const std::string fub = F(qStress, Bolt.Fub);
-    const std::string gM2 = V(qRatio, GammaM2);
-
-    if (WithTension)
-    {
-        // The tension resistance is formed with k2 = 0.9 (a countersunk head is not offered), so
-        // the line prints that factor, not the bolt's stored K2.
-        Note.AddTextRes(275);
-        Note.AddFormula(Format("%s = (%s*%s*%s)/%s = %s", "F{t,Rd} = (k{2}*f{ub}*A{s})/@g{M2}", V(qRatio, 0.9), fub,
-                               F(qArea, As), gM2, F(qForce, Results.Ft_Rd)));
-    }
-
-    Note.AddBreak();
     Note.AddTextRes(258);
-    double ShearArea = As;
+    double ShearArea = Bolt.StressArea();
     if (Bolt.ShearPart == 0)
     {
         ShearArea = Bolt.GrossArea();
@@ -118,12 +111,26 @@ void TNoteEC3::WriteBoltResistances(const TBoltsGroupEC3& Group, const TResultsB
                                F(qLength, d), F(qArea, std::numbers::pi * d * d / 4)));
     }
     else if (Bolt.ShearPart == 1)
-        Note.AddFormula(Format("%s = %s", "A = A{s}", F(qArea, As)));
+        Note.AddFormula(Format("%s = %s", "A = A{s}", F(qArea, ShearArea)));
 
     Note.AddTextRes(276);
     Note.AddFormula(Format("%s = (%s*%d*%s*%s)/%s = %s", "F{v,Rd} = (@a{v}*m*f{ub}*A)/@g{M2}",
-                           V(qRatio, Bolt.ShearFactorAlphaV()), Results.m, fub, F(qArea, ShearArea), gM2,
-                           F(qForce, Results.Fv_Rd)));
+                           V(qRatio, Bolt.ShearFactorAlphaV()), ShearPlanes, F(qStress, Bolt.Fub),
+                           F(qArea, ShearArea), V(qRatio, GammaM2), F(qForce, FvRd)));
+}
+
+void TNoteEC3::WriteBoltResistances(const TBoltsGroupEC3& Group, const TResultsBoltsEC3& Results, double fu1,
+                                    double fu2, double t1, double t2, double GammaM2, bool WithTension)
+{
+    TBoltEC3& Bolt = Group.CodeBolt();
+    const double d = Bolt.Diameter;
+    const std::string fub = F(qStress, Bolt.Fub);
+    const std::string gM2 = V(qRatio, GammaM2);
+
+    if (WithTension)
+        WriteBoltTensionResistance(Bolt, Results.Ft_Rd, GammaM2);
+    Note.AddBreak();
+    WriteBoltShearResistance(Bolt, Results.m, Results.Fv_Rd, GammaM2);
 
     // The recommended values of the limit checks run through both elements of one call and
     // start afresh with every call.

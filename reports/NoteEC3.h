@@ -14,6 +14,7 @@
 #include "Note.h"
 #include "Results.h"
 
+class TBoltEC3;
 class TBoltsGroupEC3;
 class TFilletWeld;
 
@@ -44,6 +45,10 @@ public:
     // factors of both elements in both directions. fu1/t1 and fu2/t2 belong to elements 1 and 2.
     void WriteBoltResistances(const TBoltsGroupEC3& Group, const TResultsBoltsEC3& Results, double fu1,
                               double fu2, double t1, double t2, double GammaM2, bool WithTension);
+    // Its first lines, for a report whose bolts are no bolt group: the tension resistance with
+    // k2 = 0.9, the shear area and the shear resistance in ShearPlanes planes.
+    void WriteBoltTensionResistance(TBoltEC3& Bolt, double FtRd, double GammaM2);
+    void WriteBoltShearResistance(TBoltEC3& Bolt, int ShearPlanes, double FvRd, double GammaM2);
 
     // Category 0 (A), 1 (B) or 2 (C); any other: std::invalid_argument, nothing appended.
     void WriteMomentBoltsCheck(uint8_t Category, const TBoltsGroupEC3& Group, double N, double V, double M,

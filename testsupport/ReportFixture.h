@@ -11,6 +11,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,20 @@ inline size_t Count(const std::string& Text, const std::string& Piece)
 inline bool Has(const std::string& Text, const std::string& Piece)
 {
     return Text.find(Piece) != std::string::npos;
+}
+
+// The ids of the pictures the writer's warnings named as missing, in order, each after a blank.
+inline std::string MissingPictureIds(const std::vector<std::string>& Warnings)
+{
+    std::set<int> Ids;
+    for (const std::string& Text : Warnings) {
+        const size_t At = Text.find("has no picture ");
+        if (At != std::string::npos) Ids.insert(std::stoi(Text.substr(At + 15)));
+    }
+    std::ostringstream Out;
+    for (int Id : Ids)
+        Out << ' ' << Id;
+    return Out.str();
 }
 
 // The report string Id as the fake library writes it.

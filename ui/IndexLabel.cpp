@@ -176,4 +176,11 @@ void TIndexLabel::paintEvent(QPaintEvent*)
     }
 }
 
+TIndexLabel* NewIndexLabel(QWidget* Parent, const QString& Caption)
+{
+    auto* Label = new TIndexLabel(Parent);
+    Label->SetCaption(Caption);
+    return Label;
+}
+
 } // namespace ui

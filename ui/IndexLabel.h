@@ -80,4 +80,7 @@ private:
     QColor FColor;
 };
 
+// A label of a frame with its index caption ("l{s} =").
+TIndexLabel* NewIndexLabel(QWidget* Parent, const QString& Caption);
+
 } // namespace ui

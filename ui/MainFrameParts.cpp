@@ -48,35 +48,42 @@ QPushButton* MakeTypicalButton(QWidget& Frame, int Y, QLabel*& Label)
     return Button;
 }
 
-QString SectionHint(TProfile& Section, TSectionHintKind Kind)
+QString SectionHintText(const QString& Name, const std::vector<std::pair<QString, double>>& Dimensions,
+                        TSteelMaterial* Material, bool WithUnit)
 {
-    const bool Member = Kind == TSectionHintKind::Member;
-    const bool WithUnit = Kind != TSectionHintKind::Part;
     const auto Value = [WithUnit](uint8_t Quantity, double V) {
         if (!Units)
             return WithUnit ? QString::number(V) : QString();
         return QString::fromStdString(WithUnit ? Units->FormatWithUnit(Quantity, V) : Units->FormatValue(Quantity, V));
     };
-    const std::string Name = Member ? Section.FindCatalogueName() : Section.Name;
     QStringList Lines;
-    Lines << LoadDialogString(42) + " " + QString::fromStdString(Name);
-    Lines << "h= " + Value(qLength, Section.Height);
-    Lines << "bf= " + Value(qLength, Section.FlangeWidth);
-    Lines << "tf= " + Value(qLength, Section.FlangeThickness);
-    if (Member)
-        Lines << "tw= " + Value(qLength, Section.WebThickness);
-    if (!Section.Material)
+    Lines << LoadDialogString(42) + " " + Name;
+    for (const auto& [Label, V] : Dimensions)
+        Lines << Label + Value(qLength, V);
+    if (!Material)
         return Lines.join('\n');
-    Lines << "Stal " + QString::fromStdString(Section.Material->GradeName);
-    if (auto* PN90 = dynamic_cast<TSteelMaterialPN90*>(Section.Material.get())) {
+    Lines << "Stal " + QString::fromStdString(Material->GradeName);
+    if (auto* PN90 = dynamic_cast<TSteelMaterialPN90*>(Material)) {
         Lines << "fd= " + Value(qStress, PN90->Fd);
         Lines << "Re= " + Value(qStress, PN90->GetRe());
         Lines << "Rm= " + Value(qStress, PN90->Rm);
-    } else if (auto* EC3 = dynamic_cast<TSteelMaterialEC3*>(Section.Material.get())) {
+    } else if (auto* EC3 = dynamic_cast<TSteelMaterialEC3*>(Material)) {
         Lines << "fu= " + Value(qStress, EC3->Fu);
         Lines << "fy= " + Value(qStress, EC3->Fy);
     }
     return Lines.join('\n');
+}
+
+QString SectionHint(TProfile& Section, TSectionHintKind Kind)
+{
+    const bool Member = Kind == TSectionHintKind::Member;
+    const std::string Name = Member ? Section.FindCatalogueName() : Section.Name;
+    std::vector<std::pair<QString, double>> Dimensions = {
+        {"h= ", Section.Height}, {"bf= ", Section.FlangeWidth}, {"tf= ", Section.FlangeThickness}};
+    if (Member)
+        Dimensions.push_back({"tw= ", Section.WebThickness});
+    return SectionHintText(QString::fromStdString(Name), Dimensions, Section.Material.get(),
+                           Kind != TSectionHintKind::Part);
 }
 
 bool TSectionHintButton::event(QEvent* Event)

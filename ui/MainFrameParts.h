@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QStackedWidget;
@@ -48,6 +50,10 @@ enum class TSectionHintKind : uint8_t
 // name may be looked up in the catalogue, which stores it in Section and may throw
 // CatalogueError.
 QString SectionHint(TProfile& Section, TSectionHintKind Kind = TSectionHintKind::Member);
+// The same hint with the program's own dimension lines (label and value in mm), each value
+// with its unit or bare.
+QString SectionHintText(const QString& Name, const std::vector<std::pair<QString, double>>& Dimensions,
+                        TSteelMaterial* Material, bool WithUnit = true);
 
 // A section button whose tooltip is built when it is asked for; a failing build shows its one
 // message and no tooltip.

@@ -341,4 +341,14 @@ bool TNumEdit::RunExit(bool Post)
     return true;
 }
 
+TNumEdit* NewPositiveEdit(QWidget* Parent, const QString& FieldName, const QString& Text)
+{
+    auto* Edit = new TNumEdit(Parent);
+    Edit->NumType = ntRealMoreThanZero;
+    Edit->SetFieldName(FieldName);
+    Edit->SetPositiveOnly(true);
+    Edit->setText(Text);
+    return Edit;
+}
+
 } // namespace ui

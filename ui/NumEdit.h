@@ -103,4 +103,8 @@ private:
     QString Shown = QStringLiteral("1");
 };
 
+// The edit of a length or thickness: a real above zero, 0 refused naming FieldName (the model
+// keeps its value), showing Text.
+TNumEdit* NewPositiveEdit(QWidget* Parent, const QString& FieldName, const QString& Text);
+
 } // namespace ui

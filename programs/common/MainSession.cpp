@@ -137,6 +137,55 @@ std::string ReportFolderProblem(const fs::path& Folder)
 
 } // namespace
 
+TLoadValues LoadValuesOf(const TLoads& Loads)
+{
+    TLoadValues Values;
+    Values.Nd = Loads.Nd;
+    Values.Nk = Loads.Nk;
+    if (const auto* Beam = dynamic_cast<const TBeamLoads*>(&Loads)) {
+        Values.Vd = Beam->Vd;
+        Values.Md = Beam->Md;
+        Values.Vk = Beam->Vk;
+        Values.Mk = Beam->Mk;
+    } else if (const auto* Shear = dynamic_cast<const TShearLoads*>(&Loads)) {
+        Values.Vd = Shear->Vd;
+        Values.Vk = Shear->Vk;
+    }
+    if (const auto* Two = dynamic_cast<const TMendritLoads*>(&Loads)) {
+        Values.NdL = Two->NdL;
+        Values.VdL = Two->VdL;
+        Values.MdL = Two->MdL;
+        Values.NkL = Two->NkL;
+        Values.VkL = Two->VkL;
+        Values.MkL = Two->MkL;
+    }
+    return Values;
+}
+
+void StoreLoadValues(TLoads& Loads, const TLoadValues& Values)
+{
+    Loads.Nd = Values.Nd;
+    Loads.Nk = Values.Nk;
+    if (auto* Beam = dynamic_cast<TBeamLoads*>(&Loads)) {
+        Beam->Vd = Values.Vd;
+        Beam->Md = Values.Md;
+        Beam->Vk = Values.Vk;
+        Beam->Mk = Values.Mk;
+    } else if (auto* Shear = dynamic_cast<TShearLoads*>(&Loads)) {
+        Shear->Vd = Values.Vd;
+        Shear->Vk = Values.Vk;
+    }
+    // The left member of a joint of two members; the case names stay.
+    if (auto* Two = dynamic_cast<TMendritLoads*>(&Loads)) {
+        Two->NdL = Values.NdL;
+        Two->VdL = Values.VdL;
+        Two->MdL = Values.MdL;
+        Two->NkL = Values.NkL;
+        Two->VkL = Values.VkL;
+        Two->MkL = Values.MkL;
+    }
+}
+
 std::pair<uint16_t, uint16_t> DefaultLoadPictures(uint8_t Code, uint8_t Kind)
 {
     const bool Web = Kind == 4;
@@ -168,6 +217,11 @@ TMainSession::~TMainSession()
         ShutDown();
 }
 
+std::string TMainSession::ErrorText(const std::exception& Error) const
+{
+    return ProgramProfile.ErrorText ? ProgramProfile.ErrorText(Error) : std::string(Error.what());
+}
+
 std::string TMainSession::DialogString(uint16_t Id) const
 {
     const std::unique_ptr<TResourceLibrary>& Library = *Options.DialogLibrary;
@@ -191,6 +245,8 @@ std::vector<std::string> ProfileProblems(const TProgramProfile& Profile)
     const std::string Program = Profile.Name + ": ";
     if (Profile.FixedCode && *Profile.FixedCode > CodeEC3)
         Problems.push_back(Program + "the fixed design code " + std::to_string(*Profile.FixedCode) + " is no code");
+    if (Profile.StartCode && *Profile.StartCode > CodeEC3)
+        Problems.push_back(Program + "the start design code " + std::to_string(*Profile.StartCode) + " is no code");
     if (Profile.AcceptedKinds.empty())
         Problems.push_back(Program + "no support position is accepted");
     if (Profile.AcceptedCategories.empty())
@@ -409,7 +465,7 @@ int TMainSession::StartUp(const std::vector<std::string>& Arguments)
     }
 
     SettingsCode = Settings.Code;
-    ActiveCode = ProgramProfile.FixedCode.value_or(Settings.Code);
+    ActiveCode = ProgramProfile.FixedCode.value_or(ProgramProfile.StartCode.value_or(Settings.Code));
     Units = std::make_unique<TUnit>();
     Units->SetAreaUnit(1);
     Units->SetInertiaUnit(1);
@@ -421,7 +477,8 @@ int TMainSession::StartUp(const std::vector<std::string>& Arguments)
         // The window still opens, so the user reads why and can look at the settings and the
         // help; the joint commands stay disabled.
         if (Ports.Messages)
-            Ports.Messages->Error(Error.what());
+            Ports.Messages->Error(ProgramProfile.NoConnectionMessage ? ProgramProfile.NoConnectionMessage(Error)
+                                                                     : std::string(Error.what()));
         Work = Settings.Work;
         UpdateCaption();
         if (Work != 0 && Ports.Frame)
@@ -771,7 +828,7 @@ bool TMainSession::OpenFile(const fs::path& File, bool RunUpdateGeometry)
             if (const std::optional<std::string> Problem = ProgramProfile.AfterOpen(*Project.Connection))
                 return Fail(Compose(DialogString(dsCannotRead), dsCannotRead, {File.string(), *Problem}));
     } catch (const std::exception& Error) {
-        return Fail(Compose(DialogString(dsCannotRead), dsCannotRead, {File.string(), std::string(Error.what())}));
+        return Fail(Compose(DialogString(dsCannotRead), dsCannotRead, {File.string(), ErrorText(Error)}));
     }
 
     Project.NotePreferences->NotesDir = NotePreferences->NotesDir;
@@ -1038,28 +1095,8 @@ void TMainSession::CalculateSteps()
     if (!Ports.Prompts || !ActiveConnection)
         return;
     TConnection& Connection = *ActiveConnection;
-    auto* BeamLoads = dynamic_cast<TBeamLoads*>(Connection.Loads.get());
     TLoadsRequest Request;
-    if (ProgramProfile.ReadLoads) {
-        Request.Loads = ProgramProfile.ReadLoads(Connection);
-    } else {
-        Request.Loads.Nd = Connection.Loads->Nd;
-        Request.Loads.Nk = Connection.Loads->Nk;
-        if (BeamLoads) {
-            Request.Loads.Vd = BeamLoads->Vd;
-            Request.Loads.Md = BeamLoads->Md;
-            Request.Loads.Vk = BeamLoads->Vk;
-            Request.Loads.Mk = BeamLoads->Mk;
-        }
-        if (const auto* Two = dynamic_cast<const TMendritLoads*>(Connection.Loads.get())) {
-            Request.Loads.NdL = Two->NdL;
-            Request.Loads.VdL = Two->VdL;
-            Request.Loads.MdL = Two->MdL;
-            Request.Loads.NkL = Two->NkL;
-            Request.Loads.VkL = Two->VkL;
-            Request.Loads.MkL = Two->MkL;
-        }
-    }
+    Request.Loads = ProgramProfile.ReadLoads ? ProgramProfile.ReadLoads(Connection) : LoadValuesOf(*Connection.Loads);
     Request.Category = Connection.Category;
     const auto [Design, Characteristic] = ProgramProfile.LoadPictures
                                               ? ProgramProfile.LoadPictures(ActiveCode, Connection)
@@ -1071,29 +1108,10 @@ void TMainSession::CalculateSteps()
     const std::optional<TLoadValues> Loads = Ports.Prompts->AskLoads(Request);
     if (!Loads)
         return;
-    if (ProgramProfile.WriteLoads) {
+    if (ProgramProfile.WriteLoads)
         ProgramProfile.WriteLoads(Connection, *Loads);
-    } else {
-        Connection.Loads->Nd = Loads->Nd;
-        if (BeamLoads) {
-            BeamLoads->Vd = Loads->Vd;
-            BeamLoads->Md = Loads->Md;
-        }
-        Connection.Loads->Nk = Loads->Nk;
-        if (BeamLoads) {
-            BeamLoads->Vk = Loads->Vk;
-            BeamLoads->Mk = Loads->Mk;
-        }
-        // The left member of a joint of two members; the case names stay.
-        if (auto* Two = dynamic_cast<TMendritLoads*>(Connection.Loads.get())) {
-            Two->NdL = Loads->NdL;
-            Two->VdL = Loads->VdL;
-            Two->MdL = Loads->MdL;
-            Two->NkL = Loads->NkL;
-            Two->VkL = Loads->VkL;
-            Two->MkL = Loads->MkL;
-        }
-    }
+    else
+        StoreLoadValues(*Connection.Loads, *Loads);
 
     auto Fail = [this](const std::string& Text) {
         if (Ports.Messages)
@@ -1126,7 +1144,7 @@ void TMainSession::CalculateSteps()
         // The confirmed loads stay; results of a calculation that broke off do not.
         if (ProgramProfile.ClearResults)
             ProgramProfile.ClearResults(Connection);
-        Fail(Error.what());
+        Fail(ErrorText(Error));
         return;
     }
     Note = NewReport();
@@ -1194,8 +1212,12 @@ void TMainSession::GeometryCommand()
         return;
     // The messages must describe the geometry as it is now, not as the last calculation left it.
     try {
-        if (ProgramProfile.GeometryCommandUpdates)
-            ActiveConnection->UpdateGeometry();
+        if (ProgramProfile.GeometryCommandUpdates) {
+            if (ProgramProfile.DeriveForGeometry)
+                ProgramProfile.DeriveForGeometry(*ActiveConnection);
+            else
+                ActiveConnection->UpdateGeometry();
+        }
         ActiveConnection->CheckGeometry();
     } catch (const std::exception& Error) {
         if (Ports.Messages)

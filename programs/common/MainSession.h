@@ -24,6 +24,7 @@ class TConnectionNote;
 class TDrawColors;
 class TDrawColors3D;
 class TGeometryMessages;
+class TLoads;
 class TNotePreferences;
 class TUnit;
 
@@ -86,6 +87,13 @@ struct TLoadsRequest
     uint16_t DesignPictureId = 0;
     std::string Subscript; // "d" (PN-90) or "Ed" (EN 1993-1-8)
 };
+
+// The forces of a loads object as the loads dialog shows them: N of every TLoads, V and M of
+// a TBeamLoads, V of a TShearLoads, and the left member's six of a TMendritLoads; the others
+// stay 0.
+TLoadValues LoadValuesOf(const TLoads& Loads);
+// The forces back into a loads object: each force it has a field for.
+void StoreLoadValues(TLoads& Loads, const TLoadValues& Values);
 
 // The question before unsaved changes would be lost, in the work language.
 struct TSaveChangesQuestion
@@ -405,6 +413,8 @@ public:
 
     // A dialog string of the work language ("" while none is loaded).
     std::string DialogString(uint16_t Id) const;
+    // A failure's text as the profile words it.
+    std::string ErrorText(const std::exception& Error) const;
 
 private:
     void LoadModules(uint8_t WorkLanguage, uint8_t NoteLanguage);

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -151,10 +153,22 @@ struct TProgramProfile
     // says and leaves the file's Code as it was, a project in the other code's layout is
     // refused, and the code dialog offers no other code.
     std::optional<uint8_t> FixedCode;
+    // A program that starts every run in one design code whatever "Vedo.ini" says, yet lets
+    // the user switch; the code in use is still written back at exit.
+    std::optional<uint8_t> StartCode;
+    // The message when the start-up cannot make the connection (a calculation server that is
+    // not registered, say), from what the factory threw. Default: the error's own text.
+    std::function<std::string(const std::exception&)> NoConnectionMessage;
+    // The dialog string the window shows in its status line while it has no connection; 0
+    // shows none.
+    uint16_t NoConnectionStatusId = 0;
     // Whether the menu Open derives the geometry of the project read (UpdateGeometry).
     bool UpdateGeometryOnOpen = true;
-    // Whether the geometry command derives the geometry before it checks it.
+    // Whether the geometry command derives the geometry before it checks it, and how: by
+    // DeriveForGeometry when set, else by the connection's UpdateGeometry (a program whose
+    // UpdateGeometry sends the input to its server derives only what the check reads).
     bool GeometryCommandUpdates = true;
+    std::function<void(TConnection&)> DeriveForGeometry;
     // After a project is read, before it replaces the open one: derives what the program
     // keeps beside the file (a node geometry, say). A text refuses the file for that reason.
     std::function<std::optional<std::string>(TConnection&)> AfterOpen;
@@ -180,6 +194,9 @@ struct TProgramProfile
     // The fixed text that begins the caption, in every language, once the design code was
     // switched in the session; before the first switch the caption string. Default: none.
     std::optional<std::string> SwitchedCaptionTitle;
+    // The text of a refusal of the program's model in the work language (a model that names
+    // its refusals by a dialog string, say). Default: the exception's own text.
+    std::function<std::string(const std::exception&)> ErrorText;
     // The open dialog's filter when a program opens more than it saves (dialog string and
     // tail); 0 takes the save filter.
     uint16_t OpenFilterStringId = 0;
@@ -219,19 +236,19 @@ template <class TEC3> void SetFieldFactorHooks(TProgramProfile& Profile)
     };
 }
 
-// ValidateForCalculation for a program whose code classes list what they cannot calculate
-// (CalculationInputProblems): one text, the heading and a line per refused field in the
-// user-interface language, for a connection of any of the classes TCodes.
+// ValidateForCalculation for code classes that list the input they cannot calculate
+// (CalculationInputProblems): one text, the heading and a line per refused field, of the first
+// class the connection is of; a connection of none of them is not refused here.
 template <class... TCodes> void SetInputProblemsHook(TProgramProfile& Profile)
 {
     Profile.ValidateForCalculation = [](const TConnection& Connection) {
         std::vector<std::string> Texts;
-        auto Add = [&]<class TCode>() {
-            if (const auto* Typed = dynamic_cast<const TCode*>(&Connection))
+        const auto Check = [&](const auto* Typed) {
+            if (Typed && Texts.empty())
                 if (const auto Problems = Typed->CalculationInputProblems(); !Problems.empty())
                     Texts.push_back(ProblemsText(Problems));
         };
-        (Add.template operator()<TCodes>(), ...);
+        (Check(dynamic_cast<const TCodes*>(&Connection)), ...);
         return Texts;
     };
 }

@@ -14,6 +14,7 @@
 #include "ProgramProfile.h"
 #include "MendritProfile.h"
 #include "QuorlinProfile.h"
+#include "LumavetProfile.h"
 #include "StrevanProfile.h"
 
 namespace fs = std::filesystem;
@@ -23,7 +24,7 @@ namespace {
 // Every program of the tree; a program that lands adds its profile here.
 std::vector<TProgramProfile> TreeProfiles()
 {
-    return {quorlin::QuorlinProfile(), strevan::StrevanProfile(), mendrit::MendritProfile()};
+    return {quorlin::QuorlinProfile(), strevan::StrevanProfile(), lumavet::LumavetProfile(), mendrit::MendritProfile()};
 }
 
 struct THelpPage

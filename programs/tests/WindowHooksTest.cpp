@@ -71,12 +71,27 @@ TEST_F(TWindowHooksTest, AConnectionThatCannotBeMadeOpensTheWindowWithTheJointCo
     EXPECT_TRUE(F.CancelBitBtn->isEnabled());
     EXPECT_TRUE(F.LanguagesItem->isEnabled());
     EXPECT_FALSE(F.Frame()->isVisible());
+    EXPECT_FALSE(F.NoConnectionLabel->isVisible()); // the profile names no status text
     // Triggered anyway (a shortcut), the commands do nothing and say nothing.
     F.CalculateBitBtnClick();
     F.SaveItemClick();
     F.DrawBitBtnClick();
     EXPECT_EQ(Fake.Boxes.size(), 1u);
     EXPECT_EQ(Fake.ExecCount, 0);
+}
+
+TEST_F(TWindowHooksTest, WithoutAConnectionTheProgramsOwnMessageAndStatusTextShow)
+{
+    Profile.Codes[CodeEC3].NewConnection = []() -> std::unique_ptr<TConnection> {
+        throw std::runtime_error("not registered");
+    };
+    Profile.NoConnectionMessage = [](const std::exception& Error) { return std::string("Own: ") + Error.what(); };
+    Profile.NoConnectionStatusId = 17;
+    ui::TMainForm& F = Start();
+    ASSERT_EQ(Fake.Boxes.size(), 1u);
+    EXPECT_EQ(Fake.Boxes[0].Text, "Own: not registered");
+    EXPECT_TRUE(F.NoConnectionLabel->isVisible());
+    EXPECT_EQ(F.NoConnectionLabel->text(), ui::LoadDialogString(17));
 }
 
 TEST_F(TWindowHooksTest, TheHelpButtonAsksTheFrameFirst)

@@ -730,6 +730,10 @@ TEST_F(HTMLNoteTest, TitleTableWithAVerdictOfItsOwn)
     EXPECT_EQ(Rows[4], "<td  rowspan=\"2\">Largest ratio:  0.66</td>");
     EXPECT_EQ(Rows[5], "<td  rowspan=\"2\" align=center><img src=\"./imgVedoBmp_9820.bmp\"/></td>");
     for (size_t i = 0; i < Rows.size(); ++i)
+    {
         if (i != 3 && i != 5)
+        {
             EXPECT_EQ(Rows[i], Without[i]) << i;
+        }
+    }
 }

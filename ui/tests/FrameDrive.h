@@ -1,13 +1,17 @@
-// Drives of the input frames shared by the programs' frame tests: leaving a numeric field as
-// the focus change does, and a section editor that answers with a given section.
+// Drives of the input frames and dialogs shared by the programs' tests: leaving a numeric field
+// as the focus change does, typing over a field, a dialog run as a command runs it, and a
+// section editor that answers with a given section.
 #pragma once
 
+#include <QApplication>
 #include <QDialog>
 #include <QString>
+#include <QTest>
 #include <functional>
 
 #include "MainFrameParts.h"
 #include "NumEdit.h"
+#include "RecordingServices.h"
 #include "SectionBrowserForm.h"
 
 namespace uitest {
@@ -17,6 +21,26 @@ inline bool Leave(ui::TNumEdit* Edit, const QString& Text)
 {
     Edit->setText(Text);
     return Edit->Commit();
+}
+
+// Types Text over the field's whole text, as a tab into the field leaves it selected.
+inline void TypeOver(ui::TNumEdit* Field, const char* Text)
+{
+    Field->setFocus();
+    Field->selectAll();
+    QTest::keyClicks(Field, Text);
+}
+
+// Runs Form modally through the recording services, as a command shows it, with Script run
+// while it is shown and active; the dialog's result.
+inline int RunModal(TRecordingServices& Fake, QDialog& Form, const std::function<void()>& Script)
+{
+    Fake.ExecScript = [&](QDialog& Dialog) {
+        QApplication::setActiveWindow(&Dialog);
+        Script();
+        return Dialog.result();
+    };
+    return ui::CurrentServices().Exec(Form);
 }
 
 // A modal-run script for the section editor: it gives back Section (both flanges alike) and

@@ -162,8 +162,10 @@ TEST_F(THelpTest, ShippedPagesSpeakOneLanguageEach)
             if (Language == 1)
                 for (const QChar Letter : Letters)
                     EXPECT_FALSE(Page.contains(Letter)) << Where.toStdString() << ": " << QString(Letter).toStdString();
-            else
+            else if (Fields[0].startsWith('6') || Fields[0].startsWith('7'))
             {
+                // The fin-plate programs' pages name their plate as a fin plate; an end plate
+                // is another program's joint.
                 EXPECT_FALSE(Page.contains(QString::fromUtf8("blacha czołowa"), Qt::CaseInsensitive)) << Where.toStdString();
                 EXPECT_FALSE(Page.contains(QString::fromUtf8("blachą czołową"), Qt::CaseInsensitive)) << Where.toStdString();
             }

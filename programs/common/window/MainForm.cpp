@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QFileDialog>
 #include <QFrame>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -152,6 +153,13 @@ TMainForm::TMainForm(TProgramProfile Profile, TWindowParts Parts, TSessionOption
     VersionStaticText->setStyleSheet("color: #808080;");
     VersionStaticText->setGeometry(8, 576, 120, 19);
 
+    NoConnectionLabel = new QLabel(Client);
+    NoConnectionLabel->setObjectName("NoConnectionLabel");
+    NoConnectionLabel->setWordWrap(true);
+    NoConnectionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    NoConnectionLabel->setGeometry(16, 16, 660, 80);
+    NoConnectionLabel->hide();
+
     int Left = ClientWidth - 8 - 29 - 4 - 5 * ButtonWidth - 4 * 4;
     auto AddButton = [&](const char* Name, const QString& Text) {
         auto* Button = new QPushButton(Text, Client);
@@ -257,6 +265,22 @@ TMainForm::~TMainForm()
     ShutDown();
 }
 
+void TMainForm::ResizeClient(int Width, int Height, int FrameWidth, int FrameHeight)
+{
+    const int Down = Height - Client->height();
+    const int Right = Width - Client->width();
+    for (QObject* Child : Client->children()) {
+        auto* Widget = qobject_cast<QWidget*>(Child);
+        if (!Widget || Widget == FFrame)
+            continue;
+        Widget->move(Widget->x() + (qobject_cast<QAbstractButton*>(Widget) ? Right : 0), Widget->y() + Down);
+    }
+    Client->setFixedSize(Width, Height);
+    if (FFrame)
+        FFrame->setGeometry(0, 0, FrameWidth, FrameHeight);
+    setFixedSize(width() + Right, height() + Down);
+}
+
 int TMainForm::StartUp(const std::vector<std::string>& Arguments)
 {
     HelpFile = DefaultHelpFile();
@@ -276,8 +300,8 @@ int TMainForm::StartUp(const std::vector<std::string>& Arguments)
     else
         HelpBitBtn->setText("?");
     SetMenuIcons();
-    EnableJointCommands(FSession->HasConnection());
     FStarted = true;
+    EnableJointCommands(FSession->HasConnection());
     return 0;
 }
 
@@ -290,6 +314,15 @@ void TMainForm::EnableJointCommands(bool Enabled)
     // A frame bound to no connection must not be shown.
     if (FFrame)
         FFrame->setVisible(Enabled);
+    ShowNoConnectionText();
+}
+
+void TMainForm::ShowNoConnectionText()
+{
+    const uint16_t Id = FSession->Profile().NoConnectionStatusId;
+    const bool Shown = Id != 0 && FStarted && !FSession->HasConnection();
+    NoConnectionLabel->setText(Shown ? LoadDialogString(Id) : QString());
+    NoConnectionLabel->setVisible(Shown);
 }
 
 int TMainForm::HelpButtonContext() const
@@ -714,43 +747,66 @@ std::optional<TLoadValues> TMainForm::AskLoads(const TLoadsRequest& Request)
     return RunLoadsForm(Form, Request, FSession->SkinStyle());
 }
 
+namespace {
+
+// The forces of a confirmed loads dialog: those the loads class has a field for as it holds
+// them, the others as the request gave them.
+TLoadValues ConfirmedValues(const TLoadValues& Requested, const TLoads& Loads)
+{
+    TLoadValues Values = Requested;
+    const TLoadValues Stored = LoadValuesOf(Loads);
+    Values.Nd = Stored.Nd;
+    Values.Nk = Stored.Nk;
+    const bool Beam = dynamic_cast<const TBeamLoads*>(&Loads) != nullptr;
+    if (Beam || dynamic_cast<const TShearLoads*>(&Loads)) {
+        Values.Vd = Stored.Vd;
+        Values.Vk = Stored.Vk;
+    }
+    if (Beam) {
+        Values.Md = Stored.Md;
+        Values.Mk = Stored.Mk;
+    }
+    if (dynamic_cast<const TMendritLoads*>(&Loads)) {
+        Values.NdL = Stored.NdL;
+        Values.VdL = Stored.VdL;
+        Values.MdL = Stored.MdL;
+        Values.NkL = Stored.NkL;
+        Values.VkL = Stored.VkL;
+        Values.MkL = Stored.MkL;
+    }
+    return Values;
+}
+
+} // namespace
+
 std::optional<TLoadValues> RunLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request, int SkinStyle)
 {
-    // The loads of two members carry every force: a dialog of one member shows the inherited
-    // six and gives the left member's back unchanged.
-    TMendritLoads Loads;
-    Loads.Nd = Request.Loads.Nd;
-    Loads.Vd = Request.Loads.Vd;
-    Loads.Md = Request.Loads.Md;
-    Loads.Nk = Request.Loads.Nk;
-    Loads.Vk = Request.Loads.Vk;
-    Loads.Mk = Request.Loads.Mk;
-    Loads.NdL = Request.Loads.NdL;
-    Loads.VdL = Request.Loads.VdL;
-    Loads.MdL = Request.Loads.MdL;
-    Loads.NkL = Request.Loads.NkL;
-    Loads.VkL = Request.Loads.VkL;
-    Loads.MkL = Request.Loads.MkL;
+    TBeamLoads Loads;
+    return RunLoadsForm(Form, Request, SkinStyle, Loads);
+}
+
+std::optional<TLoadValues> RunLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request, int SkinStyle, TLoads& Loads)
+{
+    StoreLoadValues(Loads, Request.Loads);
     Form.SetLoads(Loads, Request.Category, Request.CharacteristicPictureId, Request.DesignPictureId,
                   Qt8(Request.Subscript));
     Form.SetSkinStyle(SkinStyle);
     if (CurrentServices().Exec(Form) != QDialog::Accepted)
         return std::nullopt;
     Form.StoreInto(Loads);
-    TLoadValues Confirmed;
-    Confirmed.Nd = Loads.Nd;
-    Confirmed.Vd = Loads.Vd;
-    Confirmed.Md = Loads.Md;
-    Confirmed.Nk = Loads.Nk;
-    Confirmed.Vk = Loads.Vk;
-    Confirmed.Mk = Loads.Mk;
-    Confirmed.NdL = Loads.NdL;
-    Confirmed.VdL = Loads.VdL;
-    Confirmed.MdL = Loads.MdL;
-    Confirmed.NkL = Loads.NkL;
-    Confirmed.VkL = Loads.VkL;
-    Confirmed.MkL = Loads.MkL;
-    return Confirmed;
+    return ConfirmedValues(Request.Loads, Loads);
+}
+
+std::optional<TLoadValues> RunConnectionLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request,
+                                                  TConnection& Connection, const QString& IndexText, int SkinStyle)
+{
+    TLoads& Loads = *Connection.Loads;
+    Form.SetLoads(Loads, Request.Category, Request.CharacteristicPictureId, Request.DesignPictureId, IndexText);
+    Form.SetSkinStyle(SkinStyle);
+    if (CurrentServices().Exec(Form) != QDialog::Accepted)
+        return std::nullopt;
+    Form.StoreInto(Loads);
+    return ConfirmedValues(Request.Loads, Loads);
 }
 
 std::optional<TLoadValues> AskAxialLoads(QWidget* Parent, const TLoadsRequest& Request, TConnection&, int SkinStyle)
@@ -952,6 +1008,8 @@ void TMainForm::ApplyLanguage(uint8_t Language)
     HelpFile = DefaultHelpFile(Language);
     if (FFrame)
         FFrame->ApplyLanguage(Language);
+    if (FStarted)
+        ShowNoConnectionText();
 }
 
 void TMainForm::SaveDrawing(TConnection& Connection, const std::filesystem::path& File)

@@ -78,6 +78,15 @@ class TLoadsForm;
 // subscript filled in, the skin set; the forces confirmed, nothing when cancelled. The forces
 // the dialog has no field for come back as the request gave them.
 std::optional<TLoadValues> RunLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request, int SkinStyle);
+// The same over a loads object of the dialog's own class (a TShearLoads for a dialog of the
+// shear forces): the dialog reads and fills that object.
+std::optional<TLoadValues> RunLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request, int SkinStyle, TLoads& Loads);
+// Runs a loads dialog over the connection's own loads object (a load class with more forces
+// than the six of the request, a tube joint's braces say): filled from it with the request's
+// category and pictures and IndexText, stored into it after OK; the six forces as the
+// connection then holds them, nothing when cancelled (the loads unchanged).
+std::optional<TLoadValues> RunConnectionLoadsForm(TLoadsForm& Form, const TLoadsRequest& Request,
+                                                  TConnection& Connection, const QString& IndexText, int SkinStyle);
 // The loads dialog of a joint that carries only an axial force (TLoadsForm, N_d and N_k), as
 // TWindowParts::AskLoads takes it.
 std::optional<TLoadValues> AskAxialLoads(QWidget* Parent, const TLoadsRequest& Request, TConnection& Connection,
@@ -107,8 +116,15 @@ public:
     // Whether the joint commands work: without a connection (its class could not be made)
     // they are disabled.
     void EnableJointCommands(bool Enabled);
+    // The status text of a window without a connection, in the work language; hidden otherwise.
+    void ShowNoConnectionText();
     // The help context of the help button: the frame's own page, else the program's table.
     int HelpButtonContext() const;
+
+    // A program whose frame does not fit the designed client: the client becomes Width x
+    // Height, the frame FrameWidth x FrameHeight at the top left, the buttons keep their place
+    // at the right and bottom edges, the link and the version text theirs at the left.
+    void ResizeClient(int Width, int Height, int FrameWidth, int FrameHeight);
 
     // The closing question, or for a project with unsaved changes the question to save them;
     // true (and the application asked to quit) when answered Yes, Save (and saved) or Discard.
@@ -124,6 +140,8 @@ public:
     QWidget* Client = nullptr;
     TASLink* LinkLabel = nullptr;
     QLabel* VersionStaticText = nullptr;
+    // Where the frame would stand: why the window has no connection (the profile's status text).
+    QLabel* NoConnectionLabel = nullptr;
     QPushButton* OpenGLBitBtn = nullptr;
     QPushButton* DrawBitBtn = nullptr;
     QPushButton* GeometryBitBtn = nullptr;

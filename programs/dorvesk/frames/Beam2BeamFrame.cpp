@@ -159,17 +159,15 @@ TBeam2BeamFrame::TBeam2BeamFrame(QWidget* Parent) : TConnectionFrame(Parent)
         B.AngleImage->setGeometry(155, 48, 50, 40);
         B.ElementLabel = new QLabel(QString::fromUtf8("Wzmocnienie"), B.Group);
         B.ElementLabel->setGeometry(8, 92, 199, 18);
-        B.Combo = new QComboBox(B.Group);
+        const auto Picture = [this, Side](int Row) {
+            if (Side == 1)
+                return RightComboPicture(Row);
+            return LeftComboPicture(!Joint || Joint->Symmetric, Joint ? Joint->JointKind : 0, Row);
+        };
+        B.Combo = new halvuno::TPictureComboBox(B.Group, Picture);
         B.Combo->setGeometry(8, 112, 199, ElementItemHeight - 2);
         B.Combo->setMaxVisibleItems(9);
-        B.Delegate = new halvuno::TPictureItemDelegate(
-            this, ElementItemHeight, {2, 2},
-            [this, Side](int Row) {
-                if (Side == 1)
-                    return RightComboPicture(Row);
-                return LeftComboPicture(!Joint || Joint->Symmetric, Joint ? Joint->JointKind : 0, Row);
-            },
-            false);
+        B.Delegate = new halvuno::TPictureItemDelegate(this, ElementItemHeight, {2, 2}, Picture, false);
         B.Combo->setItemDelegate(B.Delegate);
         for (int Item = 0; Item < 9; ++Item)
             B.Combo->addItem(QStringLiteral("."));
@@ -308,6 +306,7 @@ void TBeam2BeamFrame::ApplyLanguage(int NewLanguage)
     StaticRadioButton->setText(DialogText(226, "Statyczne"));
     DynamicRadioButton->setText(DialogText(227, "Dynamiczne"));
     DistributionFactorsLabel->setText(DialogText(231, "Współczynniki rozdziału  "));
+    CoeffsLoadCheckBox->setText(halvuno::DialogText(halvuno::StrAutomatic, "Automatycznie"));
     DorveskWeldsFrame->ApplyLanguage(NewLanguage);
     BracketsFrame->ApplyLanguage(NewLanguage);
     HalvunoPlateFrame->ApplyLanguage(NewLanguage);

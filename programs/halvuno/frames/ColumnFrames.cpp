@@ -51,6 +51,12 @@ THalvunoPlateFrame::THalvunoPlateFrame(QWidget* Parent) : TPlateFrame(Parent)
     epLowNumEdit->OnExit = [this] { epLowNumEditExit(); };
 }
 
+void THalvunoPlateFrame::ApplyLanguage(int NewLanguage)
+{
+    TPlateFrame::ApplyLanguage(NewLanguage);
+    TittleLabel->setText(DialogText(StrPlateParameters, "Parametry [mm]") + QStringLiteral("  "));
+}
+
 void THalvunoPlateFrame::SetEndPlate(uint16_t APictureId, TPlate* APlate, double* Aep1, double* Aep2)
 {
     ep1 = Aep1;
@@ -129,6 +135,8 @@ void THalvunoPlateWebFrame::ApplyLanguage(int NewLanguage)
 {
     TElementConnectionFrame::ApplyLanguage(NewLanguage);
     PlateFrame->ApplyLanguage(NewLanguage);
+    TittleGroupBox->setTitle(DialogText(StrWebPlatesTitle, "Parametry blach"));
+    OneSidedCheckBox->setText(DialogText(StrOneSided, "Jednostronna"));
 }
 
 void THalvunoPlateWebFrame::OneSidedCheckBoxClick()
@@ -262,6 +270,9 @@ void TStiffenersFrame::ApplyLanguage(int NewLanguage)
 {
     TElementConnectionFrame::ApplyLanguage(NewLanguage);
     MaterialUserFrame->ApplyLanguage(NewLanguage);
+    StiffenersTittleGroupBox->setTitle(DialogText(StrStiffenersTitle, "Parametry żeber"));
+    for (QLabel* Label : {ThicknessBracketUpLabel, ThicknessUpLabel, ThicknessDownLabel, ThicknessBracketLowLabel})
+        Label->setText(DialogText(StrThickness, "Grubość"));
 }
 
 void TStiffenersFrame::CheckBoxClick(int I)

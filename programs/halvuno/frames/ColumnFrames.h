@@ -36,6 +36,7 @@ public:
     std::function<void()> OnEdgeDistanceChange;
 
     void SetEndPlate(uint16_t APictureId, TPlate* APlate, double* Aep1, double* Aep2);
+    void ApplyLanguage(int NewLanguage) override;
     // The picture of the elements at the beam flanges.
     void SetPlatePicture(uint8_t Upper, uint8_t Lower);
     void ShowPlate() override;

@@ -305,6 +305,15 @@ void THalvunoBracketsFlangesBeamFrame::SetLowerElement(uint8_t Kind)
 void THalvunoBracketsFlangesBeamFrame::ApplyLanguage(int NewLanguage)
 {
     TElementConnectionFrame::ApplyLanguage(NewLanguage);
+    BracketUpGroupBox->setTitle(ui::LoadDialogString(232) + QStringLiteral(" [mm]"));
+    BracketDownGroupBox->setTitle(ui::LoadDialogString(233) + QStringLiteral(" [mm]"));
+    for (TBracketFrame* Frame : {BracketUpFrame, BracketLowFrame})
+        Frame->ProfileLabel->setText(ui::LoadDialogString(64));
+    for (ui::TPlateFrame* Frame : {static_cast<ui::TPlateFrame*>(StiffenerUpFrame),
+                                   static_cast<ui::TPlateFrame*>(StiffenerLowFrame),
+                                   static_cast<ui::TPlateFrame*>(BracketUpFrame),
+                                   static_cast<ui::TPlateFrame*>(BracketLowFrame)})
+        Frame->ApplyLanguage(NewLanguage);
 }
 
 } // namespace halvuno

@@ -370,6 +370,13 @@ void THalvunoBoltsFrame::ApplyLanguage(int NewLanguage)
     RowsLabel->setText(ui::LoadDialogString(23));
     ColsLabel->setText(ui::LoadDialogString(24));
     SpacingHLabel->setText(ui::LoadDialogString(109));
+    SpacingH2Label->setText(ui::LoadDialogString(109));
+    BoltsGroupBox->setTitle(DialogText(StrBoltParameters, "Parametry śrub [mm]"));
+    FrictionCoeffLabel->setText(ui::LoadDialogString(185));
+    CoeffLabel->setText(DialogText(StrCoefficient, "Współczynnik"));
+    Label2->setText(DialogText(StrDistance, "Odległość"));
+    SpaceBoltsLabel->setText(DialogText(StrBoltSpacings, "Rozstawy śrub"));
+    IsEqualSpacingCheckBox->setText(DialogText(StrEqualSpacings, "Równe rozstawy"));
     RowsNumEdit->Komunikat = ui::LoadDialogString(MsgRows);
 }
 

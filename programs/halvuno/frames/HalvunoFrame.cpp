@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTabBar>
 #include <cmath>
 #include <initializer_list>
@@ -53,17 +55,17 @@ bool HasBracket(uint8_t Element)
 
 QString FlangePlatesCaption()
 {
-    return QString::fromUtf8("Blachy półki słupa");
+    return DialogText(StrFlangePlatesTab, "Blachy półki słupa");
 }
 
 QString WebPlatesCaption()
 {
-    return QString::fromUtf8("Blachy środnika słupa");
+    return DialogText(StrWebPlatesTab, "Blachy środnika słupa");
 }
 
 QString BeamFlangesCaption()
 {
-    return QString::fromUtf8("Blachy półek belki");
+    return DialogText(StrBeamFlangesTab, "Blachy półek belki");
 }
 
 int FlangeElementItem(uint8_t Upper, uint8_t Lower)
@@ -187,6 +189,35 @@ QStringList TabBarCaptions(const QTabBar& Tabs)
     return Captions;
 }
 
+// ---- TPictureComboBox ------------------------------------------------------------------------
+
+TPictureComboBox::TPictureComboBox(QWidget* Parent, std::function<uint16_t(int)> APicture)
+    : QComboBox(Parent), Picture(std::move(APicture))
+{
+}
+
+void TPictureComboBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter Painter(this);
+    QStyleOptionComboBox Option;
+    initStyleOption(&Option);
+    // The rows' texts are placeholders: the box shows the current row's picture instead.
+    Option.currentText.clear();
+    Option.currentIcon = QIcon();
+    Painter.drawComplexControl(QStyle::CC_ComboBox, Option);
+    ShownPicture = 0;
+    if (currentIndex() < 0 || !Picture)
+        return;
+    ShownPicture = Picture(currentIndex());
+    QPixmap Image = Bitmap(ShownPicture);
+    if (Image.isNull())
+        return;
+    const QRect Field = style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxEditField, this);
+    if (Image.height() > Field.height())
+        Image = Image.scaledToHeight(Field.height(), Qt::SmoothTransformation);
+    Painter.drawPixmap(Field.left() + 1, Field.top() + (Field.height() - Image.height()) / 2, Image);
+}
+
 // ---- TPictureItemDelegate ---------------------------------------------------------------------
 
 TPictureItemDelegate::TPictureItemDelegate(QObject* Parent, int AHeight, QPoint APictureAt,
@@ -234,6 +265,8 @@ THalvunoFrame::THalvunoFrame(QWidget* Parent) : TConnectionFrame(Parent)
     HalvunoPlateFrame = new THalvunoPlateFrame(Pages);
     HalvunoBracketsFlangesBeamFrame = new THalvunoBracketsFlangesBeamFrame(Pages);
     HalvunoBoltsFrame = new THalvunoBoltsFrame(Pages);
+    // Enter in the bolt grid redraws a showing drawing window; it never opens or shows one.
+    HalvunoBoltsFrame->OnGridEnter = [this] { RequestRedraw(); };
     HalvunoWeldsFrame = new THalvunoWeldsFrame(Pages);
     ColumnWebFrame = new TColumnWebFrame(Pages);
     for (QWidget* Page : std::initializer_list<QWidget*>{HalvunoPlateFrame, HalvunoBracketsFlangesBeamFrame,
@@ -287,16 +320,14 @@ THalvunoFrame::THalvunoFrame(QWidget* Parent) : TConnectionFrame(Parent)
     connect(ColumnSectionBitBtn, &QPushButton::clicked, this, [this] { ColumnSectionBitBtnClick(); });
     Label3 = new QLabel(QString::fromUtf8("Wzmocnienie środnika"), ColumnGroupBox);
     Label3->setGeometry(8, 48, 199, 18);
-    ColumnWebComboBox = new QComboBox(ColumnGroupBox);
+    const auto WebPicture = [this](int Row) {
+        return Joint ? ColumnWebItemPicture(Joint->TypeConnection, Joint->ElementFlangeUpper, Joint->ElementFlangeLower,
+                                            Row)
+                     : ColumnWebItemPicture(0, 0, 0, Row);
+    };
+    ColumnWebComboBox = new TPictureComboBox(ColumnGroupBox, WebPicture);
     ColumnWebComboBox->setGeometry(8, 66, 199, WebItemHeight - 4);
-    WebDelegate = new TPictureItemDelegate(
-        this, WebItemHeight, {2, 1},
-        [this](int Row) {
-            return Joint ? ColumnWebItemPicture(Joint->TypeConnection, Joint->ElementFlangeUpper,
-                                                Joint->ElementFlangeLower, Row)
-                         : ColumnWebItemPicture(0, 0, 0, Row);
-        },
-        false);
+    WebDelegate = new TPictureItemDelegate(this, WebItemHeight, {2, 1}, WebPicture, false);
     ColumnWebComboBox->setItemDelegate(WebDelegate);
     ColumnWebComboBox->addItems({QStringLiteral("."), QStringLiteral(".")});
     ColumnWebComboBox->setCurrentIndex(1);
@@ -323,16 +354,14 @@ THalvunoFrame::THalvunoFrame(QWidget* Parent) : TConnectionFrame(Parent)
     AngleBeamImage->setGeometry(160, 46, 50, 40);
     Label1 = new QLabel(QString::fromUtf8("Wzmocnienie półki"), BeamGroupBox);
     Label1->setGeometry(8, 90, 199, 18);
-    BracketUpComboBox = new QComboBox(BeamGroupBox);
+    const auto FlangePicture = [this](int Row) {
+        return Joint ? FlangeElementItemPicture(Joint->TypeConnection, Joint->ColumnPosition, Row)
+                     : FlangeElementItemPicture(0, 0, Row);
+    };
+    BracketUpComboBox = new TPictureComboBox(BeamGroupBox, FlangePicture);
     BracketUpComboBox->setGeometry(8, 110, 199, FlangeItemHeight - 2);
     BracketUpComboBox->setMaxVisibleItems(9);
-    FlangeDelegate = new TPictureItemDelegate(
-        this, FlangeItemHeight, {2, 2},
-        [this](int Row) {
-            return Joint ? FlangeElementItemPicture(Joint->TypeConnection, Joint->ColumnPosition, Row)
-                         : FlangeElementItemPicture(0, 0, Row);
-        },
-        false);
+    FlangeDelegate = new TPictureItemDelegate(this, FlangeItemHeight, {2, 2}, FlangePicture, false);
     BracketUpComboBox->setItemDelegate(FlangeDelegate);
     for (int Item = 0; Item < 9; ++Item)
         BracketUpComboBox->addItem(QStringLiteral("."));
@@ -494,6 +523,14 @@ void THalvunoFrame::ApplyLanguage(int NewLanguage)
     BeamToMainListBox->item(1)->setText(ui::LoadDialogString(237));
     Label3->setText(ui::LoadDialogString(239));
     Label1->setText(ui::LoadDialogString(240));
+    // The form's other captions in the work language as well.
+    ColumnGroupBox->setTitle(ui::LoadDialogString(46));
+    AngleLabel->setText(ui::LoadDialogString(96));
+    LoadsGroupBox->setTitle(ui::LoadDialogString(225));
+    StaticRadioButton->setText(ui::LoadDialogString(226));
+    DynamicRadioButton->setText(ui::LoadDialogString(227));
+    Label5->setText(ui::LoadDialogString(231) + QStringLiteral("  "));
+    CoeffsLoadCheckBox->setText(DialogText(StrAutomatic, "Automatycznie"));
     if (ColumnWebComboBox->count() > 2)
         ColumnWebComboBox->setItemText(2, DialogText(StrWebPlates, "Blachy"));
     // The tab captions of strings 104, 105 and 108 follow the language.

@@ -6,6 +6,7 @@
 // at once; the frame keeps no copy of it.
 #pragma once
 
+#include <QComboBox>
 #include <QStyledItemDelegate>
 #include <QString>
 #include <QRect>
@@ -116,6 +117,23 @@ private:
     std::function<uint16_t(int)> Picture;
     bool WithText;
     QPoint TextAt;
+};
+
+// An owner-drawn combo whose closed box shows the current row's picture (scaled to the box's
+// height when taller) instead of its text; the rows of the open list are the delegate's.
+class TPictureComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    TPictureComboBox(QWidget* Parent, std::function<uint16_t(int)> APicture);
+    // The picture the box showed last (0 before it was painted or without a row).
+    uint16_t ShownPicture = 0;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    std::function<uint16_t(int)> Picture;
 };
 
 class THalvunoFrame : public ui::TConnectionFrame

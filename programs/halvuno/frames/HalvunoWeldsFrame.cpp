@@ -151,6 +151,9 @@ void THalvunoWeldsFrame::ApplyLanguage(int NewLanguage)
     BeamLabel->setText(ui::LoadDialogString(45));
     StiffUpperLabel->setText(ui::LoadDialogString(232));
     StiffLowerLabel->setText(ui::LoadDialogString(233));
+    BracketUpperLabel->setText(DialogText(StrUpperBracket, "Wzmocnienie górne"));
+    BracketLowerLabel->setText(DialogText(StrLowerBracket, "Wzmocnienie dolne"));
+    KindGroupBox->setTitle(DialogText(StrWeldKind, "Rodzaj"));
 }
 
 void THalvunoWeldsFrame::UpdateWeldsPicture()

@@ -31,7 +31,7 @@ public:
 
     void SetConnection(THalvuno* AJoint);
     void ShowBoltsGroups() override;
-    // The form's bracket labels keep their texts in every language.
+    // Every caption in the work language.
     void ApplyLanguage(int NewLanguage) override;
     // The picture of the joint kind, weld kind and flange elements; kinds outside 0 and 1
     // leave the picture as it is.

@@ -1,6 +1,7 @@
 #include "SemiRigidNote.h"
 
 #include <array>
+#include <cmath>
 
 #include "Bolt.h"
 #include "ConnectionNote.h"
@@ -113,4 +114,37 @@ uint16_t TSemiRigidNote::WeldPointPicture(uint8_t UpperElement, uint8_t LowerEle
           {1694, 1695, 0, 1696, 1697, 1698, 1699, 0, 1700, 1701}}},
     }};
     return Pictures[UpperElement][LowerElement][static_cast<size_t>(Position)];
+}
+
+std::string TSemiRigidNote::InteractionExpression(double SigmaPerp, double TauPerp, double TauParallel)
+{
+    const auto Present = [](double Value) { return std::fabs(Value) > 1e-11; };
+    const bool S = Present(SigmaPerp), T1 = Present(TauPerp), T2 = Present(TauParallel);
+    std::string Text = "@Ö[";
+    if (S)
+        Text += "@s{@^}{^2}";
+    if (S && (T1 || T2))
+        Text += "+";
+    if (T1 || T2)
+        Text += "3*(";
+    if (T1)
+        Text += "@t{@^}{^2}";
+    if (T1 && T2)
+        Text += "+";
+    if (T2)
+        Text += "@t{II}{^2}";
+    if (T1 || T2)
+        Text += ")";
+    return Text + "]";
+}
+
+std::string TSemiRigidNote::BendingStressLine(double z, double M0, double Ww, double SigmaM)
+{
+    if (z == 0 || Ww == 0)
+        return Format("@s{M} = %s", WithUnitHtml(qStress, SigmaM));
+    if (z > 0)
+        return Format("@s{M} = M{0}/W{w} = %s/%s = %s", WithUnitHtml(qMoment, M0), WithUnitHtml(qModulus, Ww),
+                      WithUnitHtml(qStress, SigmaM));
+    return Format("@s{M} = -M{0}/W{w} = -(%s)/%s = %s", WithUnitHtml(qMoment, M0), WithUnitHtml(qModulus, Ww),
+                  WithUnitHtml(qStress, SigmaM));
 }

@@ -28,6 +28,13 @@ public:
     // The picture of a weld check point (the server's position 0-9) of a joint with these
     // flange elements (0 none, 1 stiffener, 2 bracket); 0 for a point the server never makes.
     static uint16_t WeldPointPicture(uint8_t UpperElement, uint8_t LowerElement, int Position);
+    // The weld-interaction root of a point in the report's mark-up, of the stresses present
+    // (above 1e-11 in magnitude): "@Ö[@s{@^}{^2}+3*(@t{@^}{^2}+@t{II}{^2})]" with all three.
+    static std::string InteractionExpression(double SigmaPerp, double TauPerp, double TauParallel);
+    // The bending stress of a weld point at z from the centroid with the sign the server gives
+    // it, M·z/I: "@s{M} = M{0}/W{w}" above the centroid, "@s{M} = -M{0}/W{w}" below it, and
+    // the bare value on the centroid, which has no modulus.
+    static std::string BendingStressLine(double z, double M0, double Ww, double SigmaM);
 
     THTMLNote& Html;
 };

@@ -11,6 +11,7 @@
 #include "DrawText3D.h"
 #include "RigidJoint3D.h"
 #include "RigidScenes.h"
+#include "SectionMembers3D.h"
 #include "SectionLabel3D.h"
 
 using ui::draw3d::SectionLabel;
@@ -20,7 +21,6 @@ namespace d3 = ui::draw3d;
 using rigidscene::AddBracket;
 using rigidscene::At;
 using rigidscene::BracketRoot;
-using rigidscene::Tapered;
 
 namespace halvuno {
 
@@ -35,13 +35,7 @@ double RotatedZ(double P, double Q, double Angle) { return P * std::sin(Angle * 
 
 TDrawElement* AddColumn(TOpenGLForm& Form, const TProfile& P, double Length)
 {
-    if (Tapered(P))
-        return Form.AddIRolled(P.Height, P.WebThickness, P.FlangeWidth, P.FlangeThickness, P.FlangeThickness2,
-                               P.RootRadius, P.ToeRadius, Length);
-    if (P.IsRolled())
-        return Form.AddIRolledWeb(P.Height, P.WebThickness, P.FlangeWidth, P.FlangeThickness, P.FlangeThickness2,
-                                  P.RootRadius, Length);
-    return Form.AddIWelded(P.Height, P.WebThickness, P.FlangeWidth, P.FlangeThickness, P.FlangeThickness2, Length);
+    return ui::draw3d::AddIMember(Form, P, Length);
 }
 
 // The height and the length of the element at a flange: 1 the stiffener, 2 the bracket.

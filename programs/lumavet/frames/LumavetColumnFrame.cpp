@@ -71,6 +71,10 @@ TLumavetColumnFrame::TLumavetColumnFrame(QWidget* Parent) : ui::TConnectionFrame
     PlateFrame->ThickNumEdit->SetValue(15);
     PlateFrame->epUpNumEdit->SetValue(30);
     PlateFrame->epLowNumEdit->SetValue(30);
+    // The plate page's grid would stretch its edits over the whole widened page.
+    for (ui::TNumEdit* Edit : {PlateFrame->LengthNumEdit, PlateFrame->ThickNumEdit, PlateFrame->epUpNumEdit,
+                               PlateFrame->epLowNumEdit})
+        Edit->setMaximumWidth(90);
     BoltsFrame = new TBoltsFrame(Pages);
     WeldsFrame = new TWeldsFrame(Pages);
     Pages->addWidget(PlateFrame);
@@ -275,7 +279,9 @@ void TLumavetColumnFrame::ApplyLanguage(int NewLanguage)
 {
     if (Captioned && NewLanguage == Language)
         return;
-    Captioned = true;
+    // A frame made before the dialog strings are loaded (the main window makes its frame
+    // first) takes its captions at the first call that finds them.
+    Captioned = ui::DialogLibrary != nullptr;
     ui::TConnectionFrame::ApplyLanguage(NewLanguage);
     PlateFrame->ApplyLanguage(NewLanguage);
     GirderLabel->setText(ui::LoadDialogString(FColumnLayout ? 46 : 44));
@@ -289,6 +295,7 @@ void TLumavetColumnFrame::ApplyLanguage(int NewLanguage)
     CutBeamEndGroupBox->setTitle(ui::LoadDialogString(65));
     BeamGroupBox->setTitle(ui::LoadDialogString(45));
     BeamLabel->setText(ui::LoadDialogString(45));
+    PlateFrame->TittleLabel->setText(ui::LoadDialogString(9543));
     static const uint16_t Tabs[3] = {43, 104, 105};
     for (int I = 0; I < 3; ++I)
         MainTabControl->setTabText(I, ui::LoadDialogString(Tabs[I]));
@@ -443,6 +450,15 @@ void TLumavetColumnFrame::OutCRadioButtonClick()
     if (Column)
         Column->ChannelPosition = 1;
     UpdateLevelPictures();
+}
+
+void TLumavetColumnFrame::RefreshAfterImport()
+{
+    if (!Column)
+        return;
+    Column->UpdateGeometry();
+    BoltsFrame->ApplyEqualSpacing();
+    ShowConnection();
 }
 
 void TLumavetColumnFrame::PlateChanged()

@@ -56,6 +56,9 @@ public:
     void ApplyLanguage(int NewLanguage) override;
     // The numbers the force import found: the node and the two bars, shown from then on.
     void ShowImportNumbers(int Node, int MainBar, int BeamBar);
+    // After the force import changed the connection: the plate height derived again, the rows
+    // spaced again over it (one row keeps its pitch), every field shown anew.
+    void RefreshAfterImport();
 
     void MainTabControlChange();
     void MainProfBitBtnClick();

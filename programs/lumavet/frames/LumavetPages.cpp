@@ -218,7 +218,9 @@ void TBoltsFrame::ApplyLanguage(int NewLanguage)
 {
     if (Captioned && NewLanguage == Language)
         return;
-    Captioned = true;
+    // A frame made before the dialog strings are loaded (the main window makes its frame
+    // first) takes its captions at the first call that finds them.
+    Captioned = ui::DialogLibrary != nullptr;
     ui::TElementConnectionFrame::ApplyLanguage(NewLanguage);
     RowsLabel->setText(ui::LoadDialogString(23));
     DiameterClassBoltFrame->ApplyLanguage(NewLanguage);

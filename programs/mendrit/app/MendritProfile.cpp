@@ -12,8 +12,9 @@
 #include "Mendrit.h"
 #include "MendritFrame.h"
 #include "MendritNote.h"
-#include "MendritStandIns.h"
+#include "MendritDraw.h"
 #include "ProjectInfoForm.h"
+#include "SpliceScene.h"
 #include "Services.h"
 #include "VerifGeometryForm.h"
 
@@ -113,12 +114,12 @@ ui::TWindowParts MendritWindowParts(std::shared_ptr<TImportState> Import)
 {
     ui::TWindowParts Parts;
     Parts.NewFrame = [](QWidget* Parent) -> ui::TConnectionFrame* { return new TMendritFrame(Parent); };
-    // Temporary stand-ins until the splice drawing and scene take their place.
+    // The drawing sheet and the 3D model of the splice.
     Parts.DrawConnection = [](ui::draw2d::TViewForm& View, TConnection& Connection) {
-        standin::DrawConnection(View, Splice(Connection));
+        DrawConnection(View, Splice(Connection));
     };
     Parts.BuildModel = [](ui::glview::TOpenGLForm& Form, TConnection& Connection) {
-        standin::BuildSpliceModel(Form, Splice(Connection));
+        BuildSpliceModel(Form, Splice(Connection));
     };
     Parts.ShowGeometryMessages = [](QWidget* Parent, const TGeometryMessages& Messages) {
         ui::ShowGeometryMessages(Parent, Messages);
@@ -128,7 +129,8 @@ ui::TWindowParts MendritWindowParts(std::shared_ptr<TImportState> Import)
     // The twelve forces of both members.
     Parts.AskLoads = [](QWidget* Parent, const TLoadsRequest& Request, TConnection&, int Skin) {
         ui::TMendritLoadsForm Form(Parent);
-        return ui::RunLoadsForm(Form, Request, Skin);
+        TMendritLoads Loads;
+        return ui::RunLoadsForm(Form, Request, Skin, Loads);
     };
     if (Import)
         Parts.BindSecondFrame = [Import](TConnection& Connection) {

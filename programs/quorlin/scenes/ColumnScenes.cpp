@@ -10,7 +10,9 @@
 #include "DrawProfile3D.h"
 #include "DrawSections3D.h"
 #include "DrawText3D.h"
+#include "SectionMembers3D.h"
 
+using ui::draw3d::AddIMember;
 using ui::draw3d::SectionLabel;
 using ui::draw3d::TDrawElement;
 using ui::glview::TOpenGLForm;
@@ -33,21 +35,6 @@ bool HasPlates(uint8_t Type) { return Type == 0 || Type == 10; }
 bool HasAngles(uint8_t Type) { return Type == 1 || Type == 11; }
 bool HasCoverPlates(uint8_t Type) { return Type == 10 || Type == 11; }
 
-// An I or H section by the rolled/welded rule: tapered rolled series (0, 1) with toe fillets,
-// other rolled series with parallel flanges, welded sections with sharp corners.
-TDrawElement* AddIMember(TOpenGLForm& Form, const TProfile& P, double Length)
-{
-    if (P.IsRolled())
-    {
-        if (P.Series == 0 || P.Series == 1)
-            return Form.AddIRolled(P.Height, P.WebThickness, P.FlangeWidth, P.FlangeThickness, P.FlangeThickness2,
-                                   P.RootRadius, P.ToeRadius, Length);
-        return Form.AddIRolledWeb(P.Height, P.WebThickness, P.FlangeWidth, P.FlangeThickness, P.FlangeThickness2,
-                                  P.RootRadius, Length);
-    }
-    return Form.AddIWelded(P.Height, P.WebThickness, P.FlangeWidth, P.FlangeThickness, P.FlangeThickness2, Length);
-}
-
 // The beam from Xb along +x; a beam of a family without a member here adds nothing.
 void AddBeam(TOpenGLForm& Form, const TProfile& B, double Xb, double Length)
 {
@@ -58,16 +45,7 @@ void AddBeam(TOpenGLForm& Form, const TProfile& B, double Xb, double Length)
         break;
     case sfChannel:
     {
-        TDrawElement* E;
-        if (B.IsRolled() && (B.Series == 33 || B.Series == 34))
-            E = Form.AddCRolled(B.Height, B.WebThickness, B.FlangeWidth, B.FlangeThickness, B.FlangeThickness2,
-                                B.RootRadius, B.ToeRadius, Length);
-        else if (B.IsRolled())
-            E = Form.AddCRolledWeb(B.Height, B.WebThickness, B.FlangeWidth, B.FlangeThickness, B.FlangeThickness2,
-                                   B.RootRadius, Length);
-        else
-            E = Form.AddCWelded(B.Height, B.WebThickness, B.FlangeWidth, B.FlangeThickness, B.FlangeThickness2,
-                                Length);
+        TDrawElement* E = ui::draw3d::AddCMember(Form, B, Length);
         // The back of the web on y = Twb/2, so the web is centred on the beam plane.
         At(E, Xb, B.WebThickness / 2, 0);
         break;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QVariant>
 #include <QVBoxLayout>
 
 #include "BoltsWeldsFrame.h"
@@ -24,35 +25,37 @@ namespace ravimok {
 
 namespace {
 
-ui::TIndexLabel* MakeIndexLabel(QWidget* Parent, const QString& Caption)
-{
-    auto* Label = new ui::TIndexLabel(Parent);
-    Label->SetCaption(Caption);
-    return Label;
-}
-
-ui::TNumEdit* MakePositiveEdit(QWidget* Parent, const QString& FieldName, const QString& Text)
-{
-    auto* Edit = new ui::TNumEdit(Parent);
-    Edit->NumType = ui::ntRealMoreThanZero;
-    Edit->SetFieldName(FieldName);
-    // 0 is no length or thickness: refused with the field's name, the model keeps its value.
-    Edit->SetPositiveOnly(true);
-    Edit->setText(Text);
-    return Edit;
-}
-
-QToolButton* MakeSpeedButton(QWidget* Parent, uint16_t GlyphId)
+QToolButton* MakeSpeedButton(QWidget* Parent)
 {
     auto* Button = new QToolButton(Parent);
     Button->setCheckable(true);
     Button->setAutoRaise(true);
-    if (BitmapLib) {
-        const QPixmap Glyph = ui::LoadBitmap(BitmapLib.get(), GlyphId);
-        Button->setIcon(QIcon(Glyph));
-        Button->setIconSize(Glyph.size());
-    }
     return Button;
+}
+
+// The left column holds the type, the plate and the element one above the other within the
+// window's height: each picture is shown at most this size, its proportions kept.
+QPixmap Fitted(uint16_t Id, QSize Most)
+{
+    const QPixmap Picture = ui::LoadBitmap(BitmapLib.get(), Id);
+    if (Picture.isNull() || (Picture.width() <= Most.width() && Picture.height() <= Most.height()))
+        return Picture;
+    return Picture.scaled(Most, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QSize MostOf(const QLabel* Image)
+{
+    const QVariant Most = Image->property("MostSize");
+    return Most.isValid() ? Most.toSize() : QSize(4096, 4096);
+}
+
+void SetGlyph(QToolButton* Button, uint16_t GlyphId)
+{
+    if (!BitmapLib)
+        return;
+    const QPixmap Glyph = Fitted(GlyphId, QSize(72, 48));
+    Button->setIcon(QIcon(Glyph));
+    Button->setIconSize(Glyph.size());
 }
 
 } // namespace
@@ -62,8 +65,8 @@ TRavimokFrame::TRavimokFrame(QWidget* Parent) : TConnectionFrame(Parent)
     resize(520, 381);
 
     TypeConnectionGroupBox = new QGroupBox(QString::fromUtf8("Typ połączenia"), this);
-    SpliceSpeedButton = MakeSpeedButton(TypeConnectionGroupBox, 1219);
-    FrontSpeedButton = MakeSpeedButton(TypeConnectionGroupBox, 1220);
+    SpliceSpeedButton = MakeSpeedButton(TypeConnectionGroupBox);
+    FrontSpeedButton = MakeSpeedButton(TypeConnectionGroupBox);
     SpliceSpeedButton->setChecked(true);
     TypeButtonGroup = new QButtonGroup(this);
     TypeButtonGroup->setExclusive(true);
@@ -80,30 +83,34 @@ TRavimokFrame::TRavimokFrame(QWidget* Parent) : TConnectionFrame(Parent)
     OneSidedCheckBox->setChecked(true);
     PlatesNumberImage = new QLabel(PlateGroupBox);
     SpliceLabel = new QLabel(QString::fromUtf8("Długość zakładki"), PlateGroupBox);
-    lsIndexLabel = MakeIndexLabel(PlateGroupBox, "l{s} =");
-    lsNumEdit = MakePositiveEdit(PlateGroupBox, "l_s", "70");
+    lsIndexLabel = ui::NewIndexLabel(PlateGroupBox, "l{s} =");
+    lsNumEdit = ui::NewPositiveEdit(PlateGroupBox, "l_s", "70");
     LengthSpliceImage = new QLabel(PlateGroupBox);
+    // The plate's dimensions across the group; beneath them the number of plates with its
+    // picture and the lap length, beside the lap's picture.
     auto* PlateGrid = new QGridLayout(PlateGroupBox);
-    PlateGrid->addWidget(PlateFrame, 0, 0, 1, 3);
+    PlateGrid->addWidget(PlateFrame, 0, 0, 1, 4);
     PlateGrid->addWidget(OneSidedCheckBox, 1, 0, 1, 2);
     PlateGrid->addWidget(PlatesNumberImage, 1, 2);
-    PlateGrid->addWidget(SpliceLabel, 2, 0, 1, 2);
-    PlateGrid->addWidget(lsIndexLabel, 3, 0);
-    PlateGrid->addWidget(lsNumEdit, 3, 1);
-    PlateGrid->addWidget(LengthSpliceImage, 2, 2, 2, 1);
+    PlateGrid->addWidget(SpliceLabel, 2, 0);
+    PlateGrid->addWidget(lsIndexLabel, 2, 1);
+    PlateGrid->addWidget(lsNumEdit, 2, 2);
+    PlateGrid->addWidget(LengthSpliceImage, 1, 3, 2, 1);
+    PlateGrid->setColumnStretch(2, 1);
 
     ElementGroupBox = new QGroupBox(QString::fromUtf8("Element"), this);
     ThickLabel = new QLabel(QString::fromUtf8("Grubość"), ElementGroupBox);
-    IndexLabel1 = MakeIndexLabel(ElementGroupBox, "t{2} =");
-    t2NumEdit = MakePositiveEdit(ElementGroupBox, "t_2", "10");
+    IndexLabel1 = ui::NewIndexLabel(ElementGroupBox, "t{2} =");
+    t2NumEdit = ui::NewPositiveEdit(ElementGroupBox, "t_2", "10");
     ElementMaterialUserFrame = new ui::TMaterialUserFrame(ElementGroupBox);
     ElementImage = new QLabel(ElementGroupBox);
     auto* ElementGrid = new QGridLayout(ElementGroupBox);
-    ElementGrid->addWidget(ThickLabel, 0, 0, 1, 2);
-    ElementGrid->addWidget(IndexLabel1, 1, 0);
-    ElementGrid->addWidget(t2NumEdit, 1, 1);
-    ElementGrid->addWidget(ElementImage, 0, 2, 2, 1);
-    ElementGrid->addWidget(ElementMaterialUserFrame, 2, 0, 1, 3);
+    ElementGrid->addWidget(ThickLabel, 0, 0);
+    ElementGrid->addWidget(IndexLabel1, 0, 1);
+    ElementGrid->addWidget(t2NumEdit, 0, 2);
+    ElementGrid->addWidget(ElementMaterialUserFrame, 1, 0, 1, 3);
+    ElementGrid->addWidget(ElementImage, 0, 3, 2, 1);
+    ElementGrid->setColumnStretch(2, 1);
 
     // The welds panel and the bolts frame share one place: the panel shows for the front
     // joint, the bolts frame for the splice.
@@ -115,8 +122,8 @@ TRavimokFrame::TRavimokFrame(QWidget* Parent) : TConnectionFrame(Parent)
     auto* WeldTypeLayout = new QVBoxLayout(GroupBox3);
     WeldTypeLayout->addWidget(FilletRadioButton);
     WeldTypeLayout->addWidget(ButtRadioButton);
-    awIndexLabel = MakeIndexLabel(WeldsPanel, "a{w} =");
-    awNumEdit = MakePositiveEdit(WeldsPanel, "a_w", "5");
+    awIndexLabel = ui::NewIndexLabel(WeldsPanel, "a{w} =");
+    awNumEdit = ui::NewPositiveEdit(WeldsPanel, "a_w", "5");
     WeldsImage = new QLabel(WeldsPanel);
     OnlyExternalWeldsCheckBox = new QCheckBox(QString::fromUtf8("Tylko spoiny zewnętrzne"), WeldsPanel);
     auto* WeldsGrid = new QGridLayout(WeldsPanel);
@@ -127,6 +134,10 @@ TRavimokFrame::TRavimokFrame(QWidget* Parent) : TConnectionFrame(Parent)
     WeldsGrid->addWidget(OnlyExternalWeldsCheckBox, 3, 0, 1, 2);
     WeldsGrid->setRowStretch(4, 1);
     BoltsWeldsFrame = new ui::TBoltsWeldsFrame(this);
+
+    PlatesNumberImage->setProperty("MostSize", QSize(60, 40));
+    LengthSpliceImage->setProperty("MostSize", QSize(110, 75));
+    ElementImage->setProperty("MostSize", QSize(118, 72));
 
     auto* Left = new QVBoxLayout;
     Left->addWidget(TypeConnectionGroupBox);
@@ -171,7 +182,7 @@ void TRavimokFrame::ShowPicture(QLabel* Image, uint16_t Id, uint16_t& Shown)
 {
     Shown = Id;
     if (BitmapLib)
-        Image->setPixmap(ui::LoadBitmap(BitmapLib.get(), Id));
+        Image->setPixmap(Fitted(Id, MostOf(Image)));
 }
 
 void TRavimokFrame::SetConnection(TConnection* AConnection)
@@ -191,6 +202,10 @@ void TRavimokFrame::SetConnection(TConnection* AConnection)
     // The element's thickness is edited here: bearing, throat limits, the clamp length and
     // the drawings use it, and a project file may hold any value.
     t2NumEdit->setEnabled(true);
+    // The window may build the frame before it loads the bitmap library: the glyphs are
+    // taken when the frame is bound, as the pictures are.
+    SetGlyph(SpliceSpeedButton, 1219);
+    SetGlyph(FrontSpeedButton, 1220);
     ShowPicture(LengthSpliceImage, 1234, LengthSpliceImageId);
     ShowPicture(ElementImage, 1226, ElementImageId);
     ShowPicture(WeldsImage, 1225, WeldsImageId);
@@ -233,6 +248,11 @@ void TRavimokFrame::ApplyLanguage(int NewLanguage)
     TypeConnectionGroupBox->setTitle(ui::LoadDialogString(219));
     OneSidedCheckBox->setText(ui::LoadDialogString(124));
     SpliceLabel->setText(ui::LoadDialogString(222));
+    // The front joint's weld panel speaks the language too.
+    GroupBox3->setTitle(ui::LoadDialogString(9712));
+    FilletRadioButton->setText(ui::LoadDialogString(9713));
+    ButtRadioButton->setText(ui::LoadDialogString(9714));
+    OnlyExternalWeldsCheckBox->setText(ui::LoadDialogString(9345));
 }
 
 void TRavimokFrame::SetCategory(uint8_t Category)

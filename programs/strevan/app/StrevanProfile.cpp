@@ -94,22 +94,9 @@ ui::TWindowParts StrevanWindowParts()
 
 void ArrangeMainForm(ui::TMainForm& Form)
 {
-    QWidget* Client = Form.Client;
-    const int Down = ClientHeight - Client->height();
-    const int Right = ClientWidth - Client->width();
-    ui::TConnectionFrame* Frame = Form.Frame();
-    // The buttons stand at the right edge, the link and the version text at the left.
-    for (QObject* Child : Client->children()) {
-        auto* Widget = qobject_cast<QWidget*>(Child);
-        if (!Widget || Widget == Frame)
-            continue;
-        Widget->move(Widget->x() + (qobject_cast<QAbstractButton*>(Widget) ? Right : 0), Widget->y() + Down);
-    }
-    Client->setFixedSize(ClientWidth, ClientHeight);
-    if (Frame) {
+    Form.ResizeClient(ClientWidth, ClientHeight, FrameWidth, FrameHeight);
+    if (ui::TConnectionFrame* Frame = Form.Frame())
         Frame->setObjectName("BeamToGirderFrame");
-        Frame->setGeometry(0, 0, FrameWidth, FrameHeight);
-    }
     Form.GeometryBitBtn->setObjectName("VerifGeometryBitBtn");
     // The designed captions of this window's menu (a language change replaces them).
     const std::pair<QAction*, const char*> Designed[] = {
@@ -124,7 +111,6 @@ void ArrangeMainForm(ui::TMainForm& Form)
     for (const auto& [Item, Caption] : Designed)
         if (Item)
             Item->setText(QString::fromUtf8(Caption));
-    Form.setFixedSize(Form.width() + Right, Form.height() + Down);
 }
 
 std::unique_ptr<ui::TMainForm> NewMainForm(TSessionOptions Options)

@@ -19,13 +19,6 @@ namespace strevan {
 
 namespace {
 
-ui::TIndexLabel* MakeIndexLabel(QWidget* Parent, const QString& Caption)
-{
-    auto* Label = new ui::TIndexLabel(Parent);
-    Label->SetCaption(Caption);
-    return Label;
-}
-
 ui::TNumEdit* MakeCutEdit(QWidget* Parent, const QString& FieldName, const QString& Text)
 {
     auto* Edit = new ui::TNumEdit(Parent);
@@ -42,19 +35,19 @@ TToStiffFrame::TToStiffFrame(QWidget* Parent) : TElementConnectionFrame(Parent)
     resize(460, 525);
     StiffenerGroupBox = new QGroupBox(QString::fromUtf8("Żebro [mm]"), this);
     DimensionsImage = new QLabel(StiffenerGroupBox);
-    tsIndexLabel = MakeIndexLabel(StiffenerGroupBox, "t{s} =");
+    tsIndexLabel = ui::NewIndexLabel(StiffenerGroupBox, "t{s} =");
     StiffThickNumEdit = quorlin::MakePositiveEdit(StiffenerGroupBox, "t_s", "10");
     StiffThickNumEdit->NumType = ui::ntNatural;
-    lsIndexLabel = MakeIndexLabel(StiffenerGroupBox, "l{s} =");
+    lsIndexLabel = ui::NewIndexLabel(StiffenerGroupBox, "l{s} =");
     StiffLengthNumEdit = quorlin::MakePositiveEdit(StiffenerGroupBox, "l_s", "80");
-    csIndexLabel = MakeIndexLabel(StiffenerGroupBox, "c{s} =");
+    csIndexLabel = ui::NewIndexLabel(StiffenerGroupBox, "c{s} =");
     CutEdgeNumEdit = quorlin::MakePositiveEdit(StiffenerGroupBox, "c_s", "25");
     // The corner cuts of the second form; a cut may be 0.
-    h1IndexLabel = MakeIndexLabel(StiffenerGroupBox, "h{1} =");
+    h1IndexLabel = ui::NewIndexLabel(StiffenerGroupBox, "h{1} =");
     h1NumEdit = MakeCutEdit(StiffenerGroupBox, "h_1", "20");
-    h2IndexLabel = MakeIndexLabel(StiffenerGroupBox, "h{2} =");
+    h2IndexLabel = ui::NewIndexLabel(StiffenerGroupBox, "h{2} =");
     h2NumEdit = MakeCutEdit(StiffenerGroupBox, "h_2", "20");
-    dLabel = MakeIndexLabel(StiffenerGroupBox, "d =");
+    dLabel = ui::NewIndexLabel(StiffenerGroupBox, "d =");
     dNumEdit = MakeCutEdit(StiffenerGroupBox, "d", "80");
     for (QWidget* W : std::initializer_list<QWidget*>{h1IndexLabel, h1NumEdit, h2IndexLabel, h2NumEdit, dLabel,
                                                       dNumEdit})

@@ -5,7 +5,10 @@
 #include "DrawParts3D.h"
 #include "DrawProfile3D.h"
 #include "DrawSections3D.h"
+#include "SectionMembers3D.h"
 
+using ui::draw3d::AddCMember;
+using ui::draw3d::AddIMember;
 using ui::draw3d::AddLRolledWeb;
 using ui::draw3d::AddLWelded;
 using ui::draw3d::TDrawElement;
@@ -39,25 +42,12 @@ double GirderWebFace(const TProfile& G, uint8_t ChannelPosition)
 
 TDrawElement* AddGirderMember(TOpenGLForm& Form, const TProfile& G, uint8_t ChannelPosition, double Lg)
 {
-    const bool Rolled = G.IsRolled();
-    const double H = G.Height, Tw = G.WebThickness, B = G.FlangeWidth, Tf = G.FlangeThickness,
-                 Tf2 = G.FlangeThickness2, R = G.RootRadius;
     TDrawElement* E = nullptr;
     double AngleY = 0;
     if (G.Family == sfIH) {
-        if (Rolled && (G.Series == 0 || G.Series == 1))
-            E = Form.AddIRolled(H, Tw, B, Tf, Tf2, R, G.ToeRadius, Lg);
-        else if (Rolled)
-            E = Form.AddIRolledWeb(H, Tw, B, Tf, Tf2, R, Lg);
-        else
-            E = Form.AddIWelded(H, Tw, B, Tf, Tf2, Lg);
+        E = AddIMember(Form, G, Lg);
     } else if (G.Family == sfChannel && (ChannelPosition == 0 || ChannelPosition == 1)) {
-        if (Rolled && (G.Series == 33 || G.Series == 34))
-            E = Form.AddCRolled(H, Tw, B, Tf, Tf2, R, G.ToeRadius, Lg);
-        else if (Rolled)
-            E = Form.AddCRolledWeb(H, Tw, B, Tf, Tf2, R, Lg);
-        else
-            E = Form.AddCWelded(H, Tw, B, Tf, Tf2, Lg);
+        E = AddCMember(Form, G, Lg);
         // Web outside: the flanges point away from the beam.
         AngleY = ChannelPosition == 1 ? -180 : 0;
     }

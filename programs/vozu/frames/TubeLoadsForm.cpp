@@ -35,9 +35,12 @@ TTubeLoadsForm::TTubeLoadsForm(QWidget* Parent) : TMendritLoadsForm(Parent)
 {
     DesignGroupBox->setFixedHeight(DesignHeight);
     CharacGroupBox->move(CharacGroupBox->x(), DesignGroupBox->y() + DesignHeight + 4);
-    // The picture stays between the chord ends, above the post's rows.
-    for (QLabel* Image : {Image2, LoadsImage})
-        Image->setGeometry(Column3, 14, 225, 112);
+    // The picture stays between the chord ends, above the post's rows, scaled to clear the
+    // labels of the chord end 02 (the pictures are 225 x 112).
+    for (QLabel* Image : {Image2, LoadsImage}) {
+        Image->setGeometry(Column3, 14, Column2 - Column3 - 8, (Column2 - Column3 - 8) / 2);
+        Image->setScaledContents(true);
+    }
 
     Diag1Panel = new QGroupBox(DesignGroupBox);
     Diag1Panel->setObjectName("Diag1Panel");

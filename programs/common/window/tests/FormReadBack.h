@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QSet>
@@ -26,6 +30,7 @@
 #include "BoltsGroup.h"
 #include "BoltsWeldsFrame.h"
 #include "DiameterClassBoltFrame.h"
+#include "IndexLabel.h"
 #include "MaterialUserFrame.h"
 #include "NumEdit.h"
 #include "Numbers.h"
@@ -85,8 +90,12 @@ public:
         Edit(Frame.a2NumEdit, Name + ".e2", Group.EdgeDistance);
         Edit(Frame.a3NumEdit, Name + ".p2", Group.ColumnSpacing);
         Edit(Frame.aWeldsNumEdit, Name + ".a", Weld.Throat);
-        const TBolt& Bolt = *Group.Bolt;
-        ui::TDiameterClassBoltFrame& B = *Frame.DiameterClassBoltFrame;
+        Bolt(*Frame.DiameterClassBoltFrame, Name, *Group.Bolt);
+    }
+
+    // The bolt's standard, class, diameter and shear plane.
+    void Bolt(ui::TDiameterClassBoltFrame& B, const std::string& Name, const TBolt& Bolt)
+    {
         const int Standard = ui::BoltStandardItem(Bolt.ClassIndex);
         ComboIndex(B.TypeBoltsComboBox, Name + ".standard", Standard);
         if (Standard < 2)
@@ -239,6 +248,37 @@ inline int LeaveEveryField(QWidget& Root)
     }
     QApplication::processEvents(); // any posted message
     return Left;
+}
+
+// The texts that Root shows with a letter only Polish has: of its visible labels, index
+// labels, buttons, group titles and tab captions, each as "kind: text". An English window
+// has none.
+inline std::vector<std::string> PolishTexts(QWidget& Root)
+{
+    const QString Polish = QString::fromUtf8("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
+    std::vector<std::string> Found;
+    auto Check = [&](QWidget* Control, const QString& Text, const char* Kind) {
+        if (!Control->isVisibleTo(&Root))
+            return;
+        for (const QChar C : Text)
+            if (Polish.contains(C))
+            {
+                Found.push_back(std::string(Kind) + ": " + Text.toStdString());
+                return;
+            }
+    };
+    for (QLabel* L : Root.findChildren<QLabel*>())
+        Check(L, L->text(), "label");
+    for (ui::TIndexLabel* L : Root.findChildren<ui::TIndexLabel*>())
+        Check(L, L->Caption(), "index label");
+    for (QAbstractButton* B : Root.findChildren<QAbstractButton*>())
+        Check(B, B->text(), "button");
+    for (QGroupBox* G : Root.findChildren<QGroupBox*>())
+        Check(G, G->title(), "group");
+    for (QTabBar* T : Root.findChildren<QTabBar*>())
+        for (int I = 0; I < T->count(); ++I)
+            Check(T, T->tabText(I), "tab");
+    return Found;
 }
 
 } // namespace formtest

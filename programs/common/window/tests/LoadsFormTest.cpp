@@ -13,6 +13,7 @@
 #include "LoadsForm.h"
 #include "MainForm.h"
 #include "NumEdit.h"
+#include "FrameDrive.h"
 #include "UiFixture.h"
 
 using namespace ui;
@@ -23,22 +24,8 @@ namespace {
 class TLoadsFormTest : public TUiFixture
 {
 protected:
-    // Shows Form as the calculate command does, runs Script on it and gives the result.
-    int Run(QDialog& Form, const std::function<void()>& Script)
-    {
-        Fake.ExecScript = [&](QDialog& Dialog) {
-            QApplication::setActiveWindow(&Dialog);
-            Script();
-            return Dialog.result();
-        };
-        return CurrentServices().Exec(Form);
-    }
-    static void Type(TNumEdit* Field, const char* Text)
-    {
-        Field->setFocus();
-        Field->selectAll();
-        QTest::keyClicks(Field, Text);
-    }
+    int Run(QDialog& Form, const std::function<void()>& Script) { return uitest::RunModal(Fake, Form, Script); }
+    static void Type(TNumEdit* Field, const char* Text) { uitest::TypeOver(Field, Text); }
 
     TBeamLoads Loads = [] {
         TBeamLoads L;
@@ -454,4 +441,43 @@ TEST_F(TLoadsFormTest, TheAxialPartAsksOnlyForTheAxialForces)
     EXPECT_EQ(*Confirmed, (TLoadValues{7000, 30000, 4000000, 1500, 25000, 3000000}));
     Typed = nullptr;
     EXPECT_FALSE(AskAxialLoads(nullptr, Request, Joint, 0).has_value());
+}
+
+// The forces of each loads class as the dialog sees them, and back: a shear connection's V
+// travels with its N, and what a class has no field for stays 0 or as the request gave it.
+TEST_F(TLoadsFormTest, ShearLoadsCarryTheirShearForcesThroughTheDialog)
+{
+    const TLoadValues Typed{2000, 30000, 4000000, 1500, 25000, 3000000};
+    TShearLoads Shear;
+    StoreLoadValues(Shear, Typed);
+    EXPECT_EQ(Shear.Vd, 30000.0);
+    EXPECT_EQ(Shear.Vk, 25000.0);
+    EXPECT_EQ(LoadValuesOf(Shear), (TLoadValues{2000, 30000, 0, 1500, 25000, 0}));
+    TBeamLoads Beam;
+    StoreLoadValues(Beam, Typed);
+    EXPECT_EQ(LoadValuesOf(Beam), Typed);
+    TLoads Axial;
+    StoreLoadValues(Axial, Typed);
+    EXPECT_EQ(LoadValuesOf(Axial), (TLoadValues{2000, 0, 0, 1500, 0, 0}));
+
+    // A dialog over a shear-loads object: N typed, V as the object held it, M as requested.
+    TLoadsRequest Request;
+    Request.Loads = Typed;
+    Request.Category = 1;
+    Fake.ExecScript = [&](QDialog& Dialog) {
+        auto* Loads = qobject_cast<TLoadsForm*>(&Dialog);
+        if (!Loads)
+            return int(QDialog::Rejected);
+        QApplication::setActiveWindow(&Dialog);
+        Type(Loads->NdNumEdit, "7");
+        QTest::keyClick(Loads->NdNumEdit, Qt::Key_Return);
+        return Dialog.result();
+    };
+    TLoadsForm Form;
+    TShearLoads Scratch;
+    const std::optional<TLoadValues> Confirmed = RunLoadsForm(Form, Request, 0, Scratch);
+    ASSERT_TRUE(Confirmed.has_value());
+    EXPECT_EQ(*Confirmed, (TLoadValues{7000, 30000, 4000000, 1500, 25000, 3000000}));
+    EXPECT_EQ(Scratch.Nd, 7000.0);
+    EXPECT_EQ(Scratch.Vd, 30000.0);
 }

@@ -3,6 +3,7 @@
 // the built resource modules, data and help are found.
 #pragma once
 
+#include <QAction>
 #include <QByteArray>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -12,11 +13,13 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "FormReadBack.h"
 #include "GlobalsFixture.h"
 #include "LoadsForm.h"
 #include "NumEdit.h"
@@ -36,6 +39,20 @@ inline int TypeLoads(ui::TBeamLoadsForm& Loads, const char* Nd, const char* Vd)
         QTest::keyClicks(Field, Text);
     }
     QTest::keyClick(Loads.VdNumEdit, Qt::Key_Return);
+    return Loads.result();
+}
+
+// The user at the loads dialog who types Nd (when given) over the design axial force and
+// presses Enter. The dialog's result.
+inline int ConfirmLoads(ui::TLoadsForm& Loads, const std::string& Nd)
+{
+    if (!Nd.empty())
+    {
+        Loads.NdNumEdit->setFocus();
+        Loads.NdNumEdit->selectAll();
+        QTest::keyClicks(Loads.NdNumEdit, QString::fromStdString(Nd));
+    }
+    QTest::keyClick(Loads.NdNumEdit, Qt::Key_Return);
     return Loads.result();
 }
 
@@ -81,6 +98,21 @@ protected:
         for (const auto& Box : Fake.Boxes)
             All += Box.Text.toStdString() + "\n";
         return All;
+    }
+    // The window's own Open (the file dialog answered with NextFile, see ChooseFile) and Save
+    // commands and the boxes shown, as a saved-projects drive over the frame's Table.
+    formtest::TProjectDrive MenuDrive(std::filesystem::path& NextFile, std::function<formtest::TReadBack()> Table)
+    {
+        formtest::TProjectDrive Drive;
+        Drive.Open = [this, &NextFile](const std::filesystem::path& File) {
+            NextFile = File;
+            Form->OpenItem->trigger();
+            return Form->Session().CurrentFile();
+        };
+        Drive.Messages = [this] { return BoxTexts(); };
+        Drive.Save = [this] { Form->SaveItem->trigger(); };
+        Drive.Table = std::move(Table);
+        return Drive;
     }
     // The report as the browser reads it (the page is written in ISO-8859-2).
     QString Note() const
@@ -129,6 +161,47 @@ protected:
                                                     "XDG_RUNTIME_DIR"};
     static constexpr const char* HomeFolders[] = {"home", "config", "data", "cache", "runtime"};
     std::vector<QByteArray> SavedHome;
+};
+
+// One program's window end to end: started with a settings file in the test's folder under
+// the program's profile and window parts, every modal dialog played by the test's Play.
+class TProgramWindowFixture : public THomeWindowFixture
+{
+protected:
+    virtual TProgramProfile Profile() const = 0;
+    virtual ui::TWindowParts Parts() const = 0;
+    // The user at every modal dialog: the dialog's result.
+    virtual int Play(QDialog& Dialog) = 0;
+    // What the program's own window does to the shared one after it is made (its size).
+    virtual void Arrange(ui::TMainForm&) const {}
+
+    void SetUp() override
+    {
+        THomeWindowFixture::SetUp();
+        Fake.ExecScript = [this](QDialog& Dialog) { return Play(Dialog); };
+    }
+    void Start(const std::vector<std::string>& Arguments, const std::string& Settings, TProgramProfile Own)
+    {
+        std::ofstream(Root / "Vedo.ini") << Settings;
+        Form = std::make_unique<ui::TMainForm>(std::move(Own), Parts(), Options);
+        Arrange(*Form);
+        ASSERT_EQ(Form->StartUp(Arguments), 0);
+        Form->show();
+    }
+    void Start(const std::vector<std::string>& Arguments, const std::string& Settings)
+    {
+        Start(Arguments, Settings, Profile());
+    }
+    // The design code by the settings file.
+    void Start(uint8_t Code, const std::vector<std::string>& Arguments = {})
+    {
+        Start(Arguments, "[Calculate]\nCode=" + std::to_string(Code) + "\n");
+    }
+    void Stop()
+    {
+        Form->ShutDown();
+        Form.reset();
+    }
 };
 
 // The main window's 3D command: it needs the xcb platform inside a virtual X server, so without

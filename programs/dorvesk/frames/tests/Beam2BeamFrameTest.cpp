@@ -19,6 +19,7 @@
 #include "Beam2Beam.h"
 #include "Beam2BeamFrame.h"
 #include "Bolt.h"
+#include "CoeffsForces.h"
 #include "ColumnFrames.h"
 #include "DialogStrings.h"
 #include "DorveskBracketsFrame.h"
@@ -230,6 +231,71 @@ TEST_F(Beam2BeamFrame, FactorFlagsOfBothSides)
     EXPECT_FALSE(Flags[2]);
     // D = 120 > 270 + 30 - 40 - 260 = 0.
     EXPECT_TRUE(Flags[3]);
+}
+
+// The factors dialog replaces both sets only when confirmed; cancelled, both stay as they were.
+TEST_F(Beam2BeamFrame, FactorDialogReplacesBothSetsOnOkOnly)
+{
+    F->CoeffsLoadCheckBox->click();
+    ASSERT_TRUE(F->CoeffsLoadBitBtn->isEnabled());
+    Fake.ExecScript = [](QDialog& Dialog) {
+        auto& Form = dynamic_cast<halvuno::TCoeffsForcesForm&>(Dialog);
+        uitest::Leave(Form.LeftCoeffsLoadFrame->wt1MNumEdit, "0.5");
+        uitest::Leave(Form.RightCoeffsLoadFrame->wt1MNumEdit, "0.4");
+        return int(QDialog::Rejected);
+    };
+    F->CoeffsLoadBitBtn->click();
+    EXPECT_EQ(Fake.ExecCount, 1);
+    auto& PN90 = dynamic_cast<TBeam2BeamPN90&>(*J);
+    EXPECT_EQ(PN90.DistributionFactors[0]->omegat1M, 1);
+    EXPECT_EQ(PN90.DistributionFactors[1]->omegat1M, 1);
+    Fake.ExecScript = [](QDialog& Dialog) {
+        auto& Form = dynamic_cast<halvuno::TCoeffsForcesForm&>(Dialog);
+        EXPECT_FALSE(Form.MainTabControl->isHidden()); // the right side has its own tab
+        uitest::Leave(Form.LeftCoeffsLoadFrame->wt1MNumEdit, "0,8");
+        uitest::Leave(Form.RightCoeffsLoadFrame->wt1MNumEdit, "0.6");
+        return int(QDialog::Accepted);
+    };
+    F->CoeffsLoadBitBtn->click();
+    EXPECT_EQ(PN90.DistributionFactors[0]->omegat1M, 0.8);
+    EXPECT_EQ(PN90.DistributionFactors[1]->omegat1M, 0.6);
+    EXPECT_EQ(PN90.DistributionFactors[0]->omegar1M, 1);
+    EXPECT_EQ(PN90.DistributionFactors[1]->omegar1M, 1);
+}
+
+// Every picture the joint's pages may show is drawn in the library and fits where it is shown:
+// a missing one leaves an empty row or image, a large one overlaps the next row.
+TEST_F(Beam2BeamFrame, EveryPictureThePagesMayShowIsDrawnAndFitsItsPlace)
+{
+    BitmapLib = Module("VedoBmp.dll");
+    auto Fits = [](uint16_t Id, QSize Room) {
+        ExpectPictureDrawn(Id);
+        const QPixmap Image = ui::LoadBitmap(BitmapLib.get(), Id);
+        EXPECT_LE(Image.width(), Room.width()) << Id;
+        EXPECT_LE(Image.height(), Room.height()) << Id;
+    };
+    const int ComboWidth = F->Beams[0].Combo->width();
+    for (uint8_t Kind : {0, 1}) {
+        // The joint-kind rows: the picture at (2, 2), the caption from x 33.
+        Fits(uint16_t(1503 + Kind), {31, 31});
+        Fits(RightAnglePicture(Kind), F->Beams[1].AngleImage->size());
+        for (bool Symmetric : {false, true})
+            Fits(LeftAnglePicture(Symmetric, Kind), F->Beams[0].AngleImage->size());
+        for (int Item = 0; Item < 9; ++Item) {
+            Fits(RightComboPicture(Item), {ComboWidth - 4, 35});
+            for (bool Symmetric : {false, true})
+                Fits(LeftComboPicture(Symmetric, Kind, Item), {ComboWidth - 4, 35});
+        }
+    }
+    for (uint8_t Type : {0, 1})
+        for (uint8_t Upper : {0, 1, 2})
+            for (uint8_t Lower : {0, 1, 2})
+                Fits(WeldPicture(Type, Upper, Lower).value(), {140, 110});
+    // The left beam's flange elements: apart (the sub-frame 207 wide) and symmetric (350 wide).
+    for (uint16_t Id : {1679, 1680, 1270, 1271})
+        Fits(Id, {207, 110});
+    for (uint16_t Id : {1683, 1684, 1272, 1273})
+        Fits(Id, {350 - 140, 110});
 }
 
 } // namespace

@@ -100,7 +100,7 @@ TEST_F(DetailFrames, WeldsRowsAndPictureFollowTheJoint)
     EXPECT_EQ(J->Welds->awbwu, 6);
 }
 
-TEST_F(DetailFrames, WeldsCaptionsAndTheBracketLabelsThatKeepTheirs)
+TEST_F(DetailFrames, WeldsCaptionsFollowTheLanguage)
 {
     THalvunoWeldsFrame F;
     F.SetConnection(J.get());
@@ -112,8 +112,10 @@ TEST_F(DetailFrames, WeldsCaptionsAndTheBracketLabelsThatKeepTheirs)
     EXPECT_EQ(F.BeamLabel->text(), "Beam");
     EXPECT_EQ(F.StiffUpperLabel->text(), "Upper stiffener");
     EXPECT_EQ(F.StiffLowerLabel->text(), "Lower stiffener");
-    EXPECT_EQ(F.BracketUpperLabel->text(), QString::fromUtf8("Wzmocnienie górne"));
-    EXPECT_EQ(F.BracketLowerLabel->text(), QString::fromUtf8("Wzmocnienie dolne"));
+    // The form kept these in Polish; the page speaks the work language throughout.
+    EXPECT_EQ(F.BracketUpperLabel->text(), "Upper bracket");
+    EXPECT_EQ(F.BracketLowerLabel->text(), "Lower bracket");
+    EXPECT_EQ(F.KindGroupBox->title(), "Kind");
 }
 
 // ---- column side -----------------------------------------------------------------------------
@@ -241,11 +243,11 @@ TEST_F(DetailFrames, FlangeElementFramesFollowTheChosenKinds)
     EXPECT_TRUE(F.StiffenerUpFrame->isHidden());
     F.SetUpperElement(0);
     EXPECT_TRUE(F.BracketUpGroupBox->isHidden());
-    // The group captions keep the form's texts in every language.
+    // The group captions follow the work language.
     ui::DialogLibrary = Module("VedoDlgEN.dll");
     F.ApplyLanguage(1);
-    EXPECT_EQ(F.BracketUpGroupBox->title(), QString::fromUtf8("Żebro górne [mm]"));
-    EXPECT_EQ(F.BracketDownGroupBox->title(), QString::fromUtf8("Żebro dolne [mm]"));
+    EXPECT_EQ(F.BracketUpGroupBox->title(), "Upper stiffener [mm]");
+    EXPECT_EQ(F.BracketDownGroupBox->title(), "Lower stiffener [mm]");
 
     EXPECT_EQ(F.BracketLowFrame->LengthNumEdit->text(), "250");
     EXPECT_EQ(F.BracketLowFrame->HeightNumEdit->text(), "150");

@@ -19,6 +19,7 @@
 
 #include "Bolt.h"
 #include "CoeffsForces.h"
+#include "DialogStrings.h"
 #include "ColumnFrames.h"
 #include "FlangeElementFrames.h"
 #include "FrameDrive.h"
@@ -415,6 +416,11 @@ TEST_F(MainFrame, ListsDrawThePicturesOfTheJoint)
     Activate(F->BracketUpComboBox, 8);
     EXPECT_EQ(Painted(F->WebDelegate, F->ColumnWebComboBox->model(), 0), 695);
     EXPECT_EQ(Painted(F->WebDelegate, F->ColumnWebComboBox->model(), 1), 687);
+    // The closed boxes show the current row's picture, not its placeholder text.
+    for (auto* Box : {F->BracketUpComboBox, F->ColumnWebComboBox})
+        Box->grab();
+    EXPECT_EQ(static_cast<TPictureComboBox*>(F->BracketUpComboBox)->ShownPicture, 1110);
+    EXPECT_EQ(static_cast<TPictureComboBox*>(F->ColumnWebComboBox)->ShownPicture, 687);
     // The table of the web items by elements and kind.
     EXPECT_EQ(ColumnWebItemPicture(0, 1, 1, 0), 689);
     EXPECT_EQ(ColumnWebItemPicture(1, 0, 0, 0), 690);
@@ -422,6 +428,32 @@ TEST_F(MainFrame, ListsDrawThePicturesOfTheJoint)
     EXPECT_EQ(ColumnWebItemPicture(1, 2, 0, 1), 684);
     EXPECT_EQ(ColumnWebItemPicture(1, 2, 2, 0), 696);
     EXPECT_EQ(FlangeElementItemPicture(0, 1, 4), 2103);
+}
+
+// Every picture the lists and images may ask for is in the library and fits where it is drawn:
+// a missing one leaves an empty row, a large one overlaps the next row or the caption.
+TEST_F(MainFrame, EveryPictureTheFrameMayShowIsInTheLibraryAndFitsItsPlace)
+{
+    auto Fits = [](uint16_t Id, QSize Room) {
+        const QPixmap Image = ui::LoadBitmap(BitmapLib.get(), Id);
+        EXPECT_FALSE(Image.isNull()) << Id;
+        EXPECT_LE(Image.width(), Room.width()) << Id;
+        EXPECT_LE(Image.height(), Room.height()) << Id;
+    };
+    const int ComboWidth = F->BracketUpComboBox->width();
+    for (uint8_t Kind : {0, 1})
+        for (uint8_t Position : {0, 1}) {
+            // The joint-kind rows: 33 high, the picture at (2, 2), the caption from x 33.
+            Fits(JointKindItemPicture(Position, Kind), {31, 31});
+            for (int Item = 0; Item < 9; ++Item)
+                Fits(FlangeElementItemPicture(Kind, Position, Item), {ComboWidth - 4, 35});
+            Fits(AngleBeamPicture(Kind, Position), F->AngleBeamImage->size());
+            Fits(uint16_t((Kind == 0 ? 2126 : 2128) + Position), F->ToFlangeImage->size());
+            for (uint8_t Upper : {0, 1, 2})
+                for (uint8_t Lower : {0, 1, 2})
+                    for (int Item = 0; Item < 3; ++Item)
+                        Fits(ColumnWebItemPicture(Kind, Upper, Lower, Item), {ComboWidth - 4, 38});
+        }
 }
 
 } // namespace

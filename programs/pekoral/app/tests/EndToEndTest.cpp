@@ -57,49 +57,21 @@ public:
     void ReadFrom(TStream&) override { throw StreamReadError("memory", 0, "TPekoral.BarJointKind", "injected"); }
 };
 
-class TPekoralEndToEnd : public uitest::THomeWindowFixture
+class TPekoralEndToEnd : public uitest::TProgramWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        THomeWindowFixture::SetUp();
-        Fake.ExecScript = [this](QDialog& Dialog) { return Play(Dialog); };
-    }
-
-    void Start(const std::vector<std::string>& Arguments, const std::string& Settings,
-               TProgramProfile Profile = pekoral::PekoralProfile())
-    {
-        std::ofstream(Root / "Vedo.ini") << Settings;
-        Form = std::make_unique<ui::TMainForm>(std::move(Profile), pekoral::PekoralWindowParts(), Options);
-        ASSERT_EQ(Form->StartUp(Arguments), 0);
-        Form->show();
-    }
-    void Start(uint8_t Code, const std::vector<std::string>& Arguments = {})
-    {
-        Start(Arguments, "[Calculate]\nCode=" + std::to_string(Code) + "\n");
-    }
-    void Stop()
-    {
-        Form->ShutDown();
-        Form.reset();
-    }
+    TProgramProfile Profile() const override { return pekoral::PekoralProfile(); }
+    ui::TWindowParts Parts() const override { return pekoral::PekoralWindowParts(); }
 
     // The user at every modal dialog.
-    int Play(QDialog& Dialog)
+    int Play(QDialog& Dialog) override
     {
         QApplication::setActiveWindow(&Dialog);
         if (auto* Loads = qobject_cast<ui::TLoadsForm*>(&Dialog))
         {
             LoadsSeen.push_back({qobject_cast<ui::TBeamLoadsForm*>(&Dialog) != nullptr, Loads->DesignPictureShown,
                                  Loads->CharacteristicPictureShown, Loads->NdIndexLabel->Caption()});
-            if (!NdTyped.empty())
-            {
-                Loads->NdNumEdit->setFocus();
-                Loads->NdNumEdit->selectAll();
-                QTest::keyClicks(Loads->NdNumEdit, QString::fromStdString(NdTyped));
-            }
-            QTest::keyClick(Loads->NdNumEdit, Qt::Key_Return);
-            return Loads->result();
+            return uitest::ConfirmLoads(*Loads, NdTyped);
         }
         if (auto* Status = qobject_cast<ui::TStatusForm*>(&Dialog))
         {

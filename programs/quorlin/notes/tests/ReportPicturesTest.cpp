@@ -5,8 +5,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <set>
-#include <sstream>
 
 #include "BeamToGirderColumnNoteEC3.h"
 #include "BeamToGirderColumnNotePN90.h"
@@ -77,20 +75,6 @@ protected:
                 }
     }
 
-    // The ids of the pictures the warnings named, in order.
-    std::string MissingIds() const
-    {
-        std::set<int> Ids;
-        for (const std::string& Text : Warnings) {
-            const size_t At = Text.find("has no picture ");
-            if (At != std::string::npos) Ids.insert(std::stoi(Text.substr(At + 15)));
-        }
-        std::ostringstream Out;
-        for (int Id : Ids)
-            Out << ' ' << Id;
-        return Out.str();
-    }
-
     int Written = 0;
 };
 
@@ -100,14 +84,14 @@ TEST_F(QuorlinReportPictures, EveryPN90ReportHasItsPictures)
     // 176 of the 264 variants calculate here (204 in the EN code); a fixture whose input were
     // refused would write no report and prove nothing.
     EXPECT_GE(Written, 150);
-    EXPECT_TRUE(Warnings.empty()) << "missing pictures:" << MissingIds();
+    EXPECT_TRUE(Warnings.empty()) << "missing pictures:" << MissingPictureIds(Warnings);
 }
 
 TEST_F(QuorlinReportPictures, EveryEC3ReportHasItsPictures)
 {
     WriteEveryConnection<TBeamToGirderColumnEC3, TStrevanColumnNoteEC3>();
     EXPECT_GE(Written, 150);
-    EXPECT_TRUE(Warnings.empty()) << "missing pictures:" << MissingIds();
+    EXPECT_TRUE(Warnings.empty()) << "missing pictures:" << MissingPictureIds(Warnings);
 }
 
 } // namespace

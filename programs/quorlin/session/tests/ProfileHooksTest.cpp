@@ -52,6 +52,23 @@ TEST_F(TProfileHooksTest, AFixedCodeIgnoresTheSettingsAndKeepsTheirCode)
     EXPECT_EQ(Ini().find("Code="), std::string::npos) << Ini();
 }
 
+TEST_F(TProfileHooksTest, AStartCodeIgnoresTheSettingsYetSwitchesAndWritesTheCodeInUse)
+{
+    Profile.StartCode = CodePN90;
+    TMainSession& S = Start({}, "[Calculate]\nCode=1\n");
+    EXPECT_EQ(S.Code(), CodePN90);
+    EXPECT_EQ(dynamic_cast<TBeamToGirderColumnEC3*>(&S.Connection()), nullptr);
+    EXPECT_TRUE(S.CodeChoice());
+    S.ShutDown();
+    EXPECT_NE(Ini().find("Code=0"), std::string::npos) << Ini();
+
+    Session.reset();
+    TMainSession& Again = Start({}, "[Calculate]\nCode=1\n");
+    ASSERT_TRUE(Again.SwitchCode(CodeEC3));
+    Again.ShutDown();
+    EXPECT_NE(Ini().find("Code=1"), std::string::npos) << Ini();
+}
+
 TEST_F(TProfileHooksTest, AFixedCodeRefusesAProjectOfTheOtherCodesLayout)
 {
     // A PN-90 project, saved by the unfixed program.
@@ -125,6 +142,15 @@ TEST_F(TProfileHooksTest, OpenAndGeometryTakeTheirSwitchesAndTheAfterOpenHook)
     ASSERT_EQ(Window.Errors.size(), 1u);
     EXPECT_NE(Window.Errors[0].find("the node has no chord"), std::string::npos);
     EXPECT_EQ(State(), Before);
+
+    // A derivation of its own replaces UpdateGeometry before the check.
+    Session.reset();
+    Profile.GeometryCommandUpdates = true;
+    Profile.DeriveForGeometry = [&](TConnection&) { Window.Log.push_back("Derive"); };
+    Start({}, "[Calculate]\nCode=1\n");
+    Window.Log.clear();
+    Session->GeometryCommand();
+    EXPECT_EQ(Window.Log, (std::vector<std::string>{"Derive", "CheckGeometry", "ShowGeometryMessages 0"}));
 }
 
 TEST_F(TProfileHooksTest, CalculateTakesTheStepsTheLoadsAndTheIncompleteVerdict)
@@ -237,6 +263,16 @@ TEST_F(TProfileHooksTest, AConnectionThatCannotBeMadeLeavesTheSessionWithoutOne)
     // The settings still go back.
     S.ShutDown();
     EXPECT_NE(Ini().find("Code=1"), std::string::npos);
+
+    // The program may say it in its own words, from what the factory threw.
+    Session.reset();
+    Window.Errors.clear();
+    Profile.NoConnectionMessage = [](const std::exception& Error) {
+        return std::string("No server here (") + Error.what() + ")";
+    };
+    Start({}, "[Calculate]\nCode=1\n");
+    ASSERT_EQ(Window.Errors.size(), 1u);
+    EXPECT_EQ(Window.Errors[0], "No server here (class not registered: Server.Joint)");
 }
 
 TEST(TProfileProblems, AnInconsistentProfileIsNamed)

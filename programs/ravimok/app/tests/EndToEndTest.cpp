@@ -2,10 +2,15 @@
 // scene, under the offscreen platform with a temporary home, settings file and report folder.
 // Every modal dialog runs through the recording services, whose script plays the user.
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLayout>
+#include <QToolButton>
 #include <QFileDialog>
 #include <QImage>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <filesystem>
@@ -27,6 +32,8 @@
 #include "MaterialUserFrame.h"
 #include "NumEdit.h"
 #include "PlateFrame.h"
+#include "PrefPages.h"
+#include "PreferencesForm.h"
 #include "Ravimok.h"
 #include "RavimokFrame.h"
 #include "RavimokProfile.h"
@@ -47,35 +54,14 @@ public:
     void ReadFrom(TStream&) override { throw StreamReadError("memory", 0, "TRavimok.JointType", "injected"); }
 };
 
-class TRavimokEndToEnd : public uitest::THomeWindowFixture
+class TRavimokEndToEnd : public uitest::TProgramWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        THomeWindowFixture::SetUp();
-        Fake.ExecScript = [this](QDialog& Dialog) { return Play(Dialog); };
-    }
-
-    void Start(const std::vector<std::string>& Arguments, const std::string& Settings,
-               TProgramProfile Profile = ravimok::RavimokProfile())
-    {
-        std::ofstream(Root / "Vedo.ini") << Settings;
-        Form = std::make_unique<ui::TMainForm>(std::move(Profile), ravimok::RavimokWindowParts(), Options);
-        ASSERT_EQ(Form->StartUp(Arguments), 0);
-        Form->show();
-    }
-    void Start(uint8_t Code, const std::vector<std::string>& Arguments = {})
-    {
-        Start(Arguments, "[Calculate]\nCode=" + std::to_string(Code) + "\n");
-    }
-    void Stop()
-    {
-        Form->ShutDown();
-        Form.reset();
-    }
+    TProgramProfile Profile() const override { return ravimok::RavimokProfile(); }
+    ui::TWindowParts Parts() const override { return ravimok::RavimokWindowParts(); }
 
     // The user at every modal dialog.
-    int Play(QDialog& Dialog)
+    int Play(QDialog& Dialog) override
     {
         QApplication::setActiveWindow(&Dialog);
         if (auto* Loads = qobject_cast<ui::TLoadsForm*>(&Dialog))
@@ -84,14 +70,7 @@ protected:
                                  Loads->NdIndexLabel->Caption(), Loads->NkNumEdit->isVisibleTo(&Dialog)});
             if (CancelLoads)
                 return int(QDialog::Rejected);
-            if (!NdTyped.empty())
-            {
-                Loads->NdNumEdit->setFocus();
-                Loads->NdNumEdit->selectAll();
-                QTest::keyClicks(Loads->NdNumEdit, QString::fromStdString(NdTyped));
-            }
-            QTest::keyClick(Loads->NdNumEdit, Qt::Key_Return);
-            return Loads->result();
+            return uitest::ConfirmLoads(*Loads, NdTyped);
         }
         if (qobject_cast<ui::TStatusForm*>(&Dialog))
         {
@@ -576,4 +555,143 @@ TEST_F(TRavimokEndToEnd, TheCaptionAboutAndFrameTextsAreRavimoks)
     EXPECT_EQ(Title(), "Plate-to-plate connection" + EnCaption);
     EXPECT_EQ(Frame().SpliceLabel->text().toStdString(), "Lap length");
     EXPECT_EQ(Frame().ElementGroupBox->title().toStdString(), "Element");
+    // Every text the frame shows for either joint type, the front joint's weld panel included,
+    // is English: none keeps a letter only Polish has, or a known Polish caption.
+    const QString Polish = QString::fromUtf8("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
+    auto Check = [&](const QString& Text, const char* Kind) {
+        for (const QChar C : Text)
+            EXPECT_FALSE(Polish.contains(C)) << Kind << " \"" << Text.toStdString() << "\"";
+        EXPECT_NE(Text, "Pachwinowa") << Kind;
+    };
+    for (const uint8_t Type : {jtSplice, jtFront})
+    {
+        SCOPED_TRACE(int(Type));
+        Joint().JointType = Type;
+        Frame().ShowConnection();
+        const auto Shown = [&](QWidget* W) { return W->isVisibleTo(&Frame()); };
+        for (QLabel* L : Frame().findChildren<QLabel*>())
+            if (Shown(L))
+                Check(L->text(), "label");
+        for (QAbstractButton* B : Frame().findChildren<QAbstractButton*>())
+            if (Shown(B))
+                Check(B->text(), "button");
+        for (QGroupBox* G : Frame().findChildren<QGroupBox*>())
+            if (Shown(G))
+                Check(G->title(), "group");
+        for (ui::TIndexLabel* L : Frame().findChildren<ui::TIndexLabel*>())
+            if (Shown(L))
+                Check(L->Caption(), "index label");
+    }
+    EXPECT_EQ(Frame().GroupBox3->title().toStdString(), "Weld type");
+    EXPECT_EQ(Frame().FilletRadioButton->text().toStdString(), "Fillet");
+    EXPECT_EQ(Frame().ButtRadioButton->text().toStdString(), "Butt");
+    EXPECT_EQ(Frame().OnlyExternalWeldsCheckBox->text().toStdString(), "Outer welds only");
+}
+
+// The code page through the preferences dialog: a factor of 0, a negative one or letters is
+// refused at the edit with one message and the page keeps the factor it had; Cancel then
+// leaves the code and every factor as they were, whatever the page held.
+TEST_F(TRavimokEndToEnd, TheCodePageRefusesBadFactorsAndCancelChangesNothing)
+{
+    Start(CodeEC3);
+    TConnection* Before = &Joint();
+    const std::vector<double> Factors{1.0, 1.0, 1.25, 1.25, 1.1};
+    auto FactorsOf = [](TConnection& C) {
+        auto& K = dynamic_cast<TRavimokEC3&>(C);
+        return std::vector<double>{K.GammaM0, K.GammaM1, K.GammaM2, K.GammaM3, K.GammaM3ser};
+    };
+    ASSERT_EQ(FactorsOf(Joint()), Factors);
+    auto Type = [](ui::TNumEdit* Edit, const char* Text) {
+        Edit->setFocus();
+        Edit->selectAll();
+        QTest::keyClicks(Edit, QString::fromUtf8(Text));
+        return Edit->Commit();
+    };
+    int Pages = 0;
+    Fake.ExecScript = [&](QDialog& Dialog) {
+        auto* Preferences = qobject_cast<ui::TPreferencesForm*>(&Dialog);
+        if (!Preferences)
+            return Play(Dialog);
+        ++Pages;
+        ui::TCodeFrame& Page = *Preferences->CodeFrame;
+        EXPECT_EQ(Page.GammaM2, 1.25);
+        EXPECT_EQ(Page.GammaM5NumEdit->text(), "1");
+        for (const char* Bad : {"0", "-1.3", "abc"})
+        {
+            SCOPED_TRACE(Bad);
+            const size_t Shown = Fake.Boxes.size();
+            EXPECT_FALSE(Type(Page.GammaM2NumEdit, Bad));
+            EXPECT_EQ(Fake.Boxes.size(), Shown + 1);
+            EXPECT_EQ(Page.GammaM2, 1.25);
+            EXPECT_EQ(Page.GammaM2NumEdit->text(), "1.25");
+        }
+        // A decimal comma reads as the point: taken by the page, not yet by the joint.
+        EXPECT_TRUE(Type(Page.GammaM0NumEdit, "1,1"));
+        EXPECT_EQ(Page.GammaM0, 1.1);
+        // And the other code chosen on the page.
+        Page.CodeComboBox->setCurrentIndex(0);
+        Page.CodeComboBoxChange();
+        return int(QDialog::Rejected);
+    };
+    Form->CodeItem->trigger();
+    ASSERT_EQ(Pages, 1);
+    EXPECT_EQ(Fake.Boxes.size(), 3u) << BoxTexts();
+    EXPECT_EQ(Form->Session().Code(), CodeEC3);
+    EXPECT_EQ(&Joint(), Before);
+    EXPECT_EQ(FactorsOf(Joint()), Factors);
+    EXPECT_EQ(Title(), ui::LoadDialogStringUtf8(8) + EnCaption);
+    Fake.Boxes.clear();
+    Stop();
+
+    // PN-90: gamma k refused at 0, Cancel keeps the global factor.
+    Start(CodePN90);
+    Fake.ExecScript = [&](QDialog& Dialog) {
+        auto* Preferences = qobject_cast<ui::TPreferencesForm*>(&Dialog);
+        if (!Preferences)
+            return Play(Dialog);
+        ui::TCodeFrame& Page = *Preferences->CodeFrame;
+        EXPECT_EQ(Page.Gammak, 1.25);
+        EXPECT_FALSE(Type(Page.gammakNumEdit, "0"));
+        EXPECT_EQ(Page.Gammak, 1.25);
+        EXPECT_TRUE(Type(Page.gammakNumEdit, "1.4"));
+        return int(QDialog::Rejected);
+    };
+    Form->CodeItem->trigger();
+    EXPECT_EQ(Fake.Boxes.size(), 1u) << BoxTexts();
+    EXPECT_EQ(GammaK, 1.25);
+    EXPECT_EQ(Form->Session().Code(), CodePN90);
+}
+
+// In the window, with the pictures of the bitmap library: every field of the frame that shows
+// for either joint type has at least its own height and lies inside the frame, none squashed
+// by the pictures beside it.
+TEST_F(TRavimokEndToEnd, EveryFieldOfTheFrameHasRoomInTheWindow)
+{
+    Start(CodePN90);
+    ravimok::TRavimokFrame& F = Frame();
+    EXPECT_FALSE(F.SpliceSpeedButton->icon().isNull());
+    EXPECT_FALSE(F.FrontSpeedButton->icon().isNull());
+    for (const uint8_t Type : {jtSplice, jtFront})
+    {
+        SCOPED_TRACE(int(Type));
+        Joint().JointType = Type;
+        F.ShowConnection();
+        F.layout()->activate();
+        QApplication::processEvents();
+        int Fields = 0;
+        for (QWidget* W : F.findChildren<QWidget*>())
+        {
+            if (!qobject_cast<ui::TNumEdit*>(W) && !qobject_cast<QComboBox*>(W))
+                continue;
+            if (!W->isVisibleTo(&F))
+                continue;
+            ++Fields;
+            const QRect R(W->mapTo(&F, QPoint(0, 0)), W->size());
+            const std::string What = std::string(W->metaObject()->className()) + " at " +
+                                     std::to_string(R.x()) + ", " + std::to_string(R.y());
+            EXPECT_GE(W->height(), W->minimumSizeHint().height()) << What;
+            EXPECT_TRUE(F.rect().contains(R)) << What;
+        }
+        EXPECT_GE(Fields, Type == jtSplice ? 12 : 8);
+    }
 }

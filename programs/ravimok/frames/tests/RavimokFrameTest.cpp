@@ -10,6 +10,7 @@
 
 #include "BoltsGroup.h"
 #include "BoltsWeldsFrame.h"
+#include "DialogStrings.h"
 #include "FrameDrive.h"
 #include "IndexLabel.h"
 #include "MaterialUserFrame.h"
@@ -212,4 +213,35 @@ TEST_F(RavimokFrameTest, EveryPictureOfTheWindowIsDrawn)
     for (uint16_t Id : {1218, 1219, 1220, 1221, 1222, 1223, 1224, 1225, 1226, 1227, 1230, 1231, 1232, 1233, 1234,
                         1237, 1238, 1241, 1242, 1245, 1246, 1249, 1250, 379})
         ExpectPictureDrawn(Id);
+}
+
+// Pictures that stand for different things look different: the butt weld and the fillet weld
+// of the front joint, and the loads dialog's sketches of the two joint types and of the design
+// and characteristic forces. Each loads sketch is the report's picture of the same forces.
+TEST_F(RavimokFrameTest, PicturesOfDifferentThingsDiffer)
+{
+    BitmapLib = Module("VedoBmp");
+    ASSERT_TRUE(BitmapLib);
+    const auto Image = [](uint16_t Id) { return ui::LoadBitmap(BitmapLib.get(), Id).toImage(); };
+    EXPECT_NE(Image(1224), Image(1225));
+    // Loads dialog, characteristic then design: PN-90 splice 1237/1238, front 1242/1241; EN
+    // splice 1245/1246, front 1250/1249. The report: PN-90 splice 1240/1239, front 1243/1244;
+    // EN splice 1248/1247, front 1251/1252.
+    struct TPair
+    {
+        uint16_t Splice, Front, Report;
+    };
+    const TPair Characteristic[] = {{1237, 1242, 1243}, {1245, 1250, 1251}};
+    const TPair Design[] = {{1238, 1241, 1244}, {1246, 1249, 1252}};
+    for (int Code = 0; Code < 2; ++Code)
+    {
+        SCOPED_TRACE(Code);
+        EXPECT_NE(Image(Characteristic[Code].Splice), Image(Characteristic[Code].Front));
+        EXPECT_NE(Image(Design[Code].Splice), Image(Design[Code].Front));
+        EXPECT_NE(Image(Characteristic[Code].Front), Image(Design[Code].Front));
+        EXPECT_EQ(Image(Characteristic[Code].Front), Image(Characteristic[Code].Report));
+        EXPECT_EQ(Image(Design[Code].Front), Image(Design[Code].Report));
+    }
+    EXPECT_EQ(Image(1245), Image(1248));
+    EXPECT_EQ(Image(1246), Image(1247));
 }

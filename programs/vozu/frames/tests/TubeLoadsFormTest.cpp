@@ -11,6 +11,7 @@
 #include "NumEdit.h"
 #include "Tube.h"
 #include "TubeLoadsForm.h"
+#include "FrameDrive.h"
 #include "UiFixture.h"
 
 using namespace ui;
@@ -21,21 +22,8 @@ namespace {
 class TubeLoadsForm : public TUiFixture
 {
 protected:
-    int Run(QDialog& Form, const std::function<void()>& Script)
-    {
-        Fake.ExecScript = [&](QDialog& Dialog) {
-            QApplication::setActiveWindow(&Dialog);
-            Script();
-            return Dialog.result();
-        };
-        return CurrentServices().Exec(Form);
-    }
-    static void Type(TNumEdit* Field, const char* Text)
-    {
-        Field->setFocus();
-        Field->selectAll();
-        QTest::keyClicks(Field, Text);
-    }
+    int Run(QDialog& Form, const std::function<void()>& Script) { return uitest::RunModal(Fake, Form, Script); }
+    static void Type(TNumEdit* Field, const char* Text) { uitest::TypeOver(Field, Text); }
     static bool Leave(TNumEdit* Field, const QString& Text)
     {
         Field->setText(Text);

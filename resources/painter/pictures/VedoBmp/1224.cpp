@@ -4,5 +4,5 @@
 VEDO_PICTURE("VedoBmp/1224", 180, 110)
 {
     sketch::Background(Painter, Size);
-    platejoint::DrawSide(Painter, QRectF(10, 10, Size.width() - 20, Size.height() - 20), true, false, false);
+    platejoint::DrawSide(Painter, QRectF(10, 10, Size.width() - 20, Size.height() - 20), true, false, false, true);
 }

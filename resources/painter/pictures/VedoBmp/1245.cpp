@@ -1,7 +1,7 @@
-// Design loads on a front joint with two plates (PN-90).
+// Characteristic loads on a splice joint (EN 1993-1-8), as the loads dialog shows them.
 #include "PlateJointSketch.h"
 
 VEDO_PICTURE("VedoBmp/1245", 220, 120)
 {
-    platejoint::DrawLoads(Painter, Size, true, true, true);
+    platejoint::DrawLoads(Painter, Size, false, false, false);
 }

@@ -1,7 +1,7 @@
-// Design loads on a splice joint with two plates (EN 1993-1-8).
+// Design loads on a front joint (EN 1993-1-8), as the loads dialog shows them.
 #include "PlateJointSketch.h"
 
 VEDO_PICTURE("VedoBmp/1249", 220, 120)
 {
-    platejoint::DrawLoads(Painter, Size, false, true, true);
+    platejoint::DrawLoads(Painter, Size, true, false, true);
 }

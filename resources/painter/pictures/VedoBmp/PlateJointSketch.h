@@ -33,8 +33,9 @@ inline void Weld(QPainter& P, QPointF Corner, qreal Leg, qreal Dx, qreal Dy)
 }
 
 // The joint in side view: the element from the left, the plate (or two) lapped on it and
-// bolted, or butted against its end and welded. Mid is the element's middle line.
-inline void DrawSide(QPainter& P, QRectF Area, bool Front, bool TwoPlates, bool Bolted = true)
+// bolted, or butted against its end and welded: by fillets in the corners, or with Butt by a
+// butt weld through the thickness, the element's end bevelled. Mid is the element's middle line.
+inline void DrawSide(QPainter& P, QRectF Area, bool Front, bool TwoPlates, bool Bolted = true, bool Butt = false)
 {
     const qreal Mid = Area.center().y(), T2 = Area.height() * 0.16, Tp = Area.height() * 0.12;
     const qreal End = Area.left() + Area.width() * (Front ? 0.5 : 0.62);
@@ -43,6 +44,16 @@ inline void DrawSide(QPainter& P, QRectF Area, bool Front, bool TwoPlates, bool 
     {
         // The plate on the element's end, as thick as the element, welded along its height.
         Box(P, QRectF(End, Mid - T2 / 2, Area.right() - End, T2), PlateFill);
+        if (Butt)
+        {
+            // A single-V groove filled across the whole thickness, its cap a little proud.
+            const qreal Half = T2 * 0.45;
+            P.setPen(QPen(WeldInk, 1));
+            P.setBrush(WeldInk);
+            P.drawPolygon(QPolygonF{QPointF(End - Half, Mid - T2 / 2 - 2), QPointF(End + Half, Mid - T2 / 2 - 2),
+                                    QPointF(End + 1, Mid + T2 / 2), QPointF(End - 1, Mid + T2 / 2)});
+            return;
+        }
         Weld(P, QPointF(End, Mid - T2 / 2), T2 * 0.5, 1, -1);
         Weld(P, QPointF(End, Mid + T2 / 2), T2 * 0.5, 1, 1);
         if (TwoPlates)

@@ -74,15 +74,26 @@ struct TSide
     double BeamStart() const { return Face + Plate; }
 };
 
-// The joint from the side; Welded leaves out the end plate.
-inline TSide DrawSide(QPainter& P, bool Welded, int Upper, int Lower)
+// The joint from the side; Welded leaves out the end plate. Without the column (a beam joined
+// to another beam) the other beam's end plate stands dashed where the column would be.
+inline TSide DrawSide(QPainter& P, bool Welded, int Upper, int Lower, bool Column = true)
 {
     TSide S;
     if (Welded)
         S.Plate = 0;
-    Box(P, QRectF(10, 4, 8, 102), ColumnFill);
-    Box(P, QRectF(18, 4, 4, 102), ColumnFill);
-    Box(P, QRectF(22, 4, 8, 102), ColumnFill);
+    if (Column) {
+        Box(P, QRectF(10, 4, 8, 102), ColumnFill);
+        Box(P, QRectF(18, 4, 4, 102), ColumnFill);
+        Box(P, QRectF(22, 4, 8, 102), ColumnFill);
+    } else {
+        P.setPen(QPen(Ink, 0.8, Qt::DashLine));
+        P.setBrush(Qt::NoBrush);
+        const double PlateTop = S.Top - 8 - (Upper ? S.ElementDepth : 0);
+        const double PlateBottom = S.Bottom + 8 + (Lower ? S.ElementDepth : 0);
+        P.drawRect(QRectF(S.Face - S.Plate, PlateTop, S.Plate, PlateBottom - PlateTop));
+        P.drawLine(QPointF(4, S.Top), QPointF(S.Face - S.Plate, S.Top));
+        P.drawLine(QPointF(4, S.Bottom), QPointF(S.Face - S.Plate, S.Bottom));
+    }
     const double X = S.BeamStart();
     if (!Welded) {
         const double PlateTop = S.Top - 8 - (Upper ? S.ElementDepth : 0);
@@ -118,11 +129,12 @@ inline void Weld(QPainter& P, double X, double Y, double Sign, bool Butt)
         P.drawPolygon(QPolygonF({QPointF(X, Y), QPointF(X, Y + Sign * 4), QPointF(X + 4, Y)}));
 }
 
-// The welds of the beam and its flange elements to the plate or the column.
-inline void DrawWelds(QPainter& P, QSize Size, bool Welded, bool Butt, int Upper, int Lower)
+// The welds of the beam and its flange elements to the plate or the column; without the column
+// the plate is that of a beam joined to another beam.
+inline void DrawWelds(QPainter& P, QSize Size, bool Welded, bool Butt, int Upper, int Lower, bool Column = true)
 {
     Start(P, Size);
-    const TSide S = DrawSide(P, Welded, Upper, Lower);
+    const TSide S = DrawSide(P, Welded, Upper, Lower, Column);
     const double X = S.BeamStart(), D = S.ElementDepth;
     // Beam flanges, outside faces, and the web on both faces of its line.
     Weld(P, X, Upper ? S.Top - D : S.Top, -1, Butt);

@@ -1,0 +1,7 @@
+// The welded joint at a column flange with a bracket at the upper beam flange and none at the lower one, as an item of the flange-element list.
+#include "RigidItemSketch.h"
+
+VEDO_PICTURE("VedoBmp/1115", 60, 33)
+{
+    rigid::DrawSideItem(Painter, Size, true, false, rigid::Bracket, rigid::None, rigid::WebNotShown);
+}

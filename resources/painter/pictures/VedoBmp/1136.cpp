@@ -1,0 +1,7 @@
+// The design loads of the members of the rigid beam-to-column joint in the EN report.
+#include "MemberLoadsSketch.h"
+
+VEDO_PICTURE("VedoBmp/1136", 180, 180)
+{
+    memberloads::DrawMemberLoads(Painter, Size, true);
+}

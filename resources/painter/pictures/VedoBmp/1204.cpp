@@ -1,0 +1,7 @@
+// A brace's rectangular tube turned by 90 degrees.
+#include "TubeFrameSketch.h"
+
+VEDO_PICTURE("VedoBmp/1204", 40, 40)
+{
+    tubeframe::DrawTubePosition(Painter, Size, true, true);
+}

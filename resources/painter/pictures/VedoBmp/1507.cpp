@@ -1,0 +1,7 @@
+// The flange elements of the left beam of a joint that is not symmetric: no element at the upper flange, no element at the lower one; an item of the flange-element list.
+#include "BeamToBeamItemSketch.h"
+
+VEDO_PICTURE("VedoBmp/1507", 60, 33)
+{
+    beamjoint::DrawSideItem(Painter, Size, beamjoint::LeftBeam, false, rigid::None, rigid::None);
+}

@@ -1,0 +1,7 @@
+// The flange elements of the left beam of a joint that is not symmetric: a bracket at the upper flange, a flange stiffener at the lower one; an item of the flange-element list.
+#include "BeamToBeamItemSketch.h"
+
+VEDO_PICTURE("VedoBmp/1512", 60, 33)
+{
+    beamjoint::DrawSideItem(Painter, Size, beamjoint::LeftBeam, false, rigid::Bracket, rigid::Stiffener);
+}

@@ -1,0 +1,7 @@
+// The flange elements of both beams of a symmetric bolted joint: no element at the upper flange, a flange stiffener at the lower one; an item of the flange-element list.
+#include "BeamToBeamItemSketch.h"
+
+VEDO_PICTURE("VedoBmp/1527", 60, 33)
+{
+    beamjoint::DrawSideItem(Painter, Size, beamjoint::BothBeams, false, rigid::None, rigid::Stiffener);
+}

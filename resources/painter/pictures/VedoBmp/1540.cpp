@@ -1,0 +1,7 @@
+// The flange elements of both beams of a symmetric welded joint: no element at the upper flange, a bracket at the lower one; an item of the flange-element list.
+#include "BeamToBeamItemSketch.h"
+
+VEDO_PICTURE("VedoBmp/1540", 60, 33)
+{
+    beamjoint::DrawSideItem(Painter, Size, beamjoint::BothBeams, true, rigid::None, rigid::Bracket);
+}

@@ -1,0 +1,7 @@
+// The fillet welds of a beam and its flange elements (no element at the upper flange, a bracket at the lower one) to its plate in a beam-to-beam joint.
+#include "RigidJointSketch.h"
+
+VEDO_PICTURE("VedoBmp/1571", 140, 110)
+{
+    rigid::DrawWelds(Painter, Size, false, false, rigid::None, rigid::Bracket, false);
+}

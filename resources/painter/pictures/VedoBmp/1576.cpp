@@ -1,0 +1,7 @@
+// The butt welds of a beam and its flange elements (no element at the upper flange, a flange stiffener at the lower one) to its plate in a beam-to-beam joint.
+#include "RigidJointSketch.h"
+
+VEDO_PICTURE("VedoBmp/1576", 140, 110)
+{
+    rigid::DrawWelds(Painter, Size, false, true, rigid::None, rigid::Stiffener, false);
+}

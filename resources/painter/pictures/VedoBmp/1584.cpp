@@ -1,0 +1,7 @@
+// The lever arms of the bolt rows under a moment that is not negative, the first row outside the beam, brackets at both flanges.
+#include "RigidRowsSketch.h"
+
+VEDO_PICTURE("VedoBmp/1584", 140, 110)
+{
+    rigidrows::DrawRowTable(Painter, Size, rigidrows::LeverArms, false, true, rigid::Bracket, rigid::Bracket);
+}

@@ -1,0 +1,7 @@
+// The bolt rows of the rupture factors under a moment that is not negative, the first row outside the beam, no brackets.
+#include "RigidRowsSketch.h"
+
+VEDO_PICTURE("VedoBmp/1599", 140, 110)
+{
+    rigidrows::DrawRowTable(Painter, Size, rigidrows::Rupture, false, true, rigid::None, rigid::None);
+}

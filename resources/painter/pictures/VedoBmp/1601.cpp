@@ -1,0 +1,7 @@
+// The bolt rows of the rupture factors under a moment that is not negative, the first row outside the beam, a bracket at the lower flange.
+#include "RigidRowsSketch.h"
+
+VEDO_PICTURE("VedoBmp/1601", 140, 110)
+{
+    rigidrows::DrawRowTable(Painter, Size, rigidrows::Rupture, false, true, rigid::None, rigid::Bracket);
+}

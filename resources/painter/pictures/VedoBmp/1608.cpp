@@ -1,0 +1,7 @@
+// The bolt rows of the rupture factors under a moment that is not negative, the first row inside the beam, a bracket at the upper flange.
+#include "RigidRowsSketch.h"
+
+VEDO_PICTURE("VedoBmp/1608", 140, 110)
+{
+    rigidrows::DrawRowTable(Painter, Size, rigidrows::Rupture, false, false, rigid::Bracket, rigid::None);
+}

@@ -1,0 +1,7 @@
+// The bolt rows of the rupture factors under a negative moment, the first row inside the beam, no brackets.
+#include "RigidRowsSketch.h"
+
+VEDO_PICTURE("VedoBmp/1611", 140, 110)
+{
+    rigidrows::DrawRowTable(Painter, Size, rigidrows::Rupture, true, false, rigid::None, rigid::None);
+}

@@ -1,0 +1,7 @@
+// The bolt rows of the joint-opening factors under a moment that is not negative, the first row inside the beam, a bracket at the lower flange.
+#include "RigidRowsSketch.h"
+
+VEDO_PICTURE("VedoBmp/1625", 140, 110)
+{
+    rigidrows::DrawRowTable(Painter, Size, rigidrows::Opening, false, false, rigid::None, rigid::Bracket);
+}

@@ -1,0 +1,7 @@
+// The bolt rows of the axial rupture factors with a moment that is not negative, the first row outside the beam, the last row outside the beam.
+#include "RigidRowsSketch.h"
+
+VEDO_PICTURE("VedoBmp/1647", 140, 110)
+{
+    rigidrows::DrawAxialTable(Painter, Size, false, false, true, true);
+}

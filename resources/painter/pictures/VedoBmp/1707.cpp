@@ -1,0 +1,8 @@
+// The weld check point at the lower beam flange of a rigid joint with a bracket at the upper flange and
+// a stiffener at the lower one.
+#include "RigidReportSketch.h"
+
+VEDO_PICTURE("VedoBmp/1707", 140, 110)
+{
+    rigidreport::DrawWeldPoint(Painter, Size, rigid::Bracket, rigid::Stiffener, 6);
+}

@@ -1,0 +1,7 @@
+// The bolted joint at the column web with none at the upper beam flange and a flange stiffener at the lower one, as an item of the flange-element list.
+#include "RigidItemSketch.h"
+
+VEDO_PICTURE("VedoBmp/2101", 60, 33)
+{
+    rigid::DrawSideItem(Painter, Size, false, true, rigid::None, rigid::Stiffener, rigid::WebNotShown);
+}

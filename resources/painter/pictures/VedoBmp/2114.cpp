@@ -1,0 +1,7 @@
+// The welded joint at the column web with none at the upper beam flange and a bracket at the lower one, as an item of the flange-element list.
+#include "RigidItemSketch.h"
+
+VEDO_PICTURE("VedoBmp/2114", 60, 33)
+{
+    rigid::DrawSideItem(Painter, Size, true, true, rigid::None, rigid::Bracket, rigid::WebNotShown);
+}

@@ -1,0 +1,7 @@
+// The bolted joint at a column flange, a bracket at the upper beam flange, without column-web reinforcement: an item of the web-reinforcement list.
+#include "RigidItemSketch.h"
+
+VEDO_PICTURE("VedoBmp/691", 60, 36)
+{
+    rigid::DrawSideItem(Painter, Size, false, false, rigid::Bracket, rigid::None, rigid::WebBare);
+}

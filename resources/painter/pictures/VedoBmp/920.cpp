@@ -1,0 +1,7 @@
+// The post of the joint of type 1.
+#include "TubeFrameSketch.h"
+
+VEDO_PICTURE("VedoBmp/920", 120, 84)
+{
+    tube::DrawTubeJoint(Painter, Size, 1, tube::TMarks::Forces);
+}

@@ -1,0 +1,7 @@
+// The post of the joint of type 4.
+#include "TubeFrameSketch.h"
+
+VEDO_PICTURE("VedoBmp/921", 120, 84)
+{
+    tube::DrawTubeJoint(Painter, Size, 4, tube::TMarks::Forces);
+}

@@ -1,0 +1,7 @@
+// The post of the joint of type 6.
+#include "TubeFrameSketch.h"
+
+VEDO_PICTURE("VedoBmp/922", 120, 84)
+{
+    tube::DrawTubeJoint(Painter, Size, 6, tube::TMarks::Forces);
+}

@@ -224,13 +224,7 @@ std::optional<std::string> ReadSpliceCaseForces(analysis::IAnalysisProject& Proj
         return ProblemsText(Problems);
 
     for (const analysis::CaseData& Case : Project.Cases()) {
-        bool Uls = false, Sls = false;
-        if (Case.Type == analysis::CaseSimple) {
-            Uls = Sls = true;
-        } else if (Case.Type == analysis::CaseCombination || Case.Type == analysis::CaseCodeCombination) {
-            Uls = Case.CombinationType == analysis::CombinationUls;
-            Sls = Case.CombinationType == analysis::CombinationSls;
-        }
+        const auto [Uls, Sls] = analysis::LimitStatesOf(Case);
         if (!Uls && !Sls)
             continue;
         const TForces Left = ForcesAt(Project, Bars.LeftBar, Case.Number, Bars.LeftPosition);

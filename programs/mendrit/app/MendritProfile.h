@@ -33,11 +33,13 @@ constexpr int LowerPlateHelpContext = 803;
 // The caption after a design-code switch, the same in both languages.
 constexpr const char* SwitchedCaptionTitle = "Połączenie belka - belka";
 
-// The window's client area, the input frame at its top and the force import's slot.
-constexpr int ClientWidth = 553;
-constexpr int ClientHeight = 641;
-constexpr int FrameWidth = 546;
-constexpr int FrameHeight = 573;
+// The window's client area, the input frame at its top and the force import's slot. The frame
+// is 130 pixels wider and 160 higher than designed, so that the bolt fields and the section
+// buttons show whole.
+constexpr int ClientWidth = 683;
+constexpr int ClientHeight = 801;
+constexpr int FrameWidth = 676;
+constexpr int FrameHeight = 733;
 constexpr int ImportSlotWidth = 191;
 constexpr int ImportSlotHeight = 36;
 

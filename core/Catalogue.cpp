@@ -1,5 +1,9 @@
 #include "Catalogue.h"
 
+#include <atomic>
+#include <map>
+#include <mutex>
+
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -102,18 +106,57 @@ std::vector<std::string> SplitCommaText(std::string_view Line)
     return Fields;
 }
 
+namespace {
+
+std::atomic<uint64_t> FileReads{0};
+
+// The catalogues read so far, by path, with the size and time of the file when read.
+struct TCachedCatalogue
+{
+    uintmax_t Size = 0;
+    std::filesystem::file_time_type Time;
+    TCatalogue Catalogue;
+};
+std::mutex CacheMutex;
+std::map<std::filesystem::path, TCachedCatalogue> Cache;
+
+} // namespace
+
+uint64_t CatalogueFileReads()
+{
+    return FileReads.load(std::memory_order_relaxed);
+}
+
 TCatalogue TCatalogue::Load(const std::filesystem::path& File)
 {
     std::error_code Error;
     if (!std::filesystem::is_regular_file(File, Error))
         throw CatalogueError(File, 0, -1, "the catalogue file does not exist");
+    // A file read before is taken from memory while its size and modification time are those
+    // of that read: a calculation asks for the same rows many times (once per load case).
+    const uintmax_t Size = std::filesystem::file_size(File, Error);
+    const bool Known = !Error;
+    const std::filesystem::file_time_type Time = std::filesystem::last_write_time(File, Error);
+    const bool Stamped = Known && !Error;
+    if (Stamped) {
+        const std::lock_guard<std::mutex> Lock(CacheMutex);
+        const auto Found = Cache.find(File);
+        if (Found != Cache.end() && Found->second.Size == Size && Found->second.Time == Time)
+            return Found->second.Catalogue;
+    }
+    FileReads.fetch_add(1, std::memory_order_relaxed);
     std::ifstream In(File, std::ios::binary);
     if (!In)
         throw CatalogueError(File, 0, -1, "the catalogue file cannot be opened");
     const std::string Bytes((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
     if (In.bad())
         throw CatalogueError(File, 0, -1, "the catalogue file cannot be read");
-    return Parse(Bytes, File);
+    TCatalogue Catalogue = Parse(Bytes, File);
+    if (Stamped) {
+        const std::lock_guard<std::mutex> Lock(CacheMutex);
+        Cache.insert_or_assign(File, TCachedCatalogue{Size, Time, Catalogue});
+    }
+    return Catalogue;
 }
 
 TCatalogue TCatalogue::LoadSeries(uint8_t Series)
@@ -128,6 +171,7 @@ TCatalogue TCatalogue::Parse(std::string_view Bytes, const std::filesystem::path
 {
     TCatalogue Result;
     Result.FilePath = File;
+    std::vector<TCatalogueRow> Rows;
     std::string Text;
     if (Bytes.substr(0, 3) == "\xEF\xBB\xBF")
         Text.assign(Bytes.substr(3));
@@ -164,16 +208,17 @@ TCatalogue TCatalogue::Parse(std::string_view Bytes, const std::filesystem::path
         {
             throw CatalogueError(File, LineNo, E.Column, E.Reason);
         }
-        Result.RowList.push_back(std::move(Row));
+        Rows.push_back(std::move(Row));
     }
-    if (Result.RowList.empty())
+    if (Rows.empty())
         throw CatalogueError(File, 0, -1, "the catalogue file holds no section");
+    Result.RowList = std::make_shared<const std::vector<TCatalogueRow>>(std::move(Rows));
     return Result;
 }
 
 const TCatalogueRow* TCatalogue::Find(std::string_view Name) const
 {
-    for (const TCatalogueRow& Row : RowList)
+    for (const TCatalogueRow& Row : *RowList)
         if (!Row.Fields.empty() && Row.Fields[CatalogueColumn::Name] == Name)
             return &Row;
     return nullptr;

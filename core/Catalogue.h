@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -159,6 +160,10 @@ std::filesystem::path CatalogueFilePath(uint8_t Series);
 // The series has a catalogue file and that file exists.
 bool CatalogueExists(uint8_t Series);
 
+// How many times TCatalogue::Load has read a file from the disk since the program started (the
+// benchmarks count the reads of a calculation with it).
+uint64_t CatalogueFileReads();
+
 // Splits one line by the comma-text rules. Unbalanced quotes throw CatalogueError naming
 // the field (no file, line 0).
 std::vector<std::string> SplitCommaText(std::string_view Line);
@@ -174,7 +179,8 @@ class TCatalogue
 {
 public:
     // Reads the file. A missing or unreadable file, a file without any row and a line with
-    // unbalanced quotes throw CatalogueError.
+    // unbalanced quotes throw CatalogueError. A file read before whose size and modification
+    // time are still those of that read is not read again: its rows come from memory.
     static TCatalogue Load(const std::filesystem::path& File);
     // The file of the series (CatalogueFilePath); a series without one throws CatalogueError.
     static TCatalogue LoadSeries(uint8_t Series);
@@ -183,7 +189,7 @@ public:
     static TCatalogue Parse(std::string_view Bytes, const std::filesystem::path& File);
 
     const std::filesystem::path& File() const { return FilePath; }
-    const std::vector<TCatalogueRow>& Rows() const { return RowList; }
+    const std::vector<TCatalogueRow>& Rows() const { return *RowList; }
 
     // The first row whose field 0 is Name, exactly and case-sensitively; null when none is.
     const TCatalogueRow* Find(std::string_view Name) const;
@@ -194,5 +200,6 @@ public:
 
 private:
     std::filesystem::path FilePath;
-    std::vector<TCatalogueRow> RowList;
+    // Shared by the copies of one read, which never change it.
+    std::shared_ptr<const std::vector<TCatalogueRow>> RowList = std::make_shared<const std::vector<TCatalogueRow>>();
 };

@@ -151,6 +151,14 @@ TLoadValues LoadValuesOf(const TLoads& Loads)
         Values.Vd = Shear->Vd;
         Values.Vk = Shear->Vk;
     }
+    if (const auto* Two = dynamic_cast<const TMendritLoads*>(&Loads)) {
+        Values.NdL = Two->NdL;
+        Values.VdL = Two->VdL;
+        Values.MdL = Two->MdL;
+        Values.NkL = Two->NkL;
+        Values.VkL = Two->VkL;
+        Values.MkL = Two->MkL;
+    }
     return Values;
 }
 
@@ -166,6 +174,15 @@ void StoreLoadValues(TLoads& Loads, const TLoadValues& Values)
     } else if (auto* Shear = dynamic_cast<TShearLoads*>(&Loads)) {
         Shear->Vd = Values.Vd;
         Shear->Vk = Values.Vk;
+    }
+    // The left member of a joint of two members; the case names stay.
+    if (auto* Two = dynamic_cast<TMendritLoads*>(&Loads)) {
+        Two->NdL = Values.NdL;
+        Two->VdL = Values.VdL;
+        Two->MdL = Values.MdL;
+        Two->NkL = Values.NkL;
+        Two->VkL = Values.VkL;
+        Two->MkL = Values.MkL;
     }
 }
 
@@ -301,7 +318,9 @@ std::string TMainSession::Caption() const
     const uint16_t CaptionId = ProgramProfile.CaptionIdFor && ActiveConnection
                                    ? ProgramProfile.CaptionIdFor(*ActiveConnection)
                                    : ProgramProfile.CaptionStringId;
-    std::string Text = DialogString(CaptionId) + "  ";
+    std::string Text = (CodeSwitched && ProgramProfile.SwitchedCaptionTitle ? *ProgramProfile.SwitchedCaptionTitle
+                                                                            : DialogString(CaptionId)) +
+                       "  ";
     if (!FileName.empty())
         Text += "\"" + FileName.filename().string() + "\"  ";
     return Text + CodeName(ActiveCode) + (Modified ? " *" : "");
@@ -990,6 +1009,7 @@ bool TMainSession::SwitchCode(uint8_t NewCode)
     std::unique_ptr<TConnection> Old = std::move(ActiveConnection);
     ActiveConnection = std::move(New);
     ActiveCode = NewCode;
+    CodeSwitched = true;
     if (Ports.Frame) {
         Ports.Frame->SetConnection(*ActiveConnection);
         Ports.Frame->ShowConnection();
@@ -1027,7 +1047,7 @@ bool TMainSession::PrepareNotesFolder()
     return false;
 }
 
-bool TMainSession::WriteReport(TConnectionNote& Note, bool ResultsAlways)
+bool TMainSession::WriteReport(TConnectionNote& Note, bool ResultsAlways, bool ProjectInfo)
 {
     if (!PrepareNotesFolder())
         return false;
@@ -1035,7 +1055,7 @@ bool TMainSession::WriteReport(TConnectionNote& Note, bool ResultsAlways)
     try {
         if (ResultsAlways)
             Note.RestartDocument();
-        if (NotePreferences->IsProjectInfo)
+        if (ProjectInfo && NotePreferences->IsProjectInfo)
             Note.WriteProjectInfo();
         Note.WriteHeader();
         if (NotePreferences->IsDraw) {
@@ -1177,6 +1197,13 @@ bool TMainSession::RewriteReport()
     if (!Note)
         return false;
     return WriteReport(*Note, false);
+}
+
+bool TMainSession::WriteCasesReport(TConnectionNote& Note)
+{
+    if (!ActiveConnection)
+        return false;
+    return WriteReport(Note, true, false);
 }
 
 void TMainSession::GeometryCommand()

@@ -89,7 +89,8 @@ struct TLoadsRequest
 };
 
 // The forces of a loads object as the loads dialog shows them: N of every TLoads, V and M of
-// a TBeamLoads, V of a TShearLoads; the others stay 0.
+// a TBeamLoads, V of a TShearLoads, and the left member's six of a TMendritLoads; the others
+// stay 0.
 TLoadValues LoadValuesOf(const TLoads& Loads);
 // The forces back into a loads object: each force it has a field for.
 void StoreLoadValues(TLoads& Loads, const TLoadValues& Values);
@@ -344,6 +345,10 @@ public:
     // load-case dialog that put another case's results in place) and shows it; false when
     // nothing was written.
     bool RewriteReport();
+    // Writes Note again from the connection's results as they stand, for the load-case dialog
+    // of a force import: restarted, no project information, the drawing saved first when the
+    // preferences ask for it, the results always; then shown. False when nothing was written.
+    bool WriteCasesReport(TConnectionNote& Note);
     // The geometry command: UpdateGeometry, CheckGeometry, the messages.
     void GeometryCommand();
 
@@ -422,7 +427,7 @@ private:
     std::optional<std::string> CheckProject(const TLoadedProject& Project, const std::filesystem::path& File) const;
     // The refusal of a connection kind the program does not accept, whose byte is at Offset.
     std::string KindProblem(const std::filesystem::path& File, uint8_t Kind, uint64_t Offset) const;
-    bool WriteReport(TConnectionNote& Note, bool ResultsAlways);
+    bool WriteReport(TConnectionNote& Note, bool ResultsAlways, bool ProjectInfo = true);
     // The report object of the active code for the current connection; nothing (and a
     // message) when the folder or the report class fails.
     std::unique_ptr<TConnectionNote> NewReport();
@@ -453,4 +458,6 @@ private:
     // The design code the settings file held at start, written back unchanged by a program
     // of one code.
     uint8_t SettingsCode = 0;
+    // Whether the design code was switched since start-up (the caption's fixed title).
+    bool CodeSwitched = false;
 };

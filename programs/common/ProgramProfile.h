@@ -50,10 +50,12 @@ struct TReportVariants
     bool ShortResults = false;
 };
 
-// The six forces of the loads dialog (N, N·mm).
+// The forces of the loads dialog (N, N·mm): the six of the beam, and of a joint of two members
+// (TMendritLoads) the six of the left member beside them; the inherited six are the right one.
 struct TLoadValues
 {
     double Nd = 0, Vd = 0, Md = 0, Nk = 0, Vk = 0, Mk = 0;
+    double NdL = 0, VdL = 0, MdL = 0, NkL = 0, VkL = 0, MkL = 0;
     bool operator==(const TLoadValues&) const = default;
 };
 
@@ -135,6 +137,9 @@ struct TProgramProfile
     bool CaptionSettingsDialogs = false;
     uint16_t ReportDialogCaptionId = 34;
     uint16_t LanguagesDialogCaptionId = 120;
+    // With CaptionSettingsDialogs, the drawing-colours dialog's caption string; 0 keeps the
+    // preferences dialog's own.
+    uint16_t ColoursDialogCaptionId = 0;
     // Whether the report page offers the report folder; a program that keeps a fixed folder
     // hides the choice.
     bool ReportFolderChoice = true;
@@ -186,6 +191,9 @@ struct TProgramProfile
     std::function<uint16_t(const TConnection&)> CaptionIdFor;
     std::function<std::string(const TConnection&)> DrawingFileFor;
     std::function<std::pair<uint16_t, uint16_t>(const TConnection&)> AboutFor;
+    // The fixed text that begins the caption, in every language, once the design code was
+    // switched in the session; before the first switch the caption string. Default: none.
+    std::optional<std::string> SwitchedCaptionTitle;
     // The text of a refusal of the program's model in the work language (a model that names
     // its refusals by a dialog string, say). Default: the exception's own text.
     std::function<std::string(const std::exception&)> ErrorText;

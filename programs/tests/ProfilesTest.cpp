@@ -12,6 +12,7 @@
 
 #include "Global.h"
 #include "ProgramProfile.h"
+#include "MendritProfile.h"
 #include "QuorlinProfile.h"
 #include "LumavetProfile.h"
 #include "StrevanProfile.h"
@@ -25,7 +26,7 @@ namespace {
 std::vector<TProgramProfile> TreeProfiles()
 {
     return {quorlin::QuorlinProfile(), strevan::StrevanProfile(), lumavet::LumavetProfile(),
-            zintora::ZintoraProfile()};
+            zintora::ZintoraProfile(), mendrit::MendritProfile()};
 }
 
 struct THelpPage

@@ -131,4 +131,16 @@ void MapAnalysisSection(const std::string& AnalysisName, int AnalysisType, uint8
         Name = Family + Size;
 }
 
+CaseLimitStates LimitStatesOf(const CaseData& Case)
+{
+    CaseLimitStates States;
+    if (Case.Type == CaseSimple) {
+        States.Uls = States.Sls = true;
+    } else if (Case.Type == CaseCombination || Case.Type == CaseCodeCombination) {
+        States.Uls = Case.CombinationType == CombinationUls;
+        States.Sls = Case.CombinationType == CombinationSls;
+    }
+    return States;
+}
+
 } // namespace analysis

@@ -30,4 +30,13 @@ double AngleBetween(const Vector3& A, const Vector3& B);
 // UnsupportedSeries when the programs have no such section; Name is then "".
 void MapAnalysisSection(const std::string& AnalysisName, int AnalysisType, uint8_t& Series, std::string& Name);
 
+// The limit states a case of the model is calculated for: a simple case for both, a
+// combination (either combination type) by its combination type, anything else for neither.
+struct CaseLimitStates
+{
+    bool Uls = false;
+    bool Sls = false;
+};
+CaseLimitStates LimitStatesOf(const CaseData& Case);
+
 } // namespace analysis

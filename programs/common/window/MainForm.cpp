@@ -503,6 +503,8 @@ void TMainForm::DrawColorsItemClick()
 {
     Command([this] {
         TPreferencesForm Form(this);
+        if (FSession->Profile().CaptionSettingsDialogs && FSession->Profile().ColoursDialogCaptionId != 0)
+            Form.setWindowTitle(LoadDialogString(FSession->Profile().ColoursDialogCaptionId));
         Form.SetSkinStyle(FSession->SkinStyle());
         Form.ShowDrawColors(FSession->Colors(), FSession->Colors3D());
         Form.BringToFront(Form.ColorsPageControl);
@@ -763,6 +765,14 @@ TLoadValues ConfirmedValues(const TLoadValues& Requested, const TLoads& Loads)
     if (Beam) {
         Values.Md = Stored.Md;
         Values.Mk = Stored.Mk;
+    }
+    if (dynamic_cast<const TMendritLoads*>(&Loads)) {
+        Values.NdL = Stored.NdL;
+        Values.VdL = Stored.VdL;
+        Values.MdL = Stored.MdL;
+        Values.NkL = Stored.NkL;
+        Values.VkL = Stored.VkL;
+        Values.MkL = Stored.MkL;
     }
     return Values;
 }

@@ -212,13 +212,7 @@ std::unique_ptr<TConnectionNote> TLumavetColumnImportFrame::ReadCaseForces(analy
 
     const std::vector<analysis::CaseData> Cases = Project.Cases();
     for (const analysis::CaseData& Case : Cases) {
-        bool Uls = false, Sls = false;
-        if (Case.Type == analysis::CaseSimple) {
-            Uls = Sls = true;
-        } else if (Case.Type == analysis::CaseCombination || Case.Type == analysis::CaseCodeCombination) {
-            Uls = Case.CombinationType == analysis::CombinationUls;
-            Sls = Case.CombinationType == analysis::CombinationSls;
-        }
+        const auto [Uls, Sls] = analysis::LimitStatesOf(Case);
         if (!Uls && !Sls)
             continue;
         const auto [N, V] = BeamForces(Project, Bar, Case.Number, Position);

@@ -57,6 +57,12 @@ TMendritFrame::TMendritFrame(QWidget* Parent) : ui::TConnectionFrame(Parent)
     BeamRightBitBtn->HintSource = [this] { return BeamHint(1); };
     NumberBeamRightStaticText = new QLabel(Right);
     NumberBeamRightStaticText->hide();
+    // The node and the bar numbers of a force import; hidden until one ran.
+    NodeLabel = new QLabel(QString::fromUtf8("Węzeł"), Right);
+    NodeLabel->hide();
+    NodeNumberStaticText = new QLabel(Right);
+    NodeNumberStaticText->setObjectName("NodeNumberStaticText");
+    NodeNumberStaticText->hide();
     MainImage = new QLabel(Right);
     SpaceLabel = new QLabel(QString::fromUtf8("Odstęp  s ="), Right);
     SpaceNumEdit = MakePositiveEdit(Right, "s");
@@ -81,7 +87,9 @@ TMendritFrame::TMendritFrame(QWidget* Parent) : ui::TConnectionFrame(Parent)
     Side->addWidget(LevelLabel, 4, 0);
     Side->addWidget(LevelNumEdit, 4, 1);
     Side->addWidget(PlatesFlangesCheckBox, 5, 0, 1, 3);
-    Side->setRowStretch(6, 1);
+    Side->addWidget(NodeLabel, 6, 0);
+    Side->addWidget(NodeNumberStaticText, 6, 1);
+    Side->setRowStretch(7, 1);
     Grid->addWidget(Pages, 1, 0, 1, 4);
     Grid->addWidget(Right, 1, 4);
 
@@ -93,6 +101,15 @@ TMendritFrame::TMendritFrame(QWidget* Parent) : ui::TConnectionFrame(Parent)
             [this] { ui::Guarded(this, [this] { MainTabControlChange(); }); });
     connect(BeamLeftBitBtn, &QPushButton::clicked, this, [this] { ui::Guarded(this, [this] { BeamBitBtnClick(0); }); });
     connect(BeamRightBitBtn, &QPushButton::clicked, this, [this] { ui::Guarded(this, [this] { BeamBitBtnClick(1); }); });
+}
+
+void TMendritFrame::ShowImportedBars(int LeftBar, int RightBar, int Node)
+{
+    NumberBeamLeftStaticText->setText(QString::number(LeftBar));
+    NumberBeamRightStaticText->setText(QString::number(RightBar));
+    NodeNumberStaticText->setText(QString::number(Node));
+    for (QLabel* Label : {NumberBeamLeftStaticText, NumberBeamRightStaticText, NodeLabel, NodeNumberStaticText})
+        Label->show();
 }
 
 TMendritPlateFrame* TMendritFrame::Page(int Index) const
@@ -158,6 +175,7 @@ void TMendritFrame::ApplyLanguage(int NewLanguage)
     SpaceLabel->setText(QStringLiteral("%1 s = ").arg(ui::LoadDialogString(70)));
     LevelLabel->setText(QStringLiteral("%1 l = ").arg(ui::LoadDialogString(71)));
     PlatesFlangesCheckBox->setText(ui::LoadDialogString(73));
+    NodeLabel->setText(ui::LoadDialogString(10312));
     CaptionPages();
 }
 

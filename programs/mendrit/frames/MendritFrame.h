@@ -50,6 +50,9 @@ public:
     void ApplySection(int Member, const ui::TEditedSection& Section);
     QString BeamHint(int Member) const;
 
+    // After a force import: the bar numbers beside the members and the common node, shown.
+    void ShowImportedBars(int LeftBar, int RightBar, int Node);
+
     // The pages in their order and the one a page index shows.
     TMendritPlateFrame* Page(int Index) const;
 
@@ -63,6 +66,8 @@ public:
     QLabel* BeamRightLabel = nullptr;
     ui::TSectionHintButton* BeamRightBitBtn = nullptr;
     QLabel* NumberBeamRightStaticText = nullptr;
+    QLabel* NodeLabel = nullptr;
+    QLabel* NodeNumberStaticText = nullptr;
     QLabel* MainImage = nullptr;
     QLabel* SpaceLabel = nullptr;
     ui::TNumEdit* SpaceNumEdit = nullptr;

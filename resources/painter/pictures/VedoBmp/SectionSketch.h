@@ -212,7 +212,7 @@ inline QPointF Centroid(const QPainterPath& Outline)
     return QPointF(X / (3 * Area), Y / (3 * Area));
 }
 
-// Lower-case letters and the digits 1 to 4 as strokes on a grid 4 wide, 6 high from the
+// Lower-case letters, the capitals N, V, M, L, P and E, and the digits 1 to 4 as strokes on a grid 4 wide, 6 high from the
 // ascender to the baseline (a descender reaches 7.5); the x-height is at 2.6.
 inline std::vector<std::vector<QPointF>> LetterStrokes(char Letter)
 {
@@ -241,6 +241,13 @@ inline std::vector<std::vector<QPointF>> LetterStrokes(char Letter)
     case 'w': return {{{0, 2.6}, {1, 6}, {2, 3.5}, {3, 6}, {4, 2.6}}};
     case 'y': return {{{0, 2.6}, {2.1, 5.8}}, {{4, 2.6}, {1.5, 7.5}, {0.5, 7.5}}};
     case 'z': return {{{0, 2.6}, {4, 2.6}, {0, 6}, {4, 6}}};
+    // The capitals of the force symbols and the member subscripts, from the cap line at 0.
+    case 'N': return {{{0, 6}, {0, 0}, {4, 6}, {4, 0}}};
+    case 'V': return {{{0, 0}, {2, 6}, {4, 0}}};
+    case 'M': return {{{0, 6}, {0, 0}, {2, 3.6}, {4, 0}, {4, 6}}};
+    case 'L': return {{{0, 0}, {0, 6}, {3.6, 6}}};
+    case 'P': return {{{0, 6}, {0, 0}, {3, 0}, {4, 0.8}, {4, 2.2}, {3, 3}, {0, 3}}};
+    case 'E': return {{{3.8, 0}, {0, 0}, {0, 6}, {3.8, 6}}, {{0, 3}, {3, 3}}};
     default: return {};
     }
 }

@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "Connection.h"
+#include "ImportFrame.h"
+#include "MainForm.h"
 #include "DialogStrings.h"
 #include "Global.h"
 #include "Loads.h"
@@ -468,6 +470,23 @@ void TImportCombinationsForm::Recalculate()
 {
     if (AfterApply)
         AfterApply();
+}
+
+void ShowImportedCases(TMainForm& Window, TImportFrame& Imported, TCaseLists& Lists)
+{
+    TImportCombinationsForm Dialog(&Window);
+    Dialog.SetSkinStyle(Window.Session().SkinStyle());
+    TConnection& Connection = *Imported.Connection();
+    Dialog.ShowCases(Lists, Connection, [&Window, &Imported, &Connection] {
+        Connection.UpdateGeometry();
+        Connection.CheckGeometry();
+        Connection.SendLoads();
+        Connection.Calculate();
+        if (TConnectionNote* Note = Imported.Report())
+            Window.Session().WriteCasesReport(*Note);
+    });
+    CurrentServices().Exec(Dialog);
+    Window.Session().RefreshModified();
 }
 
 } // namespace ui

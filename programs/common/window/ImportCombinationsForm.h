@@ -126,4 +126,12 @@ private:
     std::function<void()> AfterApply;
 };
 
+class TImportFrame;
+class TMainForm;
+
+// The window's case dialog after a force import: the cases of Lists over the import frame's
+// connection; each chosen case is calculated again and the import's report rewritten into
+// the window's report folder. The chosen case's loads then belong to the project.
+void ShowImportedCases(TMainForm& Window, TImportFrame& Imported, TCaseLists& Lists);
+
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "BeamPlateWindow.h"
 
+#include "ImportCombinationsForm.h"
+
 #include <QPointer>
 #include <stdexcept>
 #include <string>
@@ -52,6 +54,11 @@ public:
             Frame->InputFrame = InputFrame;
             if (ReadSelection)
                 Frame->SelectionReader = ReadSelection;
+            // After "Oblicz": the calculated cases, each to be chosen and calculated again.
+            Frame->ShowCombinations = [this](ui::TImportFrame& Imported) {
+                if (auto* Window = Client ? qobject_cast<ui::TMainForm*>(Client->window()) : nullptr)
+                    ui::ShowImportedCases(*Window, Imported, Lists);
+            };
             Frame->move(140, 566);
             Frame->show();
         }

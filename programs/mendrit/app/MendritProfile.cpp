@@ -173,20 +173,7 @@ void ArrangeMainForm(ui::TMainForm& Form, TImportState& Import)
     ui::TMainForm* Window = &Form;
     TCaseLists* Lists = &Import.Lists;
     Frame->ShowCombinations = [Window, Lists](ui::TImportFrame& Imported) {
-        ui::TImportCombinationsForm Dialog(Window);
-        Dialog.SetSkinStyle(Window->Session().SkinStyle());
-        TConnection& Connection = *Imported.Connection();
-        Dialog.ShowCases(*Lists, Connection, [Window, &Imported, &Connection] {
-            Connection.UpdateGeometry();
-            Connection.CheckGeometry();
-            Connection.SendLoads();
-            Connection.Calculate();
-            if (TConnectionNote* Note = Imported.Report())
-                Window->Session().WriteCasesReport(*Note);
-        });
-        ui::CurrentServices().Exec(Dialog);
-        // The chosen case's loads belong to the project.
-        Window->Session().RefreshModified();
+        ui::ShowImportedCases(*Window, Imported, *Lists);
     };
     Form.VersionStaticText->setGeometry(ImportSlotWidth + 12, SlotTop + 2, 120, 19);
     Form.LinkLabel->move(ImportSlotWidth + 12 + 128, SlotTop + 4);

@@ -15,6 +15,7 @@
 #include "QuorlinProfile.h"
 #include "LumavetProfile.h"
 #include "StrevanProfile.h"
+#include "ZintoraProfile.h"
 
 namespace fs = std::filesystem;
 
@@ -23,7 +24,8 @@ namespace {
 // Every program of the tree; a program that lands adds its profile here.
 std::vector<TProgramProfile> TreeProfiles()
 {
-    return {quorlin::QuorlinProfile(), strevan::StrevanProfile(), lumavet::LumavetProfile()};
+    return {quorlin::QuorlinProfile(), strevan::StrevanProfile(), lumavet::LumavetProfile(),
+            zintora::ZintoraProfile()};
 }
 
 struct THelpPage

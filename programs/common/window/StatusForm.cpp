@@ -1,5 +1,7 @@
 #include "StatusForm.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -137,6 +139,19 @@ void TStatusForm::SetIncomplete(std::function<void()> WriteReport, const QString
     RatioLabel->setText(Pattern.isEmpty() ? Reason : QString(Pattern).replace("%s", Reason));
     RatioLabel->setToolTip(Reason);
     StatusImage->clear();
+    // A reason naming several parts runs over more lines: the label wraps and the dialog grows
+    // below it, so that the whole reason shows.
+    RatioLabel->setWordWrap(true);
+    RatioLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int Needed = RatioLabel->heightForWidth(RatioLabel->width());
+    const int Room = NoteBitBtn->y() - 6 - RatioLabel->y();
+    RatioLabel->setFixedHeight(std::max(Needed, RatioLabel->height()));
+    if (const int Extra = Needed - Room; Extra > 0) {
+        for (QWidget* Below : {static_cast<QWidget*>(ASLink1), static_cast<QWidget*>(NoteBitBtn),
+                               static_cast<QWidget*>(CloseBitBtn), static_cast<QWidget*>(HelpBitBtn)})
+            Below->move(Below->x(), Below->y() + Extra);
+        setFixedSize(width(), height() + Extra);
+    }
 }
 
 void TStatusForm::NoteBitBtnClick()

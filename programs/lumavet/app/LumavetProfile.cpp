@@ -1,190 +1,33 @@
 #include "LumavetProfile.h"
 
-#include <QPointer>
-#include <stdexcept>
-#include <string>
-
 #include "LumavetColumn.h"
-#include "LumavetColumnFrame.h"
-#include "LumavetColumnImportFrame.h"
-#include "LumavetColumnNoteEC3.h"
-#include "LumavetColumnNotePN90.h"
-#include "LumavetDraw.h"
-#include "ModelFile.h"
 #include "PlateGirderScene.h"
-#include "ProjectInfoForm.h"
-#include "ShearLoadsForm.h"
-#include "VerifGeometryForm.h"
 
 namespace lumavet {
 
-namespace {
-
-TLumavetColumn& Column(TConnection& Connection)
+TBeamPlateBuild GirderBuild()
 {
-    auto* Column = dynamic_cast<TLumavetColumn*>(&Connection);
-    if (!Column)
-        throw std::logic_error("Lumavet works only on beam-plate connections");
-    return *Column;
+    TBeamPlateBuild Build;
+    Build.Name = "Lumavet";
+    // "Połączenie belka-blacha-podciąg", then the code's name.
+    Build.CaptionStringId = 10;
+    // The notch 20/0/70 of the constructor stays.
+    Build.StartType = ctGirderWeb;
+    Build.ContentsHelpContext = 9542;
+    // The girder model whatever the type.
+    Build.BuildModel = [](ui::glview::TOpenGLForm& Form, const TLumavetColumn& Column) {
+        BuildGirderModel(Form, Column);
+    };
+    return Build;
 }
 
-const TLumavetColumn& Column(const TConnection& Connection) { return Column(const_cast<TConnection&>(Connection)); }
+TProgramProfile LumavetProfile() { return BeamPlateProfile(GirderBuild()); }
 
-// The window's import lists and the import frame over them. A child of the window made after
-// its client area, so the frame (a child of the client) is gone before the lists are.
-class TImportSlot : public QObject
-{
-public:
-    using QObject::QObject;
-    TCaseLists Lists;
-    QPointer<QWidget> Client;
-    std::filesystem::path SettingsFile;
-    QPointer<TLumavetColumnImportFrame> Frame;
-    QPointer<TLumavetColumnFrame> InputFrame;
-
-    // The frame is made at the first binding, once the session has loaded the picture and
-    // string modules it shows.
-    void Bind(TConnection& Connection)
-    {
-        if (!Frame && Client) {
-            Frame = new TLumavetColumnImportFrame(Client, Lists, SettingsFile, analysis::ModelFileFactory());
-            Frame->InputFrame = InputFrame;
-            Frame->move(140, 566);
-            Frame->show();
-        }
-        if (Frame)
-            Frame->SetConnection(Connection);
-    }
-};
-
-} // namespace
-
-std::pair<uint16_t, uint16_t> ShearLoadPictures(uint8_t Code, uint8_t ConnectionType)
-{
-    // Design pictures odd, characteristic the next id: PN-90 1771 (girder web), 1793 (column
-    // flange), 1797 (column web); EN 1993-1-8 two ids on.
-    uint16_t Design = 1771;
-    if (ConnectionType == ctColumnFlange)
-        Design = 1793;
-    else if (ConnectionType == ctColumnWeb)
-        Design = 1797;
-    if (Code != CodePN90)
-        Design = uint16_t(Design + 2);
-    return {Design, uint16_t(Design + 1)};
-}
-
-std::pair<uint16_t, uint16_t> AboutBoxFor(uint8_t ConnectionType)
-{
-    if (ConnectionType == ctColumnFlange)
-        return {ColumnAboutTitleId, 1785};
-    if (ConnectionType == ctColumnWeb)
-        return {ColumnAboutTitleId, 1786};
-    return {GirderAboutTitleId, 1761};
-}
-
-TProgramProfile LumavetProfile()
-{
-    TProgramProfile Profile;
-    Profile.Name = "Lumavet";
-    Profile.VersionText = " v. 0.9.9.3";
-    Profile.CaptionStringId = 10;
-    Profile.Suffix = "lmv";
-    Profile.FilterStringId = 144;
-    Profile.FilterTail = " Lumavet (*.lmv)";
-    // The girder build opens the column build's projects as well.
-    Profile.AcceptedKinds = {ctGirderWeb, ctColumnFlange, ctColumnWeb};
-    Profile.KindMessages.clear();
-    // A new connection keeps what the constructor set: the girder web, the notch 20/0/70.
-    Profile.ApplyStartState = [](TConnection& Connection) { Connection.SupportPosition = ctGirderWeb; };
-
-    Profile.Codes[CodePN90].NewConnection = [] { return std::make_unique<TLumavetColumnPN90>(); };
-    Profile.Codes[CodePN90].NewReport = [](TConnection& Connection,
-                                           const TReportVariants& V) -> std::unique_ptr<TConnectionNote> {
-        if (!dynamic_cast<TLumavetColumnPN90*>(&Connection))
-            throw std::logic_error("a PN-90/B-03200 report needs a PN-90/B-03200 connection");
-        return std::make_unique<TLumavetColumnNotePN90>(Column(Connection), V.ShortData, V.ShortWarnings,
-                                                        V.ShortResults);
-    };
-    Profile.Codes[CodeEC3].NewConnection = [] { return std::make_unique<TLumavetColumnEC3>(); };
-    Profile.Codes[CodeEC3].NewReport = [](TConnection& Connection,
-                                          const TReportVariants& V) -> std::unique_ptr<TConnectionNote> {
-        if (!dynamic_cast<TLumavetColumnEC3*>(&Connection))
-            throw std::logic_error("an EN 1993-1-8 report needs an EN 1993-1-8 connection");
-        return std::make_unique<TLumavetColumnNoteEC3>(Column(Connection), V.ShortData, V.ShortWarnings,
-                                                       V.ShortResults);
-    };
-
-    SetFieldFactorHooks<TLumavetColumnEC3>(Profile);
-    // One message: the heading and a line per refused field, in the user-interface language.
-    SetInputProblemsHook<TLumavetColumnPN90, TLumavetColumnEC3>(Profile);
-    Profile.MaxRatio = [](const TConnection& Connection) { return Column(Connection).BaseResults().MaxRatio(); };
-    Profile.ClearResults = [](TConnection& Connection) { Column(Connection).BaseResults().Clear(); };
-    Profile.LoadPictures = [](uint8_t Code, const TConnection& Connection) {
-        return ShearLoadPictures(Code, Connection.SupportPosition);
-    };
-    // "IPE270+IPEo200": the main member's and the beam's section names.
-    Profile.FileNameFor = [](TConnection& Connection) {
-        TLumavetColumn& C = Column(Connection);
-        return C.MainProfile->FindCatalogueName() + "+" + C.BeamProfile->FindCatalogueName();
-    };
-    // The report picture and the About box name the build of the connection's type.
-    Profile.DrawingFileFor = [](const TConnection& Connection) {
-        return PictureName(Column(Connection)) + "Draw.bmp";
-    };
-    Profile.DrawingFileName = "LumavetDraw.bmp";
-    Profile.AboutFor = [](const TConnection& Connection) { return AboutBoxFor(Connection.SupportPosition); };
-    Profile.AboutTitleId = GirderAboutTitleId;
-    Profile.AboutPictureId = 1761;
-    // The contents and the help button open the program's page.
-    Profile.ContentsHelpContext = ContentsHelpContext;
-    Profile.HelpContexts = {{0, ContentsHelpContext}};
-    return Profile;
-}
-
-ui::TWindowParts LumavetWindowParts()
-{
-    ui::TWindowParts Parts;
-    Parts.NewFrame = [](QWidget* Parent) -> ui::TConnectionFrame* {
-        auto* Frame = new TLumavetColumnFrame(Parent);
-        Frame->SetConnectionType(ctGirderWeb);
-        return Frame;
-    };
-    Parts.DrawConnection = [](ui::draw2d::TViewForm& View, TConnection& Connection) {
-        DrawConnection(View, Column(Connection));
-    };
-    // The girder model whatever the type; the plate height first.
-    Parts.BuildModel = [](ui::glview::TOpenGLForm& Form, TConnection& Connection) {
-        Connection.UpdateGeometry();
-        BuildGirderModel(Form, Column(Connection));
-    };
-    Parts.ShowGeometryMessages = [](QWidget* Parent, const TGeometryMessages& Messages) {
-        ui::ShowGeometryMessages(Parent, Messages);
-    };
-    Parts.EditProjectInfo = [](QWidget* Parent, TProjectInfo& Info, const std::filesystem::path& Folder, int Language,
-                               int Skin) { return ui::EditProjectInfo(Parent, Info, Folder, Language, Skin); };
-    Parts.AskLoads = [](QWidget* Parent, const TLoadsRequest& Request, TConnection&, int SkinStyle) {
-        TShearLoadsForm Form(Parent);
-        TShearLoads Loads;
-        return ui::RunLoadsForm(Form, Request, SkinStyle, Loads);
-    };
-    return Parts;
-}
+ui::TWindowParts LumavetWindowParts() { return BeamPlateWindowParts(GirderBuild()); }
 
 std::unique_ptr<ui::TMainForm> NewMainForm(TSessionOptions Options)
 {
-    ui::TWindowParts Parts = LumavetWindowParts();
-    auto SlotRef = std::make_shared<QPointer<TImportSlot>>();
-    Parts.BindSecondFrame = [SlotRef](TConnection& Connection) {
-        if (*SlotRef)
-            (*SlotRef)->Bind(Connection);
-    };
-    auto Form = std::make_unique<ui::TMainForm>(LumavetProfile(), std::move(Parts), std::move(Options));
-    auto* Slot = new TImportSlot(Form.get());
-    Slot->Client = Form->Client;
-    Slot->InputFrame = dynamic_cast<TLumavetColumnFrame*>(Form->Frame());
-    Slot->SettingsFile = Form->Session().SettingsFile();
-    *SlotRef = Slot;
-    return Form;
+    return NewBeamPlateMainForm(GirderBuild(), LumavetProfile(), std::move(Options));
 }
 
 } // namespace lumavet

@@ -7,6 +7,7 @@
 #include "DrawParts3D.h"
 #include "DrawProfile3D.h"
 #include "DrawText3D.h"
+#include "EndPlateParts3D.h"
 #include "GirderPieces3D.h"
 #include "SectionLabel3D.h"
 
@@ -49,15 +50,10 @@ void BuildGirderModel(TOpenGLForm& Form, const TLumavetColumn& C)
 {
     TProfile& G = *C.MainProfile;
     TProfile& B = *C.BeamProfile;
-    const TPlate& P = *C.Plate;
     const TGirderSceneLengths L = GirderSceneLengths(C);
     const double Xw = strevan::GirderWebFace(G, C.ChannelPosition);
-    const double Tp = P.Thickness, Lp = P.Length, Hp = P.Height;
-    const double Xb = Xw + Tp; // the plate's outer face, where the beam starts
+    const double Xb = Xw + C.Plate->Thickness; // the plate's outer face, where the beam starts
     const double ZTop = G.Height / 2 - C.Level;
-    const double Zp = ZTop - C.Ep1;
-    const double H = B.Height, Tw = B.WebThickness, Tf = B.FlangeThickness, Tfb = B.FlangeThickness2,
-                 R = B.RootRadius;
 
     strevan::AddGirderMember(Form, G, C.ChannelPosition, L.Girder);
     // Lying on the top flange near the girder's start, reading along +x.
@@ -68,37 +64,7 @@ void BuildGirderModel(TOpenGLForm& Form, const TLumavetColumn& C)
     strevan::AddBeamMember(Form, B, Xb + N.Length, ZTop, L.Beam - N.Length);
     At(Form.AddText3D(SectionLabel(B)), Xb + L.Beam - 3, -B.FlangeWidth / 2 + 3, ZTop + 0.1, 0, 0, 90);
 
-    At(Form.AddPlate(Lp, Hp, Tp), Xw + Tp / 2, -Lp / 2, Zp - Hp, 0, 0, 90);
-
-    // The web welds run over the web between the flange-and-root zones, as the calculation
-    // counts them: the -y one down from its top, the +y one up to it.
-    const TShearWelds& S = *C.ShearWelds;
-    const double WebTop = ZTop - C.WebWeldTop();
-    const double Lw = C.WebWeldLength();
-    At(Form.AddWeld(S.Aw, Lw), Xb, -Tw / 2, WebTop, 0, 90, 0);
-    At(Form.AddWeld(S.Aw, Lw), Xb, Tw / 2, WebTop - Lw, -90, 90, -90);
-
-    // The flange welds on the flange faces, beside the web and its root radii.
-    if (C.UpperFlangeWelded()) {
-        const double Lf = (std::min(Lp, B.FlangeWidth) - Tw) / 2 - R;
-        At(Form.AddWeld(S.Af, Lf), Xb, -Lf - Tw / 2 - R, ZTop - Tf, 0, 90, 90);
-        At(Form.AddWeld(S.Af, Lf), Xb, Tw / 2 + R, ZTop - Tf, 0, 90, 90);
-    }
-    if (C.LowerFlangeWelded()) {
-        const double Lf = (std::min(Lp, B.FlangeWidth2) - Tw) / 2 - R;
-        At(Form.AddWeld(S.Af, Lf), Xb, -Lf - Tw / 2 - R, ZTop - H + Tfb, 0, 0, 90);
-        At(Form.AddWeld(S.Af, Lf), Xb, Tw / 2 + R, ZTop - H + Tfb, 0, 0, 90);
-    }
-
-    // Two bolts a row whatever the column count, heads on the plate, through plate and web.
-    const TBoltsGroup& Group = *C.Bolts;
-    const TBolt& Bolt = *Group.Bolt;
-    const double W1 = Group.ColumnSpacing;
-    for (int i = 0; i < int(Group.Rows); ++i)
-        for (const double Y : {W1 / 2, -W1 / 2})
-            Form.AddBolt3D(Bolt.Diameter, Bolt.HeadHeight, Bolt.WidthAcrossCorners, G.WebThickness + Tp,
-                           Xb + Bolt.HeadHeight, Y, Zp - Group.EndDistance - i * Group.RowSpacing)
-                ->SetRotation(0, 90, 0);
+    AddEndPlateParts(Form, C, Xw, ZTop, G.WebThickness);
 }
 
 } // namespace lumavet

@@ -13,6 +13,7 @@
 #include "SectionMembers3D.h"
 
 using ui::draw3d::AddIMember;
+using ui::draw3d::AddTMember;
 using ui::draw3d::SectionLabel;
 using ui::draw3d::TDrawElement;
 using ui::glview::TOpenGLForm;
@@ -52,14 +53,7 @@ void AddBeam(TOpenGLForm& Form, const TProfile& B, double Xb, double Length)
     }
     case sfT:
     {
-        TDrawElement* E;
-        if (B.IsRolled() && (B.Series == 53 || B.Series == 54))
-            E = Form.AddTRolled(B.Height, B.WebThickness, B.FlangeWidth, B.FlangeThickness, B.RootRadius,
-                                B.ToeRadius, Length);
-        else if (B.IsRolled())
-            E = Form.AddTRolledWeb(B.Height, B.WebThickness, B.FlangeWidth, B.FlangeThickness, B.RootRadius, Length);
-        else
-            E = Form.AddTWelded(B.Height, B.WebThickness, B.FlangeWidth, B.FlangeThickness, Length);
+        TDrawElement* E = AddTMember(Form, B, Length);
         // Turned over: the flange on top, its upper face at the beam top.
         At(E, Xb, 0, B.Height / 2, 180, 0, 0);
         break;

@@ -85,6 +85,21 @@ TEST_F(TStatusFormTest, NothingCheckedInBothLanguages)
     }
 }
 
+// A long reason wraps: the whole text stands inside the dialog, above its buttons.
+TEST_F(TStatusFormTest, ALongIncompleteReasonShowsWhole)
+{
+    ui::DialogLibrary = Module("VedoDlgPL");
+    TStatusForm Form;
+    const int Designed = Form.height();
+    Form.SetIncomplete([] {}, QString::fromUtf8("Sprawdzenie wg EN 1993-1-8 niepełne: nie obliczono: strefa rozciągana "
+                                                "połączenia śrubowego; połączenie ze środnikiem słupa"));
+    const QRect Text = Form.RatioLabel->geometry();
+    EXPECT_GE(Text.height(), Form.RatioLabel->heightForWidth(Text.width()));
+    EXPECT_LE(Text.bottom(), Form.NoteBitBtn->y());
+    EXPECT_LE(Form.NoteBitBtn->geometry().bottom(), Form.height());
+    EXPECT_GT(Form.height(), Designed);
+}
+
 TEST_F(TStatusFormTest, NoteButtonWritesTheReportEveryTime)
 {
     TStatusForm Form;

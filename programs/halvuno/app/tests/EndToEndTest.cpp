@@ -312,6 +312,8 @@ TEST_F(THalvunoEndToEnd, LoadsPicturesFollowKindPositionAndCodeAndCancelChangesN
         Form->CalculateBitBtn->click();
         ASSERT_EQ(LoadsSeen.size(), 1u) << BoxTexts();
         EXPECT_EQ(TPictures(LoadsSeen[0].Design, LoadsSeen[0].Characteristic), Case.Pictures);
+        ExpectPictureDrawn(Case.Pictures.first);
+        ExpectPictureDrawn(Case.Pictures.second);
         EXPECT_TRUE(LoadsSeen[0].Index.contains(Case.Index)) << LoadsSeen[0].Index.toStdString();
         EXPECT_TRUE(LoadsSeen[0].Characteristics);
         TMemoryStream After;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "AboutForm.h"
+#include "BeamPlateWindowFixture.h"
 #include "BoltsGroup.h"
 #include "DialogStrings.h"
 #include "DiameterClassBoltFrame.h"
@@ -47,129 +48,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using TPictures = std::pair<uint16_t, uint16_t>;
+using beamplatetest::TPictures;
 
-// Welds whose transfer read always fails, and an EN 1993-1-8 connection made with them: the
-// code switch must keep the old connection.
-class TFailingWelds : public TShearWelds
-{
-public:
-    void ReadFrom(TStream&) override { throw StreamReadError("memory", 0, "TShearWelds.Aw", "injected"); }
-};
-
-class TFailingEC3 : public TLumavetColumnEC3
-{
-public:
-    TFailingEC3() { ShearWelds = std::make_unique<TFailingWelds>(); }
-    std::unique_ptr<TConnection> Create() const override { return std::make_unique<TFailingEC3>(); }
-};
-
-class TLumavetEndToEnd : public uitest::THomeWindowFixture
+class TLumavetEndToEnd : public beamplatetest::TBeamPlateWindowFixture
 {
 protected:
     void SetUp() override
     {
-        THomeWindowFixture::SetUp();
-        Fake.ExecScript = [this](QDialog& Dialog) { return Play(Dialog); };
+        TBeamPlateWindowFixture::SetUp();
+        Build = lumavet::GirderBuild();
     }
-
-    void Start(const std::vector<std::string>& Arguments, const std::string& Settings,
-               TProgramProfile Profile = lumavet::LumavetProfile())
-    {
-        std::ofstream(Root / "Vedo.ini") << Settings;
-        Form = std::make_unique<ui::TMainForm>(std::move(Profile), lumavet::LumavetWindowParts(), Options);
-        ASSERT_EQ(Form->StartUp(Arguments), 0);
-        Form->show();
-    }
-    void Start(uint8_t Code, const std::vector<std::string>& Arguments = {})
-    {
-        Start(Arguments, "[Calculate]\nCode=" + std::to_string(Code) + "\n");
-    }
-    void Stop()
-    {
-        Form->ShutDown();
-        Form.reset();
-    }
-
-    // The user at every modal dialog.
-    int Play(QDialog& Dialog)
-    {
-        QApplication::setActiveWindow(&Dialog);
-        if (auto* Loads = qobject_cast<lumavet::TShearLoadsForm*>(&Dialog))
-        {
-            LoadsSeen.push_back({Loads->DesignPictureShown, Loads->CharacteristicPictureShown,
-                                 Loads->VzdIndexLabel->Caption(), Loads->NdNumEdit->text(), Loads->VzdNumEdit->text()});
-            if (CancelLoads)
-                return int(QDialog::Rejected);
-            if (!VdTyped.empty())
-            {
-                Loads->VzdNumEdit->setFocus();
-                Loads->VzdNumEdit->selectAll();
-                QTest::keyClicks(Loads->VzdNumEdit, QString::fromStdString(VdTyped));
-            }
-            QTest::keyClick(Loads->VzdNumEdit, Qt::Key_Return);
-            QTest::keyClick(Loads->VzkNumEdit, Qt::Key_Return);
-            return Loads->result();
-        }
-        if (qobject_cast<ui::TLoadsForm*>(&Dialog))
-        {
-            ++OtherLoadsDialogs;
-            return int(QDialog::Rejected);
-        }
-        if (qobject_cast<ui::TStatusForm*>(&Dialog))
-        {
-            ++StatusShown;
-            return int(QDialog::Rejected);
-        }
-        if (auto* Results = qobject_cast<reportwindow::THtmlResultsForm*>(&Dialog))
-        {
-            ReportShown += Results->NoteLoaded() ? 1 : 0;
-            return int(QDialog::Accepted);
-        }
-        if (auto* About = qobject_cast<ui::TAboutForm*>(&Dialog))
-        {
-            AboutTitle = About->TittleLabel->text();
-            return int(QDialog::Accepted);
-        }
-        if (auto* Files = qobject_cast<QFileDialog*>(&Dialog))
-        {
-            ProposedNames << Files->selectedFiles().value(0);
-            return uitest::ChooseFile(*Files, NextFile);
-        }
-        return int(QDialog::Rejected);
-    }
-
-    TLumavetColumn& Column() { return dynamic_cast<TLumavetColumn&>(Form->Session().Connection()); }
-    lumavet::TLumavetColumnFrame& Frame() { return dynamic_cast<lumavet::TLumavetColumnFrame&>(*Form->Frame()); }
-    TShearLoads& Loads() { return Column().ShearLoads(); }
-    std::string Title() const { return Form->windowTitle().toStdString(); }
-    fs::path SaveAs(const std::string& Name)
-    {
-        NextFile = Root / Name;
-        Form->SaveAsItem->trigger();
-        return Root / Name;
-    }
-    fs::path CopyOfSample()
-    {
-        const fs::path Copy = Root / "sample.lmv";
-        fs::copy_file(fs::path(ProgramFolder()) / lumavet::SampleFileName, Copy, fs::copy_options::overwrite_existing);
-        return Copy;
-    }
-
-    struct TLoadsSeen
-    {
-        uint16_t Design, Characteristic;
-        QString Index, Nd, Vd;
-    };
-    std::vector<TLoadsSeen> LoadsSeen;
-    std::string VdTyped;
-    bool CancelLoads = false;
-    int OtherLoadsDialogs = 0;
-    int StatusShown = 0;
-    int ReportShown = 0;
-    QString AboutTitle;
-    QStringList ProposedNames;
-    fs::path NextFile;
+    std::filesystem::path CopyOfSample() { return TBeamPlateWindowFixture::CopyOfSample(lumavet::SampleFileName); }
 };
 
 const std::string EnCaption = "  EN 1993-1-8:2006";
@@ -310,17 +199,8 @@ TEST_F(TLumavetEndToEnd, CodeSwitchCarriesThePagesFactorsAndAFailedOneKeepsTheCo
     EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
     Stop();
 
-    TProgramProfile Failing = lumavet::LumavetProfile();
-    Failing.Codes[CodeEC3].NewConnection = [] { return std::make_unique<TFailingEC3>(); };
-    Start({}, "[Calculate]\nCode=0\n", Failing);
-    TConnection* Before = &Form->Session().Connection();
-    const std::string Caption = Title();
-    EXPECT_FALSE(Form->Session().SwitchCode(CodeEC3));
-    EXPECT_EQ(&Form->Session().Connection(), Before);
-    EXPECT_EQ(Form->Session().Code(), CodePN90);
-    EXPECT_EQ(Title(), Caption);
-    ASSERT_EQ(Fake.Boxes.size(), 1u);
-    EXPECT_TRUE(Fake.Boxes[0].Text.contains("injected")) << BoxTexts();
+    StartWithFailingSwitch();
+    ExpectTheFailedSwitchKeepsTheConnection();
 }
 
 // Save, open and save again give the same bytes; a cut file, a type byte of another program
@@ -382,12 +262,7 @@ TEST_F(TLumavetEndToEnd, AProjectOfAnotherConnectionTypeIsRefused)
     ASSERT_TRUE(fs::exists(Other)) << BoxTexts();
     Stop();
     Start(CodePN90);
-    TConnection* Before = &Form->Session().Connection();
-    NextFile = Other;
-    Form->OpenItem->trigger();
-    ASSERT_EQ(Fake.Boxes.size(), 1u);
-    EXPECT_TRUE(Fake.Boxes[0].Text.contains(QString::fromStdString(Other.string()))) << BoxTexts();
-    EXPECT_EQ(&Form->Session().Connection(), Before);
+    ExpectTheOpenRefused(Other);
     EXPECT_EQ(Column().SupportPosition, ctGirderWeb);
 }
 

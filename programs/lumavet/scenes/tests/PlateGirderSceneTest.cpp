@@ -330,3 +330,18 @@ TEST_F(PlateGirderScene, TheConnectionIsLeftAsItWas)
     C->Archive(1, S);
     EXPECT_EQ(S.Bytes(), Before);
 }
+
+// Fault: a plate narrower than the web and its root radii gave flange welds of negative
+// length, drawn inside out: (30 - 6.2)/2 - 12 = -0.1, so none is drawn.
+TEST_F(PlateGirderScene, NoFlangeWeldsWithoutLength)
+{
+    C->ShearWelds->FlangeWelds = true;
+    C->Ep1 = C->Ep2 = 5;
+    C->Plate->SetPlateLength(30);
+    SetNotch(0, 0, 0);
+    Build();
+    EXPECT_EQ(Welds().size(), 2u);
+    C->Plate->SetPlateLength(30.4);
+    Build();
+    EXPECT_EQ(Welds().size(), 6u);
+}

@@ -5,6 +5,8 @@
 // pages' side view.
 #pragma once
 
+#include <algorithm>
+
 #include "RigidJointSketch.h"
 
 #include <cmath>
@@ -147,6 +149,17 @@ inline void DrawLoads(QPainter& P, QSize Size, bool Welded, bool ColumnWeb, bool
     Arrow(P, QPointF(118, Top - 24), QPointF(118, Top - 3));
     P.drawArc(QRectF(76, Mid - 20, 28, 40), 30 * 16, 120 * 16);
     Arrow(P, QPointF(84, Mid - 18), QPointF(79, Mid - 15));
+}
+
+// The same joint and forces for the loads dialog's wider picture: the sketch kept in its
+// proportions and centred.
+inline void DrawLoadsFitted(QPainter& P, QSize Size, bool Welded, bool ColumnWeb, bool Characteristic)
+{
+    P.fillRect(QRect(QPoint(0, 0), Size), Qt::white);
+    const double Scale = std::min(Size.width() / 140.0, Size.height() / 110.0);
+    P.translate((Size.width() - 140 * Scale) / 2, (Size.height() - 110 * Scale) / 2);
+    P.scale(Scale, Scale);
+    DrawLoads(P, QSize(140, 110), Welded, ColumnWeb, Characteristic);
 }
 
 // The cross-section of the beam with its brackets (an inverted T under a bracket at the top,

@@ -1,0 +1,262 @@
+// Zintora end to end: the shared beam-plate window as the column build, under the offscreen
+// platform with a temporary home, settings file and report folder; every modal dialog runs
+// through the recording services (the beam-plate window fixture plays the user).
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QIcon>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "BeamPlateWindowFixture.h"
+#include "DialogStrings.h"
+#include "FormReadBack.h"
+#include "Global.h"
+#include "LumavetColumn.h"
+#include "LumavetColumnImportFrame.h"
+#include "OpenGLForm.h"
+#include "ZintoraProfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using beamplatetest::TPictures;
+using TTurn = std::array<double, 3>;
+
+const std::string Polish = "Połączenie belka-blacha-słup";
+const std::string English = "Beam-plate-column connection";
+const std::string EnCaption = "  EN 1993-1-8:2006";
+const std::string PnCaption = "  PN-90/B-03200";
+
+class TZintoraEndToEnd : public beamplatetest::TBeamPlateWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        TBeamPlateWindowFixture::SetUp();
+        Build = zintora::ColumnBuild();
+    }
+    // The application icon now, against the picture it should be.
+    static bool IconIs(uint16_t PictureId)
+    {
+        const QImage Shown = QApplication::windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage Picture =
+            ui::LoadBitmap(BitmapLib.get(), PictureId).toImage().convertToFormat(QImage::Format_ARGB32);
+        return !Picture.isNull() && Shown == Picture;
+    }
+    // The scene the window's 3D command builds for the connection: each element's turn.
+    std::vector<TTurn> SceneTurns()
+    {
+        ui::glview::TOpenGLForm Scene;
+        zintora::ZintoraWindowParts().BuildModel(Scene, Form->Session().Connection());
+        std::vector<TTurn> Turns;
+        for (size_t i = 0; i < Scene.ElementCount(); ++i) {
+            const ui::draw3d::TDrawElement& E = *Scene.GetElement(i);
+            Turns.push_back({E.AngleX, E.AngleY, E.AngleZ});
+        }
+        return Turns;
+    }
+};
+
+} // namespace
+
+// A new project is a column-flange joint with the flange icon; "Do środnika" makes it a web
+// joint with the web icon. The caption names the column joint and the code at start, after a
+// language change and after a code change alike.
+TEST_F(TZintoraEndToEnd, StartsAsAFlangeJointAndTheCaptionFollowsLanguageAndCode)
+{
+    Start(CodePN90);
+    EXPECT_EQ(Column().SupportPosition, ctColumnFlange);
+    EXPECT_TRUE(Frame().ColumnLayout());
+    EXPECT_TRUE(Frame().ToFlangeRadioButton->isChecked());
+    EXPECT_FALSE(Frame().BeamGroupBox->isVisibleTo(&Frame()));
+    EXPECT_EQ(Title(), Polish + PnCaption);
+    EXPECT_EQ(Form->Session().SaveFilter(), ui::LoadDialogStringUtf8(144) + " Zintora (*.lmv)");
+    EXPECT_EQ(Form->Session().DrawingFileName(), "ZintoraDraw.bmp");
+    EXPECT_EQ(Form->Session().AboutBox(), TPictures(lumavet::ColumnAboutTitleId, 1785));
+    EXPECT_TRUE(IconIs(zintora::FlangeIconId));
+    // The flange scene: the column with its depth along x.
+    const std::vector<TTurn> Flange = SceneTurns();
+    ASSERT_FALSE(Flange.empty());
+    EXPECT_EQ(Flange[0], (TTurn{0, 90, 0}));
+
+    EXPECT_EQ(Frame().ToWebRadioButton->text().toStdString(), "Do środnika");
+    Frame().ToWebRadioButton->click();
+    EXPECT_EQ(Column().SupportPosition, ctColumnWeb);
+    EXPECT_TRUE(IconIs(zintora::WebIconId));
+    EXPECT_EQ(Form->Session().AboutBox(), TPictures(lumavet::ColumnAboutTitleId, 1786));
+    Frame().ToFlangeRadioButton->click();
+    EXPECT_TRUE(IconIs(zintora::FlangeIconId));
+
+    ASSERT_TRUE(Form->Session().SetLanguage(1));
+    EXPECT_EQ(Title(), English + PnCaption);
+    ASSERT_TRUE(Form->Session().SwitchCode(CodeEC3)) << BoxTexts();
+    EXPECT_NE(dynamic_cast<TLumavetColumnEC3*>(&Column()), nullptr);
+    EXPECT_EQ(Column().SupportPosition, ctColumnFlange);
+    EXPECT_EQ(Form->Frame()->Connection, &Column());
+    // The switched project is not saved yet: the shared caption marks it after the code.
+    EXPECT_EQ(Title().rfind(English + EnCaption, 0), 0u) << Title();
+    ASSERT_TRUE(Form->Session().SetLanguage(0));
+    EXPECT_EQ(Title().rfind(Polish + EnCaption, 0), 0u) << Title();
+    EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    Stop();
+
+    // Started in English under EN.
+    Start({}, "[Calculate]\nCode=1\n[Lang]\nWork=1\n");
+    EXPECT_EQ(Title(), English + EnCaption);
+}
+
+// A type-18 file checks the web radio; a type-16 file (the girder build's) keeps its type, its
+// 3D scene stays empty and its drawing is the girder build's; a type outside 16-18 is refused
+// naming the file, and nothing changes.
+TEST_F(TZintoraEndToEnd, EachTypeOfProjectOpensAsItWasSaved)
+{
+    Start(CodePN90);
+    Column().SupportPosition = ctColumnWeb;
+    const fs::path Web = SaveAs("web.lmv");
+    Column().SupportPosition = ctGirderWeb;
+    const fs::path Girder = SaveAs("girder.lmv");
+    Column().SupportPosition = 3;
+    const fs::path Other = SaveAs("other.lmv");
+    ASSERT_TRUE(fs::exists(Web) && fs::exists(Girder) && fs::exists(Other)) << BoxTexts();
+    Stop();
+
+    Start(CodePN90, {Web.string()});
+    EXPECT_EQ(Column().SupportPosition, ctColumnWeb);
+    EXPECT_TRUE(Frame().ToWebRadioButton->isChecked());
+    EXPECT_TRUE(IconIs(zintora::WebIconId));
+    const std::vector<TTurn> WebScene = SceneTurns();
+    ASSERT_EQ(WebScene.size(), 11u);
+    EXPECT_EQ(WebScene[0], (TTurn{90, 0, 90}));
+
+    NextFile = Girder;
+    Form->OpenItem->trigger();
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    EXPECT_EQ(Column().SupportPosition, ctGirderWeb);
+    EXPECT_TRUE(SceneTurns().empty());
+    EXPECT_EQ(Form->Session().DrawingFileName(), "LumavetDraw.bmp");
+    const std::string Bytes = formtest::FileBytes(Girder);
+    Form->SaveItem->trigger();
+    EXPECT_EQ(Column().SupportPosition, ctGirderWeb);
+    EXPECT_EQ(formtest::FirstDifference(formtest::FileBytes(Girder), Bytes), "same");
+
+    ExpectTheOpenRefused(Other);
+    EXPECT_EQ(Column().SupportPosition, ctGirderWeb);
+}
+
+// A code switch made to fail keeps the old connection, its code and the caption.
+TEST_F(TZintoraEndToEnd, AFailedCodeSwitchKeepsTheConnectionAndCaption)
+{
+    StartWithFailingSwitch();
+    Frame().ToWebRadioButton->click();
+    ASSERT_EQ(Column().SupportPosition, ctColumnWeb);
+    ExpectTheFailedSwitchKeepsTheConnection();
+    EXPECT_EQ(Title(), Polish + PnCaption);
+}
+
+// The sample: a PN-90/B-03200 IPE300 beam on an HEB300 column flange. Start with it and
+// calculate: the report carries Zintora's header and links "ZintoraDraw.bmp", written into
+// the report folder; the sample saves its own bytes.
+TEST_F(TZintoraEndToEnd, TheSampleCalculatesIntoAReportUnderZintorasName)
+{
+    const fs::path Sample = fs::path(ProgramFolder()) / zintora::SampleFileName;
+    ASSERT_TRUE(fs::exists(Sample)) << Sample;
+    const fs::path Copy = CopyOfSample(zintora::SampleFileName);
+    Start(CodePN90, {Copy.string()});
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    EXPECT_EQ(Column().SupportPosition, ctColumnFlange);
+    EXPECT_EQ(Column().MainProfile->FindCatalogueName(), "HEB300");
+    EXPECT_EQ(Column().BeamProfile->FindCatalogueName(), "IPE300");
+    EXPECT_EQ(Title(), Polish + "  \"sample.lmv\"" + PnCaption);
+    EXPECT_EQ(Form->Session().DefaultFileName(), "HEB300+IPE300");
+
+    Form->CalculateBitBtn->click();
+    EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    EXPECT_EQ(Loads().Vd, 120000.0);
+    EXPECT_EQ(StatusShown, 0);
+    ASSERT_EQ(ReportShown, 1);
+    const QString Page = Note();
+    EXPECT_TRUE(Page.contains("Zintora v. 0.9.9.3"));
+    EXPECT_FALSE(Page.contains("Lumavet"));
+    EXPECT_GT(Page.indexOf("<img src=\"./ZintoraDraw.bmp\""), 0);
+    EXPECT_EQ(QImage(QString::fromStdString((Root / "notes" / "ZintoraDraw.bmp").string()), "BMP").size(),
+              QSize(670, 400));
+    Form->SaveItem->trigger();
+    EXPECT_EQ(formtest::FirstDifference(formtest::FileBytes(Copy), formtest::FileBytes(Sample)), "same");
+    EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+}
+
+// The window's force import reads two bars of a model file as a column-web joint: the type,
+// the web radio and icon, the sections and the scene; "Oblicz" then calculates the model's
+// case.
+TEST_F(TZintoraEndToEnd, TheImportReadsAModelAsAWebJoint)
+{
+    const fs::path Model = Root / "web.vam";
+    std::ofstream(Model) << "[model]\nformat = 1\nunits = SI\nresults = 1\n"
+                            "[sections]\n\"HEB 300\" 12 0.3 0.3 0.011 0.019\n"
+                            "\"IPE 200\" 20 0.2 0.1 0.0056 0.0085\n"
+                            "[materials]\n\"S 235\" \"fd\" 2.1e11 215e6 360e6\n"
+                            "[bars]\n1 5 7 \"HEB 300\" \"S 235\" 0 0 1 0 1 0 -1 0 0\n"
+                            "2 7 8 \"IPE 200\" \"S 235\" 0 1 0 1 0 0 0 0 1\n"
+                            "[selection]\nbars = 1 2\n[cases]\n1 0 \"G\"\n"
+                            "[forces]\n2 1 0 1000 0 20000 0 0 0\n2 1 1 1000 0 20000 0 0 0\n";
+    WithImport = true;
+    Start(CodePN90);
+    auto* Import = Form->findChild<lumavet::TLumavetColumnImportFrame*>();
+    ASSERT_NE(Import, nullptr);
+    ASSERT_EQ(Import->Connection(), &Form->Session().Connection());
+    Fake.PickedFile = QString::fromStdString(Model.string());
+    Import->DataBitBtn->click();
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    EXPECT_EQ(Column().SupportPosition, ctColumnWeb);
+    EXPECT_TRUE(Frame().ToWebRadioButton->isChecked());
+    EXPECT_TRUE(IconIs(zintora::WebIconId));
+    EXPECT_EQ(Column().MainProfile->Name, "HEB300");
+    EXPECT_EQ(Column().BeamProfile->Name, "IPE200");
+    const std::vector<TTurn> Scene = SceneTurns();
+    ASSERT_FALSE(Scene.empty());
+    EXPECT_EQ(Scene[0], (TTurn{90, 0, 90}));
+
+    Import->CalculateBitBtn->click();
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    EXPECT_NE(Import->Report(), nullptr);
+}
+
+TEST_F(TZintoraEndToEnd, TheCloseRequestAsksUnderTheProgramsName)
+{
+    Start(CodeEC3);
+    Fake.Answer = false;
+    Form->close();
+    ASSERT_EQ(Fake.Questions.size(), 1u);
+    EXPECT_EQ(Fake.Questions[0].Caption, "Zintora");
+    EXPECT_TRUE(Form->isVisible());
+    Fake.Answer = true;
+    Form->close();
+    EXPECT_TRUE(Form->Quitting());
+}
+
+// The contents and the help button open Zintora's own page, in both languages' index.
+TEST_F(TZintoraEndToEnd, HelpOpensZintorasPage)
+{
+    Start(CodePN90);
+    Form->HelpBitBtn->click();
+    Form->SpistresciItem->trigger();
+    std::vector<int> Opened;
+    for (const auto& Call : Fake.HelpCalls)
+        Opened.push_back(Call.Context);
+    EXPECT_EQ(Opened, std::vector<int>({zintora::ContentsHelpContext, zintora::ContentsHelpContext}));
+    for (const char* Language : {"en", "pl"}) {
+        SCOPED_TRACE(Language);
+        const fs::path Folder = fs::path(ProgramFolder()) / "help" / Language;
+        EXPECT_NE(formtest::FileBytes(Folder / "contexts.tsv").find("\n9733\t9733.html\tZintora"), std::string::npos);
+        EXPECT_TRUE(fs::exists(Folder / "9733.html"));
+    }
+}

@@ -1,0 +1,7 @@
+// The loads dialog's picture of the PN-90/B-03200 characteristic forces N, V and M of a welded rigid joint at the column web.
+#include "RigidReportSketch.h"
+
+VEDO_PICTURE("VedoBmp/2124", 220, 88)
+{
+    rigidreport::DrawLoadsFitted(Painter, Size, true, true, true);
+}

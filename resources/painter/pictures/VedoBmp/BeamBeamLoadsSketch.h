@@ -1,7 +1,8 @@
 // The pictures of Dorvesk's loads dialog and its About box: the two beams meeting end to end at
 // two bolted end plates or welded to one plate, and the end forces of each beam at the joint --
 // N along the beam, V across it, M as an arc. Design forces are drawn red, characteristic ones
-// blue, as in the other programs' loads pictures; the dialog's fields name them.
+// blue, as in the other programs' loads pictures; the dialog's fields name them. The loads
+// pictures are narrower than the dialog's picture box, which the right beam's labels overlap.
 #pragma once
 
 #include "BeamToBeamItemSketch.h"
@@ -37,7 +38,7 @@ inline void DrawLoads(QPainter& P, QSize Size, bool Welded, bool Design)
     P.setRenderHint(QPainter::Antialiasing);
     P.fillRect(QRect(QPoint(0, 0), Size), Qt::white);
     DrawJoint(P, Size, Welded);
-    const double W = Size.width(), H = Size.height(), Cx = W / 2, Cy = H / 2;
+    const double W = Size.width(), Cx = W / 2, Cy = Size.height() / 2.0;
     const QColor Colour = Design ? DesignInk : CharacteristicInk;
     P.setPen(QPen(Colour, 1.4));
     P.setBrush(Colour);
@@ -47,7 +48,6 @@ inline void DrawLoads(QPainter& P, QSize Size, bool Welded, bool Design)
         Arrow(P, QPointF(Cx + Sign * 50, Cy - 44), QPointF(Cx + Sign * 50, Cy - 18));
         memberloads::Moment(P, QPointF(Cx + Sign * 50, Cy), 26, Sign > 0 ? -60 : 120);
     }
-    (void)H;
 }
 
 } // namespace beamloads

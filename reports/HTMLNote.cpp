@@ -132,18 +132,12 @@ std::set<std::pair<std::string, uint16_t>> ReportedPictures;
 
 void WarnMissingPicture(const std::string& Library, uint16_t Id)
 {
-    TReportWarningHandler Handler;
     {
         std::lock_guard<std::mutex> Lock(WarningMutex);
         if (!ReportedPictures.insert({Library, Id}).second) return;
-        Handler = WarningHandler;
     }
-    const std::string Text = "The picture library " + Library + " has no picture " + std::to_string(Id) +
-                             "; the report shows an empty picture.";
-    if (Handler)
-        Handler(Text);
-    else
-        std::cerr << "Vedo: " << Text << '\n';
+    ReportWarning("The picture library " + Library + " has no picture " + std::to_string(Id) +
+                  "; the report shows an empty picture.");
 }
 
 // The picture library called Library: the loaded global of that name, else its module
@@ -382,6 +376,19 @@ TReportWarningHandler SetReportWarningHandler(TReportWarningHandler Handler)
 {
     std::lock_guard<std::mutex> Lock(WarningMutex);
     return std::exchange(WarningHandler, std::move(Handler));
+}
+
+void ReportWarning(const std::string& Text)
+{
+    TReportWarningHandler Handler;
+    {
+        std::lock_guard<std::mutex> Lock(WarningMutex);
+        Handler = WarningHandler;
+    }
+    if (Handler)
+        Handler(Text);
+    else
+        std::cerr << "Vedo: " << Text << '\n';
 }
 
 void ResetPictureWarnings()

@@ -63,6 +63,9 @@ std::string SaveResourceBitmap(const std::string& Library, uint16_t Id);
 // Returns the handler it replaces.
 using TReportWarningHandler = std::function<void(const std::string&)>;
 TReportWarningHandler SetReportWarningHandler(TReportWarningHandler Handler);
+// Hands Text to that handler (standard error without one): what a section found wrong in what
+// it was given and wrote around, so that the page still reads right.
+void ReportWarning(const std::string& Text);
 // Forgets which missing pictures were already reported (for tests).
 void ResetPictureWarnings();
 

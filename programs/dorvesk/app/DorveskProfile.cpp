@@ -9,6 +9,8 @@
 
 #include "Beam2BeamFrame.h"
 #include "Beam2BeamScene.h"
+#include "Beam2BeamNoteEC3.h"
+#include "Beam2BeamNotePN90.h"
 #include "BeamBeamClient.h"
 #include "DialogStrings.h"
 #include "DorveskDraw.h"
@@ -93,6 +95,10 @@ TProgramProfile DorveskProfile(TBeam2BeamCalculatorFactory Calculators)
 
     Profile.Codes[CodePN90].NewConnection = [Calculators] { return std::make_unique<TBeam2BeamPN90>(Calculators); };
     Profile.Codes[CodeEC3].NewConnection = [Calculators] { return std::make_unique<TBeam2BeamEC3>(Calculators); };
+    Profile.Codes[CodePN90].NewReport = NoteFactory<TBeam2BeamPN90, TBeam2BeamNotePN90>(
+        Profile.DrawingFileName, "a PN-90/B-03200 report needs a PN-90/B-03200 joint");
+    Profile.Codes[CodeEC3].NewReport = NoteFactory<TBeam2BeamEC3, TBeam2BeamNoteEC3>(
+        Profile.DrawingFileName, "an EN 1993-1-8 report needs an EN 1993-1-8 joint");
 
     // Every run starts in PN-90/B-03200, whatever the settings say.
     Profile.StartCode = CodePN90;

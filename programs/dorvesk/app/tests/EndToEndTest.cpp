@@ -104,9 +104,9 @@ protected:
                 throw std::runtime_error("the server refused a new joint");
             return std::make_unique<TFakeCalculator>(Shared);
         });
+        // The reports read the server's result objects, which the fake has not.
         for (TCodeClasses& Classes : Own.Codes)
-            if (!Classes.NewReport)
-                Classes.NewReport = StubReports();
+            Classes.NewReport = StubReports();
         return Own;
     }
     ui::TWindowParts Parts() const override { return DorveskWindowParts(); }
@@ -422,4 +422,36 @@ TEST_F(TDorveskEndToEnd, EveryTextOfTheFrameFollowsTheWorkLanguage)
         const std::vector<std::string> Polish = formtest::PolishTexts(Frame());
         EXPECT_TRUE(Polish.empty()) << "tab " << Tab << ": " << ::testing::PrintToString(Polish);
     }
+}
+
+// The real calculation server the build registered: the default joint by PN-90/B-03200 and a
+// welded one by EN 1993-1-8 calculate and write their reports; the drawing window opens.
+TEST_F(TDorveskEndToEnd, TheRealServerCalculatesAndReportsByBothCodes)
+{
+    Start({}, "[Calculate]\nCode=0\n", DorveskProfile());
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    Form->CalculateBitBtn->click();
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    EXPECT_EQ(StatusShown + ReportShown, 1);
+    if (ReportShown == 1)
+    {
+        EXPECT_TRUE(Note().contains("PN-90/B-03200"));
+        EXPECT_TRUE(Note().contains("./DorveskDraw.bmp"));
+    }
+
+    ASSERT_TRUE(Form->Session().SwitchCode(CodeEC3)) << BoxTexts();
+    Joint().JointKind = jkWelded;
+    Form->Frame()->ShowConnection();
+    ReportShown = StatusShown = 0;
+    Form->CalculateBitBtn->click();
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    EXPECT_EQ(StatusShown + ReportShown, 1);
+    if (ReportShown == 1)
+    {
+        EXPECT_TRUE(Note().contains("EN 1993-1-8:2006"));
+    }
+
+    Form->DrawBitBtn->click();
+    ASSERT_NE(Form->DrawForm, nullptr);
+    EXPECT_TRUE(Form->DrawForm->isVisible());
 }

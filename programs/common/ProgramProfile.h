@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,21 @@ template <class... TCodes> void SetInputProblemsHook(TProgramProfile& Profile)
         };
         (Check(dynamic_cast<const TCodes*>(&Connection)), ...);
         return Texts;
+    };
+}
+
+// The report factory of a code whose joint class is TJoint and report class TNote (constructed
+// with the joint and the three switches): the report refers to DrawingFile; a connection of
+// another class throws std::logic_error with Refusal.
+template <class TJoint, class TNote> TReportFactory NoteFactory(const std::string& DrawingFile, const char* Refusal)
+{
+    return [DrawingFile, Refusal](TConnection& Connection, const TReportVariants& V) -> std::unique_ptr<TConnectionNote> {
+        auto* Joint = dynamic_cast<TJoint*>(&Connection);
+        if (!Joint)
+            throw std::logic_error(Refusal);
+        auto Note = std::make_unique<TNote>(*Joint, V.ShortData, V.ShortWarnings, V.ShortResults);
+        Note->DrawingFileName = DrawingFile;
+        return Note;
     };
 }
 

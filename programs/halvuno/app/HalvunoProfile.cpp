@@ -32,19 +32,6 @@ THalvuno& Joint(TConnection& Connection)
 
 const THalvuno& Joint(const TConnection& Connection) { return Joint(const_cast<TConnection&>(Connection)); }
 
-template <class TJoint, class TNote>
-TReportFactory ReportOf(const std::string& DrawingFile, const char* Refusal)
-{
-    return [DrawingFile, Refusal](TConnection& Connection, const TReportVariants& V) -> std::unique_ptr<TConnectionNote> {
-        auto* Code = dynamic_cast<TJoint*>(&Connection);
-        if (!Code)
-            throw std::logic_error(Refusal);
-        auto Note = std::make_unique<TNote>(*Code, V.ShortData, V.ShortWarnings, V.ShortResults);
-        Note->DrawingFileName = DrawingFile;
-        return Note;
-    };
-}
-
 } // namespace
 
 std::pair<uint16_t, uint16_t> JointLoadPictures(uint8_t Code, const THalvuno& Joint)
@@ -82,10 +69,10 @@ TProgramProfile HalvunoProfile()
     Profile.DrawingFileName = "HalvunoDraw.bmp";
 
     Profile.Codes[CodePN90].NewConnection = [] { return std::make_unique<THalvunoPN90>(); };
-    Profile.Codes[CodePN90].NewReport = ReportOf<THalvunoPN90, THalvunoNotePN90>(
+    Profile.Codes[CodePN90].NewReport = NoteFactory<THalvunoPN90, THalvunoNotePN90>(
         Profile.DrawingFileName, "a PN-90/B-03200 report needs a PN-90/B-03200 joint");
     Profile.Codes[CodeEC3].NewConnection = [] { return std::make_unique<THalvunoEC3>(); };
-    Profile.Codes[CodeEC3].NewReport = ReportOf<THalvunoEC3, THalvunoNoteEC3>(
+    Profile.Codes[CodeEC3].NewReport = NoteFactory<THalvunoEC3, THalvunoNoteEC3>(
         Profile.DrawingFileName, "an EN 1993-1-8 report needs an EN 1993-1-8 joint");
 
     // Every run starts in PN-90/B-03200; the code in use is still written back at exit.

@@ -1,0 +1,7 @@
+// Dorvesk's loads dialog, PN-90: the characteristic forces of both beams at a welded joint.
+#include "BeamBeamLoadsSketch.h"
+
+VEDO_PICTURE("VedoBmp/1558", 180, 96)
+{
+    beamloads::DrawLoads(Painter, Size, true, false);
+}

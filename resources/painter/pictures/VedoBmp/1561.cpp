@@ -1,0 +1,7 @@
+// Dorvesk's loads dialog, EN 1993-1-8: the design forces of both beams at a welded joint.
+#include "BeamBeamLoadsSketch.h"
+
+VEDO_PICTURE("VedoBmp/1561", 180, 96)
+{
+    beamloads::DrawLoads(Painter, Size, true, true);
+}

@@ -23,6 +23,7 @@
 #include "AboutForm.h"
 #include "BeamPlateWindow.h"
 #include "HtmlResultsForm.h"
+#include "ImportCombinationsForm.h"
 #include "IndexLabel.h"
 #include "LumavetColumn.h"
 #include "LumavetColumnFrame.h"
@@ -88,6 +89,11 @@ protected:
     int Play(QDialog& Dialog)
     {
         QApplication::setActiveWindow(&Dialog);
+        if (qobject_cast<ui::TImportCombinationsForm*>(&Dialog))
+        {
+            ++CasesShown;
+            return int(QDialog::Rejected);
+        }
         if (auto* Loads = qobject_cast<lumavet::TShearLoadsForm*>(&Dialog))
         {
             LoadsSeen.push_back({Loads->DesignPictureShown, Loads->CharacteristicPictureShown,
@@ -161,6 +167,7 @@ protected:
     int OtherLoadsDialogs = 0;
     int StatusShown = 0;
     int ReportShown = 0;
+    int CasesShown = 0; // the case dialog after a force import
     QString AboutTitle;
     QStringList ProposedNames;
     std::filesystem::path NextFile;

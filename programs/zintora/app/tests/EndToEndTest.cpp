@@ -196,7 +196,7 @@ TEST_F(TZintoraEndToEnd, TheSampleCalculatesIntoAReportUnderZintorasName)
 
 // The window's force import reads two bars of a model file as a column-web joint: the type,
 // the web radio and icon, the sections and the scene; "Oblicz" then calculates the model's
-// case.
+// case and shows the cases' dialog.
 TEST_F(TZintoraEndToEnd, TheImportReadsAModelAsAWebJoint)
 {
     const fs::path Model = Root / "web.vam";
@@ -228,6 +228,8 @@ TEST_F(TZintoraEndToEnd, TheImportReadsAModelAsAWebJoint)
     Import->CalculateBitBtn->click();
     ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
     EXPECT_NE(Import->Report(), nullptr);
+    // The calculated cases then open in their dialog.
+    EXPECT_EQ(CasesShown, 1);
 }
 
 TEST_F(TZintoraEndToEnd, TheCloseRequestAsksUnderTheProgramsName)

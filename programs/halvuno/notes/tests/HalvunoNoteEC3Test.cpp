@@ -116,7 +116,7 @@ TEST_F(HalvunoNoteEC3, TheBoltedHandJointPrintsWhatTheServerComputedAndNamesTheR
     ExpectNoInventedNumbers(Page);
 }
 
-// The welded hand joint on the unstiffened column, complete (the server's W2-07 values): panel
+// The welded hand joint on the unstiffened column, complete (the server's EN component values): panel
 // 345.66/579.14 = 0.60; b_eff,c,wc = b_eff,t,wc = 260.50 mm, F_c,wc,Rd = F_t,wc,Rd = 554.55 kN;
 // b_eff,b,fc = min(150; 11 + 2·27 + 7·1·19 = 198) = 150, F_fc,Rd = 150·10.7·235 = 377.18 kN;
 // class 1, M_c,Rd = 628.53 cm³·235 = 147.70 kN·m, F_c,fb,Rd = 147.70/0.2893 = 510.56 kN;

@@ -12,7 +12,12 @@
 
 #include "Global.h"
 #include "ProgramProfile.h"
+#include "DorveskProfile.h"
+#include "HalvunoProfile.h"
 #include "MendritProfile.h"
+#include "PekoralProfile.h"
+#include "RavimokProfile.h"
+#include "VozuProfile.h"
 #include "QuorlinProfile.h"
 #include "LumavetProfile.h"
 #include "StrevanProfile.h"
@@ -26,7 +31,9 @@ namespace {
 std::vector<TProgramProfile> TreeProfiles()
 {
     return {quorlin::QuorlinProfile(), strevan::StrevanProfile(), lumavet::LumavetProfile(),
-            zintora::ZintoraProfile(), mendrit::MendritProfile()};
+            zintora::ZintoraProfile(), mendrit::MendritProfile(),   halvuno::HalvunoProfile(),
+            dorvesk::DorveskProfile(),  pekoral::PekoralProfile(),   ravimok::RavimokProfile(),
+            vozu::VozuProfile()};
 }
 
 struct THelpPage

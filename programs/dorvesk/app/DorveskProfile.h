@@ -18,7 +18,8 @@
 namespace dorvesk {
 
 // The help start page opens from the help button and from the contents.
-constexpr int HelpStartContext = 0;
+// The program's help page, opened by the help button and the contents item.
+constexpr int HelpStartContext = 10357;
 
 // Dialog strings of the window: the caption's first words, the About title and the message of
 // a calculation server that is not available.

@@ -556,31 +556,25 @@ TEST_F(TRavimokEndToEnd, TheCaptionAboutAndFrameTextsAreRavimoks)
     EXPECT_EQ(Frame().SpliceLabel->text().toStdString(), "Lap length");
     EXPECT_EQ(Frame().ElementGroupBox->title().toStdString(), "Element");
     // Every text the frame shows for either joint type, the front joint's weld panel included,
-    // is English: none keeps a letter only Polish has, or a known Polish caption.
-    const QString Polish = QString::fromUtf8("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
-    auto Check = [&](const QString& Text, const char* Kind) {
-        for (const QChar C : Text)
-            EXPECT_FALSE(Polish.contains(C)) << Kind << " \"" << Text.toStdString() << "\"";
-        EXPECT_NE(Text, "Pachwinowa") << Kind;
-    };
+    // is English: none keeps a letter only Polish has, nor the Polish name of the fillet weld.
     for (const uint8_t Type : {jtSplice, jtFront})
     {
         SCOPED_TRACE(int(Type));
         Joint().JointType = Type;
         Frame().ShowConnection();
-        const auto Shown = [&](QWidget* W) { return W->isVisibleTo(&Frame()); };
-        for (QLabel* L : Frame().findChildren<QLabel*>())
-            if (Shown(L))
-                Check(L->text(), "label");
+        const std::vector<std::string> Polish = formtest::PolishTexts(Frame());
+        EXPECT_TRUE(Polish.empty()) << ::testing::PrintToString(Polish);
+        QStringList Shown;
         for (QAbstractButton* B : Frame().findChildren<QAbstractButton*>())
-            if (Shown(B))
-                Check(B->text(), "button");
+            if (B->isVisibleTo(&Frame()))
+                Shown << B->text();
+        for (QLabel* L : Frame().findChildren<QLabel*>())
+            if (L->isVisibleTo(&Frame()))
+                Shown << L->text();
         for (QGroupBox* G : Frame().findChildren<QGroupBox*>())
-            if (Shown(G))
-                Check(G->title(), "group");
-        for (ui::TIndexLabel* L : Frame().findChildren<ui::TIndexLabel*>())
-            if (Shown(L))
-                Check(L->Caption(), "index label");
+            if (G->isVisibleTo(&Frame()))
+                Shown << G->title();
+        EXPECT_FALSE(Shown.contains("Pachwinowa"));
     }
     EXPECT_EQ(Frame().GroupBox3->title().toStdString(), "Weld type");
     EXPECT_EQ(Frame().FilletRadioButton->text().toStdString(), "Fillet");

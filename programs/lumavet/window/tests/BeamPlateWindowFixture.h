@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,9 +90,11 @@ protected:
     int Play(QDialog& Dialog)
     {
         QApplication::setActiveWindow(&Dialog);
-        if (qobject_cast<ui::TImportCombinationsForm*>(&Dialog))
+        if (auto* Cases = qobject_cast<ui::TImportCombinationsForm*>(&Dialog))
         {
             ++CasesShown;
+            if (PlayCases)
+                PlayCases(*Cases);
             return int(QDialog::Rejected);
         }
         if (auto* Loads = qobject_cast<lumavet::TShearLoadsForm*>(&Dialog))
@@ -168,6 +171,8 @@ protected:
     int StatusShown = 0;
     int ReportShown = 0;
     int CasesShown = 0; // the case dialog after a force import
+    // The user at the case dialog, before it is closed.
+    std::function<void(ui::TImportCombinationsForm&)> PlayCases;
     QString AboutTitle;
     QStringList ProposedNames;
     std::filesystem::path NextFile;

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
+#include <QTest>
 
 #include <array>
 #include <filesystem>
@@ -18,10 +20,12 @@
 #include "BeamPlateWindowFixture.h"
 #include "DialogStrings.h"
 #include "FormReadBack.h"
+#include "ImportCombinationsForm.h"
 #include "Global.h"
 #include "LumavetColumn.h"
 #include "LumavetColumnImportFrame.h"
 #include "OpenGLForm.h"
+#include "Unit.h"
 #include "ZintoraProfile.h"
 
 namespace fs = std::filesystem;
@@ -194,11 +198,15 @@ TEST_F(TZintoraEndToEnd, TheSampleCalculatesIntoAReportUnderZintorasName)
     EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
 }
 
-// The window's force import reads two bars of a model file as a column-web joint: the type,
-// the web radio and icon, the sections and the scene; "Oblicz" then calculates the model's
-// case and shows the cases' dialog.
-TEST_F(TZintoraEndToEnd, TheImportReadsAModelAsAWebJoint)
+// From the sample, the window's force import reads two bars of a model file as a column-web
+// joint: the type, the web radio and icon, the sections and the scene. "Oblicz" calculates
+// every case and opens the cases' dialog; a double-click on a case there makes its forces the
+// connection's loads, calculates again and rewrites the report. The window's own calculation
+// under those loads then gives the ratio the dialog shows for that case.
+TEST_F(TZintoraEndToEnd, AnImportedCaseBecomesTheLoadsAndCalculatesAsTheDialogShows)
 {
+    // Bar 2 (the beam) starts at the common node 7: N = -FX, V = FZ there. The ultimate list
+    // is G, ULS1, ULS2; the serviceability one G, SLS1.
     const fs::path Model = Root / "web.vam";
     std::ofstream(Model) << "[model]\nformat = 1\nunits = SI\nresults = 1\n"
                             "[sections]\n\"HEB 300\" 12 0.3 0.3 0.011 0.019\n"
@@ -206,10 +214,16 @@ TEST_F(TZintoraEndToEnd, TheImportReadsAModelAsAWebJoint)
                             "[materials]\n\"S 235\" \"fd\" 2.1e11 215e6 360e6\n"
                             "[bars]\n1 5 7 \"HEB 300\" \"S 235\" 0 0 1 0 1 0 -1 0 0\n"
                             "2 7 8 \"IPE 200\" \"S 235\" 0 1 0 1 0 0 0 0 1\n"
-                            "[selection]\nbars = 1 2\n[cases]\n1 0 \"G\"\n"
-                            "[forces]\n2 1 0 1000 0 20000 0 0 0\n2 1 1 1000 0 20000 0 0 0\n";
+                            "[selection]\nbars = 1 2\n"
+                            "[cases]\n1 0 \"G\"\n2 1 \"ULS1\" 0\n3 1 \"ULS2\" 0\n4 1 \"SLS1\" 1\n"
+                            "[forces]\n2 1 0 1000 0 20000 0 0 0\n2 1 1 1000 0 20000 0 0 0\n"
+                            "2 2 0 1350 0 27000 0 0 0\n2 2 1 1350 0 27000 0 0 0\n"
+                            "2 3 0 -2000 0 60000 0 0 0\n2 3 1 -2000 0 60000 0 0 0\n"
+                            "2 4 0 1000 0 20000 0 0 0\n2 4 1 1000 0 20000 0 0 0\n";
     WithImport = true;
-    Start(CodePN90);
+    const fs::path Copy = CopyOfSample(zintora::SampleFileName);
+    Start(CodePN90, {Copy.string()});
+    ASSERT_EQ(Column().SupportPosition, ctColumnFlange);
     auto* Import = Form->findChild<lumavet::TLumavetColumnImportFrame*>();
     ASSERT_NE(Import, nullptr);
     ASSERT_EQ(Import->Connection(), &Form->Session().Connection());
@@ -225,11 +239,56 @@ TEST_F(TZintoraEndToEnd, TheImportReadsAModelAsAWebJoint)
     ASSERT_FALSE(Scene.empty());
     EXPECT_EQ(Scene[0], (TTurn{90, 0, 90}));
 
+    // The user's loads stay until a case is picked.
+    const TShearLoads Before = Loads();
+    QStringList Names, Ratios;
+    PlayCases = [&](ui::TImportCombinationsForm& Cases) {
+        const ui::TCasesTableModel& Uls = *Cases.UlsModel;
+        for (int Row = 1; Row < Uls.rowCount(); ++Row) {
+            Names << Uls.index(Row, Uls.Layout().NameColumn).data().toString();
+            Ratios << Uls.index(Row, Uls.Layout().RatioColumn).data().toString();
+        }
+        EXPECT_EQ(Loads().Vd, Before.Vd);
+        // Category A: the ultimate grid alone, no buttons; ULS2 (the third row) double-clicked.
+        EXPECT_FALSE(Cases.GetActiveSGNActiveSGUBitBtn->isVisible());
+        QTableView& Grid = *Cases.LoadsDrawGrid;
+        const QModelIndex Row = Uls.index(3, Uls.Layout().NameColumn);
+        Grid.scrollTo(Row);
+        const QPoint At = Grid.visualRect(Row).center();
+        QTest::mouseClick(Grid.viewport(), Qt::LeftButton, {}, At);
+        QTest::mouseDClick(Grid.viewport(), Qt::LeftButton, {}, At);
+        EXPECT_EQ(Cases.SelectedUlsRow(), 3);
+    };
     Import->CalculateBitBtn->click();
     ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
-    EXPECT_NE(Import->Report(), nullptr);
-    // The calculated cases then open in their dialog.
+    ASSERT_NE(Import->Report(), nullptr);
     EXPECT_EQ(CasesShown, 1);
+    EXPECT_EQ(Names, QStringList({"G", "ULS1", "ULS2"}));
+    ASSERT_EQ(Ratios.size(), 3);
+    EXPECT_NE(Ratios[1], Ratios[2]);
+
+    // ULS2's forces at the beam's start, its design part only.
+    EXPECT_EQ(Loads().NdCaseName, "ULS2");
+    EXPECT_EQ(Loads().Nd, 2000.0);
+    EXPECT_EQ(Loads().Vd, 60000.0);
+    EXPECT_EQ(Loads().Nk, 0.0);
+    EXPECT_EQ(Loads().Vk, 0.0);
+    // Calculated again and the report rewritten with the case.
+    EXPECT_EQ(ReportShown, 1);
+    const QString Rewritten = Note();
+    EXPECT_TRUE(Rewritten.contains("Zintora v. 0.9.9.3"));
+    EXPECT_TRUE(Rewritten.contains("ULS2")) << "the report names the applied case";
+    const double Picked = Column().BaseResults().MaxRatio();
+    EXPECT_EQ(QString::fromStdString(Units->FormatWithUnit(qRatio, Picked)), Ratios[2]);
+
+    // "Oblicz" of the window: the loads dialog offers the case's forces and the calculation
+    // under them gives the dialog's ratio.
+    Form->CalculateBitBtn->click();
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    ASSERT_FALSE(LoadsSeen.empty());
+    EXPECT_EQ(Loads().Vd, 60000.0);
+    EXPECT_EQ(Column().BaseResults().MaxRatio(), Picked);
+    EXPECT_EQ(QString::fromStdString(Units->FormatWithUnit(qRatio, Column().BaseResults().MaxRatio())), Ratios[2]);
 }
 
 TEST_F(TZintoraEndToEnd, TheCloseRequestAsksUnderTheProgramsName)

@@ -321,3 +321,57 @@ TEST_F(TZintoraEndToEnd, HelpOpensZintorasPage)
         EXPECT_TRUE(fs::exists(Folder / "9733.html"));
     }
 }
+
+namespace {
+
+// The shipped sample: a PN-90/B-03200 IPE300 beam on an HEB300 column flange, St3SX
+// throughout; the plate 150 x 240 x 12 (300 - 30 - 30 high), three rows of two M20 bolts
+// (a1 40, pitch 80, w1 90), web welds 5; N_d = N_k = 5 kN, V_d 120 kN, V_k 100 kN.
+void MakeSampleJoint(TLumavetColumn& C)
+{
+    C.MainProfile->SetSeries(8);
+    ASSERT_TRUE(C.MainProfile->SetByCatalogueName("HEB300"));
+    C.BeamProfile->SetSeries(2);
+    ASSERT_TRUE(C.BeamProfile->SetByCatalogueName("IPE300"));
+    C.Plate->SetPlateLength(150);
+    C.Plate->SetPlateThickness(12);
+    C.Bolts->Bolt->SetDiameter(20);
+    C.Bolts->Bolt->StressArea(); // 245 mm2 of the table
+    C.Bolts->SetRows(3);
+    C.Bolts->EndDistance = 40;
+    C.Bolts->RowSpacing = 80;
+    C.Bolts->ColumnSpacing = 90;
+    C.ShearLoads().Vd = 120000;
+    C.ShearLoads().Vk = 100000;
+    C.UpdateGeometry();
+}
+
+} // namespace
+
+// The writer below makes the shipped sample's bytes, so the sample can be made again.
+TEST_F(TZintoraEndToEnd, TheSampleIsWhatItsWriterSaves)
+{
+    const fs::path Sample = fs::path(ZINTORA_SAMPLES_DIR) / fs::path(zintora::SampleFileName).filename();
+    ASSERT_TRUE(fs::exists(Sample)) << "write it with the writer below";
+    Start(CodePN90);
+    MakeSampleJoint(Column());
+    Form->Frame()->ShowConnection();
+    const fs::path Written = SaveAs("written.lmv");
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    EXPECT_EQ(formtest::FirstDifference(formtest::FileBytes(Written), formtest::FileBytes(Sample)), "same");
+}
+
+// Writes the shipped sample through the program's own Save as. Delete the old sample first
+// (the save dialog would ask before replacing it), then run by hand
+//   zintora_app_tests --gtest_also_run_disabled_tests --gtest_filter=*WriteSample*
+TEST_F(TZintoraEndToEnd, DISABLED_WriteSample)
+{
+    Start(CodePN90);
+    MakeSampleJoint(Column());
+    Form->Frame()->ShowConnection();
+    NextFile = fs::path(ZINTORA_SAMPLES_DIR) / fs::path(zintora::SampleFileName).filename();
+    const fs::path Sample = NextFile;
+    Form->SaveAsItem->trigger();
+    EXPECT_TRUE(fs::exists(Sample));
+    EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+}

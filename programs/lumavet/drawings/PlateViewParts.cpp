@@ -86,6 +86,9 @@ void SideWelds(const TPass& Pass, const TSizes& S, const TSideFrame& F, TFlangeW
     if (!Pass.Fill) Pass.Form.AddLeaderFillet(1, Xc + 0.5 * (S.twb + aw), Ya, aw);
     if (!S.FlangeWelds) return;
     const double Lw = std::min(S.lp, S.bb), af = S.af, Inner = hw + S.rb;
+    // A plate no wider than the web and both root radii leaves no room for a flange weld: its
+    // strips would be drawn inside out across the web.
+    if (!(0.5 * Lw > Inner)) return;
     if (Which.Top) {
         const double yt = Ya + 0.5 * S.hb - S.tfb;
         Pass.Rect(Xc - 0.5 * Lw, Xc - Inner, yt - af, yt, W);

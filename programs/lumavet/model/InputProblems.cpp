@@ -1,6 +1,9 @@
 // The fields of the beam-plate connection that no check of either code can work with.
 #include "LumavetColumn.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "CheckInputParts.h"
 #include "Unit.h"
 
@@ -9,6 +12,8 @@ namespace
 
 // Report strings naming the parts in a refusal.
 constexpr uint16_t pBeam = 13, pGirder = 14, pColumn = 15, pPlate = 17, pBolts = 107, pWelds = 148;
+// The reason: no room beside the web and its root radii for a flange weld.
+constexpr uint16_t NoRoomForFlangeWelds = 9734;
 
 } // namespace
 
@@ -54,6 +59,18 @@ void TLumavetColumn::AddInputProblems(TInputProblems& P, bool EN, const TStrengt
         ShearWeldAreas(W);
         if (!(W.Aww > 0))
             P.Add("Length", "l{w}", W.Aww / (2 * ShearWelds->Aw), inputtext::NotPositive);
+        // A flange weld runs outside the web and both root radii. A plate (or a flange) no
+        // wider than that leaves it no length, and its area would only take away from the
+        // web welds': a counted flange weld must have room.
+        const TProfile& B = *BeamProfile;
+        const auto ClearLength = [&](double FlangeWidth) {
+            return std::min(Plate->Length, FlangeWidth) - B.WebThickness - 2 * B.RootRadius;
+        };
+        const bool Upper = UpperFlangeWelded(), Lower = LowerFlangeWelded();
+        const double Clear = std::min(Upper ? ClearLength(B.FlangeWidth) : INFINITY,
+                                      Lower ? ClearLength(B.FlangeWidth2) : INFINITY);
+        if (!(Clear > 0))
+            P.Add("FlangeLength", "l{wf}", Clear, NoRoomForFlangeWelds);
     }
 }
 

@@ -240,6 +240,20 @@ TEST_F(ColumnViews, VariantsKeepTheirInvariants)
         EXPECT_EQ(Leaders[1].Y2, 1);
         EXPECT_NEAR(Leaders[1].Y1, 201 + 101 - 9.5 - 3, 1e-9);
     };
+    // 30 - 6.2 - 2 * 12 < 0: no room beside the web and its root radii; only the web welds'
+    // leader, and their two strips in the side view.
+    const auto NoRoomForFlangeWelds = [](TLumavetColumn& K) {
+        K.Plate->Length = 30;
+        K.Bolts->ColumnSpacing = 16; // the bolts inside the plate
+        K.Ep1 = K.Ep2 = 5;
+        K.ShearWelds->FlangeWelds = true;
+        K.UpdateGeometry();
+    };
+    const auto OnlyTheWebWelds = [](const Sheet& F) {
+        const auto Leaders = RowsOf(ViewRows(F), "fillet");
+        ASSERT_EQ(Leaders.size(), 1u);
+        EXPECT_EQ(Leaders[0].X2, 5); // a_w
+    };
     const auto Channel = [](TLumavetColumn& K) {
         TLumavetFixture::Section(*K.BeamProfile, 1, 200, 80, 6, 11, 13);
         K.BeamProfile->Name = "UPE200";
@@ -268,6 +282,7 @@ TEST_F(ColumnViews, VariantsKeepTheirInvariants)
              EXPECT_EQ(RowsOf(ViewRows(F), "line").size(), 3u); // two inner flange faces, one beam flange line
          }},
         {"flange: top flange weld only", ctColumnFlange, TopWeldOnly, TopWeldChecks},
+        {"flange: a plate too narrow for a flange weld", ctColumnFlange, NoRoomForFlangeWelds, OnlyTheWebWelds},
         {"flange: tapered beam", ctColumnFlange, TaperedBeam,
          [](const Sheet& F) {
              EXPECT_TRUE(
@@ -298,6 +313,7 @@ TEST_F(ColumnViews, VariantsKeepTheirInvariants)
              EXPECT_EQ(RowsOf(ViewRows(F), "line").size(), 2u + 2u + 1u); // web faces, flange faces, one beam line
          }},
         {"web: top flange weld only", ctColumnWeb, TopWeldOnly, TopWeldChecks},
+        {"web: a plate too narrow for a flange weld", ctColumnWeb, NoRoomForFlangeWelds, OnlyTheWebWelds},
         {"web: tapered beam, filled parallel", ctColumnWeb, TaperedBeam,
          [](const Sheet& F) {
              EXPECT_TRUE(

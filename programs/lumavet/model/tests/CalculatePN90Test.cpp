@@ -212,3 +212,58 @@ TEST_F(LumavetPN90, RefusedInputNamesTheFieldAndCalculatesNothing)
     }
     EXPECT_TRUE(TLumavetColumnPN90().CalculationInputProblems().empty());
 }
+
+// A counted flange weld runs beside the web and both root radii: with the IPEo200 beam (b 102,
+// t_w 6.2, r 12) and a_f 6, a plate 30 wide leaves 30 - 6.2 - 2*12 = -0.2 mm for the pair, an
+// area of -1.2 mm2 that would have been taken from the web welds' 1505 mm2. It is refused,
+// at zero room too (l_p 30.2); a flange weld not counted (the plate edge below the flange, or
+// the flange welds off) leaves the narrow plate alone; 100 wide leaves 69.8 mm, 418.8 mm2.
+TEST_F(LumavetPN90, AFlangeWeldWithoutRoomIsRefused)
+{
+    struct TCase
+    {
+        double Lp, Ep1, Ep2;
+        bool FlangeWelds;
+        bool Refused;
+        double Clear; // the clear length refused
+    };
+    const TCase Cases[] = {
+        {30, 5, 30, true, true, -0.2},   // the upper pair
+        {30, 30, 5, true, true, -0.2},   // the lower pair
+        {30.2, 5, 5, true, true, 0},     // no room at all
+        {30, 30, 30, true, false, 0},    // both edges below the flanges: no flange weld counted
+        {30, 5, 5, false, false, 0},     // flange welds off
+        {100, 5, 30, true, false, 0},    // (100 - 6.2 - 24) 6 = 418.8 mm2
+    };
+    for (const TCase& K : Cases)
+    {
+        SCOPED_TRACE(testing::Message() << "l_p " << K.Lp << ", e_p1 " << K.Ep1 << ", e_p2 " << K.Ep2);
+        TLumavetColumnPN90 C;
+        C.Plate->Length = K.Lp;
+        C.Ep1 = K.Ep1;
+        C.Ep2 = K.Ep2;
+        C.ShearWelds->FlangeWelds = K.FlangeWelds;
+        C.UpdateGeometry();
+        const auto Problems = C.CalculationInputProblems();
+        if (!K.Refused)
+        {
+            EXPECT_TRUE(Problems.empty()) << ProblemsText(Problems);
+            continue;
+        }
+        ASSERT_EQ(Problems.size(), 1u) << ProblemsText(Problems);
+        EXPECT_EQ(Problems[0].Field, "ShearWelds.FlangeLength");
+        EXPECT_EQ(Problems[0].Symbol, "l{wf}");
+        EXPECT_NEAR(Problems[0].Value, K.Clear, 1e-9);
+        EXPECT_EQ(Problems[0].ReasonId, 9734);
+        EXPECT_THROW(C.Calculate(), TCalculationInputError);
+        EXPECT_TRUE(C.Results->Ratios.empty());
+    }
+    // 418.8 mm2 counted beside the 1505 mm2 of the web welds (202 - 21.5 - 30 = 150.5 mm each).
+    TLumavetColumnPN90 Wide;
+    Wide.Ep1 = 5;
+    Wide.ShearWelds->FlangeWelds = true;
+    Wide.UpdateGeometry();
+    Wide.Calculate();
+    EXPECT_NEAR(Wide.Results->ShearWeldsResults().Awfu, 418.8, 1e-9);
+    EXPECT_NEAR(Wide.Results->ShearWeldsResults().Aw, 1505 + 418.8, 1e-9);
+}

@@ -31,6 +31,13 @@ namespace lumavet {
 
 namespace {
 
+// The dialog strings of the bolts page's group and equal-spacing box, and of the welds page's
+// group and flange-weld box.
+constexpr uint16_t BoltParametersText = 9899;
+constexpr uint16_t EqualSpacingsText = 9906;
+constexpr uint16_t WeldParametersText = 9735;
+constexpr uint16_t FlangeWeldsText = 9736;
+
 // The page fields refuse 0 and less, as the plate page's do.
 ui::TNumEdit* MakeEdit(QWidget* Parent, ui::TNumType Type, const char* FieldName, double Start)
 {
@@ -222,7 +229,9 @@ void TBoltsFrame::ApplyLanguage(int NewLanguage)
     // first) takes its captions at the first call that finds them.
     Captioned = ui::DialogLibrary != nullptr;
     ui::TElementConnectionFrame::ApplyLanguage(NewLanguage);
+    ParametersBoltsGroupBox->setTitle(ui::LoadDialogString(BoltParametersText));
     RowsLabel->setText(ui::LoadDialogString(23));
+    IsEqualSpacingCheckBox->setText(ui::LoadDialogString(EqualSpacingsText));
     DiameterClassBoltFrame->ApplyLanguage(NewLanguage);
     FrictionCoeffLabel->setText(ui::LoadDialogString(185));
     CoeffLabel->setText(ui::LoadDialogString(184));
@@ -379,6 +388,16 @@ TWeldsFrame::TWeldsFrame(QWidget* Parent) : ui::TElementConnectionFrame(Parent)
     connect(WeldsFlangeExistCheckBox, &QCheckBox::toggled, this,
             [this] { ui::Guarded(this, [this] { WeldsFlangeExistCheckBoxClick(); }); });
     InstallHint(awNumEdit, [this] { return awHint(); });
+}
+
+void TWeldsFrame::ApplyLanguage(int NewLanguage)
+{
+    if (Captioned && NewLanguage == Language)
+        return;
+    Captioned = ui::DialogLibrary != nullptr;
+    ui::TElementConnectionFrame::ApplyLanguage(NewLanguage);
+    ParametersGroupBox->setTitle(ui::LoadDialogString(WeldParametersText));
+    WeldsFlangeExistCheckBox->setText(ui::LoadDialogString(FlangeWeldsText));
 }
 
 void TWeldsFrame::SetConnection(TLumavetColumn* AConnection)

@@ -102,6 +102,8 @@ public:
     TLumavetColumn* Connection = nullptr; // not owned
 
     void SetConnection(TLumavetColumn* AConnection);
+    // The group and the flange-weld box in the user-interface language.
+    void ApplyLanguage(int NewLanguage) override;
     // The throats into their fields and the flange-weld box from the welds (its handler runs,
     // so the a_f field follows).
     void ShowBoltsGroups() override;
@@ -125,6 +127,7 @@ public:
 
 private:
     uint16_t FPictureId = 0;
+    bool Captioned = false;
 };
 
 } // namespace lumavet

@@ -3,6 +3,7 @@
 // through the recording services (the beam-plate window fixture plays the user).
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
@@ -24,6 +25,7 @@
 #include "Global.h"
 #include "LumavetColumn.h"
 #include "LumavetColumnImportFrame.h"
+#include "LumavetPages.h"
 #include "OpenGLForm.h"
 #include "Unit.h"
 #include "ZintoraProfile.h"
@@ -374,4 +376,34 @@ TEST_F(TZintoraEndToEnd, DISABLED_WriteSample)
     Form->SaveAsItem->trigger();
     EXPECT_TRUE(fs::exists(Sample));
     EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+}
+
+// In English no page of the frame shows a Polish text, for either column position, with the
+// flange welds on and the slip controls of category B; back in Polish the pages read as before.
+TEST_F(TZintoraEndToEnd, EveryPageOfTheFrameFollowsTheWorkLanguage)
+{
+    Start({}, "[Calculate]\nCode=0\n[Lang]\nWork=1\n");
+    Column().ShearWelds->FlangeWelds = true;
+    Column().Category = 1;
+    for (const uint8_t Type : {ctColumnFlange, ctColumnWeb}) {
+        Column().SupportPosition = Type;
+        Frame().ShowConnection();
+        for (int Page = 0; Page < Frame().MainTabControl->count(); ++Page) {
+            SCOPED_TRACE(int(Type) * 10 + Page);
+            Frame().MainTabControl->setCurrentIndex(Page);
+            const std::vector<std::string> Polish = formtest::PolishTexts(Frame());
+            EXPECT_TRUE(Polish.empty()) << ::testing::PrintToString(Polish);
+        }
+    }
+    const auto& Bolts = *Frame().findChild<lumavet::TBoltsFrame*>();
+    const auto& Welds = *Frame().findChild<lumavet::TWeldsFrame*>();
+    EXPECT_EQ(Bolts.ParametersBoltsGroupBox->title().toStdString(), "Bolt parameters [mm]");
+    EXPECT_EQ(Bolts.IsEqualSpacingCheckBox->text().toStdString(), "Equal spacings");
+    EXPECT_EQ(Welds.ParametersGroupBox->title().toStdString(), "Weld parameters [mm]");
+    EXPECT_EQ(Welds.WeldsFlangeExistCheckBox->text().toStdString(), "Flange welds");
+    ASSERT_TRUE(Form->Session().SetLanguage(0));
+    EXPECT_EQ(Bolts.ParametersBoltsGroupBox->title().toStdString(), "Parametry śrub [mm]");
+    EXPECT_EQ(Bolts.IsEqualSpacingCheckBox->text().toStdString(), "Równe rozstawy");
+    EXPECT_EQ(Welds.ParametersGroupBox->title().toStdString(), "Parametry spoin [mm]");
+    EXPECT_EQ(Welds.WeldsFlangeExistCheckBox->text().toStdString(), "Spoiny półek");
 }

@@ -42,6 +42,28 @@ const std::string English = "Beam-plate-column connection";
 const std::string EnCaption = "  EN 1993-1-8:2006";
 const std::string PnCaption = "  PN-90/B-03200";
 
+// The shipped sample: a PN-90/B-03200 IPE300 beam on an HEB300 column flange, St3SX
+// throughout; the plate 150 x 240 x 12 (300 - 30 - 30 high), three rows of two M20 bolts
+// (a1 40, pitch 80, w1 90), web welds 5; N_d = N_k = 5 kN, V_d 120 kN, V_k 100 kN.
+void MakeSampleJoint(TLumavetColumn& C)
+{
+    C.MainProfile->SetSeries(8);
+    ASSERT_TRUE(C.MainProfile->SetByCatalogueName("HEB300"));
+    C.BeamProfile->SetSeries(2);
+    ASSERT_TRUE(C.BeamProfile->SetByCatalogueName("IPE300"));
+    C.Plate->SetPlateLength(150);
+    C.Plate->SetPlateThickness(12);
+    C.Bolts->Bolt->SetDiameter(20);
+    C.Bolts->Bolt->StressArea(); // 245 mm2 of the table
+    C.Bolts->SetRows(3);
+    C.Bolts->EndDistance = 40;
+    C.Bolts->RowSpacing = 80;
+    C.Bolts->ColumnSpacing = 90;
+    C.ShearLoads().Vd = 120000;
+    C.ShearLoads().Vk = 100000;
+    C.UpdateGeometry();
+}
+
 class TZintoraEndToEnd : public beamplatetest::TBeamPlateWindowFixture
 {
 protected:
@@ -57,6 +79,15 @@ protected:
         const QImage Picture =
             ui::LoadBitmap(BitmapLib.get(), PictureId).toImage().convertToFormat(QImage::Format_ARGB32);
         return !Picture.isNull() && Shown == Picture;
+    }
+    // The sample's joint on a new PN-90 project, saved through Save as into File.
+    void SaveTheSampleJointAs(const fs::path& File)
+    {
+        Start(CodePN90);
+        MakeSampleJoint(Column());
+        Form->Frame()->ShowConnection();
+        NextFile = File;
+        Form->SaveAsItem->trigger();
     }
     // The scene the window's 3D command builds for the connection: each element's turn.
     std::vector<TTurn> SceneTurns()
@@ -324,41 +355,14 @@ TEST_F(TZintoraEndToEnd, HelpOpensZintorasPage)
     }
 }
 
-namespace {
-
-// The shipped sample: a PN-90/B-03200 IPE300 beam on an HEB300 column flange, St3SX
-// throughout; the plate 150 x 240 x 12 (300 - 30 - 30 high), three rows of two M20 bolts
-// (a1 40, pitch 80, w1 90), web welds 5; N_d = N_k = 5 kN, V_d 120 kN, V_k 100 kN.
-void MakeSampleJoint(TLumavetColumn& C)
-{
-    C.MainProfile->SetSeries(8);
-    ASSERT_TRUE(C.MainProfile->SetByCatalogueName("HEB300"));
-    C.BeamProfile->SetSeries(2);
-    ASSERT_TRUE(C.BeamProfile->SetByCatalogueName("IPE300"));
-    C.Plate->SetPlateLength(150);
-    C.Plate->SetPlateThickness(12);
-    C.Bolts->Bolt->SetDiameter(20);
-    C.Bolts->Bolt->StressArea(); // 245 mm2 of the table
-    C.Bolts->SetRows(3);
-    C.Bolts->EndDistance = 40;
-    C.Bolts->RowSpacing = 80;
-    C.Bolts->ColumnSpacing = 90;
-    C.ShearLoads().Vd = 120000;
-    C.ShearLoads().Vk = 100000;
-    C.UpdateGeometry();
-}
-
-} // namespace
 
 // The writer below makes the shipped sample's bytes, so the sample can be made again.
 TEST_F(TZintoraEndToEnd, TheSampleIsWhatItsWriterSaves)
 {
     const fs::path Sample = fs::path(ZINTORA_SAMPLES_DIR) / fs::path(zintora::SampleFileName).filename();
     ASSERT_TRUE(fs::exists(Sample)) << "write it with the writer below";
-    Start(CodePN90);
-    MakeSampleJoint(Column());
-    Form->Frame()->ShowConnection();
-    const fs::path Written = SaveAs("written.lmv");
+    const fs::path Written = Root / "written.lmv";
+    SaveTheSampleJointAs(Written);
     ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
     EXPECT_EQ(formtest::FirstDifference(formtest::FileBytes(Written), formtest::FileBytes(Sample)), "same");
 }
@@ -368,12 +372,8 @@ TEST_F(TZintoraEndToEnd, TheSampleIsWhatItsWriterSaves)
 //   zintora_app_tests --gtest_also_run_disabled_tests --gtest_filter=*WriteSample*
 TEST_F(TZintoraEndToEnd, DISABLED_WriteSample)
 {
-    Start(CodePN90);
-    MakeSampleJoint(Column());
-    Form->Frame()->ShowConnection();
-    NextFile = fs::path(ZINTORA_SAMPLES_DIR) / fs::path(zintora::SampleFileName).filename();
-    const fs::path Sample = NextFile;
-    Form->SaveAsItem->trigger();
+    const fs::path Sample = fs::path(ZINTORA_SAMPLES_DIR) / fs::path(zintora::SampleFileName).filename();
+    SaveTheSampleJointAs(Sample);
     EXPECT_TRUE(fs::exists(Sample));
     EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
 }

@@ -258,6 +258,16 @@ TEST_F(LumavetPN90, AFlangeWeldWithoutRoomIsRefused)
         EXPECT_THROW(C.Calculate(), TCalculationInputError);
         EXPECT_TRUE(C.Results->Ratios.empty());
     }
+    // The EN 1993-1-8 class refuses it alike.
+    TLumavetColumnEC3 En;
+    En.Plate->Length = 30;
+    En.Ep1 = 5;
+    En.ShearWelds->FlangeWelds = true;
+    En.UpdateGeometry();
+    const auto EnProblems = En.CalculationInputProblems();
+    ASSERT_EQ(EnProblems.size(), 1u) << ProblemsText(EnProblems);
+    EXPECT_EQ(EnProblems[0].Field, "ShearWelds.FlangeLength");
+    EXPECT_THROW(En.Calculate(), TCalculationInputError);
     // 418.8 mm2 counted beside the 1505 mm2 of the web welds (202 - 21.5 - 30 = 150.5 mm each).
     TLumavetColumnPN90 Wide;
     Wide.Ep1 = 5;

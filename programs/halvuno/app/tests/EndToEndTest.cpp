@@ -33,6 +33,7 @@
 #include "MaterialUserFrame.h"
 #include "NumEdit.h"
 #include "PreferencesForm.h"
+#include "RigidPartsReadBack.h"
 #include "StatusForm.h"
 #include "TempRegistry.h"
 #include "Unit.h"
@@ -185,31 +186,12 @@ formtest::TReadBack HalvunoTable(THalvunoFrame& F, const THalvuno& J)
     T.Edit(P.epLowNumEdit, "ep2", J.ep2);
 
     THalvunoBracketsFlangesBeamFrame& E = *F.HalvunoBracketsFlangesBeamFrame;
-    T.Plate(*E.StiffenerUpFrame, "upper stiffener", *J.StiffUp);
-    T.Edit(E.StiffenerUpFrame->CutNumEdit, "upper stiffener.c", J.StiffUp->c);
-    T.Plate(*E.StiffenerLowFrame, "lower stiffener", *J.StiffLow);
-    T.Edit(E.StiffenerLowFrame->CutNumEdit, "lower stiffener.c", J.StiffLow->c);
-    for (auto [Frame, Bracket, Name] : {std::tuple{E.BracketUpFrame, J.BracketUp.get(), "upper bracket"},
-                                        std::tuple{E.BracketLowFrame, J.BracketLow.get(), "lower bracket"}})
-    {
-        const std::string N = Name;
-        T.Plate(*Frame, N, *Bracket);
-        T.ComboIndex(Frame->TypeComboBox, N + ".type", Bracket->BracketType == 1 ? 1 : 0);
-        T.Edit(Frame->bfNumEdit, N + ".bf", Bracket->bf);
-        T.Edit(Frame->tfNumEdit, N + ".tf", Bracket->tf);
-        T.Edit(Frame->CutNumEdit, N + ".c", Bracket->c);
-    }
+    rigidtest::Stiffener(T, *E.StiffenerUpFrame, "upper stiffener", *J.StiffUp);
+    rigidtest::Stiffener(T, *E.StiffenerLowFrame, "lower stiffener", *J.StiffLow);
+    rigidtest::Bracket(T, *E.BracketUpFrame, "upper bracket", *J.BracketUp);
+    rigidtest::Bracket(T, *E.BracketLowFrame, "lower bracket", *J.BracketLow);
 
-    THalvunoBoltsFrame& B = *F.HalvunoBoltsFrame;
-    T.Edit(B.RowsNumEdit, "rows", J.Bolts->Rows);
-    T.Edit(B.a1NumEdit, "a1", J.Bolts->A1);
-    T.Edit(B.w1NumEdit, "w1", J.Bolts->W1);
-    T.Edit(B.w2NumEdit, "w2", J.Bolts->W2);
-    bool Four = false;
-    for (int R = 0; R < J.Bolts->BoltsInRow.Count(); ++R)
-        Four = Four || J.Bolts->BoltsInRow.GetItem(R) == 4;
-    T.ComboIndex(B.ColsComboBox, "bolts in a row", Four ? 1 : 0);
-    T.Bolt(*B.DiameterClassBoltFrame, "bolt", *J.Bolts->Bolt);
+    rigidtest::BoltRows(T, *F.HalvunoBoltsFrame, *J.Bolts);
 
     THalvunoWeldsFrame& W = *F.HalvunoWeldsFrame;
     const TSemiRigidWelds& Welds = *J.Welds;
@@ -231,17 +213,6 @@ formtest::TReadBack HalvunoTable(THalvunoFrame& F, const THalvuno& J)
     T.Edit(S.tsblNumEdit, "tsbl", J.ThickStiffColWebBracketLow);
     T.Material(*S.MaterialUserFrame, "column-web stiffeners", *J.StiffMaterial);
     return T;
-}
-
-// The grids of the bolt rows: the bolts in each row and the spacings below it.
-void CheckBoltGrids(THalvunoFrame& F, const THalvuno& J)
-{
-    const THalvunoBoltsFrame& B = *F.HalvunoBoltsFrame;
-    for (int R = 0; R < J.Bolts->BoltsInRow.Count(); ++R)
-        EXPECT_EQ(B.NumberStringGrid->item(R, 1)->text().toInt(), J.Bolts->BoltsInRow.GetItem(R)) << "row " << R;
-    for (int R = 0; R < J.Bolts->RowSpacings.Count(); ++R)
-        EXPECT_DOUBLE_EQ(B.SpacingVStringGrid->item(R, 1)->text().toDouble(), J.Bolts->RowSpacings.GetItem(R))
-            << "spacing " << R;
 }
 
 } // namespace
@@ -544,7 +515,7 @@ TEST_F(THalvunoEndToEnd, TheFrameShowsTheOpenedProjectAndTabbingWritesNothing)
         Drive.Messages = [&] { return BoxTexts(); };
         Drive.Save = [&] { Form->SaveItem->trigger(); };
         Drive.Table = [&] { return HalvunoTable(F, Joint()); };
-        Drive.After = [&] { CheckBoltGrids(F, Joint()); };
+        Drive.After = [&] { rigidtest::CheckBoltGrids(*F.HalvunoBoltsFrame, *Joint().Bolts); };
         formtest::DriveSavedProjects(F, Projects, Code, Drive);
         EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
         Stop();

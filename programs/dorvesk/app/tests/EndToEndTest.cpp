@@ -315,7 +315,9 @@ void MakeSaltedJoint(TBeam2Beam& J, int Salt, uint8_t Kind, bool Symmetric)
 
 // The shipped sample: the calculation server's hand-worked symmetric joint. Two IPE 300 on a
 // bolted end plate 135 x 20 with projections 70 and 20, three rows of two M20 8.8 at a1 40,
-// spacings 80 and 180, w1 70; af 7, aw 5; category D; 100 kNm and 100 kN on each beam.
+// spacings 80 and 180, w1 70; af 7; category D; 100 kNm and 100 kN on each beam. The web
+// welds are 4 mm, not the server's 5, which the detailing rules refuse for a 7.1 mm web
+// (a_w <= 0.7 t_w = 4.97).
 void MakeSampleJoint(TBeam2Beam& J)
 {
     J.JointKind = jkBolted;
@@ -329,6 +331,7 @@ void MakeSampleJoint(TBeam2Beam& J)
     J.Ep2 = 20;
     THalvunoBolts& B = *J.Bolts;
     B.Bolt->SetDiameter(20);
+    B.Bolt->StressArea(); // the area of the new diameter, as the bolt page takes it
     B.Bolt->SetBoltClass(7);
     B.Bolt->ShearPart = 0;
     B.SetRowCount(3);
@@ -339,7 +342,7 @@ void MakeSampleJoint(TBeam2Beam& J)
     for (auto& W : J.Welds)
     {
         W->af = 7;
-        W->aw = 5;
+        W->aw = 4;
     }
     TMendritLoads& L = J.JointLoads();
     L.Nd = L.NdL = 0;
@@ -881,9 +884,18 @@ TEST_F(TDorveskEndToEnd, TheSampleOpensPassesByTheServerAndResavesByteForByte)
     ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
     EXPECT_EQ(StatusShown, 0);
     EXPECT_EQ(ReportShown, 1);
-    // The server's hand-worked value: kappa * 2 * sigma_perp / fd at the flange welds of either
-    // beam, 0.7 * 2 * 118.69 / 205.
-    EXPECT_NEAR(Joint().Results->MaxRatio(), 0.8106, 1e-4);
+    // By hand, the flange welds of either beam govern. The weld group of an IPE 300 (flanges
+    // 150 and 2 x (150 - 7.1 - 30) at a_f 7, webs 2 x (300 - 2 (15 + 10.7)) = 2 x 248.6 at
+    // a_w 4) is symmetric, I_w = 8888.73e4 mm4; at z = 150 + 3.5 the stress is
+    // 100e6 * 153.5 / 8888.73e4 = 172.69 MPa, sigma_perp = 172.69 / sqrt 2 = 122.11 MPa, and
+    // kappa * 2 * sigma_perp / fd = 0.7 * 2 * 122.11 / 205 = 0.8339 (with a_w 5 the server's
+    // own hand-worked 0.8106).
+    EXPECT_NEAR(Joint().Results->MaxRatio(), 0.8339, 1e-4);
+    // No detailing rule is broken, and the calculation changed nothing of the project.
+    EXPECT_TRUE(Joint().Messages->List.empty());
+    EXPECT_EQ(Title(), ui::LoadDialogStringUtf8(dsCaption) + "  \"sample.dvk\"" + PnCaption);
+    Form->SaveItem->trigger();
+    EXPECT_EQ(formtest::FirstDifference(formtest::FileBytes(Copy), formtest::FileBytes(Sample)), "same");
 }
 
 // Writes the shipped sample through the program's own Save as. Delete the old sample first

@@ -4,6 +4,7 @@
 // factory); the start without a server runs the real factory over an empty registry. Every
 // modal dialog runs through the recording services, whose script plays the user.
 #include <QAction>
+#include <QGroupBox>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QRadioButton>
@@ -822,12 +823,27 @@ TEST_F(TDorveskEndToEnd, EveryTextOfTheFrameFollowsTheWorkLanguage)
 {
     Start({}, "[Calculate]\nCode=0\n[Lang]\nWork=1\n");
     EXPECT_EQ(Title(), ui::LoadDialogStringUtf8(dsCaption) + PnCaption);
-    for (int Tab = 0; Tab < Frame().MainTabControl->count(); ++Tab)
-    {
-        Frame().MainTabControl->setCurrentIndex(Tab);
-        const std::vector<std::string> Polish = formtest::PolishTexts(Frame());
-        EXPECT_TRUE(Polish.empty()) << "tab " << Tab << ": " << ::testing::PrintToString(Polish);
-    }
+    // Every page of either kind, symmetric or not, with flange elements, so that their tab shows.
+    for (uint8_t Kind : {jkBolted, jkWelded})
+        for (bool Symmetric : {true, false})
+        {
+            SCOPED_TRACE(int(Kind) * 10 + int(Symmetric));
+            MakeSaltedJoint(Joint(), 1, Kind, Symmetric);
+            Form->Frame()->ShowConnection();
+            ASSERT_TRUE(Frame().TabCaptions().contains(FlangeElementsCaption()));
+            for (int Tab = 0; Tab < Frame().MainTabControl->count(); ++Tab)
+            {
+                Frame().MainTabControl->setCurrentIndex(Tab);
+                const std::vector<std::string> Polish = formtest::PolishTexts(Frame());
+                EXPECT_TRUE(Polish.empty()) << "tab " << Tab << ": " << ::testing::PrintToString(Polish);
+            }
+        }
+    // The texts with no letter only Polish has, one by one.
+    EXPECT_EQ(Frame().MainListBox->item(0)->text(), "Bolted");
+    EXPECT_EQ(Frame().MainListBox->item(1)->text(), "Welded");
+    EXPECT_EQ(Frame().Beams[0].ElementLabel->text(), ui::LoadDialogString(240));
+    EXPECT_EQ(FlangeElementsCaption(), "Beam flange reinforcements");
+    EXPECT_EQ(Frame().DorveskWeldsFrame->ParametersGroupBox->title(), "Parameters [mm]");
 }
 
 // Projects of both codes, bolted and welded, symmetric or not, of every category: each opened

@@ -530,6 +530,28 @@ TEST_F(TDorveskEndToEnd, AMissingReportIsSaidInTheWorkLanguage)
     }
 }
 
+// A report that fails part way (its results cannot be read from the server, say): one message,
+// no report window, and no half-written report left in the folder.
+TEST_F(TDorveskEndToEnd, AReportThatFailsShowsOneMessageAndLeavesNoReport)
+{
+    class TFailingNote : public TStubNote
+    {
+    public:
+        using TStubNote::TStubNote;
+        void WriteHeader() override { throw std::runtime_error("the results of the server cannot be read"); }
+    };
+    TProgramProfile Own = Profile();
+    Own.Codes[CodePN90].NewReport = [](TConnection&, const TReportVariants& V) -> std::unique_ptr<TConnectionNote> {
+        return std::make_unique<TFailingNote>(V);
+    };
+    Start({}, "[Calculate]\nCode=0\n", std::move(Own));
+    Form->CalculateBitBtn->click();
+    ASSERT_EQ(Fake.Boxes.size(), 1u) << BoxTexts();
+    EXPECT_TRUE(Fake.Boxes[0].Text.contains("cannot be read")) << BoxTexts();
+    EXPECT_EQ(ReportShown + StatusShown, 0);
+    EXPECT_FALSE(fs::exists(Root / "notes" / "Note.html"));
+}
+
 TEST_F(TDorveskEndToEnd, OpenKeepsTheStoredPlateHeightAndCategoryAndNamesTheFileAndCode)
 {
     Start(CodeEC3);
@@ -728,8 +750,12 @@ TEST_F(TDorveskEndToEnd, LowerCaseDCopiesTheDrawingAndTheBoltGridRedrawsOnlyAnEx
     EXPECT_EQ(Form->DrawForm, nullptr);
     Form->DrawBitBtn->click();
     ASSERT_NE(Form->DrawForm, nullptr);
+    // A hidden window is drawn again, and stays hidden.
     Form->DrawForm->hide();
+    Form->DrawForm->ClearElements();
+    ASSERT_TRUE(Form->DrawForm->Drawing().Elements().empty());
     Frame().HalvunoBoltsFrame->OnGridEnter();
+    EXPECT_FALSE(Form->DrawForm->Drawing().Elements().empty());
     EXPECT_FALSE(Form->DrawForm->isVisible());
     EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
 }

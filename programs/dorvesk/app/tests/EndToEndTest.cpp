@@ -37,6 +37,7 @@
 #include "ColumnFrames.h"
 #include "HalvunoBoltsFrame.h"
 #include "HalvunoFrame.h"
+#include "HalvunoHandJoint.h"
 #include "HtmlResultsForm.h"
 #include "LoadsForm.h"
 #include "MainForm.h"
@@ -330,16 +331,8 @@ void MakeSampleJoint(TBeam2Beam& J)
     J.EndPlate->SetPlateThickness(20);
     J.Ep1 = 70;
     J.Ep2 = 20;
-    THalvunoBolts& B = *J.Bolts;
-    B.Bolt->SetDiameter(20);
-    B.Bolt->StressArea(); // the area of the new diameter, as the bolt page takes it
-    B.Bolt->SetBoltClass(7);
-    B.Bolt->ShearPart = 0;
-    B.SetRowCount(3);
-    B.A1 = 40;
-    B.W1 = 70;
-    B.RowSpacings.SetItem(0, 80);
-    B.RowSpacings.SetItem(1, 180);
+    MakeHandBoltRows(*J.Bolts, 7); // 8.8 of PN-90
+    J.Bolts->Bolt->StressArea();  // the area of M20, as the bolt page takes it
     for (auto& W : J.Welds)
     {
         W->af = 7;
@@ -892,18 +885,9 @@ TEST_F(TDorveskEndToEnd, TheFrameShowsTheOpenedProjectAndTabbingWritesNothing)
             }
         Stop();
     }
-    for (uint8_t Code : {CodePN90, CodeEC3})
-    {
-        SCOPED_TRACE(Code == CodePN90 ? "PN-90" : "EN 1993-1-8");
-        Start(Code);
-        TBeam2BeamFrame& F = Frame();
-        DorveskTable(F, Joint()).Check(F, "the new project");
-        formtest::TProjectDrive Drive = MenuDrive(NextFile, [&] { return DorveskTable(F, Joint()); });
-        Drive.After = [&] { CheckChoices(F, Joint()); };
-        formtest::DriveSavedProjects(F, Projects, Code, Drive);
-        EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
-        Stop();
-    }
+    DriveSavedProjectsByCode(
+        Projects, NextFile, [this](uint8_t Code) { Start(Code); }, [this]() -> QWidget& { return Frame(); },
+        [this] { return DorveskTable(Frame(), Joint()); }, [this] { CheckChoices(Frame(), Joint()); });
 }
 
 // The sample beside the program opens from the command line as saved, shows in every field,

@@ -23,6 +23,7 @@
 #include "Halvuno.h"
 #include "HalvunoBoltsFrame.h"
 #include "HalvunoFrame.h"
+#include "HalvunoHandJoint.h"
 #include "HalvunoProfile.h"
 #include "HalvunoWeldsFrame.h"
 #include "HtmlResultsForm.h"
@@ -148,15 +149,7 @@ void MakeHandJoint(THalvuno& J)
     J.ep1 = 70;
     J.ep2 = 20;
     J.Category = 3;
-    THalvunoBolts& B = *J.Bolts;
-    B.Bolt->SetDiameter(20);
-    B.Bolt->SetBoltClass(dynamic_cast<THalvunoPN90*>(&J) ? 7 : 15);
-    B.Bolt->ShearPart = 0;
-    B.SetRowCount(3);
-    B.A1 = 40;
-    B.W1 = 70;
-    B.RowSpacings.SetItem(0, 80);
-    B.RowSpacings.SetItem(1, 180);
+    MakeHandBoltRows(*J.Bolts, dynamic_cast<THalvunoPN90*>(&J) ? 7 : 15);
     J.Welds->af = 7;
     J.Welds->aw = 5;
     J.UpdatePlateHeight();
@@ -500,26 +493,10 @@ TEST_F(THalvunoEndToEnd, TheFrameShowsTheOpenedProjectAndTabbingWritesNothing)
         }
         Stop();
     }
-    for (uint8_t Code : {CodePN90, CodeEC3})
-    {
-        SCOPED_TRACE(Code == CodePN90 ? "PN-90" : "EN 1993-1-8");
-        Start(Code);
-        THalvunoFrame& F = Frame();
-        HalvunoTable(F, Joint()).Check(F, "the new project");
-        formtest::TProjectDrive Drive;
-        Drive.Open = [&](const fs::path& File) {
-            NextFile = File;
-            Form->OpenItem->trigger();
-            return Form->Session().CurrentFile();
-        };
-        Drive.Messages = [&] { return BoxTexts(); };
-        Drive.Save = [&] { Form->SaveItem->trigger(); };
-        Drive.Table = [&] { return HalvunoTable(F, Joint()); };
-        Drive.After = [&] { rigidtest::CheckBoltGrids(*F.HalvunoBoltsFrame, *Joint().Bolts); };
-        formtest::DriveSavedProjects(F, Projects, Code, Drive);
-        EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
-        Stop();
-    }
+    DriveSavedProjectsByCode(
+        Projects, NextFile, [this](uint8_t Code) { Start(Code); }, [this]() -> QWidget& { return Frame(); },
+        [this] { return HalvunoTable(Frame(), Joint()); },
+        [this] { rigidtest::CheckBoltGrids(*Frame().HalvunoBoltsFrame, *Joint().Bolts); });
 }
 
 TEST_F(THalvunoEndToEnd, TheSampleOpensFromTheCommandLineAndResavesByteForByte)

@@ -42,6 +42,7 @@ constexpr uint16_t dsSaveButton = 9331;
 constexpr uint16_t dsDiscardButton = 9332;
 constexpr uint16_t dsCancelButton = 9333;
 constexpr uint16_t dsDamaged = 9334;        // file, program
+constexpr uint16_t dsNoReport = 10358;      // design code
 constexpr uint16_t dsDamagedField = 9335;   // offset, field
 constexpr uint16_t dsDamagedTail = 9336;    // offset
 constexpr uint16_t dsDamagedValue = 9337;   // offset
@@ -535,7 +536,8 @@ void TMainSession::ShutDown()
         Settings.ResultsType = NotePreferences->ResultsType;
         Settings.SkinStyle = Skin;
         try {
-            WriteSettings(Options.SettingsFile, Settings, *DrawColors3D, !ProgramProfile.FixedCode);
+            WriteSettings(Options.SettingsFile, Settings, *DrawColors3D,
+                          !ProgramProfile.FixedCode && !ProgramProfile.LeaveSettingsCode);
         } catch (const std::exception& Error) {
             if (Ports.Messages)
                 Ports.Messages->Warning(Error.what());
@@ -1174,13 +1176,14 @@ std::unique_ptr<TConnectionNote> TMainSession::NewReport()
         return nullptr;
     try {
         const TReportFactory& Factory = ProgramProfile.Codes.at(ActiveCode).NewReport;
-        if (!Factory)
-            throw std::logic_error("the program has no report for " + CodeName(ActiveCode));
-        std::unique_ptr<TConnectionNote> Note =
-            Factory(*ActiveConnection, TReportVariants{NotePreferences->DataType == 1, NotePreferences->WarningsType == 1,
-                                                       NotePreferences->ResultsType == 1});
+        std::unique_ptr<TConnectionNote> Note;
+        if (Factory)
+            Note = Factory(*ActiveConnection, TReportVariants{NotePreferences->DataType == 1,
+                                                              NotePreferences->WarningsType == 1,
+                                                              NotePreferences->ResultsType == 1});
+        // A code without a report class, or one that made none: said in the work language.
         if (!Note)
-            throw std::logic_error("the program made no report for " + CodeName(ActiveCode));
+            throw std::logic_error(Message(dsNoReport, {CodeName(ActiveCode)}));
         return Note;
     } catch (const std::exception& Error) {
         if (Ports.Messages)

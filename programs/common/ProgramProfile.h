@@ -144,6 +144,9 @@ struct TProgramProfile
     // Whether the report page offers the report folder; a program that keeps a fixed folder
     // hides the choice.
     bool ReportFolderChoice = true;
+    // Whether a language change recaptions the licence item of the help menu; without it the
+    // item keeps its designed caption in every language.
+    bool RecaptionLicenceItem = true;
 
     // --- what the programs after the first two need; every default is the behaviour above ---
 
@@ -157,6 +160,9 @@ struct TProgramProfile
     // A program that starts every run in one design code whatever "Vedo.ini" says, yet lets
     // the user switch; the code in use is still written back at exit.
     std::optional<uint8_t> StartCode;
+    // A program that never writes the design code back: the settings written at exit leave the
+    // file's Calculate section as it was (none when it had none), whatever code is in use.
+    bool LeaveSettingsCode = false;
     // The message when the start-up cannot make the connection (a calculation server that is
     // not registered, say), from what the factory threw. Default: the error's own text.
     std::function<std::string(const std::exception&)> NoConnectionMessage;

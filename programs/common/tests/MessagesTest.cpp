@@ -43,6 +43,8 @@ TEST(SessionMessages, EveryPatternTakesItsArguments)
         {9391, {std::string("/p.qrn")}},
         {9392, {std::string("p.qrn"), std::string("\u03B3M0 = 1.05")}},
         {9393, {std::string("p.qrn"), std::string("\u03B3M0 = 1")}},
+        // A design code without a report.
+        {10358, {std::string("EN 1993-1-8:2006")}},
     };
     // The tests run in the binary folder, beside the modules.
     for (const char* Name : {"VedoDlgPL", "VedoDlgEN"}) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "DialogStrings.h"
@@ -240,7 +241,7 @@ void TLoadsForm::TakeScaled(const TNumEdit& Edit, double Scale, double& Value)
         Value = Product;
 }
 
-TMendritLoadsForm::TMendritLoadsForm(QWidget* Parent) : TBeamLoadsForm(Parent, 606, 279, 116, 376)
+TMendritLoadsForm::TMendritLoadsForm(QWidget* Parent) : TBeamLoadsForm(Parent, 606, 279, 116, MendritFieldColumn)
 {
     setWindowTitle(QString::fromUtf8("Siły"));
     NdLNumEdit = AddField(DesignGroupBox, 0, "N{%sL} =", "[kN]", NdLIndexLabel, NdLUnitLabel, "NdL");
@@ -255,9 +256,12 @@ TMendritLoadsForm::TMendritLoadsForm(QWidget* Parent) : TBeamLoadsForm(Parent, 6
     for (TNumEdit* Edit : {NdLNumEdit, VdLNumEdit, MdLNumEdit, NkLNumEdit, VkLNumEdit, MkLNumEdit})
         Edit->setText("1");
 
-    // The picture stands between the two members' fields.
+    // The picture stands between the two members' fields: from the left member's units to
+    // just short of the right member's labels.
+    const int PictureLeft = 190;
+    const int PictureRight = MendritFieldColumn + 12 - 4;
     for (QLabel* Image : {Image2, LoadsImage})
-        Image->setGeometry(190, 14, 225, DesignGroupBox->height() - 20);
+        Image->setGeometry(PictureLeft, 14, PictureRight - PictureLeft, DesignGroupBox->height() - 20);
 
     NdLNumEdit->OnExit = [this] { TakeScaled(*NdLNumEdit, ForceScale, NdL); };
     VdLNumEdit->OnExit = [this] { TakeScaled(*VdLNumEdit, ForceScale, VdL); };
@@ -278,6 +282,14 @@ void TMendritLoadsForm::SetLoads(const TLoads& Loads, uint8_t Category, uint16_t
                                  uint16_t DesignPictureId, const QString& IndexText)
 {
     TBeamLoadsForm::SetLoads(Loads, Category, CharacteristicPictureId, DesignPictureId, IndexText);
+    // A picture wider than its place is shown smaller, whole, rather than under the labels.
+    for (QLabel* Image : {Image2, LoadsImage})
+    {
+        const QPixmap Shown = Image->pixmap();
+        if (!Image->hasScaledContents() && !Shown.isNull() &&
+            (Shown.width() > Image->width() || Shown.height() > Image->height()))
+            Image->setPixmap(Shown.scaled(Image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
     NdLIndexLabel->SetCaption(WithIndex("N{%sL} =", IndexText));
     VdLIndexLabel->SetCaption(WithIndex("V{%sL} =", IndexText));
     MdLIndexLabel->SetCaption(WithIndex("M{%sL} =", IndexText));

@@ -116,6 +116,10 @@ protected:
     TBeamLoadsForm(QWidget* Parent, int Width, int Height, int GroupHeight, int FieldColumn);
 };
 
+// The column of the groups where the right member's fields of the two-member dialog begin;
+// the picture stands left of it.
+inline constexpr int MendritFieldColumn = 376;
+
 // The loads of a joint of two members: the left member's N, V and M (subscript L) beside the
 // right member's (subscript P), design and characteristic, in one dialog.
 class TMendritLoadsForm : public TBeamLoadsForm

@@ -1000,7 +1000,8 @@ void TMainForm::ApplyLanguage(uint8_t Language)
                         LicenseItem,
                         SkinsItem->menuAction()};
     for (size_t I = 0; I < std::size(Items) && I < Texts.Menu.size(); ++I)
-        Items[I]->setText(Qt8(Texts.Menu[I]));
+        if (Items[I] != LicenseItem || FSession->Profile().RecaptionLicenceItem)
+            Items[I]->setText(Qt8(Texts.Menu[I]));
     if (DrawForm)
         DrawForm->setWindowTitle(LoadDialogString(17));
     // Qt's own dialogs and buttons, and the help pages, follow as well.

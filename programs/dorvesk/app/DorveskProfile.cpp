@@ -102,6 +102,8 @@ TProgramProfile DorveskProfile(TBeam2BeamCalculatorFactory Calculators)
 
     // Every run starts in PN-90/B-03200, whatever the settings say.
     Profile.StartCode = CodePN90;
+    // Nor does it ever write the code back: another program's choice stays in the settings.
+    Profile.LeaveSettingsCode = true;
     Profile.NoConnectionMessage = NoJointMessage;
     Profile.NoConnectionStatusId = dsNoJointStatus;
     // A project opened is shown as read: its plate keeps the stored height.
@@ -113,6 +115,8 @@ TProgramProfile DorveskProfile(TBeam2BeamCalculatorFactory Calculators)
     Profile.DeriveForGeometry = [](TConnection& Connection) { Joint(Connection).UpdatePlateHeight(); };
     // The report folder is fixed in this program.
     Profile.ReportFolderChoice = false;
+    // The licence item keeps its designed caption in either language.
+    Profile.RecaptionLicenceItem = false;
 
     SetFieldFactorHooks<TBeam2BeamEC3>(Profile);
     Profile.MaxRatio = [](const TConnection& Connection) { return Joint(Connection).Results->MaxRatio(); };
@@ -188,6 +192,7 @@ void ArrangeMainForm(ui::TMainForm& Form)
     Form.ResizeClient(ClientWidth, ClientHeight, FrameWidth, FrameHeight);
     if (Form.Frame())
         Form.Frame()->setObjectName("Beam2BeamFrame");
+    Form.CancelBitBtn->setObjectName("CloseBitBtn");
     if (auto* Frame = dynamic_cast<TBeam2BeamFrame*>(Form.Frame()); Frame && Frame->HalvunoBoltsFrame) {
         ui::TMainForm* Window = &Form;
         Frame->HalvunoBoltsFrame->OnGridEnter = [Window] {

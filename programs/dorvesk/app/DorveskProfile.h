@@ -17,8 +17,11 @@
 
 namespace dorvesk {
 
-// The help start page opens from the help button and from the contents.
-// The program's help page, opened by the help button and the contents item.
+// The shipped sample beside the program: a PN-90/B-03200 bolted end-plate joint of two beams.
+constexpr const char* SampleFileName = "samples/BoltedBeamJointPN90.dvk";
+
+// The program's help page, opened by the help button and the contents item; the start page of
+// the help has a section that leads to it.
 constexpr int HelpStartContext = 10357;
 
 // Dialog strings of the window: the caption's first words, the About title and the message of

@@ -49,7 +49,7 @@ double StiffenerHeight(uint8_t Kind, const TStiffFlangeBeam& Stiffener)
 
 QString FlangeElementsCaption()
 {
-    return QString::fromUtf8("Wzmocnienia półek belek");
+    return DialogText(dsFlangeElementsTab, "Wzmocnienia półek belek");
 }
 
 std::array<bool, 4> FactorFlags(const TBeam2Beam& J)
@@ -300,6 +300,11 @@ void TBeam2BeamFrame::ApplyLanguage(int NewLanguage)
 {
     TConnectionFrame::ApplyLanguage(NewLanguage);
     IsSymetricCheckBox->setText(DialogText(228, "Połączenie symetryczne"));
+    // The joint kinds and the flange-element lists are named in the work language too.
+    MainListBox->item(0)->setText(DialogText(236, "Śrubowe"));
+    MainListBox->item(1)->setText(DialogText(237, "Spawane"));
+    for (TBeamGroup& B : Beams)
+        B.ElementLabel->setText(DialogText(240, "Wzmocnienie"));
     Beams[0].Group->setTitle(!Joint || Joint->Symmetric ? DialogText(229, "Belki") : DialogText(68, "Belka lewa"));
     Beams[1].Group->setTitle(DialogText(69, "Belka prawa"));
     LoadsTypeGroupBox->setTitle(DialogText(225, "Obciążenie"));

@@ -44,7 +44,8 @@ class TDorveskWeldsFrame;
 // The port message of a beam angle outside (-90°; 90°).
 inline constexpr uint16_t MsgBeamAngle = 10320;
 
-// The fixed caption of the flange-element tab.
+// The caption of the flange-element tab, in the work language.
+inline constexpr uint16_t dsFlangeElementsTab = 10359;
 QString FlangeElementsCaption();
 
 // The four row flags of the distribution-factor dialog: F1, F2 of the left beam, F3, F4 of

@@ -144,6 +144,8 @@ void TDorveskWeldsFrame::UpdateControls()
 void TDorveskWeldsFrame::ApplyLanguage(int NewLanguage)
 {
     TVedoFrame::ApplyLanguage(NewLanguage);
+    // The throats are in millimetres, as the other parameter groups say.
+    ParametersGroupBox->setTitle(ui::LoadDialogString(9896));
     Sides[1].Title->setText(ui::LoadDialogString(77));
     for (TSide& Side : Sides) {
         Side.Butt->setText(ui::LoadDialogString(57));

@@ -3,11 +3,14 @@
 // joints beside them.
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
 #include <functional>
 
+#include "DialogStrings.h"
+#include "Global.h"
 #include "IndexLabel.h"
 #include "Loads.h"
 #include "LoadsForm.h"
@@ -288,9 +291,45 @@ TEST_F(TMendritLoadsFormTest, FieldsShowBothMembersInKilonewtons)
     // Left of the picture the left member, right of it the right member.
     EXPECT_LT(Form.NdLNumEdit->x(), Form.Image2->x());
     EXPECT_GT(Form.NdNumEdit->x(), Form.Image2->x() + Form.Image2->width());
-    EXPECT_EQ(Form.Image2->width(), 225);
     Form.show();
     EXPECT_EQ(Form.size(), QSize(606, 279));
+}
+
+// The picture's place ends before the right member's labels and after the left member's
+// units; a picture wider than the place (the splice's, 225 wide) is shown smaller and whole,
+// a narrower one (the beam-to-beam joint's) as it is.
+TEST_F(TMendritLoadsFormTest, ThePicturesStandBetweenTheMembersLabels)
+{
+    BitmapLib = Module("VedoBmp");
+    TMendritLoadsForm Form;
+    for (auto [Design, Characteristic] : {std::pair{583, 584}, std::pair{1549, 1550}})
+    {
+        SCOPED_TRACE(Design);
+        Form.SetLoads(TwoLoads, 1, uint16_t(Characteristic), uint16_t(Design), "d");
+        const QPixmap Native = ui::LoadBitmap(BitmapLib.get(), uint16_t(Design));
+        ASSERT_FALSE(Native.isNull());
+        for (QLabel* Image : {Form.Image2, Form.LoadsImage})
+        {
+            auto* Group = qobject_cast<QGroupBox*>(Image->parentWidget());
+            ASSERT_NE(Group, nullptr);
+            for (TIndexLabel* Label : Group->findChildren<TIndexLabel*>())
+                EXPECT_FALSE(Image->geometry().intersects(Label->geometry()))
+                    << Label->objectName().toStdString();
+            for (QLabel* Unit : {Form.NdLUnitLabel, Form.NkLUnitLabel})
+                if (Unit->parentWidget() == Group)
+                    EXPECT_FALSE(Image->geometry().intersects(Unit->geometry()));
+            EXPECT_LE(Image->pixmap().width(), Image->width());
+            EXPECT_LE(Image->pixmap().height(), Image->height());
+        }
+        if (Native.width() <= Form.Image2->width())
+        {
+            EXPECT_EQ(Form.Image2->pixmap().size(), Native.size());
+        }
+        else
+        {
+            EXPECT_EQ(Form.Image2->pixmap().width(), Form.Image2->width());
+        }
+    }
 }
 
 // 12.5 kN into N_dL is 12 500 N, 3 kNm into M_dL 3 000 000 N·mm; the stored value typed again

@@ -202,6 +202,31 @@ protected:
         Form->ShutDown();
         Form.reset();
     }
+    // Every saved project driven, one design code after the other: a fresh start in the code
+    // (StartIn), the new project read back against Table, then each project of that code opened
+    // through the menu, read back, left field by field and saved with its bytes kept; After
+    // (when given) runs after each project.
+    void DriveSavedProjectsByCode(const formtest::TSavedProjects& Projects, std::filesystem::path& NextFile,
+                                  const std::function<void(uint8_t Code)>& StartIn,
+                                  const std::function<QWidget&()>& Frame,
+                                  const std::function<formtest::TReadBack()>& Table,
+                                  const std::function<void()>& After = {})
+    {
+        for (uint8_t Code : {CodePN90, CodeEC3})
+        {
+            SCOPED_TRACE(Code == CodePN90 ? "PN-90" : "EN 1993-1-8");
+            StartIn(Code);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            QWidget& Root = Frame();
+            Table().Check(Root, "the new project");
+            formtest::TProjectDrive Drive = MenuDrive(NextFile, Table);
+            Drive.After = After;
+            formtest::DriveSavedProjects(Root, Projects, Code, Drive);
+            EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+            Stop();
+        }
+    }
 };
 
 // The main window's 3D command: it needs the xcb platform inside a virtual X server, so without

@@ -4,6 +4,10 @@
 // factory); the start without a server runs the real factory over an empty registry. Every
 // modal dialog runs through the recording services, whose script plays the user.
 #include <QAction>
+#include <QGroupBox>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QImage>
@@ -15,21 +19,34 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "AboutForm.h"
 #include "Beam2Beam.h"
 #include "Beam2BeamFrame.h"
 #include "BeamBeamClient.h"
 #include "DialogStrings.h"
+#include "DorveskBracketsFrame.h"
 #include "DorveskProfile.h"
+#include "DorveskWeldsFrame.h"
 #include "FormReadBack.h"
+#include "FlangeElementFrames.h"
+#include "ColumnFrames.h"
 #include "HalvunoBoltsFrame.h"
+#include "HalvunoFrame.h"
+#include "HalvunoHandJoint.h"
 #include "HtmlResultsForm.h"
 #include "LoadsForm.h"
 #include "MainForm.h"
 #include "MainWindowFixture.h"
+#include "Numbers.h"
+#include "EditColor.h"
+#include "ProjectInfoForm.h"
+#include "Global.h"
+#include "RigidPartsReadBack.h"
 #include "StatusForm.h"
 #include "TempRegistry.h"
 #include "ViewForm.h"
@@ -144,6 +161,11 @@ protected:
             ++StatusShown;
             return int(QDialog::Rejected);
         }
+        if (qobject_cast<ui::TAboutForm*>(&Dialog))
+        {
+            ++AboutShown;
+            return int(QDialog::Accepted);
+        }
         if (auto* Results = qobject_cast<reportwindow::THtmlResultsForm*>(&Dialog))
         {
             ReportShown += Results->NoteLoaded() ? 1 : 0;
@@ -180,9 +202,151 @@ protected:
     bool CancelLoads = false;
     int StatusShown = 0;
     int ReportShown = 0;
+    int AboutShown = 0;
     QStringList ProposedNames, Filters;
     fs::path NextFile;
 };
+
+// Every edit and list of the frame's pages with the model value it shows.
+formtest::TReadBack DorveskTable(TBeam2BeamFrame& F, const TBeam2Beam& J)
+{
+    formtest::TReadBack T;
+    T.ComboIndex(F.CategoryComboBox, "category", J.Category - FirstBeamToBeamCategory);
+    for (int Side = 0; Side < 2; ++Side)
+    {
+        const std::string N = Side == 0 ? "left" : "right";
+        T.Edit(F.Beams[Side].AngleEdit, N + " alpha", J.Angles[Side]);
+        T.ComboIndex(F.Beams[Side].Combo, N + " flange elements",
+                     halvuno::FlangeElementItem(J.UpperFlangeElements[Side], J.LowerFlangeElements[Side]));
+    }
+
+    halvuno::THalvunoPlateFrame& P = *F.HalvunoPlateFrame;
+    T.Plate(P, "end plate", *J.EndPlate);
+    T.Edit(P.epUpNumEdit, "ep1", J.Ep1);
+    T.Edit(P.epLowNumEdit, "ep2", J.Ep2);
+
+    TBracketsFrame& E = *F.BracketsFrame;
+    rigidtest::Stiffener(T, *E.StiffLeftUpFrame, "left upper stiffener", *J.UpperStiffeners[0]);
+    rigidtest::Stiffener(T, *E.StiffRightUpFrame, "right upper stiffener", *J.UpperStiffeners[1]);
+    rigidtest::Stiffener(T, *E.StiffLeftLowFrame, "left lower stiffener", *J.LowerStiffeners[0]);
+    rigidtest::Stiffener(T, *E.StiffRightLowFrame, "right lower stiffener", *J.LowerStiffeners[1]);
+    rigidtest::Bracket(T, *E.BracketLeftUpFrame, "left upper bracket", *J.UpperBrackets[0]);
+    rigidtest::Bracket(T, *E.BracketRightUpFrame, "right upper bracket", *J.UpperBrackets[1]);
+    rigidtest::Bracket(T, *E.BracketLeftLowFrame, "left lower bracket", *J.LowerBrackets[0]);
+    rigidtest::Bracket(T, *E.BracketRightLowFrame, "right lower bracket", *J.LowerBrackets[1]);
+
+    rigidtest::BoltRows(T, *F.HalvunoBoltsFrame, *J.Bolts);
+
+    static const char* const Throats[] = {"af", "aw", "asu", "asl", "afu", "awu", "afl", "awl"};
+    for (int Side = 0; Side < 2; ++Side)
+    {
+        const TSemiRigidWelds& W = *J.Welds[Side];
+        const double Values[] = {W.af, W.aw, W.awsu, W.awsl, W.awbfu, W.awbwu, W.awbfl, W.awbwl};
+        for (int I = 0; I < TDorveskWeldsFrame::Throats; ++I)
+            T.Edit(F.DorveskWeldsFrame->Sides[Side].Edits[I], std::string(Side == 0 ? "left " : "right ") + Throats[I],
+                   Values[I]);
+    }
+    return T;
+}
+
+// The choices beside the table: the joint kind, the symmetry, the weld kinds, the equal
+// spacing and the automatic distribution factors, the bolt grids and the beams' sections.
+void CheckChoices(TBeam2BeamFrame& F, const TBeam2Beam& J)
+{
+    EXPECT_EQ(F.MainListBox->currentRow(), J.JointKind);
+    EXPECT_EQ(F.IsSymetricCheckBox->isChecked(), J.Symmetric);
+    for (int Side = 0; Side < 2; ++Side)
+    {
+        EXPECT_EQ(F.DorveskWeldsFrame->Sides[Side].Butt->isChecked(), J.Welds[Side]->WeldsType == 1) << Side;
+        EXPECT_TRUE(F.Beams[Side].Button->text().contains(QString::fromStdString(J.Beams[Side]->Name)))
+            << F.Beams[Side].Button->text().toStdString();
+    }
+    EXPECT_EQ(F.HalvunoBoltsFrame->IsEqualSpacingCheckBox->isChecked(), J.Bolts->EqualSpacing);
+    if (const auto* PN90 = dynamic_cast<const TBeam2BeamPN90*>(&J))
+    {
+        EXPECT_EQ(F.CoeffsLoadCheckBox->isChecked(), PN90->AutoDistributionFactors);
+    }
+    rigidtest::CheckBoltGrids(*F.HalvunoBoltsFrame, *J.Bolts);
+}
+
+// A joint of its own for each salt: every part of both sides away from the defaults. A
+// symmetric one takes its right side from the left as the joint copies it.
+void MakeSaltedJoint(TBeam2Beam& J, int Salt, uint8_t Kind, bool Symmetric)
+{
+    const double S = Salt;
+    J.SetSymmetric(false);
+    J.JointKind = Kind;
+    J.Category = uint8_t(FirstBeamToBeamCategory + Salt % 3);
+    for (int Side = 0; Side < 2; ++Side)
+    {
+        const double D = S + 0.5 * Side;
+        J.SetAngle(Side, Side == 0 ? 2.5 * S : -1.5 * S);
+        J.UpperFlangeElements[Side] = uint8_t((Salt + Side) % 3);
+        J.LowerFlangeElements[Side] = uint8_t((Salt + Side + 1) % 3);
+        J.UpperStiffeners[Side]->SetPlateLength(90 + D);
+        J.UpperStiffeners[Side]->SetPlateThickness(10 + D);
+        J.UpperStiffeners[Side]->c = 12 + D;
+        J.LowerStiffeners[Side]->SetPlateLength(95 + D);
+        J.LowerStiffeners[Side]->c = 14 + D;
+        J.UpperBrackets[Side]->bf = 120 + D;
+        J.UpperBrackets[Side]->tf = 8 + D;
+        J.LowerBrackets[Side]->SetPlateLength(200 + D);
+        J.LowerBrackets[Side]->c = 22 + D;
+        TSemiRigidWelds& W = *J.Welds[Side];
+        W.WeldsType = uint8_t((Salt + Side) % 2);
+        W.af = 6.5 + D;
+        W.aw = 4 + D;
+        W.awsu = 3 + D;
+        W.awbwl = 5.5 + D;
+    }
+    J.Ep1 = 60 + S;
+    J.Ep2 = 15 + S;
+    J.EndPlate->SetPlateLength(180 + S);
+    J.EndPlate->SetPlateThickness(18 + S);
+    J.Bolts->SetRowCount(uint16_t(3 + Salt % 2));
+    J.Bolts->A1 = 38 + S;
+    J.Bolts->W1 = 72 + S;
+    J.Bolts->W2 = 45 + S;
+    J.Bolts->BoltsInRow.SetItem(0, Salt % 2 ? 4 : 2);
+    J.Bolts->RowSpacings.SetItem(0, 85 + S);
+    if (auto* PN90 = dynamic_cast<TBeam2BeamPN90*>(&J))
+        PN90->AutoDistributionFactors = Salt % 2 == 0;
+    J.SetSymmetric(Symmetric);
+    J.UpdatePlateHeight();
+}
+
+// The shipped sample: the calculation server's hand-worked symmetric joint. Two IPE 300 on a
+// bolted end plate 135 x 20 with projections 70 and 20, three rows of two M20 8.8 at a1 40,
+// spacings 80 and 180, w1 70; af 7; category D; 100 kNm and 100 kN on each beam. The web
+// welds are 4 mm, not the server's 5, which the detailing rules refuse for a 7.1 mm web
+// (a_w <= 0.7 t_w = 4.97).
+void MakeSampleJoint(TBeam2Beam& J)
+{
+    J.JointKind = jkBolted;
+    J.SetSymmetric(true);
+    ASSERT_TRUE(J.Beams[0]->SetByCatalogueName("IPE300"));
+    CopyBeam2BeamSection(*J.Beams[0], *J.Beams[1]);
+    J.Category = FirstBeamToBeamCategory;
+    J.EndPlate->SetPlateLength(135);
+    J.EndPlate->SetPlateThickness(20);
+    J.Ep1 = 70;
+    J.Ep2 = 20;
+    MakeHandBoltRows(*J.Bolts, 7); // 8.8 of PN-90
+    J.Bolts->Bolt->StressArea();  // the area of M20, as the bolt page takes it
+    for (auto& W : J.Welds)
+    {
+        W->af = 7;
+        W->aw = 4;
+    }
+    TMendritLoads& L = J.JointLoads();
+    L.Nd = L.NdL = 0;
+    L.Vd = L.VdL = 100e3; // 100 kN
+    L.Md = L.MdL = 100e6; // 100 kNm
+    L.Nk = L.NkL = 0;
+    L.Vk = L.VkL = 0;
+    L.Mk = L.MkL = 0;
+    J.UpdatePlateHeight();
+}
 
 const std::string PnCaption = "  PN-90/B-03200";
 const std::string EnCaption = "  EN 1993-1-8:2006";
@@ -203,6 +367,30 @@ TEST_F(TDorveskEndToEnd, StartsInPN90WhateverTheSettingsWithItsCaptionAndFilter)
     EXPECT_NE(Ini().find("Key=kept"), std::string::npos) << Ini();
 }
 
+// The design code is never written back: another program's Calculate section stays byte for
+// byte, also after a switch to EN 1993-1-8, and a file without one gets none.
+TEST_F(TDorveskEndToEnd, TheSettingsAtExitKeepTheCalculateSectionAsItWas)
+{
+    const std::string Theirs = "[Calculate]\nCode=1\nMode = 2\n";
+    for (const std::string& Settings : {Theirs, std::string("[Lang]\nWork=0\n")})
+    {
+        SCOPED_TRACE(Settings);
+        Start({}, Settings);
+        ASSERT_TRUE(Form->Session().SwitchCode(CodeEC3)) << BoxTexts();
+        Stop();
+        if (Settings == Theirs)
+        {
+            EXPECT_EQ(Ini().rfind(Theirs, 0), 0u) << Ini();
+        }
+        else
+        {
+            EXPECT_EQ(Ini().find("Calculate"), std::string::npos) << Ini();
+            EXPECT_EQ(Ini().find("Code"), std::string::npos) << Ini();
+        }
+        EXPECT_NE(Ini().find("[Skins]"), std::string::npos) << Ini();
+    }
+}
+
 TEST_F(TDorveskEndToEnd, WithoutTheServerOneMessageNamesItAndTheJointCommandsAreOff)
 {
     vcom::test::TempRegistry Empty;
@@ -220,6 +408,16 @@ TEST_F(TDorveskEndToEnd, WithoutTheServerOneMessageNamesItAndTheJointCommandsAre
     for (QAction* Item : {Form->LanguagesItem, Form->AboutItem, Form->ExitItem, Form->LicenseItem})
         EXPECT_TRUE(Item->isEnabled());
     EXPECT_TRUE(Form->NoConnectionLabel->isVisible());
+    EXPECT_FALSE(Form->Frame() && Form->Frame()->isVisible());
+    // About, the language and the closing question still work.
+    Form->AboutItem->trigger();
+    EXPECT_EQ(AboutShown, 1);
+    ASSERT_TRUE(Form->Session().SetLanguage(1));
+    EXPECT_EQ(Form->NoConnectionLabel->text(), ui::LoadDialogString(dsNoJointStatus));
+    Fake.Answer = false;
+    Form->ExitItem->trigger();
+    EXPECT_EQ(Fake.Questions.size(), 1u);
+    EXPECT_EQ(Fake.Boxes.size(), 1u) << BoxTexts();
     Stop();
     EXPECT_TRUE(fs::exists(Root / "Vedo.ini"));
 }
@@ -306,6 +504,47 @@ TEST_F(TDorveskEndToEnd, AnENBoltedJointHasNoVerdictAndAServerFailureShowsOneMes
     EXPECT_EQ(ReportShown, 0);
 }
 
+// A code whose report cannot be made: one message in the work language, no report window.
+TEST_F(TDorveskEndToEnd, AMissingReportIsSaidInTheWorkLanguage)
+{
+    for (uint8_t Language : {0, 1})
+    {
+        SCOPED_TRACE(int(Language));
+        TProgramProfile Own = Profile();
+        Own.Codes[CodePN90].NewReport = [](TConnection&, const TReportVariants&) { return nullptr; };
+        Start({}, "[Lang]\nWork=" + std::to_string(Language) + "\n", std::move(Own));
+        Form->CalculateBitBtn->click();
+        ASSERT_EQ(Fake.Boxes.size(), 1u) << BoxTexts();
+        EXPECT_EQ(Fake.Boxes[0].Text.toStdString(),
+                  Format(ui::LoadDialogStringUtf8(10358), std::string("PN-90/B-03200")));
+        EXPECT_EQ(ReportShown + StatusShown, 0);
+        Stop();
+        Fake.Boxes.clear();
+    }
+}
+
+// A report that fails part way (its results cannot be read from the server, say): one message,
+// no report window, and no half-written report left in the folder.
+TEST_F(TDorveskEndToEnd, AReportThatFailsShowsOneMessageAndLeavesNoReport)
+{
+    class TFailingNote : public TStubNote
+    {
+    public:
+        using TStubNote::TStubNote;
+        void WriteHeader() override { throw std::runtime_error("the results of the server cannot be read"); }
+    };
+    TProgramProfile Own = Profile();
+    Own.Codes[CodePN90].NewReport = [](TConnection&, const TReportVariants& V) -> std::unique_ptr<TConnectionNote> {
+        return std::make_unique<TFailingNote>(V);
+    };
+    Start({}, "[Calculate]\nCode=0\n", std::move(Own));
+    Form->CalculateBitBtn->click();
+    ASSERT_EQ(Fake.Boxes.size(), 1u) << BoxTexts();
+    EXPECT_TRUE(Fake.Boxes[0].Text.contains("cannot be read")) << BoxTexts();
+    EXPECT_EQ(ReportShown + StatusShown, 0);
+    EXPECT_FALSE(fs::exists(Root / "notes" / "Note.html"));
+}
+
 TEST_F(TDorveskEndToEnd, OpenKeepsTheStoredPlateHeightAndCategoryAndNamesTheFileAndCode)
 {
     Start(CodeEC3);
@@ -350,18 +589,133 @@ TEST_F(TDorveskEndToEnd, OpenKeepsTheStoredPlateHeightAndCategoryAndNamesTheFile
     EXPECT_EQ(Title(), Caption);
 }
 
+// A project that cannot be opened, whatever is wrong with it: one message naming the file,
+// and the joint, the frame's binding, the caption and the current file stay as they were.
+TEST_F(TDorveskEndToEnd, ABadProjectIsRefusedWithOneMessageAndChangesNothing)
+{
+    Start(CodePN90);
+    const fs::path Good = SaveAs("good.dvk");
+    const std::string Bytes = formtest::FileBytes(Good);
+    ASSERT_GT(Bytes.size(), 100u) << BoxTexts();
+    // Another program's joint kind, and an angle no beam can have, both saved as they stand.
+    Joint().SupportPosition = 5;
+    const fs::path Other = SaveAs("other.dvk");
+    Joint().SupportPosition = spBeamToBeam;
+    Joint().Angles[0] = 95;
+    const fs::path Steep = SaveAs("steep.dvk");
+    Joint().Angles[0] = 0;
+    // A file of a newer version, one cut short and one that is no project at all.
+    std::string NewerBytes = Bytes;
+    NewerBytes[0] = char(NewerBytes[0] + 1);
+    const fs::path Newer = Root / "newer.dvk";
+    std::ofstream(Newer, std::ios::binary) << NewerBytes;
+    const fs::path Cut = Root / "cut.dvk";
+    std::ofstream(Cut, std::ios::binary) << Bytes.substr(0, 40);
+    const fs::path Text = Root / "text.dvk";
+    std::ofstream(Text, std::ios::binary) << "[Calculate]\nCode=1\n";
+    NextFile = Good;
+    Form->OpenItem->trigger();
+    ASSERT_EQ(Form->Session().CurrentFile(), Good) << BoxTexts();
+    Fake.Boxes.clear();
+
+    TMemoryStream Before;
+    Joint().WriteTo(Before);
+    TConnection* Same = &Form->Session().Connection();
+    const std::string Caption = Title();
+    // A missing file is refused by the open dialog itself: the session's open is given it.
+    for (const fs::path& File : {Root / "missing.dvk", Other, Steep, Newer, Cut, Text})
+    {
+        SCOPED_TRACE(File.filename().string());
+        Fake.Boxes.clear();
+        NextFile = File;
+        if (fs::exists(File))
+            Form->OpenItem->trigger();
+        else
+            EXPECT_FALSE(Form->Session().OpenFile(File, false));
+        ASSERT_EQ(Fake.Boxes.size(), 1u) << BoxTexts();
+        EXPECT_TRUE(Fake.Boxes[0].Text.contains(QString::fromStdString(File.string()))) << BoxTexts();
+        EXPECT_EQ(&Form->Session().Connection(), Same);
+        EXPECT_EQ(Form->Frame()->Connection, Same);
+        EXPECT_EQ(Title(), Caption);
+        EXPECT_EQ(Form->Session().CurrentFile(), Good);
+        TMemoryStream After;
+        Joint().WriteTo(After);
+        EXPECT_EQ(After.Bytes(), Before.Bytes());
+    }
+}
+
+// Save with a remembered file writes it without a dialog; a writer that gives out half way (a
+// full disk) keeps the old bytes, says so once and keeps the file remembered.
+TEST_F(TDorveskEndToEnd, AFailedSaveKeepsTheOldFile)
+{
+    Start(CodePN90);
+    const fs::path File = SaveAs("kept.dvk");
+    const std::string Old = formtest::FileBytes(File);
+    ASSERT_FALSE(Old.empty()) << BoxTexts();
+    Stop();
+
+    Options.ProjectWriter = [](const uint8_t* Data, size_t Count, std::FILE* Stream) {
+        return std::fwrite(Data, 1, Count / 2, Stream);
+    };
+    Start(CodePN90, {File.string()});
+    Joint().Ep1 += 5;
+    Form->Frame()->ShowConnection();
+    const auto Entries = [this] {
+        std::set<std::string> Names;
+        for (const auto& Entry : fs::directory_iterator(Root))
+            Names.insert(Entry.path().filename().string());
+        return Names;
+    };
+    const std::set<std::string> Before = Entries();
+    const int Dialogs = ProposedNames.size();
+    Form->SaveItem->trigger();
+    EXPECT_EQ(ProposedNames.size(), Dialogs);
+    ASSERT_EQ(Fake.Boxes.size(), 1u) << BoxTexts();
+    EXPECT_TRUE(Fake.Boxes[0].Text.contains(QString::fromStdString(File.string()))) << BoxTexts();
+    EXPECT_EQ(formtest::FileBytes(File), Old);
+    EXPECT_EQ(Form->Session().CurrentFile(), File);
+    EXPECT_EQ(Entries(), Before);
+}
+
 TEST_F(TDorveskEndToEnd, SwitchToENGivesTheCodeFactorsAndAFailingServerKeepsTheOldJoint)
 {
     Start(CodePN90);
-    Joint().EndPlate->SetPlateThickness(22);
+    MakeSaltedJoint(Joint(), 5, jkBolted, false);
+    auto& PN90 = dynamic_cast<TBeam2BeamPN90&>(Joint());
+    PN90.AutoDistributionFactors = false;
+    PN90.DistributionFactors[0]->omegat1M = 0.7;
+    PN90.DistributionFactors[1]->omegarN_Central = 0.6;
+    TMemoryStream Common;
+    Joint().WriteTo(Common);
     ASSERT_TRUE(Form->Session().SwitchCode(CodeEC3)) << BoxTexts();
     auto* EC3 = dynamic_cast<TBeam2BeamEC3*>(&Joint());
     ASSERT_NE(EC3, nullptr);
-    EXPECT_EQ(EC3->EndPlate->Thickness, 22);
+    EXPECT_EQ(Form->Frame()->Connection, EC3);
+    // Every common field travels: the transfer of the new joint is the old one's.
+    TMemoryStream Moved;
+    Joint().WriteTo(Moved);
+    EXPECT_EQ(Moved.Bytes(), Common.Bytes());
     const TPartialFactors F = Form->Session().CurrentFactors();
     EXPECT_EQ(std::vector<double>({F.GammaM0, F.GammaM1, F.GammaM2, F.GammaM3, F.GammaM3ser}),
               std::vector<double>({1.0, 1.0, 1.25, 1.25, 1.1}));
     EXPECT_NE(Title().find(EnCaption), std::string::npos) << Title();
+    // The page's own factors go into the joint.
+    TPartialFactors Custom = F;
+    Custom.GammaM0 = 1.05;
+    Custom.GammaM2 = 1.3;
+    Custom.GammaM3ser = 1.15;
+    ASSERT_TRUE(Form->Session().ApplyCodeDialog(CodeEC3, Custom)) << BoxTexts();
+    EXPECT_EQ(std::vector<double>({EC3->GammaM0, EC3->GammaM1, EC3->GammaM2, EC3->GammaM3, EC3->GammaM3ser}),
+              std::vector<double>({1.05, 1.0, 1.3, 1.25, 1.15}));
+    // Back in PN-90/B-03200 the distribution factors are the new joint's own.
+    ASSERT_TRUE(Form->Session().SwitchCode(CodePN90)) << BoxTexts();
+    auto& Back = dynamic_cast<TBeam2BeamPN90&>(Joint());
+    EXPECT_TRUE(Back.AutoDistributionFactors);
+    EXPECT_EQ(Back.DistributionFactors[0]->omegat1M, 1);
+    EXPECT_EQ(Back.DistributionFactors[1]->omegarN_Central, 1);
+    EXPECT_EQ(Back.EndPlate->Thickness, 23);
+    ASSERT_TRUE(Form->Session().SwitchCode(CodeEC3)) << BoxTexts();
+    Fake.Boxes.clear();
 
     TConnection* Before = &Joint();
     const std::string Caption = Title();
@@ -389,8 +743,12 @@ TEST_F(TDorveskEndToEnd, LowerCaseDCopiesTheDrawingAndTheBoltGridRedrawsOnlyAnEx
     EXPECT_EQ(Form->DrawForm, nullptr);
     Form->DrawBitBtn->click();
     ASSERT_NE(Form->DrawForm, nullptr);
+    // A hidden window is drawn again, and stays hidden.
     Form->DrawForm->hide();
+    Form->DrawForm->ClearElements();
+    ASSERT_TRUE(Form->DrawForm->Drawing().Elements().empty());
     Frame().HalvunoBoltsFrame->OnGridEnter();
+    EXPECT_FALSE(Form->DrawForm->Drawing().Elements().empty());
     EXPECT_FALSE(Form->DrawForm->isVisible());
     EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
 }
@@ -405,23 +763,180 @@ TEST_F(TDorveskEndToEnd, HelpOpensTheStartPageAndCloseAsks)
     EXPECT_EQ(Fake.HelpCalls[0].Context, HelpStartContext);
     EXPECT_EQ(Fake.HelpCalls[1].Context, HelpStartContext);
 
+    // The start page of either language has the program's section, and its page is there.
+    for (const char* Language : {"pl", "en"})
+    {
+        const fs::path Help = fs::path(ProgramFolder()) / "help" / Language;
+        EXPECT_NE(formtest::FileBytes(Help / "index.html").find("<h2>Dorvesk</h2>"), std::string::npos) << Language;
+        EXPECT_NE(formtest::FileBytes(Help / "index.html").find("href=\"10357.html\""), std::string::npos) << Language;
+        EXPECT_TRUE(fs::exists(Help / "10357.html")) << Language;
+    }
+
+    // Exit and the close button ask; No keeps the window, in front.
     Fake.Answer = false;
     Form->ExitItem->trigger();
-    ASSERT_EQ(Fake.Questions.size(), 1u);
-    EXPECT_EQ(Fake.Questions[0].Caption, "Dorvesk");
-    EXPECT_EQ(Fake.Questions[0].Text, ui::LoadDialogString(148));
+    Form->CancelBitBtn->click();
+    ASSERT_EQ(Fake.Questions.size(), 2u);
+    for (const auto& Question : Fake.Questions)
+    {
+        EXPECT_EQ(Question.Caption, "Dorvesk");
+        EXPECT_EQ(Question.Text, ui::LoadDialogString(148));
+    }
+    EXPECT_EQ(Form->CancelBitBtn->objectName(), "CloseBitBtn");
+    EXPECT_FALSE(Form->Quitting());
+    EXPECT_TRUE(Form->isVisible());
+    Fake.Answer = true;
+    Form->ExitItem->trigger();
+    EXPECT_TRUE(Form->Quitting());
+}
+
+// The project information takes a logo: "logo.png" lands in the report folder as "Logo.png",
+// never under its own name (which could replace the report or its drawing).
+TEST_F(TDorveskEndToEnd, ProjectInformationCopiesTheLogoAsLogo)
+{
+    Start(CodePN90);
+    const fs::path Picked = Root / "logo.png";
+    QImage Red(8, 8, QImage::Format_RGB32);
+    Red.fill(Qt::red);
+    ASSERT_TRUE(Red.save(QString::fromStdString(Picked.string()), "PNG"));
+    Fake.PickedFile = QString::fromStdString(Picked.string());
+    QString Caption;
+    Fake.ExecScript = [&](QDialog& Dialog) {
+        auto* Info = qobject_cast<ui::TProjectInfoForm*>(&Dialog);
+        if (!Info)
+            return Play(Dialog);
+        Caption = Info->windowTitle();
+        Info->LogoExistCheckBox->setChecked(true);
+        QTest::mouseDClick(Info->LogoImage, Qt::LeftButton);
+        Info->OfficeEditColor->setText("Biuro");
+        Info->OKBitBtn->click();
+        return Info->result();
+    };
+    Form->ProjectInfoName->trigger();
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    EXPECT_EQ(Caption, ui::LoadDialogString(159));
+    EXPECT_TRUE(fs::exists(Root / "notes" / "Logo.png"));
+    EXPECT_FALSE(fs::exists(Root / "notes" / "logo.png"));
+    EXPECT_EQ(formtest::FileBytes(Root / "notes" / "Logo.png"), formtest::FileBytes(Picked));
+    EXPECT_EQ(ProjectInfo.Logo, "Logo.png");
+}
+
+// A language change recaptions the menu from the dialog strings, the project information by
+// its string too, but the licence item keeps its designed caption.
+TEST_F(TDorveskEndToEnd, ALanguageChangeKeepsTheLicenceCaption)
+{
+    Start(CodePN90);
+    EXPECT_EQ(Form->LicenseItem->text(), "Licencja");
+    for (uint8_t Language : {1, 0})
+    {
+        SCOPED_TRACE(int(Language));
+        ASSERT_TRUE(Form->Session().SetLanguage(Language));
+        EXPECT_EQ(Form->LicenseItem->text(), "Licencja");
+        EXPECT_EQ(Form->ProjectInfoName->text(), ui::LoadDialogString(159));
+        EXPECT_EQ(Form->AboutItem->text(), ui::LoadDialogString(36));
+        EXPECT_EQ(Title(), ui::LoadDialogStringUtf8(dsCaption) + PnCaption);
+    }
 }
 
 TEST_F(TDorveskEndToEnd, EveryTextOfTheFrameFollowsTheWorkLanguage)
 {
     Start({}, "[Calculate]\nCode=0\n[Lang]\nWork=1\n");
     EXPECT_EQ(Title(), ui::LoadDialogStringUtf8(dsCaption) + PnCaption);
-    for (int Tab = 0; Tab < Frame().MainTabControl->count(); ++Tab)
+    // Every page of either kind, symmetric or not, with flange elements, so that their tab shows.
+    for (uint8_t Kind : {jkBolted, jkWelded})
+        for (bool Symmetric : {true, false})
+        {
+            SCOPED_TRACE(int(Kind) * 10 + int(Symmetric));
+            MakeSaltedJoint(Joint(), 1, Kind, Symmetric);
+            Form->Frame()->ShowConnection();
+            ASSERT_TRUE(Frame().TabCaptions().contains(FlangeElementsCaption()));
+            for (int Tab = 0; Tab < Frame().MainTabControl->count(); ++Tab)
+            {
+                Frame().MainTabControl->setCurrentIndex(Tab);
+                const std::vector<std::string> Polish = formtest::PolishTexts(Frame());
+                EXPECT_TRUE(Polish.empty()) << "tab " << Tab << ": " << ::testing::PrintToString(Polish);
+            }
+        }
+    // The texts with no letter only Polish has, one by one.
+    EXPECT_EQ(Frame().MainListBox->item(0)->text(), "Bolted");
+    EXPECT_EQ(Frame().MainListBox->item(1)->text(), "Welded");
+    EXPECT_EQ(Frame().Beams[0].ElementLabel->text(), ui::LoadDialogString(240));
+    EXPECT_EQ(FlangeElementsCaption(), "Beam flange reinforcements");
+    EXPECT_EQ(Frame().DorveskWeldsFrame->ParametersGroupBox->title(), "Parameters [mm]");
+}
+
+// Projects of both codes, bolted and welded, symmetric or not, of every category: each opened
+// shows in every field, and leaving every field writes nothing, so the saved bytes stay.
+TEST_F(TDorveskEndToEnd, TheFrameShowsTheOpenedProjectAndTabbingWritesNothing)
+{
+    formtest::TSavedProjects Projects;
+    int Salt = 0;
+    for (uint8_t Code : {CodePN90, CodeEC3})
     {
-        Frame().MainTabControl->setCurrentIndex(Tab);
-        const std::vector<std::string> Polish = formtest::PolishTexts(Frame());
-        EXPECT_TRUE(Polish.empty()) << "tab " << Tab << ": " << ::testing::PrintToString(Polish);
+        Start(Code);
+        for (uint8_t Kind : {jkBolted, jkWelded})
+            for (bool Symmetric : {true, false})
+            {
+                MakeSaltedJoint(Joint(), ++Salt, Kind, Symmetric);
+                Form->Frame()->ShowConnection();
+                const fs::path File = SaveAs("joint" + std::to_string(Salt) + ".dvk");
+                ASSERT_TRUE(fs::exists(File)) << BoxTexts();
+                Projects.push_back({Code, File});
+            }
+        Stop();
     }
+    DriveSavedProjectsByCode(
+        Projects, NextFile, [this](uint8_t Code) { Start(Code); }, [this]() -> QWidget& { return Frame(); },
+        [this] { return DorveskTable(Frame(), Joint()); }, [this] { CheckChoices(Frame(), Joint()); });
+}
+
+// The sample beside the program opens from the command line as saved, shows in every field,
+// resaves byte for byte and passes its check in the real server: the report, no status dialog.
+TEST_F(TDorveskEndToEnd, TheSampleOpensPassesByTheServerAndResavesByteForByte)
+{
+    const fs::path Sample = fs::path(ProgramFolder()) / SampleFileName;
+    ASSERT_TRUE(fs::exists(Sample)) << Sample;
+    const fs::path Copy = Root / "sample.dvk";
+    fs::copy_file(Sample, Copy);
+    Start({Copy.string()}, "[Calculate]\nCode=0\n", DorveskProfile());
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    EXPECT_EQ(Title(), ui::LoadDialogStringUtf8(dsCaption) + "  \"sample.dvk\"" + PnCaption);
+    DorveskTable(Frame(), Joint()).Check(Frame(), "the sample");
+    CheckChoices(Frame(), Joint());
+    Form->SaveItem->trigger();
+    EXPECT_EQ(formtest::FirstDifference(formtest::FileBytes(Copy), formtest::FileBytes(Sample)), "same");
+
+    Form->CalculateBitBtn->click();
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    EXPECT_EQ(StatusShown, 0);
+    EXPECT_EQ(ReportShown, 1);
+    // By hand, the flange welds of either beam govern. The weld group of an IPE 300 (flanges
+    // 150 and 2 x (150 - 7.1 - 30) at a_f 7, webs 2 x (300 - 2 (15 + 10.7)) = 2 x 248.6 at
+    // a_w 4) is symmetric, I_w = 8888.73e4 mm4; at z = 150 + 3.5 the stress is
+    // 100e6 * 153.5 / 8888.73e4 = 172.69 MPa, sigma_perp = 172.69 / sqrt 2 = 122.11 MPa, and
+    // kappa * 2 * sigma_perp / fd = 0.7 * 2 * 122.11 / 205 = 0.8339 (with a_w 5 the server's
+    // own hand-worked 0.8106).
+    EXPECT_NEAR(Joint().Results->MaxRatio(), 0.8339, 1e-4);
+    // No detailing rule is broken, and the calculation changed nothing of the project.
+    EXPECT_TRUE(Joint().Messages->List.empty());
+    EXPECT_EQ(Title(), ui::LoadDialogStringUtf8(dsCaption) + "  \"sample.dvk\"" + PnCaption);
+    Form->SaveItem->trigger();
+    EXPECT_EQ(formtest::FirstDifference(formtest::FileBytes(Copy), formtest::FileBytes(Sample)), "same");
+}
+
+// Writes the shipped sample through the program's own Save as. Delete the old sample first
+// (the save dialog would ask before replacing it), then run by hand
+//   dorvesk_app_tests --gtest_also_run_disabled_tests --gtest_filter=*WriteSample*
+TEST_F(TDorveskEndToEnd, DISABLED_WriteSample)
+{
+    Start({}, "[Calculate]\nCode=0\n", DorveskProfile());
+    MakeSampleJoint(Joint());
+    Form->Frame()->ShowConnection();
+    NextFile = fs::path(DORVESK_SAMPLES_DIR) / fs::path(SampleFileName).filename();
+    const fs::path Sample = NextFile;
+    Form->SaveAsItem->trigger();
+    EXPECT_TRUE(fs::exists(Sample));
+    EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
 }
 
 // The real calculation server the build registered: the default joint by PN-90/B-03200 and a

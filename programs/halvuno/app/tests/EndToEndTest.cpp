@@ -23,6 +23,7 @@
 #include "Halvuno.h"
 #include "HalvunoBoltsFrame.h"
 #include "HalvunoFrame.h"
+#include "HalvunoHandJoint.h"
 #include "HalvunoProfile.h"
 #include "HalvunoWeldsFrame.h"
 #include "HtmlResultsForm.h"
@@ -33,6 +34,7 @@
 #include "MaterialUserFrame.h"
 #include "NumEdit.h"
 #include "PreferencesForm.h"
+#include "RigidPartsReadBack.h"
 #include "StatusForm.h"
 #include "TempRegistry.h"
 #include "Unit.h"
@@ -147,15 +149,7 @@ void MakeHandJoint(THalvuno& J)
     J.ep1 = 70;
     J.ep2 = 20;
     J.Category = 3;
-    THalvunoBolts& B = *J.Bolts;
-    B.Bolt->SetDiameter(20);
-    B.Bolt->SetBoltClass(dynamic_cast<THalvunoPN90*>(&J) ? 7 : 15);
-    B.Bolt->ShearPart = 0;
-    B.SetRowCount(3);
-    B.A1 = 40;
-    B.W1 = 70;
-    B.RowSpacings.SetItem(0, 80);
-    B.RowSpacings.SetItem(1, 180);
+    MakeHandBoltRows(*J.Bolts, dynamic_cast<THalvunoPN90*>(&J) ? 7 : 15);
     J.Welds->af = 7;
     J.Welds->aw = 5;
     J.UpdatePlateHeight();
@@ -185,31 +179,12 @@ formtest::TReadBack HalvunoTable(THalvunoFrame& F, const THalvuno& J)
     T.Edit(P.epLowNumEdit, "ep2", J.ep2);
 
     THalvunoBracketsFlangesBeamFrame& E = *F.HalvunoBracketsFlangesBeamFrame;
-    T.Plate(*E.StiffenerUpFrame, "upper stiffener", *J.StiffUp);
-    T.Edit(E.StiffenerUpFrame->CutNumEdit, "upper stiffener.c", J.StiffUp->c);
-    T.Plate(*E.StiffenerLowFrame, "lower stiffener", *J.StiffLow);
-    T.Edit(E.StiffenerLowFrame->CutNumEdit, "lower stiffener.c", J.StiffLow->c);
-    for (auto [Frame, Bracket, Name] : {std::tuple{E.BracketUpFrame, J.BracketUp.get(), "upper bracket"},
-                                        std::tuple{E.BracketLowFrame, J.BracketLow.get(), "lower bracket"}})
-    {
-        const std::string N = Name;
-        T.Plate(*Frame, N, *Bracket);
-        T.ComboIndex(Frame->TypeComboBox, N + ".type", Bracket->BracketType == 1 ? 1 : 0);
-        T.Edit(Frame->bfNumEdit, N + ".bf", Bracket->bf);
-        T.Edit(Frame->tfNumEdit, N + ".tf", Bracket->tf);
-        T.Edit(Frame->CutNumEdit, N + ".c", Bracket->c);
-    }
+    rigidtest::Stiffener(T, *E.StiffenerUpFrame, "upper stiffener", *J.StiffUp);
+    rigidtest::Stiffener(T, *E.StiffenerLowFrame, "lower stiffener", *J.StiffLow);
+    rigidtest::Bracket(T, *E.BracketUpFrame, "upper bracket", *J.BracketUp);
+    rigidtest::Bracket(T, *E.BracketLowFrame, "lower bracket", *J.BracketLow);
 
-    THalvunoBoltsFrame& B = *F.HalvunoBoltsFrame;
-    T.Edit(B.RowsNumEdit, "rows", J.Bolts->Rows);
-    T.Edit(B.a1NumEdit, "a1", J.Bolts->A1);
-    T.Edit(B.w1NumEdit, "w1", J.Bolts->W1);
-    T.Edit(B.w2NumEdit, "w2", J.Bolts->W2);
-    bool Four = false;
-    for (int R = 0; R < J.Bolts->BoltsInRow.Count(); ++R)
-        Four = Four || J.Bolts->BoltsInRow.GetItem(R) == 4;
-    T.ComboIndex(B.ColsComboBox, "bolts in a row", Four ? 1 : 0);
-    T.Bolt(*B.DiameterClassBoltFrame, "bolt", *J.Bolts->Bolt);
+    rigidtest::BoltRows(T, *F.HalvunoBoltsFrame, *J.Bolts);
 
     THalvunoWeldsFrame& W = *F.HalvunoWeldsFrame;
     const TSemiRigidWelds& Welds = *J.Welds;
@@ -231,17 +206,6 @@ formtest::TReadBack HalvunoTable(THalvunoFrame& F, const THalvuno& J)
     T.Edit(S.tsblNumEdit, "tsbl", J.ThickStiffColWebBracketLow);
     T.Material(*S.MaterialUserFrame, "column-web stiffeners", *J.StiffMaterial);
     return T;
-}
-
-// The grids of the bolt rows: the bolts in each row and the spacings below it.
-void CheckBoltGrids(THalvunoFrame& F, const THalvuno& J)
-{
-    const THalvunoBoltsFrame& B = *F.HalvunoBoltsFrame;
-    for (int R = 0; R < J.Bolts->BoltsInRow.Count(); ++R)
-        EXPECT_EQ(B.NumberStringGrid->item(R, 1)->text().toInt(), J.Bolts->BoltsInRow.GetItem(R)) << "row " << R;
-    for (int R = 0; R < J.Bolts->RowSpacings.Count(); ++R)
-        EXPECT_DOUBLE_EQ(B.SpacingVStringGrid->item(R, 1)->text().toDouble(), J.Bolts->RowSpacings.GetItem(R))
-            << "spacing " << R;
 }
 
 } // namespace
@@ -529,26 +493,10 @@ TEST_F(THalvunoEndToEnd, TheFrameShowsTheOpenedProjectAndTabbingWritesNothing)
         }
         Stop();
     }
-    for (uint8_t Code : {CodePN90, CodeEC3})
-    {
-        SCOPED_TRACE(Code == CodePN90 ? "PN-90" : "EN 1993-1-8");
-        Start(Code);
-        THalvunoFrame& F = Frame();
-        HalvunoTable(F, Joint()).Check(F, "the new project");
-        formtest::TProjectDrive Drive;
-        Drive.Open = [&](const fs::path& File) {
-            NextFile = File;
-            Form->OpenItem->trigger();
-            return Form->Session().CurrentFile();
-        };
-        Drive.Messages = [&] { return BoxTexts(); };
-        Drive.Save = [&] { Form->SaveItem->trigger(); };
-        Drive.Table = [&] { return HalvunoTable(F, Joint()); };
-        Drive.After = [&] { CheckBoltGrids(F, Joint()); };
-        formtest::DriveSavedProjects(F, Projects, Code, Drive);
-        EXPECT_TRUE(Fake.Boxes.empty()) << BoxTexts();
-        Stop();
-    }
+    DriveSavedProjectsByCode(
+        Projects, NextFile, [this](uint8_t Code) { Start(Code); }, [this]() -> QWidget& { return Frame(); },
+        [this] { return HalvunoTable(Frame(), Joint()); },
+        [this] { rigidtest::CheckBoltGrids(*Frame().HalvunoBoltsFrame, *Joint().Bolts); });
 }
 
 TEST_F(THalvunoEndToEnd, TheSampleOpensFromTheCommandLineAndResavesByteForByte)

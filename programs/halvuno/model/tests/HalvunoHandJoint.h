@@ -7,6 +7,21 @@
 #include "Halvuno.h"
 #include "HalvunoLoads.h"
 
+// The bolt rows of the hand-worked joint, which the beam-to-beam joint of the server's tests
+// shares: three rows of two M20 of the class index given (8.8 of the code) with the shank in
+// the shear plane, a1 40, spacings 80/180, w1 70.
+inline void MakeHandBoltRows(THalvunoBolts& B, uint8_t EightEight)
+{
+    B.Bolt->SetDiameter(20);
+    B.Bolt->SetBoltClass(EightEight);
+    B.Bolt->ShearPart = 0;
+    B.SetRowCount(3);
+    B.A1 = 40;
+    B.W1 = 70;
+    B.RowSpacings.SetItem(0, 80);
+    B.RowSpacings.SetItem(1, 180);
+}
+
 // The hand-worked joint of the server's tests built through the model: an IPE 300 on the
 // flange of an HEB 300 in St3SX (f_d 215 for the 10.7 mm beam flange, 205 for the 19 mm
 // column flange and the 20 mm plate), plate 135 x 20, projections 70/20 (h_p 390), three rows
@@ -31,16 +46,8 @@ template <class TJoint> void MakeHandJoint(TJoint& J)
     J.ep1 = 70;
     J.ep2 = 20;
     J.Category = 3;
-    THalvunoBolts& B = *J.Bolts;
-    B.Bolt->SetDiameter(20);
     // 8.8 of each code's rows: PN-90 830/660 above M16, EN 800/640.
-    B.Bolt->SetBoltClass(std::is_same_v<TJoint, THalvunoPN90> ? 7 : 15);
-    B.Bolt->ShearPart = 0;
-    B.SetRowCount(3);
-    B.A1 = 40;
-    B.W1 = 70;
-    B.RowSpacings.SetItem(0, 80);
-    B.RowSpacings.SetItem(1, 180);
+    MakeHandBoltRows(*J.Bolts, std::is_same_v<TJoint, THalvunoPN90> ? 7 : 15);
     J.Welds->af = 7;
     J.Welds->aw = 5;
     THalvunoLoads& L = J.HalvunoLoads();

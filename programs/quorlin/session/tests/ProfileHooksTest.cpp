@@ -69,6 +69,26 @@ TEST_F(TProfileHooksTest, AStartCodeIgnoresTheSettingsYetSwitchesAndWritesTheCod
     EXPECT_NE(Ini().find("Code=1"), std::string::npos) << Ini();
 }
 
+// A program that leaves the code to the others: no key when the file had none, and another
+// program's Calculate section byte for byte, also after a switch in this run.
+TEST_F(TProfileHooksTest, LeavingTheSettingsCodeWritesNoCodeAndKeepsTheOthersSection)
+{
+    Profile.StartCode = CodePN90;
+    Profile.LeaveSettingsCode = true;
+    Start({}, "[Lang]\nWork=0\n");
+    ASSERT_TRUE(Session->SwitchCode(CodeEC3));
+    Session->ShutDown();
+    EXPECT_EQ(Ini().find("Calculate"), std::string::npos) << Ini();
+    EXPECT_EQ(Ini().find("Code"), std::string::npos) << Ini();
+
+    Session.reset();
+    const std::string Theirs = "[Calculate]\nCode = 1\n; kept\nMode=7\n";
+    TMainSession& S = Start({}, Theirs);
+    EXPECT_EQ(S.Code(), CodePN90);
+    S.ShutDown();
+    EXPECT_EQ(Ini().rfind(Theirs, 0), 0u) << Ini();
+}
+
 TEST_F(TProfileHooksTest, AFixedCodeRefusesAProjectOfTheOtherCodesLayout)
 {
     // A PN-90 project, saved by the unfixed program.

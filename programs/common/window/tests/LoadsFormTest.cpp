@@ -316,8 +316,9 @@ TEST_F(TMendritLoadsFormTest, ThePicturesStandBetweenTheMembersLabels)
                 EXPECT_FALSE(Image->geometry().intersects(Label->geometry()))
                     << Label->objectName().toStdString();
             for (QLabel* Unit : {Form.NdLUnitLabel, Form.NkLUnitLabel})
-                if (Unit->parentWidget() == Group)
+                if (Unit->parentWidget() == Group) {
                     EXPECT_FALSE(Image->geometry().intersects(Unit->geometry()));
+                }
             EXPECT_LE(Image->pixmap().width(), Image->width());
             EXPECT_LE(Image->pixmap().height(), Image->height());
         }

@@ -332,7 +332,6 @@ void MakeSampleJoint(TBeam2Beam& J)
     J.Ep1 = 70;
     J.Ep2 = 20;
     MakeHandBoltRows(*J.Bolts, 7); // 8.8 of PN-90
-    J.Bolts->Bolt->StressArea();  // the area of M20, as the bolt page takes it
     for (auto& W : J.Welds)
     {
         W->af = 7;

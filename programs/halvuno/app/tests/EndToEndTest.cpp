@@ -512,6 +512,16 @@ TEST_F(THalvunoEndToEnd, TheSampleOpensFromTheCommandLineAndResavesByteForByte)
     HalvunoTable(Frame(), Joint()).Check(Frame(), "the sample");
     Form->SaveItem->trigger();
     EXPECT_EQ(formtest::FirstDifference(formtest::FileBytes(Copy), formtest::FileBytes(Sample)), "same");
+
+    // A calculation changes nothing of the project: the sample carries the stress area of its
+    // M20 bolts (245 mm2), which the bolt page and the calculation take.
+    Form->CalculateBitBtn->click();
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    EXPECT_EQ(ReportShown, 1);
+    EXPECT_EQ(Joint().Bolts->Bolt->AreaS, 245);
+    EXPECT_EQ(Title(), ui::LoadDialogStringUtf8(4) + "  \"sample.hlv\"" + PnCaption);
+    Form->SaveItem->trigger();
+    EXPECT_EQ(formtest::FirstDifference(formtest::FileBytes(Copy), formtest::FileBytes(Sample)), "same");
 }
 
 TEST_F(THalvunoEndToEnd, TheBoltGridAsksForARedrawThatOpensNoDrawingWindow)

@@ -14,6 +14,7 @@ inline void MakeHandBoltRows(THalvunoBolts& B, uint8_t EightEight)
 {
     B.Bolt->SetDiameter(20);
     B.Bolt->SetBoltClass(EightEight);
+    B.Bolt->StressArea(); // the area of M20 stored with it, as the bolt page takes it
     B.Bolt->ShearPart = 0;
     B.SetRowCount(3);
     B.A1 = 40;

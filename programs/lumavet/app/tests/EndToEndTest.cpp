@@ -330,6 +330,9 @@ TEST_F(TLumavetEndToEnd, TheSampleCalculatesIntoAFullReportAndResavesByteForByte
     EXPECT_TRUE(Column().ShearWelds->FlangeWelds);
     EXPECT_EQ(Column().BeamProfile->Material->GradeName, "S 235");
     EXPECT_EQ(Title(), "Połączenie belka-blacha-podciąg  \"sample.lmv\"" + EnCaption);
+    // The tabled stress area of its M16 bolts is stored with them, as the bolt page and the
+    // calculation take it: calculating changes no stored byte but the confirmed loads.
+    EXPECT_EQ(Column().Bolts->Bolt->AreaS, 157);
 
     VdTyped = "80";
     Form->CalculateBitBtn->click();
@@ -586,6 +589,7 @@ TEST_F(TLumavetEndToEnd, DISABLED_WriteSample)
         Material->SetGrade(FirstEnGrade); // S 235
     C.ShearWelds->FlangeWelds = true;
     C.Bolts->Bolt->SetDiameter(16);
+    C.Bolts->Bolt->StressArea(); // 157 mm2 of the table, as the bolt page takes it
     C.Bolts->SetRows(3);
     C.Ep1 = 5;
     C.Ep2 = 5;

@@ -1,5 +1,6 @@
 #include "ImportCombinationsForm.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -286,10 +287,30 @@ void TCasesDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option
             Painter->drawPixmap(Box.left() + (Box.width() - Status.width()) / 2,
                                 Box.top() + (Box.height() - Status.height()) / 2, Status);
     }
+    const QColor Ink = Cell.state & QStyle::State_Selected ? Option.palette.highlightedText().color()
+                                                           : Option.palette.text().color();
     Painter->setFont(Font);
-    Painter->setPen(Cell.state & QStyle::State_Selected ? Option.palette.highlightedText().color()
-                                                         : Option.palette.text().color());
-    Painter->drawText(TextBox, Qt::AlignCenter, Index.data(Qt::DisplayRole).toString());
+    Painter->setPen(Ink);
+    const QString Text = Index.data(Qt::DisplayRole).toString();
+    const qsizetype Break = Index.row() > 0 ? Text.indexOf(QLatin1Char('\n')) : -1;
+    if (Break < 0)
+        Painter->drawText(TextBox, Qt::AlignCenter, Text);
+    else
+    {
+        // Two case names in one row: the design name in the upper half, the characteristic
+        // name in the lower half, a line between them, each in a font that fits its half.
+        const int Middle = TextBox.top() + TextBox.height() / 2;
+        const QRect Upper(TextBox.left(), TextBox.top(), TextBox.width(), Middle - TextBox.top());
+        const QRect Lower(TextBox.left(), Middle + 1, TextBox.width(), TextBox.bottom() - Middle);
+        QFont Small = Font;
+        for (int Pixels = Upper.height(); Pixels > 6 && QFontMetrics(Small).height() > Upper.height(); --Pixels)
+            Small.setPixelSize(Pixels);
+        Painter->setFont(Small);
+        Painter->drawText(Upper, Qt::AlignCenter, Text.left(Break));
+        Painter->drawText(Lower, Qt::AlignCenter, Text.mid(Break + 1));
+        Painter->setPen(Cell.state & QStyle::State_Selected ? Ink : Option.palette.mid().color());
+        Painter->drawLine(TextBox.left() + 4, Middle, TextBox.right() - 4, Middle);
+    }
     Painter->restore();
 }
 

@@ -7,8 +7,6 @@
 
 #include "SemiRigidNotePN90.h"
 
-class TBoltPN90;
-
 class TBeamBeamSemiRigidNotePN90 : public TSemiRigidNotePN90
 {
 public:
@@ -19,8 +17,4 @@ public:
     // computes only the shear area and the least end distance it prints. Ends without a break.
     void WriteBeamBeamBoltResistances(uint8_t Category, THalvunoBoltsPN90& Bolts, double fd, double t,
                                       usterna::ISeRiResultsBoltsPN90& BoltResults);
-
-    // The shear area of the bolt: the shank's gross area, or on the thread 0.8·A_s for a 10.9
-    // bolt and A_s for any other class.
-    static double ShearArea(TBoltPN90& Bolt);
 };

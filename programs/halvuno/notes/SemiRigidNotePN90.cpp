@@ -68,19 +68,22 @@ bool IsGrade109(const TBolt& Bolt)
 
 } // namespace
 
-void TSemiRigidNotePN90::WriteJointBoltResistances(uint8_t Category, uint8_t ColumnPosition, double fdc, double fdp,
-                                                   double tc, double tp, THalvunoBoltsPN90& Bolts,
-                                                   ISeRiResultsBoltsPN90& BoltResults)
+double TSemiRigidNotePN90::ShearArea(TBoltPN90& Bolt)
+{
+    if (Bolt.ShearPart != 1) return Bolt.GrossArea();
+    return IsGrade109(Bolt) ? 0.8 * Bolt.StressArea() : Bolt.StressArea();
+}
+
+void TSemiRigidNotePN90::WriteBoltTensionAndShear(uint8_t Category, TBoltPN90& Bolt,
+                                                  ISeRiResultsBoltsPN90& BoltResults)
 {
     THTMLNote& H = Html;
-    auto& Bolt = dynamic_cast<TBoltPN90&>(*Bolts.Bolt);
     auto R = [&BoltResults](vcom::HRESULT (ISeRiResultsBoltsPN90::*Get)(double*), const char* What) {
         return Read(BoltResults, Get, What);
     };
     const double SRt = R(&ISeRiResultsBoltsPN90::get_SRt, "Bolts.SRt");
     const double d = Bolt.Diameter;
     const double As = Bolt.StressArea();
-    const bool Thread = Bolt.ShearPart == 1;
 
     H.AddBoldText(LoadNoteString(60));
     H.AddBreak();
@@ -108,61 +111,70 @@ void TSemiRigidNotePN90::WriteJointBoltResistances(uint8_t Category, uint8_t Col
     H.AddUnderlinedTextRes(62);
     H.AddBreak();
     H.AddTextRes(258);
-    double Av = As;
-    if (!Thread) {
-        Av = Bolt.GrossArea();
+    const double Av = ShearArea(Bolt);
+    if (Bolt.ShearPart != 1)
         H.AddFormula(Format("%s = 0.25*%s*(%s){^2} = %s", "A{v} = 0.25*@p*d{^2}", F(qRatio, std::numbers::pi),
                             F(qLength, d), F(qArea, Av)));
-    } else if (IsGrade109(Bolt)) {
-        Av = 0.8 * As;
+    else if (IsGrade109(Bolt))
         H.AddFormula(Format("%s = 0.8*%s = %s", "A{v} = 0.8*A{s}", F(qArea, As), F(qArea, Av)));
-    } else {
+    else
         H.AddFormula(Format("%s = %s", "A{v} = A{s}", F(qArea, As)));
-    }
     const double SRv = R(&ISeRiResultsBoltsPN90::get_SRv, "Bolts.SRv");
     H.AddTextRes(65);
     // The joint's bolts are sheared in one plane.
     H.AddFormula(Format("%s = 0.45*%d*%s*%s = %s", "S{Rv} = 0.45*m*R{m}*A{v}", 1, F(qStress, Bolt.Rm), F(qArea, Av),
                         F(qForce, SRv)));
     H.AddBreak();
+}
 
-    // Bearing.
+void TSemiRigidNotePN90::WriteBoltBearing(const std::string& Alpha, const std::string& Resistance,
+                                          TBoltPN90& Bolt, THalvunoBoltsPN90& Bolts, double a1min,
+                                          double AlphaValue, double fd, double t, double SRb)
+{
+    THTMLNote& H = Html;
+    const double d = Bolt.Diameter;
+    bool FourBolts = false;
+    for (int32_t i = 0; i < Bolts.BoltsInRow.Count(); ++i)
+        if (Bolts.BoltsInRow.GetItem(i) == 4)
+            FourBolts = true;
+    const double MinSpacing = Bolts.MinSpacing();
+    H.AddTextRes(67);
+    if (FourBolts)
+        H.AddFormula(Format("%s = min[%s/%s; (min[%s; %s; %s]/%s)-0.75; 2.5] = %s",
+                            Alpha + " = min[a{1min}/d; (min[a{^`}{i}; w{1}; w{2}]/d)-0.75; 2.5]", F(qLength, a1min),
+                            F(qLength, d), F(qLength, MinSpacing), F(qLength, Bolts.W1), F(qLength, Bolts.W2),
+                            F(qLength, d), F(qRatio, AlphaValue)));
+    else
+        H.AddFormula(Format("%s = min[%s/%s; (min[%s; %s]/%s)-0.75; 2.5] = %s",
+                            Alpha + " = min[a{1min}/d; (min[a{^`}{i}; w{1}]/d)-0.75; 2.5]", F(qLength, a1min),
+                            F(qLength, d), F(qLength, MinSpacing), F(qLength, Bolts.W1), F(qLength, d),
+                            F(qRatio, AlphaValue)));
+    H.AddBreak();
+    H.AddLimitCheck(Alpha + " @> 0", AlphaValue, 0, 1.5);
+    H.AddBreak();
+    H.AddTextRes(66);
+    if (Bolt.ShearPart == 1)
+        H.AddFormula(Format("%s = %s*%s*0.7*%s*%s = %s", Resistance + " = " + Alpha + "*f{d}*0.7*d*@St{i}",
+                            V(qRatio, AlphaValue), F(qStress, fd), F(qLength, d), F(qLength, t), F(qForce, SRb)));
+    else
+        H.AddFormula(Format("%s = %s*%s*%s*%s = %s", Resistance + " = " + Alpha + "*f{d}*d*@St{i}",
+                            V(qRatio, AlphaValue), F(qStress, fd), F(qLength, d), F(qLength, t), F(qForce, SRb)));
+}
+
+void TSemiRigidNotePN90::WriteJointBoltResistances(uint8_t Category, uint8_t ColumnPosition, double fdc, double fdp,
+                                                   double tc, double tp, THalvunoBoltsPN90& Bolts,
+                                                   ISeRiResultsBoltsPN90& BoltResults)
+{
+    THTMLNote& H = Html;
+    auto& Bolt = dynamic_cast<TBoltPN90&>(*Bolts.Bolt);
+    auto R = [&BoltResults](vcom::HRESULT (ISeRiResultsBoltsPN90::*Get)(double*), const char* What) {
+        return Read(BoltResults, Get, What);
+    };
+    WriteBoltTensionAndShear(Category, Bolt, BoltResults);
+
+    // Bearing. The signs: "|" across the rows (the column element), "||" along them (the end plate).
     H.AddUnderlinedTextRes(63);
     H.AddBreak();
-    const bool FourBolts = [&] {
-        for (int32_t i = 0; i < Bolts.BoltsInRow.Count(); ++i)
-            if (Bolts.BoltsInRow.GetItem(i) == 4)
-                return true;
-        return false;
-    }();
-    const double MinSpacing = Bolts.MinSpacing();
-    // Sign: "|" across the rows (the column element), "||" along them (the end plate).
-    auto Bearing = [&](const std::string& Sign, double a1min, double Alpha, double fd, double t, double SRb) {
-        H.AddTextRes(67);
-        const std::string A = "@a{^" + Sign + "}";
-        if (FourBolts)
-            H.AddFormula(Format("%s = min[%s/%s; (min[%s; %s; %s]/%s)-0.75; 2.5] = %s",
-                                A + " = min[a{1min}/d; (min[a{^`}{i}; w{1}; w{2}]/d)-0.75; 2.5]", F(qLength, a1min),
-                                F(qLength, d), F(qLength, MinSpacing), F(qLength, Bolts.W1), F(qLength, Bolts.W2),
-                                F(qLength, d), F(qRatio, Alpha)));
-        else
-            H.AddFormula(Format("%s = min[%s/%s; (min[%s; %s]/%s)-0.75; 2.5] = %s",
-                                A + " = min[a{1min}/d; (min[a{^`}{i}; w{1}]/d)-0.75; 2.5]", F(qLength, a1min),
-                                F(qLength, d), F(qLength, MinSpacing), F(qLength, Bolts.W1), F(qLength, d),
-                                F(qRatio, Alpha)));
-        H.AddBreak();
-        H.AddLimitCheck(A + " @> 0", Alpha, 0, 1.5);
-        H.AddBreak();
-        H.AddTextRes(66);
-        const std::string S = "S{^" + Sign + "}{Rb}";
-        if (Thread)
-            H.AddFormula(Format("%s = %s*%s*0.7*%s*%s = %s", S + " = " + A + "*f{d}*0.7*d*@St{i}", V(qRatio, Alpha),
-                                F(qStress, fd), F(qLength, d), F(qLength, t), F(qForce, SRb)));
-        else
-            H.AddFormula(Format("%s = %s*%s*%s*%s = %s", S + " = " + A + "*f{d}*d*@St{i}", V(qRatio, Alpha),
-                                F(qStress, fd), F(qLength, d), F(qLength, t), F(qForce, SRb)));
-    };
-
     const double a21 = R(&ISeRiResultsBoltsPN90::get_a21, "Bolts.a21");
     const double Alpha1 = R(&ISeRiResultsBoltsPN90::get_alpha1, "Bolts.alpha1");
     const double SRb1 = R(&ISeRiResultsBoltsPN90::get_SRb1, "Bolts.SRb1");
@@ -170,7 +182,7 @@ void TSemiRigidNotePN90::WriteJointBoltResistances(uint8_t Category, uint8_t Col
     H.AddBreak();
     H.AddMinimumTable(ColumnPosition == 0 ? 803 : 2117, "a{1min}", {"a{21}"}, {a21});
     H.AddBreak();
-    Bearing("|", a21, Alpha1, fdc, tc, SRb1);
+    WriteBoltBearing("@a{^|}", "S{^|}{Rb}", Bolt, Bolts, a21, Alpha1, fdc, tc, SRb1);
     H.AddBreak();
 
     const double a11p = R(&ISeRiResultsBoltsPN90::get_a11p, "Bolts.a11p");
@@ -182,7 +194,7 @@ void TSemiRigidNotePN90::WriteJointBoltResistances(uint8_t Category, uint8_t Col
     H.AddBreak();
     H.AddMinimumTable(805, "a{1min}", {"a{11}", "a{12}", "a{21}"}, {a11p, a12p, a21p});
     H.AddBreak();
-    Bearing("||", std::min({a11p, a12p, a21p}), Alpha2, fdp, tp, SRb2);
+    WriteBoltBearing("@a{^||}", "S{^||}{Rb}", Bolt, Bolts, std::min({a11p, a12p, a21p}), Alpha2, fdp, tp, SRb2);
 }
 
 void TSemiRigidNotePN90::WriteEndPlateThickness(const TPlate& Plate, THalvunoBoltsPN90& Bolts,

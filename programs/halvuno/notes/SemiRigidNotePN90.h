@@ -20,6 +20,7 @@ class TProfile;
 class TSemiRigidWelds;
 class TStiffFlangeBeam;
 class THalvunoBoltsPN90;
+class TBoltPN90;
 
 namespace usterna {
 struct ISeRiResultsBoltsPN90;
@@ -106,4 +107,20 @@ public:
                              usterna::ISeRiResultsWeldsPN90& WeldResults, double fd, double M0, double V0,
                              double N0);
     void WriteWeldPointCheckShort(int32_t Index, usterna::ISeRiResultsWeldsPN90& WeldResults, double fd);
+
+    // The shear area of the bolt: the shank's gross area, or on the thread 0.8·A_s for a 10.9
+    // bolt and A_s for any other class.
+    static double ShearArea(TBoltPN90& Bolt);
+
+protected:
+    // The steps every end-plate bolt takes before its bearing checks: heading, tension,
+    // joint-opening tension (not in category D), shear area and shear.
+    void WriteBoltTensionAndShear(uint8_t Category, TBoltPN90& Bolt,
+                                  usterna::ISeRiResultsBoltsPN90& BoltResults);
+    // One bearing check: alpha with its limit check and the bearing resistance. Alpha and
+    // Resistance are the printed symbols, a1min the least end distance, fd and t the strength
+    // and thickness the bolts bear on; AlphaValue and SRb are the server's.
+    void WriteBoltBearing(const std::string& Alpha, const std::string& Resistance, TBoltPN90& Bolt,
+                          THalvunoBoltsPN90& Bolts, double a1min, double AlphaValue, double fd, double t,
+                          double SRb);
 };

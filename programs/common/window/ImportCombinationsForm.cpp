@@ -8,6 +8,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "Connection.h"
@@ -418,6 +419,10 @@ void TImportCombinationsForm::ShowCases(TCaseLists& ALists, TConnection& AConnec
         Grid->setColumnWidth(0, NumberWidth);
         Grid->setColumnWidth(Layout.StatusColumn, StatusWidth);
         Grid->setColumnWidth(Layout.NameColumn, NameWidth);
+        // The ratio's heading is a long dialog string: its column is wide enough to show it.
+        const QString RatioHeading = Model->index(0, Layout.RatioColumn).data().toString();
+        Grid->setColumnWidth(Layout.RatioColumn,
+                             std::max(ValueWidth, Grid->fontMetrics().horizontalAdvance(RatioHeading) + 12));
         if (Model->rowCount() > 1)
             Grid->selectRow(1);
         connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

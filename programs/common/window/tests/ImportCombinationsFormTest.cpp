@@ -150,6 +150,11 @@ TEST_F(TImportCombinationsFormTest, CategoryAShowsTheUltimateGridOnlyWithoutButt
     EXPECT_EQ(Text(2, 3), QString::fromStdString("Md= " + Units->FormatWithUnit(qMoment, 6e6)));
     EXPECT_EQ(Text(2, 9), "ULS2");
     EXPECT_FALSE(Form->UlsModel->index(0, 1).data(Qt::DecorationRole).value<QPixmap>().isNull());
+    // Every heading fits its column.
+    for (int Column = 1; Column < Form->UlsModel->columnCount(); ++Column)
+        EXPECT_LE(Form->LoadsDrawGrid->fontMetrics().horizontalAdvance(Text(0, Column)),
+                  Form->LoadsDrawGrid->columnWidth(Column))
+            << Text(0, Column).toStdString();
 }
 
 TEST_F(TImportCombinationsFormTest, CategoryBShowsBothGridsAndTheButtonsFollowTheSelection)

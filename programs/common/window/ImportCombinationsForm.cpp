@@ -262,6 +262,7 @@ void TCasesDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option
     Painter->drawRect(Box.adjusted(0, 0, -1, -1));
     QRect TextBox = Box;
     QFont Font = Option.font;
+    bool Selected = Cell.state & QStyle::State_Selected;
     if (Index.row() == 0 || Index.column() == 0)
     {
         Painter->fillRect(Box.adjusted(1, 1, -1, -1), Option.palette.button());
@@ -280,6 +281,8 @@ void TCasesDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option
         Painter->fillRect(Box.adjusted(1, 1, -1, -1), Mark);
         TextBox = Box.adjusted(2, 2, -2, -2);
         Painter->fillRect(TextBox, Option.palette.base());
+        // The box is filled as an unselected cell, so its ratio is written as in one.
+        Selected = false;
     }
     else
     {
@@ -288,8 +291,7 @@ void TCasesDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option
             Painter->drawPixmap(Box.left() + (Box.width() - Status.width()) / 2,
                                 Box.top() + (Box.height() - Status.height()) / 2, Status);
     }
-    const QColor Ink = Cell.state & QStyle::State_Selected ? Option.palette.highlightedText().color()
-                                                           : Option.palette.text().color();
+    const QColor Ink = Selected ? Option.palette.highlightedText().color() : Option.palette.text().color();
     Painter->setFont(Font);
     Painter->setPen(Ink);
     const QString Text = Index.data(Qt::DisplayRole).toString();
@@ -309,7 +311,7 @@ void TCasesDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option
         Painter->setFont(Small);
         Painter->drawText(Upper, Qt::AlignCenter, Text.left(Break));
         Painter->drawText(Lower, Qt::AlignCenter, Text.mid(Break + 1));
-        Painter->setPen(Cell.state & QStyle::State_Selected ? Ink : Option.palette.mid().color());
+        Painter->setPen(Selected ? Ink : Option.palette.mid().color());
         Painter->drawLine(TextBox.left() + 4, Middle, TextBox.right() - 4, Middle);
     }
     Painter->restore();

@@ -255,13 +255,16 @@ TEST_F(TImportCombinationsFormTest, AShearConnectionShowsNAndVInSixColumns)
 namespace {
 
 // The name cell of a grid's row painted by the grid's delegate into an image of its size.
-QImage PaintedCell(QTableView& Grid, const QModelIndex& Index)
+QImage PaintedCell(QTableView& Grid, const QModelIndex& Index, bool Selected = false)
 {
     QStyleOptionViewItem Option;
     Option.initFrom(Grid.viewport());
     Option.rect = QRect(0, 0, Grid.columnWidth(Index.column()), Grid.rowHeight(Index.row()));
     Option.font = Grid.font();
-    Option.state &= ~QStyle::State_Selected;
+    if (Selected)
+        Option.state |= QStyle::State_Selected;
+    else
+        Option.state &= ~QStyle::State_Selected;
     QImage Image(Option.rect.size(), QImage::Format_RGB32);
     Image.fill(Qt::white);
     QPainter Painter(&Image);
@@ -322,4 +325,15 @@ TEST_F(TImportCombinationsFormTest, TwoCaseNamesInOneCellAreParted)
     // One name: no line, the name across the middle.
     EXPECT_LT(PixelsOfColour(Single, Middle, Line), Single.width() / 4);
     EXPECT_GT(InkPixels(Single, Middle - 2, Middle + 2), 5);
+}
+
+TEST_F(TImportCombinationsFormTest, TheMarkedRatioOfASelectedRowIsWrittenInTheTextColour)
+{
+    Fill({0.8, 0.3}, {});
+    Show(5, 0);
+    const QModelIndex Ratio = Form->UlsModel->index(1, Form->UlsModel->Layout().RatioColumn);
+    ASSERT_TRUE(Ratio.data(ui::TCasesTableModel::LargestRole).toBool());
+    // Its inner box is white in a selected row too; the number must not be white on white.
+    const QImage Cell = PaintedCell(*Form->LoadsDrawGrid, Ratio, true);
+    EXPECT_GT(InkPixels(Cell, 3, Cell.height() - 4), 10);
 }

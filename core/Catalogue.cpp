@@ -1,8 +1,10 @@
 #include "Catalogue.h"
 
 #include <atomic>
-#include <map>
 #include <mutex>
+#include <sys/stat.h>
+#include <unordered_map>
+#include <utility>
 
 #include <fstream>
 #include <iterator>
@@ -109,16 +111,64 @@ std::vector<std::string> SplitCommaText(std::string_view Line)
 namespace {
 
 std::atomic<uint64_t> FileReads{0};
+std::atomic<uint64_t> FileChecks{0};
+
+// What one status call of the file gave: whether it is a regular file, its size and its
+// modification time to the nanosecond.
+struct TFileStamp
+{
+    bool Regular = false;
+    bool Known = false; // the call succeeded
+    uintmax_t Size = 0;
+    int64_t Seconds = 0;
+    int64_t Nanoseconds = 0;
+    bool SameAs(const TFileStamp& Other) const
+    {
+        return Size == Other.Size && Seconds == Other.Seconds && Nanoseconds == Other.Nanoseconds;
+    }
+};
+
+// One stat call gives type, size and time together; the std::filesystem queries would take
+// one call each, and a calculation looks a catalogue up many times.
+TFileStamp StampOf(const std::filesystem::path& File)
+{
+    FileChecks.fetch_add(1, std::memory_order_relaxed);
+    TFileStamp Stamp;
+    struct stat Status {};
+    if (::stat(File.c_str(), &Status) != 0)
+        return Stamp;
+    Stamp.Known = true;
+    Stamp.Regular = S_ISREG(Status.st_mode);
+    Stamp.Size = uintmax_t(Status.st_size);
+    Stamp.Seconds = int64_t(Status.st_mtim.tv_sec);
+    Stamp.Nanoseconds = int64_t(Status.st_mtim.tv_nsec);
+    return Stamp;
+}
 
 // The catalogues read so far, by path, with the size and time of the file when read.
 struct TCachedCatalogue
 {
-    uintmax_t Size = 0;
-    std::filesystem::file_time_type Time;
+    TFileStamp Stamp;
     TCatalogue Catalogue;
 };
 std::mutex CacheMutex;
-std::map<std::filesystem::path, TCachedCatalogue> Cache;
+std::unordered_map<std::string, TCachedCatalogue> Cache;
+
+// The catalogues a snapshot of this thread has already checked on the disk.
+struct TSnapshotState
+{
+    int Depth = 0;
+    std::vector<std::pair<std::string, TCatalogue>> Taken;
+    // The same by series and program folder, so a look-up builds no path.
+    struct TSeriesTaken
+    {
+        uint8_t Series;
+        std::string Folder;
+        TCatalogue Catalogue;
+    };
+    std::vector<TSeriesTaken> BySeries;
+};
+thread_local TSnapshotState Snapshot;
 
 } // namespace
 
@@ -127,21 +177,44 @@ uint64_t CatalogueFileReads()
     return FileReads.load(std::memory_order_relaxed);
 }
 
+uint64_t CatalogueFileChecks()
+{
+    return FileChecks.load(std::memory_order_relaxed);
+}
+
+TCatalogueSnapshot::TCatalogueSnapshot() { ++Snapshot.Depth; }
+
+TCatalogueSnapshot::~TCatalogueSnapshot()
+{
+    if (--Snapshot.Depth == 0) {
+        Snapshot.Taken.clear();
+        Snapshot.BySeries.clear();
+    }
+}
+
 TCatalogue TCatalogue::Load(const std::filesystem::path& File)
 {
-    std::error_code Error;
-    if (!std::filesystem::is_regular_file(File, Error))
+    if (Snapshot.Depth > 0)
+        for (const auto& [Path, Catalogue] : Snapshot.Taken)
+            if (Path == File.native())
+                return Catalogue;
+    TCatalogue Catalogue = LoadChecked(File);
+    if (Snapshot.Depth > 0)
+        Snapshot.Taken.emplace_back(File.native(), Catalogue);
+    return Catalogue;
+}
+
+TCatalogue TCatalogue::LoadChecked(const std::filesystem::path& File)
+{
+    const TFileStamp Stamp = StampOf(File);
+    if (!Stamp.Regular)
         throw CatalogueError(File, 0, -1, "the catalogue file does not exist");
     // A file read before is taken from memory while its size and modification time are those
     // of that read: a calculation asks for the same rows many times (once per load case).
-    const uintmax_t Size = std::filesystem::file_size(File, Error);
-    const bool Known = !Error;
-    const std::filesystem::file_time_type Time = std::filesystem::last_write_time(File, Error);
-    const bool Stamped = Known && !Error;
-    if (Stamped) {
+    {
         const std::lock_guard<std::mutex> Lock(CacheMutex);
-        const auto Found = Cache.find(File);
-        if (Found != Cache.end() && Found->second.Size == Size && Found->second.Time == Time)
+        const auto Found = Cache.find(File.native());
+        if (Found != Cache.end() && Found->second.Stamp.SameAs(Stamp))
             return Found->second.Catalogue;
     }
     FileReads.fetch_add(1, std::memory_order_relaxed);
@@ -152,25 +225,31 @@ TCatalogue TCatalogue::Load(const std::filesystem::path& File)
     if (In.bad())
         throw CatalogueError(File, 0, -1, "the catalogue file cannot be read");
     TCatalogue Catalogue = Parse(Bytes, File);
-    if (Stamped) {
+    {
         const std::lock_guard<std::mutex> Lock(CacheMutex);
-        Cache.insert_or_assign(File, TCachedCatalogue{Size, Time, Catalogue});
+        Cache.insert_or_assign(File.native(), TCachedCatalogue{Stamp, Catalogue});
     }
     return Catalogue;
 }
 
 TCatalogue TCatalogue::LoadSeries(uint8_t Series)
 {
+    if (Snapshot.Depth > 0)
+        for (const TSnapshotState::TSeriesTaken& Taken : Snapshot.BySeries)
+            if (Taken.Series == Series && Taken.Folder == ExeDir.native())
+                return Taken.Catalogue;
     const std::filesystem::path Path = CatalogueFilePath(Series);
     if (Path.empty())
         throw CatalogueError({}, 0, -1, "series " + std::to_string(Series) + " has no catalogue file");
-    return Load(Path);
+    TCatalogue Catalogue = Load(Path);
+    if (Snapshot.Depth > 0)
+        Snapshot.BySeries.push_back({Series, ExeDir.native(), Catalogue});
+    return Catalogue;
 }
 
 TCatalogue TCatalogue::Parse(std::string_view Bytes, const std::filesystem::path& File)
 {
     TCatalogue Result;
-    Result.FilePath = File;
     std::vector<TCatalogueRow> Rows;
     std::string Text;
     if (Bytes.substr(0, 3) == "\xEF\xBB\xBF")
@@ -212,13 +291,13 @@ TCatalogue TCatalogue::Parse(std::string_view Bytes, const std::filesystem::path
     }
     if (Rows.empty())
         throw CatalogueError(File, 0, -1, "the catalogue file holds no section");
-    Result.RowList = std::make_shared<const std::vector<TCatalogueRow>>(std::move(Rows));
+    Result.Data = std::make_shared<const TData>(TData{File, std::move(Rows)});
     return Result;
 }
 
 const TCatalogueRow* TCatalogue::Find(std::string_view Name) const
 {
-    for (const TCatalogueRow& Row : *RowList)
+    for (const TCatalogueRow& Row : Data->Rows)
         if (!Row.Fields.empty() && Row.Fields[CatalogueColumn::Name] == Name)
             return &Row;
     return nullptr;
@@ -227,7 +306,7 @@ const TCatalogueRow* TCatalogue::Find(std::string_view Name) const
 double TCatalogue::Number(const TCatalogueRow& Row, int Column) const
 {
     if (Column < 0 || static_cast<size_t>(Column) >= Row.Fields.size())
-        throw CatalogueError(FilePath, Row.Line, Column,
+        throw CatalogueError(Data->File, Row.Line, Column,
                              "the row has " + std::to_string(Row.Fields.size()) + " fields, too few for this value");
     const std::string& Field = Row.Fields[static_cast<size_t>(Column)];
     try
@@ -236,6 +315,6 @@ double TCatalogue::Number(const TCatalogueRow& Row, int Column) const
     }
     catch (const std::exception&)
     {
-        throw CatalogueError(FilePath, Row.Line, Column, "\"" + Field + "\" is not a number");
+        throw CatalogueError(Data->File, Row.Line, Column, "\"" + Field + "\" is not a number");
     }
 }

@@ -163,6 +163,21 @@ bool CatalogueExists(uint8_t Series);
 // How many times TCatalogue::Load has read a file from the disk since the program started (the
 // benchmarks count the reads of a calculation with it).
 uint64_t CatalogueFileReads();
+// How many times a catalogue file's status has been asked of the disk (once per TCatalogue::Load
+// outside a snapshot).
+uint64_t CatalogueFileChecks();
+
+// While one lives on a thread, each catalogue file is checked on the disk once: later loads of
+// the same file on that thread take the rows of that check. One calculation opens one, so its
+// many look-ups of a section cost one status call, and it sees one state of each file.
+class TCatalogueSnapshot
+{
+public:
+    TCatalogueSnapshot();
+    ~TCatalogueSnapshot();
+    TCatalogueSnapshot(const TCatalogueSnapshot&) = delete;
+    TCatalogueSnapshot& operator=(const TCatalogueSnapshot&) = delete;
+};
 
 // Splits one line by the comma-text rules. Unbalanced quotes throw CatalogueError naming
 // the field (no file, line 0).
@@ -181,6 +196,7 @@ public:
     // Reads the file. A missing or unreadable file, a file without any row and a line with
     // unbalanced quotes throw CatalogueError. A file read before whose size and modification
     // time are still those of that read is not read again: its rows come from memory.
+    // Inside a TCatalogueSnapshot a file already loaded is not checked again.
     static TCatalogue Load(const std::filesystem::path& File);
     // The file of the series (CatalogueFilePath); a series without one throws CatalogueError.
     static TCatalogue LoadSeries(uint8_t Series);
@@ -188,8 +204,8 @@ public:
     // order mark is dropped and the text taken as UTF-8; otherwise it is Windows-1250.
     static TCatalogue Parse(std::string_view Bytes, const std::filesystem::path& File);
 
-    const std::filesystem::path& File() const { return FilePath; }
-    const std::vector<TCatalogueRow>& Rows() const { return *RowList; }
+    const std::filesystem::path& File() const { return Data->File; }
+    const std::vector<TCatalogueRow>& Rows() const { return Data->Rows; }
 
     // The first row whose field 0 is Name, exactly and case-sensitively; null when none is.
     const TCatalogueRow* Find(std::string_view Name) const;
@@ -199,7 +215,13 @@ public:
     double Number(const TCatalogueRow& Row, int Column) const;
 
 private:
-    std::filesystem::path FilePath;
-    // Shared by the copies of one read, which never change it.
-    std::shared_ptr<const std::vector<TCatalogueRow>> RowList = std::make_shared<const std::vector<TCatalogueRow>>();
+    static TCatalogue LoadChecked(const std::filesystem::path& File);
+
+    struct TData
+    {
+        std::filesystem::path File;
+        std::vector<TCatalogueRow> Rows;
+    };
+    // Shared by the copies of one read, which never change it: a copy costs no allocation.
+    std::shared_ptr<const TData> Data = std::make_shared<const TData>();
 };

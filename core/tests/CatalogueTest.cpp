@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -440,5 +441,66 @@ TEST_F(CatalogueFiles, SetByCatalogueNameFailsWhole)
     const TSnapshot Before = Snap(Empty);
     EXPECT_THROW(Empty.SetByCatalogueName("IPE270"), CatalogueError);
     EXPECT_EQ(Snap(Empty), Before);
+}
+
+TEST_F(CatalogueFiles, ARepeatedLoadComesFromMemoryUntilTheFileChanges)
+{
+    namespace fs = std::filesystem;
+    const fs::path File = Root / "Dane" / "IPE.txt";
+    Write("IPE.txt", "IPE240,240,120,6.2,9.8,15,0,39.1\n");
+    const uint64_t Reads = CatalogueFileReads();
+    EXPECT_EQ(TCatalogue::Load(File).Rows().size(), 1u);
+    EXPECT_EQ(TCatalogue::Load(File).Rows().size(), 1u);
+    EXPECT_EQ(CatalogueFileReads(), Reads + 1) << "the second load is taken from memory";
+
+    // A longer file is read again.
+    Write("IPE.txt", "IPE240,240,120,6.2,9.8,15,0,39.1\nIPE270,270,135,6.6,10.2,15,0,45.9\n");
+    EXPECT_EQ(TCatalogue::Load(File).Rows().size(), 2u);
+    // So is one of the same size whose time changed: a corrected digit.
+    const fs::file_time_type Time = fs::last_write_time(File);
+    Write("IPE.txt", "IPE240,240,120,6.2,9.8,15,0,39.2\nIPE270,270,135,6.6,10.2,15,0,45.9\n");
+    fs::last_write_time(File, Time + std::chrono::seconds(2));
+    const TCatalogue Edited = TCatalogue::Load(File);
+    EXPECT_DOUBLE_EQ(Edited.Number(Edited.Rows()[0], CatalogueColumn::Area), 39.2);
+    EXPECT_EQ(CatalogueFileReads(), Reads + 3);
+
+    // A file removed is refused though its rows were in memory.
+    fs::remove(File);
+    EXPECT_THROW(TCatalogue::Load(File), CatalogueError);
+}
+
+TEST_F(CatalogueFiles, ASnapshotChecksEachFileOnceAndSeesOneStateOfIt)
+{
+    namespace fs = std::filesystem;
+    Write("IPE.txt", "IPE240,240,120,6.2,9.8,15,0,39.1\n");
+    TProfilePN90 Section;
+    Section.SetSeries(0);
+    Section.Name = "IPN200";
+    Write("I.txt", "IPN200,200,90,7.5,11.3,7.5,4.5,33.4\n");
+    {
+        const TCatalogueSnapshot Snapshot;
+        const uint64_t Checks = CatalogueFileChecks();
+        for (int Call = 0; Call < 5; ++Call)
+            EXPECT_DOUBLE_EQ(Section.SectionArea(), 3340);
+        EXPECT_EQ(TCatalogue::LoadSeries(2).Rows().size(), 1u);
+        EXPECT_EQ(TCatalogue::Load(Root / "Dane" / "IPE.txt").Rows().size(), 1u);
+        EXPECT_EQ(CatalogueFileChecks(), Checks + 2) << "one status call for each of the two files";
+        // Within the snapshot the file stays as it was first seen.
+        const fs::file_time_type Time = fs::last_write_time(Root / "Dane" / "I.txt");
+        Write("I.txt", "IPN200,200,90,7.5,11.3,7.5,4.5,33.5\n");
+        fs::last_write_time(Root / "Dane" / "I.txt", Time + std::chrono::seconds(2));
+        EXPECT_DOUBLE_EQ(Section.SectionArea(), 3340);
+    }
+    // After it, the edit counts.
+    EXPECT_DOUBLE_EQ(Section.SectionArea(), 3350);
+    // Another program folder is another file, snapshot or not.
+    const TCatalogueSnapshot Snapshot;
+    EXPECT_DOUBLE_EQ(Section.SectionArea(), 3350);
+    const fs::path Other = Root / "other";
+    fs::create_directories(Other / "Dane");
+    std::ofstream(Other / "Dane" / "I.txt", std::ios::binary) << "IPN200,200,90,7.5,11.3,7.5,4.5,30\n";
+    ExeDir = Other;
+    EXPECT_DOUBLE_EQ(Section.SectionArea(), 3000);
+    ExeDir = Root;
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "ImportCombinationsForm.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -7,6 +8,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "Connection.h"
@@ -260,6 +262,7 @@ void TCasesDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option
     Painter->drawRect(Box.adjusted(0, 0, -1, -1));
     QRect TextBox = Box;
     QFont Font = Option.font;
+    bool Selected = Cell.state & QStyle::State_Selected;
     if (Index.row() == 0 || Index.column() == 0)
     {
         Painter->fillRect(Box.adjusted(1, 1, -1, -1), Option.palette.button());
@@ -278,6 +281,8 @@ void TCasesDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option
         Painter->fillRect(Box.adjusted(1, 1, -1, -1), Mark);
         TextBox = Box.adjusted(2, 2, -2, -2);
         Painter->fillRect(TextBox, Option.palette.base());
+        // The box is filled as an unselected cell, so its ratio is written as in one.
+        Selected = false;
     }
     else
     {
@@ -286,10 +291,29 @@ void TCasesDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option
             Painter->drawPixmap(Box.left() + (Box.width() - Status.width()) / 2,
                                 Box.top() + (Box.height() - Status.height()) / 2, Status);
     }
+    const QColor Ink = Selected ? Option.palette.highlightedText().color() : Option.palette.text().color();
     Painter->setFont(Font);
-    Painter->setPen(Cell.state & QStyle::State_Selected ? Option.palette.highlightedText().color()
-                                                         : Option.palette.text().color());
-    Painter->drawText(TextBox, Qt::AlignCenter, Index.data(Qt::DisplayRole).toString());
+    Painter->setPen(Ink);
+    const QString Text = Index.data(Qt::DisplayRole).toString();
+    const qsizetype Break = Index.row() > 0 ? Text.indexOf(QLatin1Char('\n')) : -1;
+    if (Break < 0)
+        Painter->drawText(TextBox, Qt::AlignCenter, Text);
+    else
+    {
+        // Two case names in one row: the design name in the upper half, the characteristic
+        // name in the lower half, a line between them, each in a font that fits its half.
+        const int Middle = TextBox.top() + TextBox.height() / 2;
+        const QRect Upper(TextBox.left(), TextBox.top(), TextBox.width(), Middle - TextBox.top());
+        const QRect Lower(TextBox.left(), Middle + 1, TextBox.width(), TextBox.bottom() - Middle);
+        QFont Small = Font;
+        for (int Pixels = Upper.height(); Pixels > 6 && QFontMetrics(Small).height() > Upper.height(); --Pixels)
+            Small.setPixelSize(Pixels);
+        Painter->setFont(Small);
+        Painter->drawText(Upper, Qt::AlignCenter, Text.left(Break));
+        Painter->drawText(Lower, Qt::AlignCenter, Text.mid(Break + 1));
+        Painter->setPen(Selected ? Ink : Option.palette.mid().color());
+        Painter->drawLine(TextBox.left() + 4, Middle, TextBox.right() - 4, Middle);
+    }
     Painter->restore();
 }
 
@@ -397,6 +421,10 @@ void TImportCombinationsForm::ShowCases(TCaseLists& ALists, TConnection& AConnec
         Grid->setColumnWidth(0, NumberWidth);
         Grid->setColumnWidth(Layout.StatusColumn, StatusWidth);
         Grid->setColumnWidth(Layout.NameColumn, NameWidth);
+        // The ratio's heading is a long dialog string: its column is wide enough to show it.
+        const QString RatioHeading = Model->index(0, Layout.RatioColumn).data().toString();
+        Grid->setColumnWidth(Layout.RatioColumn,
+                             std::max(ValueWidth, Grid->fontMetrics().horizontalAdvance(RatioHeading) + 12));
         if (Model->rowCount() > 1)
             Grid->selectRow(1);
         connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

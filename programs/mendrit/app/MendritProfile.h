@@ -34,12 +34,12 @@ constexpr int LowerPlateHelpContext = 803;
 constexpr const char* SwitchedCaptionTitle = "Połączenie belka - belka";
 
 // The window's client area, the input frame at its top and the force import's slot. The frame
-// is 130 pixels wider and 160 higher than designed, so that the bolt fields and the section
-// buttons show whole.
+// is 130 pixels wider and 287 higher than designed, so that the bolt fields, with the friction
+// rows of the slip-resistant categories, and the section buttons show whole.
 constexpr int ClientWidth = 683;
-constexpr int ClientHeight = 801;
+constexpr int ClientHeight = 928;
 constexpr int FrameWidth = 676;
-constexpr int FrameHeight = 733;
+constexpr int FrameHeight = 860;
 constexpr int ImportSlotWidth = 191;
 constexpr int ImportSlotHeight = 36;
 

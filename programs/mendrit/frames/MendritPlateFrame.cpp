@@ -209,6 +209,9 @@ void TMendritPlateFrame::ApplyLanguage(int NewLanguage)
     PlateFrame->ApplyLanguage(NewLanguage);
     SidesTabControl->setTabText(0, ui::LoadDialogString(68));
     SidesTabControl->setTabText(1, ui::LoadDialogString(69));
+    PlateParametersGroupBox->setTitle(ui::LoadDialogString(10313));
+    PlateOneSidedCheckBox->setText(ui::LoadDialogString(10314));
+    CentralCheckBox->setText(ui::LoadDialogString(10315));
 }
 
 double TMendritPlateFrame::CentringDimension() const

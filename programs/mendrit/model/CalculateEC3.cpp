@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "Catalogue.h"
 #include "CheckInputParts.h"
 #include "SteelMaterial.h"
 
@@ -46,6 +47,9 @@ std::vector<TCalculationInputProblem> TMendritEC3::CalculationInputProblems() co
 
 void TMendritEC3::Calculate()
 {
+    // The sections are looked up in their catalogues many times in one calculation; the files
+    // are checked on the disk once.
+    const TCatalogueSnapshot Snapshot;
     RunRefusingBadInput(CalculationInputProblems(), [this] { Results->Clear(); }, [this] {
         Results->Clear();
         CalculateMember(0);

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 
+#include "Catalogue.h"
 #include "CheckInputParts.h"
 #include "SteelMaterial.h"
 
@@ -37,6 +38,9 @@ std::vector<TCalculationInputProblem> TMendritPN90::CalculationInputProblems() c
 
 void TMendritPN90::Calculate()
 {
+    // The sections are looked up in their catalogues many times in one calculation; the files
+    // are checked on the disk once.
+    const TCatalogueSnapshot Snapshot;
     RunRefusingBadInput(CalculationInputProblems(), [this] { Results->Clear(); }, [this] {
         Results->Clear();
         CalculateMember(0);

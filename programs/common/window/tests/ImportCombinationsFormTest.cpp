@@ -1,6 +1,8 @@
 // The load-case dialog of the force imports over hand-made case lists: the grids by the
 // connection's category and type, the marked largest ratio and its pass rule, the status
 // pictures, and what a double-click and the two buttons put into the connection.
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
@@ -148,6 +150,11 @@ TEST_F(TImportCombinationsFormTest, CategoryAShowsTheUltimateGridOnlyWithoutButt
     EXPECT_EQ(Text(2, 3), QString::fromStdString("Md= " + Units->FormatWithUnit(qMoment, 6e6)));
     EXPECT_EQ(Text(2, 9), "ULS2");
     EXPECT_FALSE(Form->UlsModel->index(0, 1).data(Qt::DecorationRole).value<QPixmap>().isNull());
+    // Every heading fits its column.
+    for (int Column = 1; Column < Form->UlsModel->columnCount(); ++Column)
+        EXPECT_LE(Form->LoadsDrawGrid->fontMetrics().horizontalAdvance(Text(0, Column)),
+                  Form->LoadsDrawGrid->columnWidth(Column))
+            << Text(0, Column).toStdString();
 }
 
 TEST_F(TImportCombinationsFormTest, CategoryBShowsBothGridsAndTheButtonsFollowTheSelection)
@@ -243,4 +250,90 @@ TEST_F(TImportCombinationsFormTest, AShearConnectionShowsNAndVInSixColumns)
     const auto& Shear = static_cast<TShearLoads&>(*Connection->Loads);
     EXPECT_EQ(Shear.Vd, 7000);
     EXPECT_EQ(Shear.NdCaseName, "C1");
+}
+
+namespace {
+
+// The name cell of a grid's row painted by the grid's delegate into an image of its size.
+QImage PaintedCell(QTableView& Grid, const QModelIndex& Index, bool Selected = false)
+{
+    QStyleOptionViewItem Option;
+    Option.initFrom(Grid.viewport());
+    Option.rect = QRect(0, 0, Grid.columnWidth(Index.column()), Grid.rowHeight(Index.row()));
+    Option.font = Grid.font();
+    if (Selected)
+        Option.state |= QStyle::State_Selected;
+    else
+        Option.state &= ~QStyle::State_Selected;
+    QImage Image(Option.rect.size(), QImage::Format_RGB32);
+    Image.fill(Qt::white);
+    QPainter Painter(&Image);
+    Grid.itemDelegate()->paint(&Painter, Option, Index);
+    Painter.end();
+    return Image;
+}
+
+// Pixels of row Y inside the cell's border that have Colour.
+int PixelsOfColour(const QImage& Image, int Y, QColor Colour)
+{
+    int Count = 0;
+    for (int X = 2; X < Image.width() - 2; ++X)
+        Count += Image.pixel(X, Y) == Colour.rgb() ? 1 : 0;
+    return Count;
+}
+
+// Dark (text) pixels of rows From to To inside the cell's border.
+int InkPixels(const QImage& Image, int From, int To)
+{
+    int Count = 0;
+    for (int Y = From; Y <= To; ++Y)
+        for (int X = 2; X < Image.width() - 2; ++X)
+            Count += Image.pixelColor(X, Y).lightness() < 128 ? 1 : 0;
+    return Count;
+}
+
+} // namespace
+
+TEST_F(TImportCombinationsFormTest, TwoCaseNamesInOneCellAreParted)
+{
+    // A beam-plate case of category B carries both names; the second ULS case only one.
+    auto Both = std::make_unique<TBeamLoads>();
+    Both->NdCaseName = "ULS7";
+    Both->NkCaseName = "SLS7";
+    Lists.UlsCases.AddCase(std::move(Both));
+    Lists.UlsRatios.AddItem(0.4);
+    auto One = std::make_unique<TBeamLoads>();
+    One->NdCaseName = "ULS8";
+    Lists.UlsCases.AddCase(std::move(One));
+    Lists.UlsRatios.AddItem(0.3);
+    Show(1, 1, std::make_unique<TBeamLoads>());
+    const int Name = Form->UlsModel->Layout().NameColumn;
+    EXPECT_EQ(Form->UlsModel->index(1, Name).data().toString(), "ULS7\nSLS7");
+    EXPECT_EQ(Form->UlsModel->index(2, Name).data().toString(), "ULS8");
+
+    const QImage Two = PaintedCell(*Form->LoadsDrawGrid, Form->UlsModel->index(1, Name));
+    const QImage Single = PaintedCell(*Form->LoadsDrawGrid, Form->UlsModel->index(2, Name));
+    ASSERT_EQ(Two.height(), 25);
+    const int Middle = Two.height() / 2;
+    const QColor Line = Form->LoadsDrawGrid->viewport()->palette().mid().color();
+    // A line across the middle of the cell, a name above it and one below it.
+    EXPECT_GT(PixelsOfColour(Two, Middle, Line), Two.width() / 2);
+    EXPECT_GT(InkPixels(Two, 1, Middle - 1), 10);
+    EXPECT_GT(InkPixels(Two, Middle + 1, Two.height() - 2), 10);
+    // Neither name runs into the line.
+    EXPECT_EQ(InkPixels(Two, Middle, Middle), 0);
+    // One name: no line, the name across the middle.
+    EXPECT_LT(PixelsOfColour(Single, Middle, Line), Single.width() / 4);
+    EXPECT_GT(InkPixels(Single, Middle - 2, Middle + 2), 5);
+}
+
+TEST_F(TImportCombinationsFormTest, TheMarkedRatioOfASelectedRowIsWrittenInTheTextColour)
+{
+    Fill({0.8, 0.3}, {});
+    Show(5, 0);
+    const QModelIndex Ratio = Form->UlsModel->index(1, Form->UlsModel->Layout().RatioColumn);
+    ASSERT_TRUE(Ratio.data(ui::TCasesTableModel::LargestRole).toBool());
+    // Its inner box is white in a selected row too; the number must not be white on white.
+    const QImage Cell = PaintedCell(*Form->LoadsDrawGrid, Ratio, true);
+    EXPECT_GT(InkPixels(Cell, 3, Cell.height() - 4), 10);
 }

@@ -253,6 +253,21 @@ TEST_F(TMendritEndToEnd, TheWindowHasTheDesignedSizesAndNames)
     EXPECT_EQ(Form->VersionStaticText->text(), " v. 0.9.9.28");
     ASSERT_NE(Import->Slot, nullptr);
     EXPECT_EQ(Import->Slot->size(), QSize(mendrit::ImportSlotWidth, mendrit::ImportSlotHeight));
+    // The frame's controls fit it whole in every category and under both codes: a frame smaller
+    // than its layout needs squeezes the bolt boxes to slivers.
+    for (uint8_t Code : {CodePN90, CodeEC3})
+    {
+        Form->Session().SwitchCode(Code);
+        ui::TConnectionFrame& F = *Form->Frame();
+        for (int Category = 0; Category < F.CategoryComboBox->count(); ++Category)
+        {
+            SCOPED_TRACE(std::to_string(Code) + ", category " + std::to_string(Category));
+            F.CategoryComboBox->setCurrentIndex(Category);
+            emit F.CategoryComboBox->activated(Category);
+            EXPECT_LE(F.minimumSizeHint().height(), mendrit::FrameHeight);
+            EXPECT_LE(F.minimumSizeHint().width(), mendrit::FrameWidth);
+        }
+    }
     // Everything under the frame stays inside the client area, and no two controls overlap.
     std::vector<QWidget*> Row = {Form->OpenGLBitBtn, Form->DrawBitBtn, Form->GeometryBitBtn, Form->CalculateBitBtn,
                                  Form->CancelBitBtn, Form->HelpBitBtn, Import->Slot.data(), Form->VersionStaticText,

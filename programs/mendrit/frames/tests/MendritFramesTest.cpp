@@ -420,6 +420,9 @@ TEST_F(MendritFrames, LanguageCaptionsOnlyWhenItChanges)
     EXPECT_EQ(F->SpaceLabel->text(), "Gap s = ");
     EXPECT_EQ(F->WebPlateFrame->SidesTabControl->tabText(1), "Right beam");
     EXPECT_EQ(F->PlatesFlangesCheckBox->text(), "Flange cover plates");
+    EXPECT_EQ(F->WebPlateFrame->PlateParametersGroupBox->title(), "Cover plate parameters [mm]");
+    EXPECT_EQ(F->WebPlateFrame->PlateOneSidedCheckBox->text(), "One-sided");
+    EXPECT_EQ(F->WebPlateFrame->CentralCheckBox->text(), "Centre");
     ui::DialogLibrary = Module("VedoDlgPL");
     F->ApplyLanguage(1);
     EXPECT_EQ(F->BeamLeftLabel->text(), "Left beam");
@@ -429,6 +432,8 @@ TEST_F(MendritFrames, LanguageCaptionsOnlyWhenItChanges)
     EXPECT_EQ(Tabs(), (QStringList{QString::fromUtf8("Przykładka środnika"), QString::fromUtf8("Nakładka górna"),
                                    QString::fromUtf8("Nakładka dolna")}));
     EXPECT_EQ(F->WebPlateFrame->SidesTabControl->tabText(0), "Belka lewa");
+    EXPECT_EQ(F->FlangeUpPlateFrame->PlateParametersGroupBox->title(), QString::fromUtf8("Parametry przykładki [mm]"));
+    EXPECT_EQ(F->WebPlateFrame->CentralCheckBox->text(), "Wycentruj");
 }
 
 // Every picture the frames ask for is in the bitmap module.

@@ -3,7 +3,8 @@
 // 10 000 cases are 11 000 calculations), parsed, then read and calculated whole by
 // ReadSpliceCaseForces (forces, entries, calculations, ratios and the user's loads restored),
 // under both codes, over an IPE section (its area by formula) and an I section (its area from
-// the catalogue). Counters: microseconds per case and catalogue-file reads per case.
+// the catalogue). Counters: microseconds per case, catalogue-file reads per case and status
+// calls of catalogue files per case.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -80,6 +81,7 @@ template <class TCode> void BM_ReadCaseForces(benchmark::State& State, std::stri
     mendrit::CommitSelection(Read, *Splice);
     Splice->UpdateGeometry();
     const uint64_t ReadsBefore = CatalogueFileReads();
+    const uint64_t ChecksBefore = CatalogueFileChecks();
     for (auto _ : State) {
         TCaseLists Fresh;
         if (const auto Refusal = mendrit::ReadSpliceCaseForces(Project, *Splice, Read.Bars, Fresh)) {
@@ -89,10 +91,13 @@ template <class TCode> void BM_ReadCaseForces(benchmark::State& State, std::stri
         benchmark::DoNotOptimize(Fresh.UlsRatios.Count());
     }
     const double Reads = double(CatalogueFileReads() - ReadsBefore);
+    const double Checks = double(CatalogueFileChecks() - ChecksBefore);
     State.counters["us_per_case"] = benchmark::Counter(
         Cases * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     State.counters["catalogue_reads_per_case"] =
         benchmark::Counter(Reads / (double(Cases) * double(State.iterations())));
+    State.counters["catalogue_checks_per_case"] =
+        benchmark::Counter(Checks / (double(Cases) * double(State.iterations())));
     fs::remove(File);
 }
 

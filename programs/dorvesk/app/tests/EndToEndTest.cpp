@@ -21,6 +21,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@
 #include "LoadsForm.h"
 #include "MainForm.h"
 #include "MainWindowFixture.h"
+#include "OpenGLControl.h"
+#include "PrefColors.h"
+#include "PreferencesForm.h"
 #include "Numbers.h"
 #include "EditColor.h"
 #include "ProjectInfoForm.h"
@@ -818,6 +822,28 @@ TEST_F(TDorveskEndToEnd, ProjectInformationCopiesTheLogoAsLogo)
     EXPECT_FALSE(fs::exists(Root / "notes" / "logo.png"));
     EXPECT_EQ(formtest::FileBytes(Root / "notes" / "Logo.png"), formtest::FileBytes(Picked));
     EXPECT_EQ(ProjectInfo.Logo, "Logo.png");
+}
+
+// The bolt-layout preview is painted again after a colour change, in the new colours: the
+// plate's fill turns to the red chosen in the dialog (the default is green).
+TEST_F(TDorveskEndToEnd, AColourChangeRepaintsTheBoltPreview)
+{
+    Start(CodePN90);
+    halvuno::TPreviewScene& Preview = Frame().HalvunoBoltsFrame->OpenGLControl->Scene;
+    ASSERT_GT(Preview.Count(), 0u);
+    Fake.ExecScript = [&](QDialog& Dialog) {
+        auto* Prefs = qobject_cast<ui::TPreferencesForm*>(&Dialog);
+        if (!Prefs)
+            return Play(Dialog);
+        Preview.ClearEntities();
+        Prefs->Colors3DFrame->PlatesColor = 0x0000FF; // red, as the colour word stores it
+        return int(QDialog::Accepted);
+    };
+    Form->DrawColorsItem->trigger();
+    ASSERT_TRUE(Fake.Boxes.empty()) << BoxTexts();
+    ASSERT_GT(Preview.Count(), 0u);
+    const halvuno::TRgb Fill = Preview.EntityAt(0)->FillColor;
+    EXPECT_EQ(std::tuple(int(Fill.R), int(Fill.G), int(Fill.B)), std::tuple(255, 0, 0));
 }
 
 // A language change recaptions the menu from the dialog strings, the project information by

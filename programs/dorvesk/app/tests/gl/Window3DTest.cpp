@@ -1,15 +1,18 @@
 // The 3D command of Dorvesk's window under Xvfb over the registered calculation server: the
 // plate height is derived first (an opened project keeps its stored one until then), the scene
 // is the one the scene builder makes for the joint, bolted and welded, and the window closes
-// back to the main window.
+// back to the main window, whose bolt-layout preview is painted again.
 #include <QPushButton>
 #include <memory>
 
 #include "Beam2Beam.h"
+#include "Beam2BeamFrame.h"
 #include "Beam2BeamScene.h"
 #include "DorveskProfile.h"
+#include "HalvunoBoltsFrame.h"
 #include "MainForm.h"
 #include "MainWindowFixture.h"
+#include "OpenGLControl.h"
 #include "OpenGLForm.h"
 
 using TDorvesk3D = uitest::TWindow3DFixture;
@@ -22,6 +25,8 @@ TEST_F(TDorvesk3D, TheCommandDerivesThePlateAndBuildsTheSceneOfTheJointKind)
     ASSERT_TRUE(Fake.Boxes.empty());
 
     auto& Joint = dynamic_cast<TBeam2Beam&>(Form->Session().Connection());
+    auto& Frame = dynamic_cast<dorvesk::TBeam2BeamFrame&>(*Form->Frame());
+    halvuno::TPreviewScene* Preview = &Frame.HalvunoBoltsFrame->OpenGLControl->Scene;
     size_t Elements = 0, Expected = 0;
     double HeightShown = 0;
     Fake.ExecScript = [&](QDialog& Dialog) {
@@ -33,6 +38,8 @@ TEST_F(TDorvesk3D, TheCommandDerivesThePlateAndBuildsTheSceneOfTheJointKind)
             Direct.SetColors(Form->Session().Colors3D());
             dorvesk::BuildBeam2BeamModel(Direct, Joint);
             Expected = Direct.ElementCount();
+            // The bolt-layout preview is painted again once the window is gone.
+            Preview->ClearEntities();
         }
         return int(QDialog::Rejected);
     };
@@ -49,5 +56,6 @@ TEST_F(TDorvesk3D, TheCommandDerivesThePlateAndBuildsTheSceneOfTheJointKind)
         EXPECT_GT(Elements, 0u);
         EXPECT_EQ(Elements, Expected);
         EXPECT_DOUBLE_EQ(HeightShown, Height);
+        EXPECT_GT(Preview->Count(), 0u);
     }
 }

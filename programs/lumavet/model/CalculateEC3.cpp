@@ -112,12 +112,13 @@ void TLumavetColumnEC3::CheckShearWelds(TResultsShearWeldsEC3& W, double V, doub
 
 void TLumavetColumnEC3::Calculate()
 {
-    auto Problems = CalculationInputProblems();
-    if (!Problems.empty())
-    {
-        Results->Clear();
-        throw TCalculationInputError(std::move(Problems));
-    }
+    // A geometry that only an element check finds impossible (a bolt outside the plate, say)
+    // is refused in words as bad input is, never shown as the check's own message.
+    RunRefusingBadInput(CalculationInputProblems(), [this] { Results->Clear(); }, [this] { CalculateChecked(); });
+}
+
+void TLumavetColumnEC3::CalculateChecked()
+{
     TLumavetColumn::Calculate();
     TResultsLumavetColumnEC3& R = *Results;
     TResultsBoltsBendingEC3& B = R.BoltsResults();

@@ -64,12 +64,13 @@ void TLumavetColumnPN90::CheckShearWelds(TResultsShearWeldsPN90& W, double V, do
 
 void TLumavetColumnPN90::Calculate()
 {
-    auto Problems = CalculationInputProblems();
-    if (!Problems.empty())
-    {
-        Results->Clear();
-        throw TCalculationInputError(std::move(Problems));
-    }
+    // A geometry that only an element check finds impossible (a bolt outside the plate, say)
+    // is refused in words as bad input is, never shown as the check's own message.
+    RunRefusingBadInput(CalculationInputProblems(), [this] { Results->Clear(); }, [this] { CalculateChecked(); });
+}
+
+void TLumavetColumnPN90::CalculateChecked()
+{
     TLumavetColumn::Calculate();
     TResultsLumavetColumnPN90& R = *Results;
     TResultsBoltsBendingPN90& B = R.BoltsResults();

@@ -159,6 +159,8 @@ public:
 
 private:
     void AddPlateBoltMessages();
+    // The checks of Calculate once the input has been found calculable.
+    void CalculateChecked();
 };
 
 // The EN 1993-1-8 class: the five partial factors after the base layout.
@@ -206,6 +208,10 @@ protected:
     // positive is refused.
     void ArchiveLayout(uint8_t Mode, TStream& Stream) override;
     void TakeStoredFields(TLumavetColumn& Source) override;
+
+private:
+    // The checks of Calculate once the input has been found calculable.
+    void CalculateChecked();
 };
 
 // Whether a calculation counted the bolt tension check and its interaction with shear: a

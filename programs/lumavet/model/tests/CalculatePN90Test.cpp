@@ -277,3 +277,31 @@ TEST_F(LumavetPN90, AFlangeWeldWithoutRoomIsRefused)
     EXPECT_NEAR(Wide.Results->ShearWeldsResults().Awfu, 418.8, 1e-9);
     EXPECT_NEAR(Wide.Results->ShearWeldsResults().Aw, 1505 + 418.8, 1e-9);
 }
+
+// A plate narrower than the bolt columns (l_p 40 under w1 60 leaves the bolts 10 mm outside
+// its edges) is a geometry only the bolt checks find: it is refused as bad input, worded by
+// its reason, with the results cleared, by either code.
+TEST_F(LumavetPN90, ABoltOutsideThePlateIsRefusedInWords)
+{
+    TLumavetColumnPN90 PN90;
+    TLumavetColumnEC3 EC3;
+    for (TLumavetColumn* C : {static_cast<TLumavetColumn*>(&PN90), static_cast<TLumavetColumn*>(&EC3)})
+    {
+        SCOPED_TRACE(C == &PN90 ? "PN-90" : "EN");
+        C->UpdateGeometry();
+        C->Calculate();
+        ASSERT_FALSE(C->BaseResults().Ratios.empty());
+        C->Plate->Length = 40;
+        try
+        {
+            C->Calculate();
+            ADD_FAILURE() << "calculated";
+        }
+        catch (const TCalculationInputError& Error)
+        {
+            ASSERT_EQ(Error.Problems.size(), 1u);
+            EXPECT_EQ(Error.Problems[0].ReasonId, inputtext::ElementCheck);
+        }
+        EXPECT_TRUE(C->BaseResults().Ratios.empty());
+    }
+}

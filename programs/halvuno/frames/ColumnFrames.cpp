@@ -43,6 +43,9 @@ THalvunoPlateFrame::THalvunoPlateFrame(QWidget* Parent) : TPlateFrame(Parent)
     Grid->addWidget(epUpNumEdit, 6, 1);
     Grid->addWidget(ep2IndexLabel, 7, 0);
     Grid->addWidget(epLowNumEdit, 7, 1);
+    // The projections follow the plate's own fields; the free room stays below them.
+    Grid->setRowStretch(4, 0);
+    Grid->setRowStretch(8, 1);
     HeightNumEdit->hide();
     hpIndexLabel->hide();
     LengthNumEdit->SetValue(135);

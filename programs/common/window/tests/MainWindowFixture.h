@@ -16,11 +16,13 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "FormReadBack.h"
 #include "GlobalsFixture.h"
+#include "HtmlResultsForm.h"
 #include "LoadsForm.h"
 #include "NumEdit.h"
 #include "MainForm.h"
@@ -202,6 +204,33 @@ protected:
         Form->ShutDown();
         Form.reset();
     }
+    // The dialogs every program's test answers alike: the report window (counted when it shows
+    // a report) and the file dialogs (answered with NextFile, the proposed name and the filters
+    // kept). Empty for any other dialog, which the test's Play answers.
+    std::optional<int> PlayReportOrFile(QDialog& Dialog)
+    {
+        if (auto* Results = qobject_cast<reportwindow::THtmlResultsForm*>(&Dialog))
+        {
+            ReportShown += Results->NoteLoaded() ? 1 : 0;
+            return int(QDialog::Accepted);
+        }
+        if (auto* Files = qobject_cast<QFileDialog*>(&Dialog))
+        {
+            ProposedNames << Files->selectedFiles().value(0);
+            Filters << Files->nameFilters().join(";");
+            return ChooseFile(*Files, NextFile);
+        }
+        return std::nullopt;
+    }
+    std::string Title() const { return Form->windowTitle().toStdString(); }
+    // Save as under Name in the test's folder.
+    std::filesystem::path SaveAs(const std::string& Name)
+    {
+        NextFile = Root / Name;
+        Form->SaveAsItem->trigger();
+        return Root / Name;
+    }
+    std::string Ini() const { return formtest::FileBytes(Root / "Vedo.ini"); }
     // Every saved project driven, one design code after the other: a fresh start in the code
     // (StartIn), the new project read back against Table, then each project of that code opened
     // through the menu, read back, left field by field and saved with its bytes kept; After
@@ -227,6 +256,10 @@ protected:
             Stop();
         }
     }
+
+    int ReportShown = 0;
+    QStringList ProposedNames, Filters;
+    std::filesystem::path NextFile; // what the next file dialog answers
 };
 
 // The main window's 3D command: it needs the xcb platform inside a virtual X server, so without

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <tuple>
@@ -170,30 +171,13 @@ protected:
             ++AboutShown;
             return int(QDialog::Accepted);
         }
-        if (auto* Results = qobject_cast<reportwindow::THtmlResultsForm*>(&Dialog))
-        {
-            ReportShown += Results->NoteLoaded() ? 1 : 0;
-            return int(QDialog::Accepted);
-        }
-        if (auto* Files = qobject_cast<QFileDialog*>(&Dialog))
-        {
-            ProposedNames << Files->selectedFiles().value(0);
-            Filters << Files->nameFilters().join(";");
-            return uitest::ChooseFile(*Files, NextFile);
-        }
+        if (const std::optional<int> Result = PlayReportOrFile(Dialog))
+            return *Result;
         return int(QDialog::Rejected);
     }
 
     TBeam2Beam& Joint() { return dynamic_cast<TBeam2Beam&>(Form->Session().Connection()); }
     TBeam2BeamFrame& Frame() { return dynamic_cast<TBeam2BeamFrame&>(*Form->Frame()); }
-    std::string Title() const { return Form->windowTitle().toStdString(); }
-    fs::path SaveAs(const std::string& Name)
-    {
-        NextFile = Root / Name;
-        Form->SaveAsItem->trigger();
-        return Root / Name;
-    }
-    std::string Ini() const { return formtest::FileBytes(Root / "Vedo.ini"); }
 
     struct TLoadsSeen
     {
@@ -205,10 +189,7 @@ protected:
     std::vector<TLoadsSeen> LoadsSeen;
     bool CancelLoads = false;
     int StatusShown = 0;
-    int ReportShown = 0;
     int AboutShown = 0;
-    QStringList ProposedNames, Filters;
-    fs::path NextFile;
 };
 
 // Every edit and list of the frame's pages with the model value it shows.

@@ -93,30 +93,13 @@ protected:
                 StatusTexts += Label->text() + "\n";
             return int(QDialog::Rejected);
         }
-        if (auto* Results = qobject_cast<reportwindow::THtmlResultsForm*>(&Dialog))
-        {
-            ReportShown += Results->NoteLoaded() ? 1 : 0;
-            return int(QDialog::Accepted);
-        }
-        if (auto* Files = qobject_cast<QFileDialog*>(&Dialog))
-        {
-            ProposedNames << Files->selectedFiles().value(0);
-            Filters << Files->nameFilters().join(";");
-            return uitest::ChooseFile(*Files, NextFile);
-        }
+        if (const std::optional<int> Result = PlayReportOrFile(Dialog))
+            return *Result;
         return int(QDialog::Rejected);
     }
 
     THalvuno& Joint() { return dynamic_cast<THalvuno&>(Form->Session().Connection()); }
     THalvunoFrame& Frame() { return dynamic_cast<THalvunoFrame&>(*Form->Frame()); }
-    std::string Title() const { return Form->windowTitle().toStdString(); }
-    fs::path SaveAs(const std::string& Name)
-    {
-        NextFile = Root / Name;
-        Form->SaveAsItem->trigger();
-        return Root / Name;
-    }
-    std::string Ini() const { return formtest::FileBytes(Root / "Vedo.ini"); }
 
     struct TLoadsSeen
     {
@@ -128,9 +111,6 @@ protected:
     bool CancelLoads = false;
     int StatusShown = 0;
     QString StatusTexts;
-    int ReportShown = 0;
-    QStringList ProposedNames, Filters;
-    fs::path NextFile;
 };
 
 const std::string EnCaption = "  EN 1993-1-8:2006";

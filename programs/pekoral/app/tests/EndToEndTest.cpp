@@ -80,34 +80,20 @@ protected:
                 Status->NoteBitBtn->click();
             return int(QDialog::Rejected);
         }
-        if (auto* Results = qobject_cast<reportwindow::THtmlResultsForm*>(&Dialog))
-        {
-            ReportShown += Results->NoteLoaded() ? 1 : 0;
-            return int(QDialog::Accepted);
-        }
         if (auto* About = qobject_cast<ui::TAboutForm*>(&Dialog))
         {
             AboutTitle = About->TittleLabel->text();
             return int(QDialog::Accepted);
         }
         if (auto* Files = qobject_cast<QFileDialog*>(&Dialog))
-        {
             FileDialogs << Files->objectName();
-            ProposedNames << Files->selectedFiles().value(0);
-            return uitest::ChooseFile(*Files, NextFile);
-        }
+        if (const std::optional<int> Result = PlayReportOrFile(Dialog))
+            return *Result;
         return int(QDialog::Rejected);
     }
 
     TPekoral& Joint() { return dynamic_cast<TPekoral&>(Form->Session().Connection()); }
     pekoral::TBarConnectionFrame& Frame() { return dynamic_cast<pekoral::TBarConnectionFrame&>(*Form->Frame()); }
-    std::string Title() const { return Form->windowTitle().toStdString(); }
-    fs::path SaveAs(const std::string& Name)
-    {
-        NextFile = Root / Name;
-        Form->SaveAsItem->trigger();
-        return Root / Name;
-    }
 
     struct TLoadsSeen
     {
@@ -119,10 +105,8 @@ protected:
     std::string NdTyped;
     bool ReportFromStatus = false; // the user asks the status dialog for the report
     int StatusShown = 0;
-    int ReportShown = 0;
     QString AboutTitle;
-    QStringList FileDialogs, ProposedNames;
-    fs::path NextFile;
+    QStringList FileDialogs;
 };
 
 const std::string EnCaption = "  EN 1993-1-8:2006";

@@ -77,28 +77,13 @@ protected:
             ++StatusShown;
             return int(QDialog::Rejected);
         }
-        if (auto* Results = qobject_cast<reportwindow::THtmlResultsForm*>(&Dialog))
-        {
-            ReportShown += Results->NoteLoaded() ? 1 : 0;
-            return int(QDialog::Accepted);
-        }
-        if (auto* Files = qobject_cast<QFileDialog*>(&Dialog))
-        {
-            ProposedNames << Files->selectedFiles().value(0);
-            return uitest::ChooseFile(*Files, NextFile);
-        }
+        if (const std::optional<int> Result = PlayReportOrFile(Dialog))
+            return *Result;
         return int(QDialog::Rejected);
     }
 
     TRavimok& Joint() { return dynamic_cast<TRavimok&>(Form->Session().Connection()); }
     ravimok::TRavimokFrame& Frame() { return dynamic_cast<ravimok::TRavimokFrame&>(*Form->Frame()); }
-    std::string Title() const { return Form->windowTitle().toStdString(); }
-    fs::path SaveAs(const std::string& Name)
-    {
-        NextFile = Root / Name;
-        Form->SaveAsItem->trigger();
-        return Root / Name;
-    }
     // The report with its date and time taken out.
     std::string NoteWithoutDate() const
     {
@@ -118,9 +103,6 @@ protected:
     std::string NdTyped;
     bool CancelLoads = false;
     int StatusShown = 0;
-    int ReportShown = 0;
-    QStringList ProposedNames;
-    fs::path NextFile;
 };
 
 const std::string EnCaption = "  EN 1993-1-8:2006";
